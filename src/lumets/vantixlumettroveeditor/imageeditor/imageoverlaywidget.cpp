@@ -1,0 +1,1061 @@
+#include "imageoverlaywidget.h"
+
+#include "iimageeditoroverlay.h"
+
+#include <QBitmap>
+#include <QCursor>
+#include <QDebug>
+#include <QEasingCurve>
+#include <QFontMetrics>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPropertyAnimation>
+#include <QResizeEvent>
+#include <QSequentialAnimationGroup>
+#include <QWheelEvent>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+
+namespace {
+
+constexpr double kMaxZoom = 10.0;
+// Lower zoom bound used when no fit scale exists (no image, or a view without area).
+constexpr double kMinZoomWithoutFit = 1e-4;
+constexpr int kComposeTile = 256;
+
+int s_countPaintEvents = 0;
+
+// Clamps a double into [lo, hi] before it is turned into an int; NaN gives lo.
+int toIntClamped(double v, int lo, int hi)
+{
+    if (!(v >= lo))
+        return lo;
+    if (v > hi)
+        return hi;
+    return static_cast<int>(v);
+}
+
+inline QRgb premultiplied(QRgb rgb, uint alpha)
+{
+    if (alpha == 255)
+        return rgb | 0xff000000u;
+    if (alpha == 0)
+        return 0;
+    return qPremultiply((rgb & 0x00ffffffu) | (alpha << 24));
+}
+
+// Shift that brings the leading edge `lead` of an extent into its allowed interval.
+double clampShift(double lead, double extent, double view, double scale, bool fits)
+{
+    double lo;
+    double hi;
+    if (fits) {
+        // Fits, or nearly: an image narrower than the view stays inside it, a wider one covers it.
+        lo = std::min(0.0, view - extent);
+        hi = std::max(0.0, view - extent);
+    } else {
+        // One image pixel stays inside the view at either edge.
+        lo = scale - extent;
+        hi = view - scale;
+        if (lo > hi)
+            std::swap(lo, hi);
+    }
+    return qBound(lo, lead, hi) - lead;
+}
+
+bool exactlyLeftOrRight(Qt::MouseButtons buttons)
+{
+    return buttons == Qt::LeftButton || buttons == Qt::RightButton;
+}
+
+} // namespace
+
+ImageOverlayWidget::ImageOverlayWidget(QWidget* parent)
+    : QWidget(parent)
+    , m_textOverlayAnimation(new QSequentialAnimationGroup(this))
+{
+}
+
+ImageOverlayWidget::~ImageOverlayWidget()
+{
+    m_textOverlayAnimation->stop();
+    m_markers.clear();
+    // Overlays are owned through shared pointers; a holder that outlives the view keeps its overlay.
+    const QObjectList children = QObject::children();
+    for (QObject* child : children) {
+        if (dynamic_cast<IImageEditorOverlay*>(child))
+            child->setParent(nullptr);
+    }
+}
+
+int ImageOverlayWidget::countPaintEvents()
+{
+    return s_countPaintEvents;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Geometry
+
+double ImageOverlayWidget::zoomFactor() const
+{
+    // The transform is built from a uniform scale and translations only.
+    return m_transform.m11();
+}
+
+double ImageOverlayWidget::fitZoomFactor() const
+{
+    if (m_image.isNull() || m_image.width() < 1 || m_image.height() < 1 || width() < 1 || height() < 1)
+        return 0.0;
+    return std::min(double(width()) / m_image.width(), double(height()) / m_image.height());
+}
+
+double ImageOverlayWidget::visiblePercentX() const
+{
+    const double s = zoomFactor();
+    if (m_image.isNull() || m_image.width() < 1 || m_image.height() < 1 || !(s > 0.0))
+        return 0.0;
+    return 100.0 * width() / (m_image.width() * s);
+}
+
+double ImageOverlayWidget::visiblePercentY() const
+{
+    const double s = zoomFactor();
+    if (m_image.isNull() || m_image.width() < 1 || m_image.height() < 1 || !(s > 0.0))
+        return 0.0;
+    return 100.0 * height() / (m_image.height() * s);
+}
+
+QPointF ImageOverlayWidget::positionRelative() const
+{
+    if (m_image.isNull()) {
+        qWarning() << "returning relative position without having an image";
+        return QPointF(-1.0, -1.0);
+    }
+    const double s = zoomFactor();
+    const QPointF br = m_transform.map(QPointF(m_image.width(), m_image.height()));
+    const double rangeX = width() + m_image.width() * s - 2.0 * s;
+    const double rangeY = height() + m_image.height() * s - 2.0 * s;
+    // An empty range (the image exactly spans the view with a single pixel) has no position to report.
+    const double x = rangeX > 1e-9 ? (br.x() - s) / rangeX : 0.5;
+    const double y = rangeY > 1e-9 ? (br.y() - s) / rangeY : 0.5;
+    return QPointF(x, y);
+}
+
+QPointF ImageOverlayWidget::mapToWidget(const QPointF& imagePoint) const
+{
+    return m_transform.map(imagePoint);
+}
+
+QPointF ImageOverlayWidget::mapToImage(const QPointF& widgetPoint) const
+{
+    return m_transform.inverted().map(widgetPoint);
+}
+
+void ImageOverlayWidget::zoomIn()
+{
+    zoomInAt(m_lastZoomPosition, 1.25);
+}
+
+void ImageOverlayWidget::zoomOut()
+{
+    zoomInAt(m_lastZoomPosition, 0.8);
+}
+
+void ImageOverlayWidget::zoomOutAt(QPointF imageCoords, double factor)
+{
+    zoomInAt(imageCoords, 1.0 / factor);
+}
+
+void ImageOverlayWidget::zoomInAt(QPointF imageCoords, double factor)
+{
+    if (!std::isfinite(imageCoords.x()) || !std::isfinite(imageCoords.y()))
+        return;
+    m_fitToWindow = false;
+    m_lastZoomPosition = imageCoords;
+
+    const double s0 = zoomFactor();
+    const double fit = fitZoomFactor();
+    const double minZoom = fit > 0.0 ? fit : kMinZoomWithoutFit;
+    double f = std::isfinite(factor) ? factor : 1.0;
+    if (f * s0 < minZoom)
+        f = minZoom / s0;
+    if (f * s0 > kMaxZoom)
+        f = kMaxZoom / s0;
+
+    m_transform.translate(imageCoords.x(), imageCoords.y());
+    m_transform.scale(f, f);
+    m_transform.translate(-imageCoords.x(), -imageCoords.y());
+
+    clampView();
+    showCurrentZoomFactor();
+    update();
+    const double s1 = zoomFactor();
+    if (!qFuzzyCompare(s1, s0))
+        emit zoomFactorChanged(100.0 * s1);
+}
+
+void ImageOverlayWidget::zoom100()
+{
+    const double s0 = zoomFactor();
+    m_transform.reset();
+    m_fitToWindow = false;
+    clampView();
+    showCurrentZoomFactor();
+    update();
+    const double s1 = zoomFactor();
+    if (!qFuzzyCompare(s1, s0))
+        emit zoomFactorChanged(100.0 * s1);
+}
+
+void ImageOverlayWidget::zoomFit()
+{
+    resetView();
+}
+
+void ImageOverlayWidget::resetView()
+{
+    const double s0 = zoomFactor();
+    m_transform.reset();
+    m_fitToWindow = true;
+    const double fit = fitZoomFactor();
+    // Without a view area there is nothing to fit to yet; fit-to-window stays set for the first real size.
+    if (fit > 0.0 && std::isfinite(fit)) {
+        m_transform.scale(fit, fit);
+        clampView();
+    }
+    showCurrentZoomFactor();
+    update();
+    const double s1 = zoomFactor();
+    if (!qFuzzyCompare(s1, s0))
+        emit zoomFactorChanged(100.0 * s1);
+}
+
+void ImageOverlayWidget::showCurrentZoomFactor()
+{
+    const double percent = 100.0 * zoomFactor();
+    const QString number = zoomFactor() >= 0.01 ? QString::asprintf("%4.0f", percent)
+                                                : QString::asprintf("%4.3f", percent);
+    //: text shown as image overlay after a zoom operation
+    setTextOverlay(tr("Zoom %1%", "text shown as image overlay after a zoom operation").arg(number));
+    update();
+}
+
+void ImageOverlayWidget::clampView()
+{
+    if (m_image.isNull())
+        return;
+    const double s = zoomFactor();
+    const QPointF tl = m_transform.map(QPointF(0.0, 0.0));
+    const double extentX = m_image.width() * s;
+    const double extentY = m_image.height() * s;
+    const double dx = clampShift(tl.x(), extentX, width(), s, visiblePercentX() > 99.0);
+    const double dy = clampShift(tl.y(), extentY, height(), s, visiblePercentY() > 99.0);
+    if (dx != 0.0 || dy != 0.0)
+        m_transform = m_transform * QTransform::fromTranslate(dx, dy);
+    const QPointF rel = positionRelative();
+    emit positionRelativeXChanged(rel.x());
+    emit positionRelativeYChanged(rel.y());
+}
+
+void ImageOverlayWidget::applyPositionRelativeX(double positionRelativeX)
+{
+    if (!std::isfinite(positionRelativeX))
+        return;
+    m_fitToWindow = false;
+    const double s = zoomFactor();
+    const double range = std::max(0.0, width() + m_image.width() * s - 2.0 * s);
+    const double brX = m_transform.map(QPointF(m_image.width(), m_image.height())).x();
+    m_transform = m_transform * QTransform::fromTranslate(range * positionRelativeX + s - brX, 0.0);
+    update();
+    emit positionRelativeXChanged(positionRelativeX);
+}
+
+void ImageOverlayWidget::applyPositionRelativeY(double positionRelativeY)
+{
+    if (!std::isfinite(positionRelativeY))
+        return;
+    m_fitToWindow = false;
+    const double s = zoomFactor();
+    const double range = std::max(0.0, height() + m_image.height() * s - 2.0 * s);
+    const double brY = m_transform.map(QPointF(m_image.width(), m_image.height())).y();
+    m_transform = m_transform * QTransform::fromTranslate(0.0, range * positionRelativeY + s - brY);
+    update();
+    emit positionRelativeYChanged(positionRelativeY);
+}
+
+void ImageOverlayWidget::setPositionRelativeX(double positionRelativeX)
+{
+    if (m_isPanning)
+        return;
+    applyPositionRelativeX(positionRelativeX);
+}
+
+void ImageOverlayWidget::setPositionRelativeY(double positionRelativeY)
+{
+    if (m_isPanning)
+        return;
+    applyPositionRelativeY(positionRelativeY);
+}
+
+void ImageOverlayWidget::scrollHorizontally(double steps)
+{
+    const double x = qBound(0.0, positionRelative().x() + steps, 1.0);
+    if (!m_isPanning)
+        applyPositionRelativeX(x);
+}
+
+void ImageOverlayWidget::scrollVertically(double steps)
+{
+    const double y = qBound(0.0, positionRelative().y() + steps, 1.0);
+    if (!m_isPanning)
+        applyPositionRelativeY(y);
+}
+
+void ImageOverlayWidget::setEnablePanning(bool enablePanning)
+{
+    if (m_enablePanning == enablePanning)
+        return;
+    m_enablePanning = enablePanning;
+    emit enablePanningChanged(enablePanning);
+}
+
+void ImageOverlayWidget::startPanning(const QPoint& widgetPos)
+{
+    m_isPanning = true;
+    m_panStartPosition = widgetPos;
+    m_transformAtPanStart = m_transform;
+    m_fitToWindow = false;
+    setTextOverlay(QString());
+}
+
+void ImageOverlayWidget::pan(const QPoint& widgetPos)
+{
+    const QPoint delta = widgetPos - m_panStartPosition;
+    m_transform = m_transformAtPanStart * QTransform::fromTranslate(delta.x(), delta.y());
+    clampView();
+    update();
+}
+
+void ImageOverlayWidget::wheelEvent(QWheelEvent* event)
+{
+    if (m_isPainting || m_isPanning) {
+        event->ignore();
+        return;
+    }
+    const QPoint angle = event->angleDelta();
+#if QT_VERSION >= QT_VERSION_CHECK(5, 14, 0)
+    const QPointF position = event->position();
+#else
+    const QPointF position = event->posF();
+#endif
+    if (event->modifiers() & Qt::ControlModifier) {
+        const double factor = 1.0 + angle.y() / 1200.0;
+        zoomInAt(mapToImage(QPointF(position.toPoint())), factor);
+        event->accept();
+        return;
+    }
+    if (event->modifiers() & Qt::AltModifier) {
+        event->ignore();
+        return;
+    }
+    // The single-axis delta: the dominant component of the angle delta.
+    const bool horizontal = std::abs(angle.x()) > std::abs(angle.y());
+    const int delta = horizontal ? angle.x() : angle.y();
+    const double inc = (delta / 8) / 720.0;
+    if (horizontal)
+        scrollHorizontally(inc);
+    else
+        scrollVertically(inc);
+    event->accept();
+}
+
+void ImageOverlayWidget::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    if (m_fitToWindow)
+        resetView();
+    else
+        clampView();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Content
+
+void ImageOverlayWidget::setImage(QImage image, VantixImagePtr ptrVantixImage)
+{
+    const QSize oldSize = m_image.size();
+    m_image = image;
+    m_displayImage = image.isNull() ? QImage() : image.convertToFormat(QImage::Format_RGB32);
+    const bool sizeChanged = oldSize != m_image.size();
+
+    if (m_image.isNull()) {
+        setSelection(QImage());
+    } else if (sizeChanged || m_selection.isNull()) {
+        QImage mask(m_image.size(), QImage::Format_ARGB32);
+        mask.fill(m_colorUnselected);
+        setSelection(mask);
+        setOverlayImage(QImage());
+    } else {
+        invalidateComposed();
+    }
+    if (sizeChanged) {
+        m_lastZoomPosition = QPointF(m_image.width() * 0.5, m_image.height() * 0.5);
+        zoomFit();
+    }
+    update();
+    m_ptrVantixImage = ptrVantixImage;
+    emit imageChanged(m_image, m_ptrVantixImage);
+}
+
+void ImageOverlayWidget::setVantixImage(VantixImagePtr ptrVantixImage)
+{
+    m_ptrVantixImage = ptrVantixImage;
+}
+
+void ImageOverlayWidget::clearImage()
+{
+    setImage(QImage(), VantixImagePtr());
+}
+
+void ImageOverlayWidget::setSelection(QImage selection)
+{
+    m_selection = selection.isNull() ? QImage() : selection.convertToFormat(QImage::Format_ARGB32);
+    if (m_image.rect() != m_selection.rect())
+        qWarning() << "ImageOverlayWidget: size of selection image does not match size of image";
+    recountSelected();
+    invalidateComposed();
+    update();
+    emit selectionChanged(m_selection);
+}
+
+void ImageOverlayWidget::setSelection(QRegion selectionRegion)
+{
+    if (m_image.isNull()) {
+        m_selection = QImage();
+    } else {
+        QImage mask(m_image.size(), QImage::Format_ARGB32);
+        mask.fill(m_colorUnselected);
+        if (!selectionRegion.isEmpty()) {
+            QPainter painter(&mask);
+            painter.setClipRegion(selectionRegion, Qt::ReplaceClip);
+            painter.fillRect(mask.rect(), m_colorSelected);
+        }
+        m_selection = mask;
+    }
+    recountSelected();
+    invalidateComposed();
+    update();
+    emit selectionChanged(m_selection);
+}
+
+void ImageOverlayWidget::clearSelection()
+{
+    if (!m_selection.isNull()) {
+        m_selection.fill(m_colorUnselected);
+        const QRect area = selectionArea();
+        m_selectedCount = m_colorUnselected.alpha() >= 128 ? qint64(area.width()) * area.height() : 0;
+        invalidateComposed();
+    }
+    update();
+    emit selectionChanged(m_selection);
+}
+
+QRect ImageOverlayWidget::selectionArea() const
+{
+    return m_image.rect() & m_selection.rect();
+}
+
+qint64 ImageOverlayWidget::countSelected(const QRect& imageRect) const
+{
+    const QRect rect = imageRect & selectionArea();
+    qint64 count = 0;
+    for (int y = rect.top(); y <= rect.bottom(); ++y) {
+        const QRgb* line = reinterpret_cast<const QRgb*>(m_selection.constScanLine(y)) + rect.left();
+        int rowCount = 0;
+        for (int x = 0; x < rect.width(); ++x)
+            rowCount += int(line[x] >> 31);  // alpha >= 128
+        count += rowCount;
+    }
+    return count;
+}
+
+void ImageOverlayWidget::recountSelected()
+{
+    m_selectedCount = countSelected(selectionArea());
+}
+
+static QImage clippedMask(const QImage& selection, const QImage& image)
+{
+    // Pixels of the image that the mask does not cover count as unselected (alpha 0).
+    if (selection.size() == image.size())
+        return selection;
+    return selection.copy(image.rect());
+}
+
+QRegion ImageOverlayWidget::selectionRegion() const
+{
+    if (m_selection.isNull() || m_image.isNull() || m_selectedCount == 0)
+        return QRegion();
+    const QImage mask = clippedMask(m_selection, m_image)
+                            .createAlphaMask(Qt::ThresholdDither | Qt::NoOpaqueDetection);
+    return QRegion(QBitmap::fromImage(mask)) & m_image.rect();
+}
+
+QImage ImageOverlayWidget::unselectedMask() const
+{
+    if (m_selection.isNull())
+        return QImage();
+    const QImage source = m_image.isNull() ? m_selection : clippedMask(m_selection, m_image);
+    QImage mask = source.createAlphaMask(Qt::ThresholdDither | Qt::NoOpaqueDetection);
+    mask.invertPixels();
+    return mask;
+}
+
+void ImageOverlayWidget::setOverlayImage(QImage overlayImage)
+{
+    if (overlayImage.isNull()) {
+        m_overlayImage = QImage();
+    } else {
+        // Exactly opaque black is transparent, every other pixel opaque; decided pixel by pixel.
+        QImage image = overlayImage.convertToFormat(QImage::Format_ARGB32);
+        for (int y = 0; y < image.height(); ++y) {
+            QRgb* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+            for (int x = 0; x < image.width(); ++x)
+                line[x] = line[x] == 0xff000000u ? 0u : (line[x] | 0xff000000u);
+        }
+        m_overlayImage = image;
+    }
+    update();
+    emit overlayImageChanged(m_overlayImage);
+}
+
+void ImageOverlayWidget::setColorSelected(QColor colorSelected)
+{
+    if (m_colorSelected == colorSelected)
+        return;
+    m_colorSelected = colorSelected;
+    update();
+    emit colorSelectedChanged(colorSelected);
+}
+
+void ImageOverlayWidget::setColorUnselected(QColor colorUnselected)
+{
+    if (m_colorUnselected == colorUnselected)
+        return;
+    m_colorUnselected = colorUnselected;
+    // Mask pixels outside a smaller mask are shown with this colour's alpha.
+    invalidateComposed();
+    update();
+    emit colorUnselectedChanged(colorUnselected);
+}
+
+void ImageOverlayWidget::setEnableSelection(bool enableSelection)
+{
+    if (enableSelection) {
+        if (m_enableSelection)
+            return;
+        m_enableSelection = true;
+        invalidateComposed();
+        emit enableSelectionChanged(true);
+        return;
+    }
+    if (m_enableModifySelection)
+        switchOffModifySelection();
+    if (m_enableSelection) {
+        m_enableSelection = false;
+        invalidateComposed();
+        update();
+        emit enableSelectionChanged(false);
+    }
+}
+
+void ImageOverlayWidget::setEnableModifySelection(bool enableModifySelection)
+{
+    if (enableModifySelection) {
+        if (m_enableModifySelection)
+            return;
+        if (!m_enableSelection)
+            setEnableSelection(true);
+        m_enableModifySelection = true;
+        setAttribute(Qt::WA_MouseTracking, true);
+        m_isPainting = false;
+        update();
+        emit enableModifySelectionChanged(true);
+        return;
+    }
+    if (!m_enableModifySelection)
+        return;
+    switchOffModifySelection();
+}
+
+void ImageOverlayWidget::switchOffModifySelection()
+{
+    m_enableModifySelection = false;
+    setAttribute(Qt::WA_MouseTracking, false);
+    // A running stroke ends here and reports its result like a release would.
+    if (m_isPainting) {
+        m_isPainting = false;
+        emit selectionChanged(m_selection);
+    }
+    update();
+    emit enableModifySelectionChanged(false);
+}
+
+void ImageOverlayWidget::setMarkers(QList<std::shared_ptr<IImageEditorOverlay> > markers)
+{
+    if (!markers.isSharedWith(m_markers))
+        m_markers = markers;
+    setAttribute(Qt::WA_MouseTracking, !m_markers.isEmpty());
+    update();
+}
+
+void ImageOverlayWidget::setBrushRadius(int brushRadius)
+{
+    if (m_brushRadius == brushRadius)
+        return;
+    m_brushRadius = brushRadius;
+    updateBrushCursor();
+    emit brushRadiusChanged(brushRadius);
+}
+
+void ImageOverlayWidget::setEraseMode(bool eraseMode)
+{
+    if (m_eraseMode == eraseMode)
+        return;
+    m_eraseMode = eraseMode;
+    updateBrushCursor();
+    emit eraseModeChanged(eraseMode);
+}
+
+void ImageOverlayWidget::updateBrushCursor()
+{
+    if (m_brushRadius >= 1)
+        setCursor(QCursor(brushCursorPixmap(), m_brushRadius, m_brushRadius));
+    else
+        unsetCursor();
+}
+
+QPixmap ImageOverlayWidget::brushCursorPixmap() const
+{
+    const int r = m_brushRadius;
+    QImage image(2 * r + 1, 2 * r + 1, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setPen(QPen(m_eraseMode ? QColor(Qt::red) : QColor(Qt::black), 2));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawEllipse(QRect(1, 1, 2 * r - 1, 2 * r - 1));
+    painter.end();
+    return QPixmap::fromImage(image);
+}
+
+void ImageOverlayWidget::setColorBgGrid1(QColor colorBgGrid1)
+{
+    m_colorBgGrid1 = colorBgGrid1;
+    m_checkerDirty = true;
+    update();
+}
+
+void ImageOverlayWidget::setColorBgGrid2(QColor colorBgGrid2)
+{
+    m_colorBgGrid2 = colorBgGrid2;
+    m_checkerDirty = true;
+    update();
+}
+
+void ImageOverlayWidget::setBgGridSize(int bgGridSize)
+{
+    if (m_bgGridSize == bgGridSize)
+        return;
+    m_bgGridSize = bgGridSize;
+    m_checkerDirty = true;
+    update();
+}
+
+void ImageOverlayWidget::setColorTextOverlay(QColor colorTextOverlay)
+{
+    m_colorTextOverlay = colorTextOverlay;
+}
+
+void ImageOverlayWidget::setBackgroundTextOverlay(QColor backgroundTextOverlay)
+{
+    m_backgroundTextOverlay = backgroundTextOverlay;
+    update();
+}
+
+void ImageOverlayWidget::setTextOverlayAlpha(int textOverlayAlpha)
+{
+    m_textOverlayAlpha = textOverlayAlpha;
+    // Only the text box changes while the text fades.
+    if (!m_textOverlay.isEmpty())
+        update(textOverlayBox(textOverlayFont()).adjusted(-1, -1, 1, 1));
+}
+
+void ImageOverlayWidget::setTextOverlayDuration(int textOverlayDuration_msecs)
+{
+    m_textOverlayDuration = textOverlayDuration_msecs;
+}
+
+void ImageOverlayWidget::setTextOverlay(QString textOverlay)
+{
+    m_textOverlay = textOverlay;
+    update();
+    m_textOverlayAnimation->stop();
+    m_textOverlayAnimation->clear();
+    auto* fadeIn = new QPropertyAnimation(this, "textOverlayAlpha");
+    fadeIn->setStartValue(0);
+    fadeIn->setEndValue(255);
+    fadeIn->setDuration(m_textOverlayDuration / 2);
+    fadeIn->setEasingCurve(QEasingCurve::OutQuad);
+    auto* fadeOut = new QPropertyAnimation(this, "textOverlayAlpha");
+    fadeOut->setStartValue(255);
+    fadeOut->setEndValue(0);
+    fadeOut->setDuration(m_textOverlayDuration / 2);
+    fadeOut->setEasingCurve(QEasingCurve::InQuad);
+    m_textOverlayAnimation->addAnimation(fadeIn);
+    m_textOverlayAnimation->addAnimation(fadeOut);
+    m_textOverlayAnimation->start();
+}
+
+void ImageOverlayWidget::setInternalTestMode(bool internalTestMode)
+{
+    if (m_internalTestMode == internalTestMode)
+        return;
+    m_internalTestMode = internalTestMode;
+    emit internalTestModeChanged(internalTestMode);
+    update();
+}
+
+QFont ImageOverlayWidget::textOverlayFont() const
+{
+    QFont f = font();
+    f.setPixelSize(12);
+    return f;
+}
+
+QRect ImageOverlayWidget::textOverlayBox(const QFont& font) const
+{
+    const QFontMetrics metrics(font);
+    QRect box = metrics.boundingRect(m_textOverlay);
+    const int cx = (width() - 1) / 2;
+    const int cy = (height() - 1) / 2;
+    box.translate(cx - box.width() / 2, cy);
+    return box.adjusted(-5, -5, 5, 5);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Composed paint cache
+
+bool ImageOverlayWidget::composedInUse() const
+{
+    return m_enableSelection && !m_selection.isNull() && !m_displayImage.isNull();
+}
+
+void ImageOverlayWidget::invalidateComposed()
+{
+    if (!composedInUse()) {
+        m_composed = QImage();
+        m_composedDirty = QRegion();
+        return;
+    }
+    if (m_composed.size() != m_displayImage.size())
+        m_composed = QImage(m_displayImage.size(), QImage::Format_ARGB32_Premultiplied);
+    m_composedDirty = QRegion(m_displayImage.rect());
+}
+
+void ImageOverlayWidget::composeRect(const QRect& imageRect)
+{
+    const QRect rect = imageRect & m_composed.rect();
+    if (rect.isEmpty())
+        return;
+    const QRect maskArea = m_selection.rect();
+    const uint unselectedAlpha = uint(m_colorUnselected.alpha());
+    for (int y = rect.top(); y <= rect.bottom(); ++y) {
+        const QRgb* src = reinterpret_cast<const QRgb*>(m_displayImage.constScanLine(y));
+        QRgb* dst = reinterpret_cast<QRgb*>(m_composed.scanLine(y));
+        int x = rect.left();
+        const int end = rect.right() + 1;
+        if (y < maskArea.height()) {
+            const QRgb* mask = reinterpret_cast<const QRgb*>(m_selection.constScanLine(y));
+            const int maskEnd = std::min(end, maskArea.width());
+            for (; x < maskEnd; ++x)
+                dst[x] = premultiplied(src[x], mask[x] >> 24);
+        }
+        for (; x < end; ++x)
+            dst[x] = premultiplied(src[x], unselectedAlpha);
+    }
+}
+
+void ImageOverlayWidget::updateComposed(const QRect& imageRect)
+{
+    if (!composedInUse() || m_composed.isNull())
+        return;
+    // Parts still waiting for their first composition are done when they are painted.
+    const QRegion clean = QRegion(imageRect & m_composed.rect()) - m_composedDirty;
+    for (const QRect& rect : clean)
+        composeRect(rect);
+}
+
+const QBrush& ImageOverlayWidget::checkerBrush()
+{
+    if (m_checkerDirty) {
+        const int g = std::max(1, m_bgGridSize);
+        QImage tile(2 * g, 2 * g, QImage::Format_RGB32);
+        tile.fill(m_colorBgGrid1);
+        QPainter painter(&tile);
+        painter.fillRect(QRect(0, 0, g, g), m_colorBgGrid2);
+        painter.fillRect(QRect(g, g, g, g), m_colorBgGrid2);
+        painter.end();
+        m_checkerBrush = QBrush(tile);
+        m_checkerDirty = false;
+    }
+    return m_checkerBrush;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Mouse
+
+void ImageOverlayWidget::releaseOverlays()
+{
+    for (const auto& overlay : qAsConst(m_markers))
+        overlay->mouseRelease();
+    emit markerPositionChanged();
+    update();
+}
+
+void ImageOverlayWidget::mousePressEvent(QMouseEvent* event)
+{
+    const QPoint pos = event->pos();
+    const OverlayList overlays = m_markers;
+    for (const auto& overlay : overlays) {
+        if (overlay->hitTest(QPointF(pos), m_transform)) {
+            overlay->mousePress(pos, m_transform);
+            return;
+        }
+    }
+    if (m_brushRadius >= 1 && m_enableModifySelection) {
+        const bool erase = event->buttons() == Qt::LeftButton ? m_eraseMode : true;
+        startPainting(pos, erase);
+        return;
+    }
+    if (m_enablePanning)
+        startPanning(pos);
+}
+
+void ImageOverlayWidget::mouseMoveEvent(QMouseEvent* event)
+{
+    const QPoint pos = event->pos();
+    const Qt::MouseButtons buttons = event->buttons();
+    const OverlayList overlays = m_markers;
+    if (!exactlyLeftOrRight(buttons)) {
+        const bool dragging = std::any_of(overlays.cbegin(), overlays.cend(),
+                                          [](const std::shared_ptr<IImageEditorOverlay>& o) { return o->isDragging(); });
+        if (dragging) {
+            releaseOverlays();
+        } else {
+            for (const auto& overlay : overlays) {
+                if (overlay->hover(QPointF(pos), m_transform))
+                    break;
+            }
+        }
+        return;
+    }
+    if (m_enableModifySelection && m_isPainting) {
+        paintBrush(QPointF(pos), buttons == Qt::LeftButton ? m_eraseMode : true);
+    } else if (m_enablePanning && m_isPanning) {
+        pan(pos);
+    }
+    bool moved = false;
+    const bool shift = event->modifiers() & Qt::ShiftModifier;
+    for (const auto& overlay : overlays) {
+        if (overlay->isDragging()) {
+            overlay->mouseMove(pos, m_transform, shift);
+            moved = true;
+        }
+    }
+    if (moved)
+        update();
+}
+
+void ImageOverlayWidget::mouseReleaseEvent(QMouseEvent*)
+{
+    if (m_isPainting) {
+        endPainting();
+    } else if (m_isPanning) {
+        m_isPanning = false;
+        update();
+    }
+    const OverlayList overlays = m_markers;
+    const bool dragging = std::any_of(overlays.cbegin(), overlays.cend(),
+                                      [](const std::shared_ptr<IImageEditorOverlay>& o) { return o->isDragging(); });
+    if (dragging)
+        releaseOverlays();
+}
+
+void ImageOverlayWidget::startPainting(const QPoint& widgetPos, bool erase)
+{
+    m_isPainting = true;
+    m_lastBrushPosition = QPointF(widgetPos);
+    paintBrush(QPointF(widgetPos), erase);
+}
+
+void ImageOverlayWidget::endPainting()
+{
+    m_isPainting = false;
+    update();
+    emit selectionChanged(m_selection);
+}
+
+void ImageOverlayWidget::paintBrush(const QPointF& widgetPos, bool erase)
+{
+    if (m_brushRadius < 1 || !m_enableModifySelection || !m_isPainting)
+        return;
+    const double s = zoomFactor();
+    const double grow = m_brushRadius + s;
+    const QRectF spanned = QRectF(m_lastBrushPosition, widgetPos).normalized().adjusted(-grow, -grow, grow, grow);
+    const int big = 1 << 28;
+    const QRect widgetRect(QPoint(toIntClamped(spanned.left(), -big, big), toIntClamped(spanned.top(), -big, big)),
+                           QPoint(toIntClamped(spanned.right(), -big, big), toIntClamped(spanned.bottom(), -big, big)));
+
+    if (!m_selection.isNull()) {
+        const QTransform toImage = m_transform.inverted();
+        const QRectF touchedF = toImage.mapRect(QRectF(widgetRect));
+        const QRect bounds = m_selection.rect();
+        const QRect touched =
+            QRect(QPoint(toIntClamped(std::floor(touchedF.left()) - 1, -1, bounds.width() + 1),
+                         toIntClamped(std::floor(touchedF.top()) - 1, -1, bounds.height() + 1)),
+                  QPoint(toIntClamped(std::ceil(touchedF.right()) + 1, -1, bounds.width() + 1),
+                         toIntClamped(std::ceil(touchedF.bottom()) + 1, -1, bounds.height() + 1)))
+            & bounds;
+        const qint64 before = countSelected(touched);
+        {
+            QPainter painter(&m_selection);
+            painter.setRenderHint(QPainter::Antialiasing, false);
+            painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+            const QColor color = erase ? m_colorUnselected : m_colorSelected;
+            painter.setCompositionMode(erase ? QPainter::CompositionMode_Source
+                                             : QPainter::RasterOp_SourceOrDestination);
+            painter.setBrush(color);
+            painter.setPen(QPen(color, 2.0 * m_brushRadius, Qt::SolidLine, Qt::RoundCap));
+            painter.setWorldTransform(toImage);
+            painter.drawPoint(widgetPos);
+            painter.drawLine(m_lastBrushPosition, widgetPos);
+        }
+        m_selectedCount += countSelected(touched) - before;
+        updateComposed(touched);
+    }
+    update(widgetRect);
+    m_lastBrushPosition = widgetPos;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Painting
+
+void ImageOverlayWidget::paintEvent(QPaintEvent* event)
+{
+    const auto start = std::chrono::steady_clock::now();
+    const QRect r = event->rect();
+    QPainter painter(this);
+
+    if (!m_displayImage.isNull()) {
+        const QRect imageOnWidget = m_transform.mapRect(QRectF(m_displayImage.rect())).toAlignedRect();
+        const QRect covered = imageOnWidget & r;
+        if (m_enableModifySelection && !covered.isEmpty())
+            painter.fillRect(covered, checkerBrush());
+
+        // Source rectangle in image coordinates, widened so that partly covered pixels are complete.
+        const double s = zoomFactor();
+        const QRectF exposed = m_transform.inverted().mapRect(QRectF(r));
+        const int w = m_displayImage.width();
+        const int h = m_displayImage.height();
+        const int margin = toIntClamped(0.5 / s, 0, std::max(w, h));
+        const QRect source = QRect(QPoint(toIntClamped(std::floor(exposed.left()), -1, w + 1) - margin,
+                                          toIntClamped(std::floor(exposed.top()), -1, h + 1) - margin),
+                                   QPoint(toIntClamped(std::ceil(exposed.right()), -1, w + 1) + margin - 1,
+                                          toIntClamped(std::ceil(exposed.bottom()), -1, h + 1) + margin - 1))
+                             & m_displayImage.rect();
+        if (!source.isEmpty()) {
+            const QImage* shown = &m_displayImage;
+            if (composedInUse() && !m_composed.isNull()) {
+                // Compose the parts of the source that are still waiting, in whole tiles.
+                const QRegion waiting = m_composedDirty & source;
+                if (!waiting.isEmpty()) {
+                    const QRect b = waiting.boundingRect();
+                    const int tx0 = b.left() / kComposeTile;
+                    const int ty0 = b.top() / kComposeTile;
+                    const int tx1 = b.right() / kComposeTile;
+                    const int ty1 = b.bottom() / kComposeTile;
+                    QRegion done;
+                    for (int ty = ty0; ty <= ty1; ++ty) {
+                        for (int tx = tx0; tx <= tx1; ++tx) {
+                            const QRect tile(tx * kComposeTile, ty * kComposeTile, kComposeTile, kComposeTile);
+                            if (!waiting.intersects(tile))
+                                continue;
+                            for (const QRect& part : m_composedDirty & tile)
+                                composeRect(part);
+                            done += tile;
+                        }
+                    }
+                    m_composedDirty -= done;
+                }
+                shown = &m_composed;
+            }
+            painter.save();
+            painter.setWorldTransform(m_transform);
+            painter.drawImage(QRectF(source), *shown, QRectF(source));
+            if (!m_overlayImage.isNull()) {
+                // Its pixels are either 0 or opaque, so the premultiplied view of the same bits is exact.
+                const QImage overlay(m_overlayImage.constBits(), m_overlayImage.width(), m_overlayImage.height(),
+                                     m_overlayImage.bytesPerLine(), QImage::Format_ARGB32_Premultiplied);
+                painter.drawImage(QRectF(source), overlay, QRectF(source));
+            }
+            painter.restore();
+        }
+        for (const auto& overlay : qAsConst(m_markers))
+            overlay->paint(&painter, m_transform);
+    }
+
+    if (m_internalTestMode) {
+        ++s_countPaintEvents;
+        const QTransform& t = m_transform;
+        const auto micros =
+            std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start).count();
+        const QString text =
+            QStringLiteral("internalTestMode = true\n")
+            + QStringLiteral("countPaintEvents: %1\n\n").arg(s_countPaintEvents)
+            + QStringLiteral("trafo:\n  %1   %2   %3\n  %4   %5   %6\n  %7   %8   %9\n")
+                  .arg(t.m11()).arg(t.m12()).arg(t.m13())
+                  .arg(t.m21()).arg(t.m22()).arg(t.m23())
+                  .arg(t.dx()).arg(t.dy()).arg(t.m33())
+            + QStringLiteral("isPainting: %1\n").arg(m_isPainting ? 1 : 0)
+            + QStringLiteral("isPanning : %1\n").arg(m_isPanning ? 1 : 0)
+            + QStringLiteral("duration %1 micros\n").arg(qlonglong(micros));
+        painter.save();
+        painter.setPen(QPen(Qt::red, 1));
+        QFont f = painter.font();
+        f.setPixelSize(12);
+        painter.setFont(f);
+        painter.drawText(QRect(0, 0, width(), height()), Qt::AlignLeft | Qt::AlignTop, text);
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(r.adjusted(0, 0, -1, -1));
+        painter.restore();
+    }
+
+    if (!m_textOverlay.isEmpty() && m_textOverlayAlpha > 0) {
+        const QFont f = textOverlayFont();
+        painter.setFont(f);
+        const QRect box = textOverlayBox(f);
+        QColor background = m_backgroundTextOverlay;
+        background.setAlpha(m_textOverlayAlpha);
+        QColor foreground = m_colorTextOverlay;
+        foreground.setAlpha(m_textOverlayAlpha);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(background);
+        painter.drawRoundedRect(box, 5.0, 5.0, Qt::AbsoluteSize);
+        painter.setPen(foreground);
+        painter.drawText(box, Qt::AlignCenter, m_textOverlay);
+    }
+}
