@@ -438,7 +438,7 @@ void ImageEditorOverlayRectangle2::paint(QPainter* painter, const QTransform& im
     painter->drawPolygon(outline, Qt::OddEvenFill);
     pen.setWidthF(1.0);
     painter->setPen(pen);
-    painter->drawPolygon(QPolygonF({squares[3].center(), squares[7].center()}), Qt::OddEvenFill);
+    painter->drawPolygon(QPolygonF(QVector<QPointF>{squares[3].center(), squares[7].center()}), Qt::OddEvenFill);
 
     for (const QRectF& square : qAsConst(squares))
         painter->drawPixmap(square.toRect(), m_iconHandle);

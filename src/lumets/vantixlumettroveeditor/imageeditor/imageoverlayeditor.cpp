@@ -28,7 +28,7 @@ QIcon editorIcon(const char* file)
     return QIcon(QStringLiteral(":/imageeditor/resource/icons/") + QLatin1String(file));
 }
 
-QAction* addAction(QToolBar* toolbar, const QString& text, const char* iconFile)
+QAction* addIconAction(QToolBar* toolbar, const QString& text, const char* iconFile)
 {
     QAction* action = toolbar->addAction(editorIcon(iconFile), text);
     action->setToolTip(text);
@@ -158,38 +158,38 @@ QToolBar* ImageOverlayEditor::createSeparator()
 
 QAction* ImageOverlayEditor::addSingleShotAction(QToolBar* toolbar)
 {
-    return addAction(toolbar, tr("Single Shot", "tooltip for tool button"), "camera_24.svg");
+    return addIconAction(toolbar, tr("Single Shot", "tooltip for tool button"), "camera_24.svg");
 }
 
 QAction* ImageOverlayEditor::addSelectImageAction(QToolBar* toolbar)
 {
-    return addAction(toolbar, tr("Select Image", "tooltip for tool button"), "open-folder_16.svg");
+    return addIconAction(toolbar, tr("Select Image", "tooltip for tool button"), "open-folder_16.svg");
 }
 
 QAction* ImageOverlayEditor::addZoomInAction(QToolBar* toolbar)
 {
-    QAction* action = addAction(toolbar, tr("Zoom In", "tooltip for tool button"), "zoom_plus_24.svg");
+    QAction* action = addIconAction(toolbar, tr("Zoom In", "tooltip for tool button"), "zoom_plus_24.svg");
     action->setShortcuts(QKeySequence::ZoomIn);
     return action;
 }
 
 QAction* ImageOverlayEditor::addZoomOutAction(QToolBar* toolbar)
 {
-    QAction* action = addAction(toolbar, tr("Zoom Out", "tooltip for tool button"), "zoom_minus_24.svg");
+    QAction* action = addIconAction(toolbar, tr("Zoom Out", "tooltip for tool button"), "zoom_minus_24.svg");
     action->setShortcuts(QKeySequence::ZoomOut);
     return action;
 }
 
 QAction* ImageOverlayEditor::addZoom100Action(QToolBar* toolbar)
 {
-    QAction* action = addAction(toolbar, tr("Zoom 100%", "tooltip for tool button"), "Zoom_100_blue_24.svg");
+    QAction* action = addIconAction(toolbar, tr("Zoom 100%", "tooltip for tool button"), "Zoom_100_blue_24.svg");
     action->setShortcut(QKeySequence(QStringLiteral("Ctrl+1")));
     return action;
 }
 
 QAction* ImageOverlayEditor::addZoomFitAction(QToolBar* toolbar)
 {
-    QAction* action = addAction(toolbar, tr("Zoom to Fit", "tooltip for tool button"), "Zoom_toFit_24_1.svg");
+    QAction* action = addIconAction(toolbar, tr("Zoom to Fit", "tooltip for tool button"), "Zoom_toFit_24_1.svg");
     action->setShortcut(QKeySequence(QStringLiteral("Ctrl+*")));
     return action;
 }
@@ -238,7 +238,7 @@ QToolBar* ImageOverlayEditor::createPenToolbar()
                         {tr("Medium Pen", "tooltip for tool button"), "Pen_M_Blue_24.svg", 5},
                         {tr("Large Pen", "tooltip for tool button"), "Pen_L_Blue_24.svg", 15}};
     for (const Pen& pen : pens) {
-        QAction* action = addAction(toolbar, pen.text, pen.icon);
+        QAction* action = addIconAction(toolbar, pen.text, pen.icon);
         action->setCheckable(true);
         action->setData(pen.radius);
         m_penActionGroup->addAction(action);
@@ -254,12 +254,12 @@ QToolBar* ImageOverlayEditor::createPenToolbar()
     }
     connect(m_penActionGroup, &QActionGroup::triggered, this, &ImageOverlayEditor::onPenTriggered);
 
-    m_actionErase = addAction(toolbar, tr("Erase", "tooltip for tool button"), "Eraser_Blue_24.svg");
+    m_actionErase = addIconAction(toolbar, tr("Erase", "tooltip for tool button"), "Eraser_Blue_24.svg");
     m_actionErase->setCheckable(true);
     connect(m_actionErase, &QAction::toggled, view, &ImageOverlayWidget::setEraseMode);
     connect(m_actionErase, &QAction::triggered, this, &ImageOverlayEditor::onEraseTriggered);
 
-    m_actionDelete = addAction(toolbar, tr("Delete", "tooltip for tool button"), "Trash_Blue_24.svg");
+    m_actionDelete = addIconAction(toolbar, tr("Delete", "tooltip for tool button"), "Trash_Blue_24.svg");
     connect(m_actionDelete, &QAction::triggered, view, &ImageOverlayWidget::clearSelection);
     setIsLastOnAction(m_actionDelete);
     return toolbar;
@@ -268,12 +268,12 @@ QToolBar* ImageOverlayEditor::createPenToolbar()
 QToolBar* ImageOverlayEditor::createReferencePointToolbar()
 {
     auto* toolbar = new QToolBar();
-    m_actionSetRef = addAction(toolbar, tr("View and modify reference point", "tooltip for tool button"),
+    m_actionSetRef = addIconAction(toolbar, tr("View and modify reference point", "tooltip for tool button"),
                                "referencepoint_blue_24.svg");
     m_actionSetRef->setCheckable(true);
     connect(m_actionSetRef, &QAction::toggled, this, &ImageOverlayEditor::onReferencePointToggled);
 
-    m_actionSetRefPointManualMode = addAction(toolbar, tr("Set reference point manually", "tooltip for tool button"),
+    m_actionSetRefPointManualMode = addIconAction(toolbar, tr("Set reference point manually", "tooltip for tool button"),
                                               "referencepointdrag_blue_24.svg");
     m_actionSetRefPointManualMode->setCheckable(true);
     m_actionSetRefPointManualMode->setEnabled(false);
@@ -286,7 +286,7 @@ QToolBar* ImageOverlayEditor::createReferencePointToolbar()
 QToolBar* ImageOverlayEditor::createTrainToolbar()
 {
     auto* toolbar = new QToolBar();
-    QAction* teach = addAction(toolbar, tr("Teach", "tooltip for tool button"), "train_blue_24.svg");
+    QAction* teach = addIconAction(toolbar, tr("Teach", "tooltip for tool button"), "train_blue_24.svg");
     connect(teach, &QAction::triggered, this, &ImageOverlayEditor::trainTriggered);
     setIsLastOnAction(teach);
     return toolbar;

@@ -7,6 +7,7 @@
 #include <QDebug>
 #include <QEasingCurve>
 #include <QFontMetrics>
+#include <QMetaType>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -78,6 +79,8 @@ ImageOverlayWidget::ImageOverlayWidget(QWidget* parent)
     : QWidget(parent)
     , m_textOverlayAnimation(new QSequentialAnimationGroup(this))
 {
+    // Lets the image signal cross queued connections; registering the name again is harmless.
+    qRegisterMetaType<VantixImagePtr>("Vantix::DataProcessing::Utils::COWPtr<Vantix::DataProcessing::Core::IImage>");
 }
 
 ImageOverlayWidget::~ImageOverlayWidget()
@@ -376,6 +379,7 @@ void ImageOverlayWidget::wheelEvent(QWheelEvent* event)
 void ImageOverlayWidget::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
+    m_textOverlayBox = m_textOverlay.isEmpty() ? QRect() : textOverlayBox(textOverlayFont());
     if (m_fitToWindow)
         resetView();
     else
@@ -529,6 +533,7 @@ void ImageOverlayWidget::setOverlayImage(QImage overlayImage)
         }
         m_overlayImage = image;
     }
+    invalidateView();
     update();
     emit overlayImageChanged(m_overlayImage);
 }
@@ -581,6 +586,7 @@ void ImageOverlayWidget::setEnableModifySelection(bool enableModifySelection)
         if (!m_enableSelection)
             setEnableSelection(true);
         m_enableModifySelection = true;
+        invalidateView();
         setAttribute(Qt::WA_MouseTracking, true);
         m_isPainting = false;
         update();
@@ -595,6 +601,7 @@ void ImageOverlayWidget::setEnableModifySelection(bool enableModifySelection)
 void ImageOverlayWidget::switchOffModifySelection()
 {
     m_enableModifySelection = false;
+    invalidateView();
     setAttribute(Qt::WA_MouseTracking, false);
     // A running stroke ends here and reports its result like a release would.
     if (m_isPainting) {
@@ -656,6 +663,7 @@ void ImageOverlayWidget::setColorBgGrid1(QColor colorBgGrid1)
 {
     m_colorBgGrid1 = colorBgGrid1;
     m_checkerDirty = true;
+    invalidateView();
     update();
 }
 
@@ -663,6 +671,7 @@ void ImageOverlayWidget::setColorBgGrid2(QColor colorBgGrid2)
 {
     m_colorBgGrid2 = colorBgGrid2;
     m_checkerDirty = true;
+    invalidateView();
     update();
 }
 
@@ -672,6 +681,7 @@ void ImageOverlayWidget::setBgGridSize(int bgGridSize)
         return;
     m_bgGridSize = bgGridSize;
     m_checkerDirty = true;
+    invalidateView();
     update();
 }
 
@@ -691,7 +701,7 @@ void ImageOverlayWidget::setTextOverlayAlpha(int textOverlayAlpha)
     m_textOverlayAlpha = textOverlayAlpha;
     // Only the text box changes while the text fades.
     if (!m_textOverlay.isEmpty())
-        update(textOverlayBox(textOverlayFont()).adjusted(-1, -1, 1, 1));
+        update(m_textOverlayBox.adjusted(-1, -1, 1, 1));
 }
 
 void ImageOverlayWidget::setTextOverlayDuration(int textOverlayDuration_msecs)
@@ -702,6 +712,7 @@ void ImageOverlayWidget::setTextOverlayDuration(int textOverlayDuration_msecs)
 void ImageOverlayWidget::setTextOverlay(QString textOverlay)
 {
     m_textOverlay = textOverlay;
+    m_textOverlayBox = m_textOverlay.isEmpty() ? QRect() : textOverlayBox(textOverlayFont());
     update();
     m_textOverlayAnimation->stop();
     m_textOverlayAnimation->clear();
@@ -756,6 +767,7 @@ bool ImageOverlayWidget::composedInUse() const
 
 void ImageOverlayWidget::invalidateComposed()
 {
+    invalidateView();
     if (!composedInUse()) {
         m_composed = QImage();
         m_composedDirty = QRegion();
@@ -946,6 +958,8 @@ void ImageOverlayWidget::paintBrush(const QPointF& widgetPos, bool erase)
         }
         m_selectedCount += countSelected(touched) - before;
         updateComposed(touched);
+        if (viewCacheCurrent())
+            renderViewCache(widgetRect);
     }
     update(widgetRect);
     m_lastBrushPosition = widgetPos;
@@ -956,63 +970,122 @@ void ImageOverlayWidget::paintBrush(const QPointF& widgetPos, bool erase)
 
 void ImageOverlayWidget::paintEvent(QPaintEvent* event)
 {
-    const auto start = std::chrono::steady_clock::now();
-    const QRect r = event->rect();
     QPainter painter(this);
+    paintView(&painter, event->rect());
+}
+
+void ImageOverlayWidget::invalidateView()
+{
+    ++m_contentGeneration;
+}
+
+QRect ImageOverlayWidget::imageOnWidget() const
+{
+    if (m_displayImage.isNull())
+        return QRect();
+    const QRectF mapped = m_transform.mapRect(QRectF(m_displayImage.rect()));
+    // Far outside the view nothing is shown; keep the values within int range.
+    const QRectF bounded = mapped & QRectF(-4.0 * width() - 16, -4.0 * height() - 16, 9.0 * width() + 32, 9.0 * height() + 32);
+    return bounded.toAlignedRect();
+}
+
+bool ImageOverlayWidget::viewCacheCurrent() const
+{
+    return !m_viewCache.isNull() && m_viewCache.size() == size() && m_viewCacheGeneration == m_contentGeneration
+        && m_viewCacheTransform == m_transform;
+}
+
+void ImageOverlayWidget::ensureViewCache()
+{
+    if (viewCacheCurrent())
+        return;
+    if (m_viewCache.size() != size())
+        m_viewCache = QImage(size(), QImage::Format_ARGB32_Premultiplied);
+    m_viewCacheGeneration = m_contentGeneration;
+    m_viewCacheTransform = m_transform;
+    renderViewCache(rect());
+}
+
+void ImageOverlayWidget::renderViewCache(const QRect& area)
+{
+    const QRect covered = imageOnWidget() & area & m_viewCache.rect();
+    if (covered.isEmpty())
+        return;
+    QPainter painter(&m_viewCache);
+    painter.setClipRect(covered);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    if (m_enableModifySelection)
+        painter.fillRect(covered, checkerBrush());
+    else
+        painter.fillRect(covered, Qt::transparent);
+    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+
+    // Source rectangle in image coordinates, widened so that partly covered pixels are complete.
+    const double s = zoomFactor();
+    const QRectF exposed = m_transform.inverted().mapRect(QRectF(covered));
+    const int w = m_displayImage.width();
+    const int h = m_displayImage.height();
+    const int margin = toIntClamped(0.5 / s, 0, std::max(w, h));
+    const QRect source = QRect(QPoint(toIntClamped(std::floor(exposed.left()), -1, w + 1) - margin,
+                                      toIntClamped(std::floor(exposed.top()), -1, h + 1) - margin),
+                               QPoint(toIntClamped(std::ceil(exposed.right()), -1, w + 1) + margin - 1,
+                                      toIntClamped(std::ceil(exposed.bottom()), -1, h + 1) + margin - 1))
+                         & m_displayImage.rect();
+    if (source.isEmpty())
+        return;
+    const QImage* shown = &m_displayImage;
+    if (composedInUse() && !m_composed.isNull()) {
+        composeWaiting(source);
+        shown = &m_composed;
+    }
+    painter.setWorldTransform(m_transform);
+    painter.drawImage(QRectF(source), *shown, QRectF(source));
+    if (!m_overlayImage.isNull()) {
+        // Its pixels are either 0 or opaque, so the premultiplied view of the same bits is exact.
+        const QImage overlay(m_overlayImage.constBits(), m_overlayImage.width(), m_overlayImage.height(),
+                             m_overlayImage.bytesPerLine(), QImage::Format_ARGB32_Premultiplied);
+        painter.drawImage(QRectF(source), overlay, QRectF(source));
+    }
+}
+
+void ImageOverlayWidget::composeWaiting(const QRect& source)
+{
+    // Composes the parts of the source that are still waiting, in whole tiles.
+    const QRegion waiting = m_composedDirty & source;
+    if (waiting.isEmpty())
+        return;
+    const QRect b = waiting.boundingRect();
+    QRegion done;
+    for (int ty = b.top() / kComposeTile; ty <= b.bottom() / kComposeTile; ++ty) {
+        for (int tx = b.left() / kComposeTile; tx <= b.right() / kComposeTile; ++tx) {
+            const QRect tile(tx * kComposeTile, ty * kComposeTile, kComposeTile, kComposeTile);
+            if (!waiting.intersects(tile))
+                continue;
+            for (const QRect& part : m_composedDirty & tile)
+                composeRect(part);
+            done += tile;
+        }
+    }
+    m_composedDirty -= done;
+}
+
+void ImageOverlayWidget::paintView(QPainter* target, const QRect& r)
+{
+    const auto start = m_internalTestMode ? std::chrono::steady_clock::now() : std::chrono::steady_clock::time_point();
+    QPainter& painter = *target;
 
     if (!m_displayImage.isNull()) {
-        const QRect imageOnWidget = m_transform.mapRect(QRectF(m_displayImage.rect())).toAlignedRect();
-        const QRect covered = imageOnWidget & r;
-        if (m_enableModifySelection && !covered.isEmpty())
-            painter.fillRect(covered, checkerBrush());
-
-        // Source rectangle in image coordinates, widened so that partly covered pixels are complete.
-        const double s = zoomFactor();
-        const QRectF exposed = m_transform.inverted().mapRect(QRectF(r));
-        const int w = m_displayImage.width();
-        const int h = m_displayImage.height();
-        const int margin = toIntClamped(0.5 / s, 0, std::max(w, h));
-        const QRect source = QRect(QPoint(toIntClamped(std::floor(exposed.left()), -1, w + 1) - margin,
-                                          toIntClamped(std::floor(exposed.top()), -1, h + 1) - margin),
-                                   QPoint(toIntClamped(std::ceil(exposed.right()), -1, w + 1) + margin - 1,
-                                          toIntClamped(std::ceil(exposed.bottom()), -1, h + 1) + margin - 1))
-                             & m_displayImage.rect();
-        if (!source.isEmpty()) {
-            const QImage* shown = &m_displayImage;
-            if (composedInUse() && !m_composed.isNull()) {
-                // Compose the parts of the source that are still waiting, in whole tiles.
-                const QRegion waiting = m_composedDirty & source;
-                if (!waiting.isEmpty()) {
-                    const QRect b = waiting.boundingRect();
-                    const int tx0 = b.left() / kComposeTile;
-                    const int ty0 = b.top() / kComposeTile;
-                    const int tx1 = b.right() / kComposeTile;
-                    const int ty1 = b.bottom() / kComposeTile;
-                    QRegion done;
-                    for (int ty = ty0; ty <= ty1; ++ty) {
-                        for (int tx = tx0; tx <= tx1; ++tx) {
-                            const QRect tile(tx * kComposeTile, ty * kComposeTile, kComposeTile, kComposeTile);
-                            if (!waiting.intersects(tile))
-                                continue;
-                            for (const QRect& part : m_composedDirty & tile)
-                                composeRect(part);
-                            done += tile;
-                        }
-                    }
-                    m_composedDirty -= done;
-                }
-                shown = &m_composed;
-            }
-            painter.save();
-            painter.setWorldTransform(m_transform);
-            painter.drawImage(QRectF(source), *shown, QRectF(source));
-            if (!m_overlayImage.isNull()) {
-                // Its pixels are either 0 or opaque, so the premultiplied view of the same bits is exact.
-                const QImage overlay(m_overlayImage.constBits(), m_overlayImage.width(), m_overlayImage.height(),
-                                     m_overlayImage.bytesPerLine(), QImage::Format_ARGB32_Premultiplied);
-                painter.drawImage(QRectF(source), overlay, QRectF(source));
-            }
-            painter.restore();
+        // The view keeps what it shows of the image at the current transform, so a repaint
+        // without a change of view or content is one copy of the exposed part.
+        ensureViewCache();
+        const QRect covered = imageOnWidget() & r & m_viewCache.rect();
+        if (!covered.isEmpty()) {
+            // Behind the checkerboard, or without the selection tint, what the view keeps is opaque.
+            const QPainter::CompositionMode mode = painter.compositionMode();
+            if (m_enableModifySelection || !composedInUse())
+                painter.setCompositionMode(QPainter::CompositionMode_Source);
+            painter.drawImage(covered.topLeft(), m_viewCache, covered);
+            painter.setCompositionMode(mode);
         }
         for (const auto& overlay : qAsConst(m_markers))
             overlay->paint(&painter, m_transform);
@@ -1044,10 +1117,9 @@ void ImageOverlayWidget::paintEvent(QPaintEvent* event)
         painter.restore();
     }
 
-    if (!m_textOverlay.isEmpty() && m_textOverlayAlpha > 0) {
-        const QFont f = textOverlayFont();
-        painter.setFont(f);
-        const QRect box = textOverlayBox(f);
+    if (!m_textOverlay.isEmpty() && m_textOverlayAlpha > 0 && m_textOverlayBox.intersects(r)) {
+        const QRect box = m_textOverlayBox;
+        painter.setFont(textOverlayFont());
         QColor background = m_backgroundTextOverlay;
         background.setAlpha(m_textOverlayAlpha);
         QColor foreground = m_colorTextOverlay;

@@ -100,6 +100,9 @@ public:
     QString textOverlay() const { return m_textOverlay; }
 
     static int countPaintEvents();
+    // Paints the view's content within `exposed` (widget coordinates) with a painter that has no
+    // world transform; paintEvent uses it for the event's rectangle.
+    void paintView(QPainter* painter, const QRect& exposed);
 
 signals:
     void internalTestModeChanged(bool internalTestMode);
@@ -184,6 +187,12 @@ private:
     void composeRect(const QRect& imageRect);
     void updateComposed(const QRect& imageRect);
     const QBrush& checkerBrush();
+    void composeWaiting(const QRect& imageRect);
+    void invalidateView();
+    QRect imageOnWidget() const;
+    bool viewCacheCurrent() const;
+    void ensureViewCache();
+    void renderViewCache(const QRect& widgetRect);
 
     // View state
     QTransform m_transform;
@@ -214,6 +223,7 @@ private:
     QColor m_colorBgGrid2 = QColor(Qt::gray);
     int m_bgGridSize = 25;
     QString m_textOverlay;
+    QRect m_textOverlayBox;  // where the text overlay is drawn, widget coordinates
     QColor m_colorTextOverlay = QColor(Qt::black);
     QColor m_backgroundTextOverlay = QColor(Qt::white);
     int m_textOverlayAlpha = 255;
@@ -228,4 +238,10 @@ private:
     qint64 m_selectedCount = 0;
     QBrush m_checkerBrush;
     bool m_checkerDirty = true;
+    // What the view shows of the image (checkerboard, image with selection tint, overlay image)
+    // at m_viewCacheTransform; rebuilt when the view or the content changes.
+    QImage m_viewCache;
+    QTransform m_viewCacheTransform;
+    quint64 m_contentGeneration = 0;
+    quint64 m_viewCacheGeneration = ~quint64(0);
 };

@@ -1,0 +1,210 @@
+// Painting of the image view with a 20-megapixel image in a 1920 x 1080 view, each case beside a bare
+// QPainter::drawImage of an already prepared image of the same visible size into the same area.
+#include <benchmark/benchmark.h>
+
+#include "imageoverlaywidget.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QRegion>
+
+#include <chrono>
+#include <cmath>
+#include <memory>
+
+namespace {
+
+constexpr int kImageWidth = 5472;
+constexpr int kImageHeight = 3648;
+constexpr int kViewWidth = 1920;
+constexpr int kViewHeight = 1080;
+constexpr int kBrushRadius = 15;
+
+QImage makeCameraImage()
+{
+    QImage image(kImageWidth, kImageHeight, QImage::Format_Grayscale8);
+    for (int y = 0; y < image.height(); ++y) {
+        uchar* line = image.scanLine(y);
+        for (int x = 0; x < image.width(); ++x)
+            line[x] = uchar((x * 7 + y * 13 + ((x * y) >> 7)) & 0xff);
+    }
+    return image;
+}
+
+struct Fixture
+{
+    Fixture()
+    {
+        view.resize(kViewWidth, kViewHeight);
+        view.setEnableSelection(true);
+        view.setEnableModifySelection(true);
+        view.setImage(makeCameraImage(), VantixImagePtr());
+        // A teach region over part of the image, so that the selection tint is shown.
+        view.setSelection(QRegion(kImageWidth / 4, kImageHeight / 4, kImageWidth / 2, kImageHeight / 2));
+        target.fill(Qt::black);
+    }
+
+    void paint(const QRect& rect)
+    {
+        QPainter painter(&target);
+        view.paintView(&painter, rect);
+    }
+
+    ImageOverlayWidget view;
+    QImage target{kViewWidth, kViewHeight, QImage::Format_RGB32};
+};
+
+Fixture& fixture()
+{
+    static Fixture f;
+    return f;
+}
+
+QRect visibleRect(ImageOverlayWidget& view)
+{
+    return view.imageTransform().mapRect(QRectF(view.image().rect())).toAlignedRect()
+           & QRect(0, 0, kViewWidth, kViewHeight);
+}
+
+void setZoom(const std::string& zoom)
+{
+    ImageOverlayWidget& view = fixture().view;
+    view.zoomFit();
+    if (zoom == "zoom4")
+        view.zoomInAt(QPointF(kImageWidth / 2.0, kImageHeight / 2.0), 4.0 / view.zoomFactor());
+}
+
+void paintCase(benchmark::State& state, const std::string& zoom)
+{
+    Fixture& f = fixture();
+    setZoom(zoom);
+    const QRect rect(0, 0, kViewWidth, kViewHeight);
+    f.paint(rect);  // composes the visible part once
+    for (auto _ : state) {
+        f.paint(rect);
+        benchmark::DoNotOptimize(f.target.constBits());
+    }
+}
+
+// A repaint after the view changed (pan, zoom): the view renders what it shows anew.
+void renderCase(benchmark::State& state, const std::string& zoom)
+{
+    Fixture& f = fixture();
+    setZoom(zoom);
+    const QRect rect(0, 0, kViewWidth, kViewHeight);
+    f.paint(rect);
+    for (auto _ : state) {
+        f.view.setColorBgGrid1(f.view.colorBgGrid1());  // drops what the view keeps of the last paint
+        f.paint(rect);
+        benchmark::DoNotOptimize(f.target.constBits());
+    }
+}
+
+void blitCase(benchmark::State& state, const std::string& zoom)
+{
+    Fixture& f = fixture();
+    setZoom(zoom);
+    const QRect area = visibleRect(f.view);
+    QImage image(area.size(), QImage::Format_ARGB32_Premultiplied);
+    {
+        // Prepared from the view's own rendering, so that it holds the same pixels and alpha.
+        QImage shown(kViewWidth, kViewHeight, QImage::Format_ARGB32_Premultiplied);
+        shown.fill(Qt::transparent);
+        QPainter painter(&shown);
+        f.view.paintView(&painter, area);
+        painter.end();
+        image = shown.copy(area);
+    }
+    for (auto _ : state) {
+        QPainter painter(&f.target);
+        painter.drawImage(area.topLeft(), image);
+        painter.end();
+        benchmark::DoNotOptimize(f.target.constBits());
+    }
+}
+
+// One brush dab: the selection is painted where the brush touched and only that rectangle repainted.
+QRect dabRect(const QPointF& from, const QPointF& to, double scale)
+{
+    const double grow = kBrushRadius + scale;
+    const QRectF spanned = QRectF(from, to).normalized().adjusted(-grow, -grow, grow, grow);
+    return QRect(QPoint(int(spanned.left()), int(spanned.top())), QPoint(int(spanned.right()), int(spanned.bottom())));
+}
+
+void sendMouse(QWidget& widget, QEvent::Type type, const QPoint& pos, Qt::MouseButtons buttons)
+{
+    QMouseEvent event(type, QPointF(pos), QPointF(pos), QPointF(pos), Qt::LeftButton, buttons, Qt::NoModifier);
+    QApplication::sendEvent(&widget, &event);
+}
+
+// Repaint of the rectangle that one brush dab touched; with `withDab` the dab itself (selection
+// mask, composed cache) is timed as well.
+void strokeCase(benchmark::State& state, bool withDab)
+{
+    Fixture& f = fixture();
+    setZoom("fit");
+    f.view.setBrushRadius(kBrushRadius);
+    QPoint pos(400, 300);
+    sendMouse(f.view, QEvent::MouseButtonPress, pos, Qt::LeftButton);
+    int step = 0;
+    for (auto _ : state) {
+        const QPoint last = pos;
+        pos = QPoint(400 + (step % 1000), 300 + (step / 1000) % 500);
+        ++step;
+        const auto start = std::chrono::steady_clock::now();
+        sendMouse(f.view, QEvent::MouseMove, pos, Qt::LeftButton);
+        const auto dabbed = std::chrono::steady_clock::now();
+        f.paint(dabRect(last, pos, f.view.zoomFactor()));
+        benchmark::DoNotOptimize(f.target.constBits());
+        const auto end = std::chrono::steady_clock::now();
+        state.SetIterationTime(std::chrono::duration<double>(end - (withDab ? start : dabbed)).count());
+    }
+    sendMouse(f.view, QEvent::MouseButtonRelease, pos, Qt::NoButton);
+    f.view.setBrushRadius(0);
+}
+
+void blitStroke(benchmark::State& state)
+{
+    Fixture& f = fixture();
+    setZoom("fit");
+    const QRect area = dabRect(QPointF(400, 300), QPointF(401, 300), f.view.zoomFactor());
+    QImage shown(kViewWidth, kViewHeight, QImage::Format_ARGB32_Premultiplied);
+    shown.fill(Qt::transparent);
+    {
+        QPainter painter(&shown);
+        f.view.paintView(&painter, area);
+    }
+    const QImage image = shown.copy(area);
+    for (auto _ : state) {
+        QPainter painter(&f.target);
+        painter.drawImage(area.topLeft(), image);
+        painter.end();
+        benchmark::DoNotOptimize(f.target.constBits());
+    }
+}
+
+} // namespace
+
+BENCHMARK_CAPTURE(paintCase, fit, std::string("fit"))->Name("Paint/fit")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(blitCase, fit, std::string("fit"))->Name("Blit/fit")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(paintCase, zoom4, std::string("zoom4"))->Name("Paint/zoom4")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(blitCase, zoom4, std::string("zoom4"))->Name("Blit/zoom4")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(strokeCase, repaint, false)->Name("Paint/stroke")->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(blitStroke)->Name("Blit/stroke")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(renderCase, fit, std::string("fit"))->Name("Render/fit")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(renderCase, zoom4, std::string("zoom4"))->Name("Render/zoom4")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(strokeCase, dab, true)->Name("DabAndPaint/stroke")->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

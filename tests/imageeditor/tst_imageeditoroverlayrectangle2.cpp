@@ -1,0 +1,4 @@
+#include <QtTest>
+class Tst : public QObject { Q_OBJECT private slots: void placeholder() {} };
+QTEST_MAIN(Tst)
+#include "tst_imageeditoroverlayrectangle2.moc"
