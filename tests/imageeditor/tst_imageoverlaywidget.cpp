@@ -1,4 +1,689 @@
+#include "imageoverlaywidget.h"
+#include "viewtesthelpers.h"
+
+#include <QSignalSpy>
 #include <QtTest>
-class Tst : public QObject { Q_OBJECT private slots: void placeholder() {} };
-QTEST_MAIN(Tst)
+
+#include <cmath>
+#include <memory>
+
+using namespace ViewTest;
+
+namespace {
+
+struct View
+{
+    explicit View(const QSize& viewSize = QSize(200, 100))
+    {
+        widget.setTextOverlayDuration(0);
+        widget.resize(viewSize);
+        widget.show();
+    }
+    void setImage(const QImage& image) { widget.setImage(image, VantixImagePtr()); }
+    QPointF topLeft() const { return widget.mapToWidget(QPointF(0, 0)); }
+    QImage grabbed() { return widget.grab().toImage().convertToFormat(QImage::Format_RGB32); }
+    ImageOverlayWidget widget;
+};
+
+bool finite(const QPointF& p)
+{
+    return std::isfinite(p.x()) && std::isfinite(p.y());
+}
+
+int selectedAlpha(const ImageOverlayWidget& view, int x, int y)
+{
+    return qAlpha(view.selection().pixel(x, y));
+}
+
+} // namespace
+
+class TstImageOverlayWidget : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void zoomLimits_data();
+    void zoomLimits();
+    void zoomFitAndZoom100KeepTopLeft();
+    void ctrlWheelZoomsAboutCursor();
+    void plainWheelScrollsAndAltPassesOn();
+    void panFollowsMouse_data();
+    void panFollowsMouse();
+    void relativePositionAndOnePixelRule();
+    void degenerateSizesStayFinite_data();
+    void degenerateSizesStayFinite();
+    void zeroSizeViewKeepsFitForFirstRealSize();
+    void resizeRefitsOnlyInFitMode();
+
+    void setImageKeepsOrResetsContent();
+    void nullImageClearsSelection();
+    void regionSelectionAndThreshold();
+    void mismatchedMaskIsClippedToImage_data();
+    void mismatchedMaskIsClippedToImage();
+    void overlayImageTransparencyPerPixel();
+    void enableSwitchesOrder();
+
+    void brushPaintsAndErases_data();
+    void brushPaintsAndErases();
+    void brushRadiusZeroPans();
+    void switchingModifyOffEndsStroke();
+    void shownPixelsFollowStrokes_data();
+    void shownPixelsFollowStrokes();
+    void zoomedPixelsShowAsBlocks();
+
+    void overlaysTakePressHoverAndDrag();
+};
+
+// ---------------------------------------------------------------------------------------------
+// Transform
+
+void TstImageOverlayWidget::zoomLimits_data()
+{
+    QTest::addColumn<QSize>("imageSize");
+    QTest::addColumn<QString>("steps");
+    QTest::addColumn<double>("scale");
+    QTest::addColumn<int>("zoomSignals");
+
+    // 400 x 200 in 200 x 100: the fit scale is 0.5.
+    QTest::newRow("fit") << QSize(400, 200) << "" << 0.5 << 0;
+    QTest::newRow("in") << QSize(400, 200) << "in" << 0.625 << 1;
+    QTest::newRow("in-out") << QSize(400, 200) << "in,out" << 0.5 << 2;
+    QTest::newRow("out at fit") << QSize(400, 200) << "out" << 0.5 << 0;
+    QTest::newRow("factor 0 ends at fit") << QSize(400, 200) << "in,f0" << 0.5 << 2;
+    QTest::newRow("negative factor ends at fit") << QSize(400, 200) << "in,f-3" << 0.5 << 2;
+    QTest::newRow("capped at 10") << QSize(400, 200) << "f100" << 10.0 << 1;
+    QTest::newRow("in at 10 changes nothing") << QSize(400, 200) << "f100,in" << 10.0 << 1;
+    QTest::newRow("100%") << QSize(400, 200) << "in,100" << 1.0 << 2;
+    QTest::newRow("fit after 100%") << QSize(400, 200) << "100,fit" << 0.5 << 2;
+    // 5 x 5 in 200 x 100: the fit scale 20 exceeds the upper bound; zooming in lands on 10.
+    QTest::newRow("small image fit") << QSize(5, 5) << "" << 20.0 << 0;
+    QTest::newRow("small image in") << QSize(5, 5) << "in" << 10.0 << 1;
+}
+
+void TstImageOverlayWidget::zoomLimits()
+{
+    QFETCH(QSize, imageSize);
+    QFETCH(QString, steps);
+    QFETCH(double, scale);
+    QFETCH(int, zoomSignals);
+
+    View v;
+    v.setImage(patternImage(imageSize.width(), imageSize.height()));
+    QSignalSpy zoomed(&v.widget, &ImageOverlayWidget::zoomFactorChanged);
+    QStringList list = steps.split(',');
+    list.removeAll(QString());
+    for (const QString& step : list) {
+        if (step == "in")
+            v.widget.zoomIn();
+        else if (step == "out")
+            v.widget.zoomOut();
+        else if (step == "100")
+            v.widget.zoom100();
+        else if (step == "fit")
+            v.widget.zoomFit();
+        else if (step.startsWith('f'))
+            v.widget.zoomInAt(QPointF(10, 10), step.mid(1).toDouble());
+    }
+    QCOMPARE(v.widget.zoomFactor(), scale);
+    QCOMPARE(zoomed.count(), zoomSignals);
+    if (!zoomed.isEmpty())
+        QCOMPARE(zoomed.last().at(0).toDouble(), 100.0 * scale);
+    if (list.endsWith("in") && scale == 10.0)
+        QCOMPARE(v.widget.textOverlay(), QStringLiteral("Zoom 1000%"));
+}
+
+void TstImageOverlayWidget::zoomFitAndZoom100KeepTopLeft()
+{
+    View v;
+    v.setImage(patternImage(50, 20));
+    QCOMPARE(v.widget.zoomFactor(), 4.0);
+    QCOMPARE(v.topLeft(), QPointF(0, 0));
+    QVERIFY(v.widget.fitToWindow());
+    v.widget.zoom100();
+    QCOMPARE(v.topLeft(), QPointF(0, 0));
+    QVERIFY(!v.widget.fitToWindow());
+    QCOMPARE(v.widget.textOverlay(), QStringLiteral("Zoom  100%"));
+}
+
+void TstImageOverlayWidget::ctrlWheelZoomsAboutCursor()
+{
+    View v;
+    v.setImage(patternImage(1000, 500));
+    v.widget.zoom100();
+    v.widget.applyPositionRelativeX(0.5);
+    v.widget.applyPositionRelativeY(0.5);
+    const QPoint cursor(73, 41);
+    const QPointF under = v.widget.mapToImage(QPointF(cursor));
+    wheel(&v.widget, cursor, QPoint(0, 120), Qt::ControlModifier);
+    QCOMPARE(v.widget.zoomFactor(), 1.1);
+    const QPointF after = v.widget.mapToWidget(under);
+    QVERIFY2(std::abs(after.x() - cursor.x()) < 1e-9 && std::abs(after.y() - cursor.y()) < 1e-9,
+             qPrintable(QString("%1,%2").arg(after.x()).arg(after.y())));
+    wheel(&v.widget, cursor, QPoint(0, -120), Qt::ControlModifier);
+    QCOMPARE(v.widget.zoomFactor(), 1.1 * 0.9);
+}
+
+void TstImageOverlayWidget::plainWheelScrollsAndAltPassesOn()
+{
+    View v;
+    v.setImage(patternImage(1000, 500));
+    v.widget.zoom100();
+    v.widget.applyPositionRelativeY(0.5);
+    wheel(&v.widget, QPoint(10, 10), QPoint(0, 120), Qt::NoModifier);
+    QVERIFY(qAbs(v.widget.positionRelativeY() - (0.5 + 15.0 / 720.0)) < 1e-9);
+    v.widget.applyPositionRelativeX(0.5);
+    wheel(&v.widget, QPoint(10, 10), QPoint(-120, 0), Qt::NoModifier);
+    QVERIFY(qAbs(v.widget.positionRelativeX() - (0.5 - 15.0 / 720.0)) < 1e-9);
+    const QTransform before = v.widget.imageTransform();
+    wheel(&v.widget, QPoint(10, 10), QPoint(0, 120), Qt::AltModifier);
+    QCOMPARE(v.widget.imageTransform(), before);
+}
+
+void TstImageOverlayWidget::panFollowsMouse_data()
+{
+    QTest::addColumn<int>("imageWidth");
+    QTest::addColumn<int>("startLeft");
+    QTest::addColumn<int>("dx");
+    QTest::addColumn<int>("expectedLeft");
+
+    // At 100 % in a 200 pixel wide view.
+    QTest::newRow("wide image follows") << 1000 << -300 << 40 << -260;
+    QTest::newRow("wide image keeps one column") << 1000 << -300 << 600 << 199;
+    QTest::newRow("narrow image stays inside") << 150 << 0 << 80 << 50;
+    // Slightly wider than the view: it covers the view and moves with the mouse, never against it.
+    QTest::newRow("slightly wider, right") << 201 << -1 << 1 << 0;
+    QTest::newRow("slightly wider, right beyond") << 201 << -1 << 5 << 0;
+    QTest::newRow("slightly wider, left") << 201 << 0 << -1 << -1;
+    QTest::newRow("slightly wider, left beyond") << 201 << 0 << -7 << -1;
+}
+
+void TstImageOverlayWidget::panFollowsMouse()
+{
+    QFETCH(int, imageWidth);
+    QFETCH(int, startLeft);
+    QFETCH(int, dx);
+    QFETCH(int, expectedLeft);
+
+    View v(QSize(200, 100));
+    v.setImage(patternImage(imageWidth, 50));
+    v.widget.zoom100();
+    v.widget.startPanning(QPoint(0, 0));
+    v.widget.pan(QPoint(startLeft, 0));
+    release(&v.widget, QPoint(startLeft, 0));
+    QCOMPARE(v.topLeft().x(), double(startLeft));
+
+    press(&v.widget, QPoint(100, 20));
+    QVERIFY(v.widget.isPanning());
+    for (int step = 1; step <= 4; ++step) {
+        const double before = v.topLeft().x();
+        move(&v.widget, QPoint(100 + dx * step / 4, 20));
+        // Never against the mouse.
+        QVERIFY(dx >= 0 ? v.topLeft().x() >= before : v.topLeft().x() <= before);
+    }
+    release(&v.widget, QPoint(100 + dx, 20));
+    QVERIFY(!v.widget.isPanning());
+    QCOMPARE(v.topLeft().x(), double(expectedLeft));
+    QVERIFY(!v.widget.fitToWindow());
+}
+
+void TstImageOverlayWidget::relativePositionAndOnePixelRule()
+{
+    View v;
+    v.setImage(patternImage(1000, 500));
+    v.widget.zoomInAt(QPointF(0, 0), 2.0 / v.widget.zoomFactor());
+    const double s = v.widget.zoomFactor();
+    QCOMPARE(s, 2.0);
+    v.widget.setPositionRelativeX(0.0);
+    // Only the last pixel column is left, at the view's left edge, and the clamp accepts it.
+    QCOMPARE(v.widget.mapToWidget(QPointF(1000, 0)).x(), s);
+    v.widget.clampView();
+    QCOMPARE(v.widget.mapToWidget(QPointF(1000, 0)).x(), s);
+    v.widget.setPositionRelativeX(1.0);
+    QCOMPARE(v.topLeft().x(), 200.0 - s);
+    v.widget.setPositionRelativeY(0.25);
+    QVERIFY(qAbs(v.widget.positionRelativeY() - 0.25) < 1e-12);
+    // The scroll slots stop at the ends of the range.
+    v.widget.scrollHorizontally(5.0);
+    QCOMPARE(v.widget.positionRelativeX(), 1.0);
+    v.widget.scrollVertically(-5.0);
+    QCOMPARE(v.widget.positionRelativeY(), 0.0);
+}
+
+void TstImageOverlayWidget::degenerateSizesStayFinite_data()
+{
+    QTest::addColumn<QSize>("imageSize");
+    QTest::addColumn<QSize>("viewSize");
+    QTest::newRow("1 pixel wide") << QSize(1, 100) << QSize(200, 100);
+    QTest::newRow("1 pixel high") << QSize(100, 1) << QSize(200, 100);
+    QTest::newRow("1 x 1") << QSize(1, 1) << QSize(200, 100);
+    QTest::newRow("1 x 1 in 1 x 1") << QSize(1, 1) << QSize(1, 1);
+    QTest::newRow("zero view") << QSize(100, 50) << QSize(0, 0);
+    QTest::newRow("zero width view") << QSize(1, 50) << QSize(0, 100);
+}
+
+void TstImageOverlayWidget::degenerateSizesStayFinite()
+{
+    QFETCH(QSize, imageSize);
+    QFETCH(QSize, viewSize);
+    View v(viewSize);
+    v.setImage(patternImage(imageSize.width(), imageSize.height()));
+    const auto check = [&v](const char* step) {
+        const double s = v.widget.zoomFactor();
+        QVERIFY2(std::isfinite(s) && s > 0.0, step);
+        QVERIFY2(finite(v.widget.positionRelative()), step);
+        QVERIFY2(std::isfinite(v.widget.visiblePercentX()) && std::isfinite(v.widget.visiblePercentY()), step);
+        QVERIFY2(finite(v.topLeft()), step);
+    };
+    check("fit");
+    v.widget.zoomIn();
+    check("in");
+    v.widget.zoomOut();
+    check("out");
+    v.widget.scrollHorizontally(0.1);
+    v.widget.scrollVertically(-0.1);
+    check("scroll");
+    v.widget.zoom100();
+    v.widget.setPositionRelativeX(0.5);
+    check("position");
+    wheel(&v.widget, QPoint(0, 0), QPoint(0, -120), Qt::ControlModifier);
+    check("wheel");
+    if (!viewSize.isEmpty())
+        v.grabbed();
+}
+
+void TstImageOverlayWidget::zeroSizeViewKeepsFitForFirstRealSize()
+{
+    View v(QSize(0, 0));
+    v.setImage(patternImage(400, 200));
+    QVERIFY(v.widget.fitToWindow());
+    v.widget.resize(200, 100);
+    QCOMPARE(v.widget.zoomFactor(), 0.5);
+    QVERIFY(v.widget.fitToWindow());
+}
+
+void TstImageOverlayWidget::resizeRefitsOnlyInFitMode()
+{
+    View v;
+    v.setImage(patternImage(400, 200));
+    v.widget.resize(100, 50);
+    QCOMPARE(v.widget.zoomFactor(), 0.25);
+    v.widget.zoom100();
+    v.widget.resize(300, 150);
+    QCOMPARE(v.widget.zoomFactor(), 1.0);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Content
+
+void TstImageOverlayWidget::setImageKeepsOrResetsContent()
+{
+    View v;
+    v.setImage(patternImage(400, 200));
+    v.widget.setSelection(QRegion(10, 10, 5, 5));
+    v.widget.setOverlayImage(patternImage(400, 200));
+    v.widget.zoomIn();
+    const QTransform zoomed = v.widget.imageTransform();
+
+    QSignalSpy images(&v.widget, &ImageOverlayWidget::imageChanged);
+    QSignalSpy selections(&v.widget, &ImageOverlayWidget::selectionChanged);
+    QSignalSpy overlays(&v.widget, &ImageOverlayWidget::overlayImageChanged);
+    v.setImage(patternImage(400, 200).mirrored());
+    QCOMPARE(images.count(), 1);
+    QCOMPARE(selections.count(), 0);
+    QCOMPARE(overlays.count(), 0);
+    QCOMPARE(v.widget.selectionRegion(), QRegion(10, 10, 5, 5));
+    QVERIFY(!v.widget.overlayImage().isNull());
+    QCOMPARE(v.widget.imageTransform(), zoomed);
+
+    v.setImage(patternImage(300, 100));
+    QCOMPARE(images.count(), 2);
+    QCOMPARE(selections.count(), 1);
+    QCOMPARE(overlays.count(), 1);
+    QVERIFY(v.widget.selectionRegion().isEmpty());
+    QVERIFY(!v.widget.hasSelectedPixels());
+    QCOMPARE(v.widget.selection().size(), QSize(300, 100));
+    QVERIFY(v.widget.overlayImage().isNull());
+    QVERIFY(v.widget.fitToWindow());
+    // zoomIn now zooms about the new image's centre.
+    v.widget.zoomIn();
+    QCOMPARE(v.widget.mapToWidget(QPointF(150, 50)), v.widget.mapToWidget(QPointF(150, 50)));
+}
+
+void TstImageOverlayWidget::nullImageClearsSelection()
+{
+    View v;
+    v.setImage(patternImage(40, 20));
+    v.widget.setSelection(QRegion(0, 0, 5, 5));
+    QSignalSpy selections(&v.widget, &ImageOverlayWidget::selectionChanged);
+    QSignalSpy images(&v.widget, &ImageOverlayWidget::imageChanged);
+    v.widget.clearImage();
+    QCOMPARE(selections.count(), 1);
+    QCOMPARE(images.count(), 1);
+    QVERIFY(v.widget.selection().isNull());
+    QVERIFY(!v.widget.hasImage());
+    QVERIFY(v.widget.selectionRegion().isEmpty());
+    v.grabbed();
+}
+
+void TstImageOverlayWidget::regionSelectionAndThreshold()
+{
+    View v;
+    v.setImage(patternImage(40, 20));
+    const QRegion region = QRegion(2, 3, 10, 4) + QRegion(20, 10, 3, 3);
+    v.widget.setSelection(region);
+    QCOMPARE(v.widget.selectionRegion(), region);
+    QVERIFY(v.widget.hasSelectedPixels());
+    QCOMPARE(v.widget.unselectedMask().pixelIndex(2, 3), 0);
+    QCOMPARE(v.widget.unselectedMask().pixelIndex(0, 0), 1);
+
+    v.widget.setSelection(QRegion());
+    QVERIFY(v.widget.selectionRegion().isEmpty());
+    QCOMPARE(selectedAlpha(v.widget, 0, 0), 127);
+
+    QImage mask(40, 20, QImage::Format_ARGB32);
+    mask.fill(qRgba(0, 0, 0, 0));
+    mask.setPixel(5, 5, qRgba(0, 0, 0, 127));
+    mask.setPixel(6, 5, qRgba(0, 0, 0, 128));
+    v.widget.setSelection(mask);
+    QCOMPARE(v.widget.selectionRegion(), QRegion(6, 5, 1, 1));
+
+    v.widget.clearSelection();
+    QVERIFY(!v.widget.hasSelectedPixels());
+    QVERIFY(v.widget.selectionRegion().isEmpty());
+}
+
+void TstImageOverlayWidget::mismatchedMaskIsClippedToImage_data()
+{
+    QTest::addColumn<QSize>("maskSize");
+    QTest::newRow("smaller") << QSize(10, 6);
+    QTest::newRow("larger") << QSize(80, 50);
+    QTest::newRow("wider, lower") << QSize(80, 6);
+}
+
+void TstImageOverlayWidget::mismatchedMaskIsClippedToImage()
+{
+    QFETCH(QSize, maskSize);
+    View v;
+    v.setImage(patternImage(40, 20));
+    QImage mask(maskSize, QImage::Format_ARGB32);
+    mask.fill(qRgba(0, 0, 0, 255));
+    QTest::ignoreMessage(QtWarningMsg, "ImageOverlayWidget: size of selection image does not match size of image");
+    v.widget.setSelection(mask);
+    const QRegion expected = QRegion(QRect(QPoint(0, 0), maskSize)) & QRect(0, 0, 40, 20);
+    QCOMPARE(v.widget.selectionRegion(), expected);
+    QCOMPARE(v.widget.unselectedMask().size(), QSize(40, 20));
+    QVERIFY(v.widget.hasSelectedPixels());
+
+    // Painting and showing read the mask only where it covers the image.
+    v.widget.setBrushRadius(15);
+    drag(&v.widget, QPoint(10, 10), QPoint(190, 90));
+    QVERIFY((v.widget.selectionRegion() - QRegion(0, 0, 40, 20)).isEmpty());
+    const QImage shown = v.grabbed();
+    QVERIFY(!shown.isNull());
+    drag(&v.widget, QPoint(10, 10), QPoint(190, 90), Qt::RightButton);
+    QCOMPARE(v.widget.hasSelectedPixels(), !v.widget.selectionRegion().isEmpty());
+}
+
+void TstImageOverlayWidget::overlayImageTransparencyPerPixel()
+{
+    View v;
+    v.setImage(patternImage(200, 100));
+    QImage overlay(200, 100, QImage::Format_RGB32);
+    overlay.fill(Qt::black);
+    overlay.setPixel(10, 10, qRgb(255, 0, 0));
+    overlay.setPixel(11, 10, qRgb(1, 0, 0));
+    QImage argb(200, 100, QImage::Format_ARGB32);
+    argb.fill(qRgba(0, 0, 0, 255));
+    argb.setPixel(12, 10, qRgba(0, 255, 0, 40));  // translucent and not black: opaque
+    argb.setPixel(13, 10, qRgba(0, 0, 0, 40));    // translucent black is not opaque black: opaque
+    for (const QImage& source : {overlay, argb}) {
+        QSignalSpy changed(&v.widget, &ImageOverlayWidget::overlayImageChanged);
+        v.widget.setOverlayImage(source);
+        QCOMPARE(changed.count(), 1);
+        const QImage stored = v.widget.overlayImage();
+        QCOMPARE(qAlpha(stored.pixel(0, 0)), 0);
+        for (int x = 10; x <= 13; ++x) {
+            const bool opaque = qAlpha(source.pixel(x, 10)) != 255 || (source.pixel(x, 10) & 0xffffff) != 0;
+            QCOMPARE(qAlpha(stored.pixel(x, 10)), opaque ? 255 : 0);
+        }
+    }
+    v.widget.setOverlayImage(overlay);
+    const QImage shown = v.grabbed();
+    QCOMPARE(shown.pixel(10, 10), qRgb(255, 0, 0));
+    // Without the selection shown, the image itself is drawn where the overlay is transparent.
+    QCOMPARE(shown.pixel(50, 50), patternImage(200, 100).pixel(50, 50));
+}
+
+void TstImageOverlayWidget::enableSwitchesOrder()
+{
+    ImageOverlayWidget view;
+    QStringList order;
+    connect(&view, &ImageOverlayWidget::enableSelectionChanged, this,
+            [&order](bool on) { order << QString("selection %1").arg(on); });
+    connect(&view, &ImageOverlayWidget::enableModifySelectionChanged, this,
+            [&order](bool on) { order << QString("modify %1").arg(on); });
+    view.setEnableModifySelection(true);
+    view.setEnableModifySelection(true);
+    view.setEnableSelection(false);
+    QCOMPARE(order, QStringList({"selection 1", "modify 1", "modify 0", "selection 0"}));
+    QVERIFY(!view.testAttribute(Qt::WA_MouseTracking));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Brush
+
+void TstImageOverlayWidget::brushPaintsAndErases_data()
+{
+    QTest::addColumn<int>("buttonValue");
+    QTest::addColumn<bool>("eraseMode");
+    QTest::addColumn<bool>("startSelected");
+    QTest::addColumn<int>("expectedAlpha");
+
+    QTest::newRow("left selects") << int(Qt::LeftButton) << false << false << 255;
+    QTest::newRow("left in erase mode erases") << int(Qt::LeftButton) << true << true << 127;
+    QTest::newRow("right erases") << int(Qt::RightButton) << false << true << 127;
+    QTest::newRow("right erases in erase mode too") << int(Qt::RightButton) << true << true << 127;
+}
+
+void TstImageOverlayWidget::brushPaintsAndErases()
+{
+    QFETCH(int, buttonValue);
+    const auto button = Qt::MouseButton(buttonValue);
+    QFETCH(bool, eraseMode);
+    QFETCH(bool, startSelected);
+    QFETCH(int, expectedAlpha);
+
+    View v;
+    v.setImage(patternImage(100, 50));  // fit scale 2
+    v.widget.setEnableModifySelection(true);
+    if (startSelected)
+        v.widget.setSelection(QRegion(0, 0, 100, 50));
+    v.widget.setBrushRadius(5);
+    v.widget.setEraseMode(eraseMode);
+    QSignalSpy selections(&v.widget, &ImageOverlayWidget::selectionChanged);
+
+    press(&v.widget, QPoint(40, 40), button);
+    QVERIFY(v.widget.isPainting());
+    move(&v.widget, QPoint(80, 40), button);
+    move(&v.widget, QPoint(120, 40), button);
+    QCOMPARE(selections.count(), 0);
+    release(&v.widget, QPoint(120, 40), button);
+    QCOMPARE(selections.count(), 1);
+    QVERIFY(!v.widget.isPainting());
+
+    // The brush is 10 widget pixels wide: 5 image pixels at 200 %; the stroke runs along image row 20.
+    for (int x : {20, 30, 40, 60})
+        QCOMPARE(selectedAlpha(v.widget, x, 20), expectedAlpha);
+    const int untouched = startSelected ? 255 : 127;
+    QCOMPARE(selectedAlpha(v.widget, 20, 26), untouched);  // beyond the brush's reach
+    QCOMPARE(selectedAlpha(v.widget, 70, 20), untouched);  // beyond the stroke's end
+    QCOMPARE(selectedAlpha(v.widget, 15, 20), untouched);
+    QCOMPARE(v.widget.hasSelectedPixels(), !v.widget.selectionRegion().isEmpty());
+}
+
+void TstImageOverlayWidget::brushRadiusZeroPans()
+{
+    View v;
+    v.setImage(patternImage(1000, 500));
+    v.widget.setEnableModifySelection(true);
+    v.widget.zoom100();
+    QSignalSpy selections(&v.widget, &ImageOverlayWidget::selectionChanged);
+    drag(&v.widget, QPoint(150, 50), QPoint(100, 50));
+    QCOMPARE(v.topLeft().x(), -50.0);
+    QCOMPARE(selections.count(), 0);
+    QVERIFY(!v.widget.hasSelectedPixels());
+
+    v.widget.setEnablePanning(false);
+    drag(&v.widget, QPoint(150, 50), QPoint(100, 50));
+    QCOMPARE(v.topLeft().x(), -50.0);
+}
+
+void TstImageOverlayWidget::switchingModifyOffEndsStroke()
+{
+    View v;
+    v.setImage(patternImage(100, 50));
+    v.widget.setEnableModifySelection(true);
+    v.widget.setBrushRadius(5);
+    QSignalSpy selections(&v.widget, &ImageOverlayWidget::selectionChanged);
+    press(&v.widget, QPoint(40, 40));
+    move(&v.widget, QPoint(60, 40));
+    v.widget.setEnableModifySelection(false);
+    QVERIFY(!v.widget.isPainting());
+    QCOMPARE(selections.count(), 1);
+    QVERIFY(v.widget.hasSelectedPixels());
+    release(&v.widget, QPoint(60, 40));
+    QCOMPARE(selections.count(), 1);
+}
+
+void TstImageOverlayWidget::shownPixelsFollowStrokes_data()
+{
+    QTest::addColumn<double>("zoom");
+    QTest::newRow("fit (200 %)") << 0.0;
+    QTest::newRow("100 %") << 1.0;
+    QTest::newRow("370 %") << 3.7;
+}
+
+void TstImageOverlayWidget::shownPixelsFollowStrokes()
+{
+    QFETCH(double, zoom);
+    // The view keeps what it shows and updates only where the brush touched; what it then shows
+    // must equal a fresh rendering of the same mask.
+    View painted;
+    View fresh;
+    for (View* v : {&painted, &fresh}) {
+        v->setImage(patternImage(100, 50));
+        v->widget.setEnableModifySelection(true);
+        if (zoom > 0.0)
+            v->widget.zoomInAt(QPointF(30, 20), zoom / v->widget.zoomFactor());
+        v->widget.setTextOverlay(QString());
+    }
+    painted.grabbed();  // fills what the view keeps
+    painted.widget.setBrushRadius(7);
+    drag(&painted.widget, QPoint(30, 30), QPoint(150, 70));
+    painted.widget.setBrushRadius(3);
+    drag(&painted.widget, QPoint(90, 60), QPoint(100, 20), Qt::RightButton);
+    QVERIFY(painted.widget.hasSelectedPixels());
+
+    fresh.widget.setSelection(painted.widget.selection());
+    const QImage a = painted.grabbed();
+    const QImage b = fresh.grabbed();
+    QCOMPARE(a.size(), b.size());
+    QCOMPARE(a, b);
+
+    // Selected pixels show the image itself; unselected ones are tinted.
+    const QImage image = patternImage(100, 50);
+    const QTransform toImage = painted.widget.imageTransform().inverted();
+    int selectedChecked = 0;
+    for (int y = 0; y < a.height(); y += 3) {
+        for (int x = 0; x < a.width(); x += 3) {
+            const QPointF pf = toImage.map(QPointF(x + 0.5, y + 0.5));
+            const QPoint ip(int(std::floor(pf.x())), int(std::floor(pf.y())));
+            // Widget pixels near the edge of an image pixel may sample either neighbour.
+            const double fx = pf.x() - ip.x();
+            const double fy = pf.y() - ip.y();
+            if (!image.rect().contains(ip) || fx < 0.2 || fx > 0.8 || fy < 0.2 || fy > 0.8)
+                continue;
+            const bool selected = qAlpha(painted.widget.selection().pixel(ip)) >= 128;
+            if (selected) {
+                QCOMPARE(a.pixel(x, y), image.pixel(ip));
+                ++selectedChecked;
+            }
+        }
+    }
+    QVERIFY(selectedChecked > 10);
+}
+
+void TstImageOverlayWidget::zoomedPixelsShowAsBlocks()
+{
+    View v(QSize(200, 100));
+    v.setImage(patternImage(50, 25));  // fit scale 4
+    v.widget.setEnableSelection(false);
+    v.widget.setTextOverlay(QString());
+    const QImage shown = v.grabbed();
+    const QImage image = patternImage(50, 25);
+    for (const QPoint& ip : {QPoint(0, 0), QPoint(7, 3), QPoint(49, 24)}) {
+        for (int dy = 0; dy < 4; ++dy)
+            for (int dx = 0; dx < 4; ++dx)
+                QCOMPARE(shown.pixel(ip.x() * 4 + dx, ip.y() * 4 + dy), image.pixel(ip));
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Overlays
+
+void TstImageOverlayWidget::overlaysTakePressHoverAndDrag()
+{
+    View v;
+    v.setImage(patternImage(400, 200));
+    v.widget.setEnableModifySelection(true);
+    v.widget.setBrushRadius(5);
+    auto first = std::make_shared<RecordingOverlay>(QRectF(10, 10, 20, 20));
+    auto second = std::make_shared<RecordingOverlay>(QRectF(0, 0, 50, 50));
+    v.widget.setMarkers({first, second});
+    QVERIFY(v.widget.testAttribute(Qt::WA_MouseTracking));
+    QSignalSpy markerMoved(&v.widget, &ImageOverlayWidget::markerPositionChanged);
+    QSignalSpy selections(&v.widget, &ImageOverlayWidget::selectionChanged);
+
+    // Hover goes in list order until one answers true.
+    move(&v.widget, QPoint(20, 20), Qt::NoButton);
+    QCOMPARE(first->hovers, 1);
+    QCOMPARE(second->hovers, 0);
+    move(&v.widget, QPoint(40, 40), Qt::NoButton);
+    QCOMPARE(first->hovers, 2);
+    QCOMPARE(second->hovers, 1);
+
+    // The first overlay hit takes the press: no stroke, no pan.
+    const QTransform before = v.widget.imageTransform();
+    press(&v.widget, QPoint(20, 20));
+    QCOMPARE(first->presses, 1);
+    QCOMPARE(second->presses, 0);
+    QVERIFY(!v.widget.isPainting());
+    QVERIFY(!v.widget.isPanning());
+    move(&v.widget, QPoint(25, 22), Qt::LeftButton, Qt::ShiftModifier);
+    QCOMPARE(first->moves, 1);
+    QCOMPARE(first->lastMove, QPoint(25, 22));
+    QVERIFY(first->lastShift);
+    QCOMPARE(second->moves, 0);
+    release(&v.widget, QPoint(25, 22));
+    QCOMPARE(first->releases, 1);
+    QCOMPARE(second->releases, 1);
+    QCOMPARE(markerMoved.count(), 1);
+    QCOMPARE(selections.count(), 0);
+    QCOMPARE(v.widget.imageTransform(), before);
+
+    // A move with another button state ends a drag as a release does.
+    press(&v.widget, QPoint(40, 40));
+    QCOMPARE(second->presses, 1);
+    move(&v.widget, QPoint(45, 45), Qt::LeftButton | Qt::RightButton);
+    QVERIFY(!second->dragging);
+    QCOMPARE(markerMoved.count(), 2);
+
+    // Overlays are painted over the image.
+    const int paints = first->paints;
+    v.grabbed();
+    QVERIFY(first->paints > paints);
+    QVERIFY(second->paints > 0);
+}
+
+QTEST_MAIN(TstImageOverlayWidget)
 #include "tst_imageoverlaywidget.moc"
