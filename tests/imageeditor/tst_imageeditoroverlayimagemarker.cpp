@@ -1,4 +1,215 @@
+#include "imageeditoroverlayimagemarker.h"
+#include "imageoverlaywidget.h"
+#include "viewtesthelpers.h"
+
+#include <QSignalSpy>
 #include <QtTest>
-class Tst : public QObject { Q_OBJECT private slots: void placeholder() {} };
-QTEST_MAIN(Tst)
+
+#include <memory>
+
+using namespace ViewTest;
+
+namespace {
+
+QImage markerIcon(int size)
+{
+    QImage icon(size, size, QImage::Format_ARGB32_Premultiplied);
+    icon.fill(Qt::red);
+    return icon;
+}
+
+} // namespace
+
+class TstImageEditorOverlayImageMarker : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initialState();
+    void restrictionClamp_data();
+    void restrictionClamp();
+    void fuzzyComparison();
+    void restrictionMovesPointFirst();
+    void hitHoverAndDisabled();
+    void paintPlacesHotSpot();
+    void dragInView();
+    void stoppedDraggingOnlyFromDraggedMarker();
+};
+
+void TstImageEditorOverlayImageMarker::initialState()
+{
+    QWidget host;
+    ImageEditorOverlayImageMarker marker(&host);
+    QCOMPARE(marker.imageCoordinates(), QPointF(-1, -1));
+    QCOMPARE(marker.restrictionImageCoordinates(), QRectF(0, 0, 0, 0));
+    QVERIFY(marker.isEnabled());
+    QVERIFY(!marker.isDragging());
+    QSignalSpy changed(&marker, &ImageEditorOverlayImageMarker::imageCoordinatesChanged);
+    marker.setImageCoordinates(QPointF(-1, -1));
+    QCOMPARE(changed.count(), 0);
+}
+
+void TstImageEditorOverlayImageMarker::restrictionClamp_data()
+{
+    QTest::addColumn<QRectF>("restriction");
+    QTest::addColumn<QPointF>("point");
+    QTest::addColumn<QPointF>("stored");
+
+    QTest::newRow("left and below") << QRectF(10, 20, 100, 50) << QPointF(5, 200) << QPointF(10, 70);
+    QTest::newRow("far edges allowed") << QRectF(10, 20, 100, 50) << QPointF(110, 70) << QPointF(110, 70);
+    QTest::newRow("inside") << QRectF(10, 20, 100, 50) << QPointF(50, 30) << QPointF(50, 30);
+    QTest::newRow("zero width pins x") << QRectF(10, 20, 0, 50) << QPointF(300, 100) << QPointF(10, 70);
+    QTest::newRow("zero width keeps y") << QRectF(10, 20, 0, 50) << QPointF(-4, 40) << QPointF(10, 40);
+    QTest::newRow("empty clamps nothing") << QRectF(10, 20, 0, 0) << QPointF(-40, 900) << QPointF(-40, 900);
+}
+
+void TstImageEditorOverlayImageMarker::restrictionClamp()
+{
+    QFETCH(QRectF, restriction);
+    QFETCH(QPointF, point);
+    QFETCH(QPointF, stored);
+    QWidget host;
+    ImageEditorOverlayImageMarker marker(&host);
+    marker.setRestrictionImageCoordinates(restriction);
+    marker.setImageCoordinates(point);
+    QCOMPARE(marker.imageCoordinates(), stored);
+}
+
+void TstImageEditorOverlayImageMarker::fuzzyComparison()
+{
+    QWidget host;
+    ImageEditorOverlayImageMarker marker(&host);
+    marker.setImageCoordinates(QPointF(0, 100));
+    QSignalSpy changed(&marker, &ImageEditorOverlayImageMarker::imageCoordinatesChanged);
+    marker.setImageCoordinates(QPointF(1e-13, 100));
+    QCOMPARE(changed.count(), 0);
+    marker.setImageCoordinates(QPointF(0, 100.0000001));
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(changed.at(0).at(0).toPointF(), QPointF(0, 100.0000001));
+}
+
+void TstImageEditorOverlayImageMarker::restrictionMovesPointFirst()
+{
+    QWidget host;
+    ImageEditorOverlayImageMarker marker(&host);
+    marker.setImageCoordinates(QPointF(500, 500));
+    QStringList order;
+    connect(&marker, &ImageEditorOverlayImageMarker::imageCoordinatesChanged, this, [&order] { order << "point"; });
+    connect(&marker, &ImageEditorOverlayImageMarker::restrictionImageCoordinatesChanged, this,
+            [&order] { order << "restriction"; });
+    marker.setRestrictionImageCoordinates(QRectF(0, 0, 640, 480));
+    QCOMPARE(marker.imageCoordinates(), QPointF(500, 480));
+    // A new rectangle clamps against itself, not against the old one.
+    marker.setRestrictionImageCoordinates(QRectF(600, 0, 10, 10));
+    QCOMPARE(marker.imageCoordinates(), QPointF(600, 10));
+    QCOMPARE(order, QStringList({"point", "restriction", "point", "restriction"}));
+    marker.setRestrictionImageCoordinates(QRectF(600, 0, 10, 10));
+    QCOMPARE(order.size(), 4);
+}
+
+void TstImageEditorOverlayImageMarker::hitHoverAndDisabled()
+{
+    QWidget host;
+    ImageEditorOverlayImageMarker marker(&host);
+    const QTransform zoom2 = QTransform::fromScale(2, 2);
+    marker.setImageCoordinates(QPointF(50, 50));  // widget (100, 100)
+    QVERIFY(!marker.hitTest(QPointF(100, 100), zoom2));  // a null icon is never hit
+    marker.setMarkerImage(markerIcon(20));
+    marker.setHotSpot(QPointF(0, 0));  // the hit rectangle stays centred on the point
+    QVERIFY(marker.hitTest(QPointF(91, 91), zoom2));
+    QVERIFY(!marker.hitTest(QPointF(111, 100), zoom2));
+    QVERIFY(marker.hover(QPointF(105, 95), zoom2));
+    QCOMPARE(host.cursor().shape(), Qt::OpenHandCursor);
+    QVERIFY(!marker.hover(QPointF(150, 150), zoom2));
+    QCOMPARE(host.cursor().shape(), Qt::ArrowCursor);
+
+    marker.setEnabled(false);
+    QVERIFY(!marker.hover(QPointF(100, 100), zoom2));
+    QVERIFY(marker.hitTest(QPointF(100, 100), zoom2));
+    marker.mousePress(QPoint(100, 100), zoom2);
+    QVERIFY(!marker.isDragging());
+}
+
+void TstImageEditorOverlayImageMarker::paintPlacesHotSpot()
+{
+    QWidget host;
+    ImageEditorOverlayImageMarker marker(&host);
+    marker.setMarkerImage(markerIcon(48));
+    marker.setImageCoordinates(QPointF(50, 50));
+    for (const QPointF hotSpot : {QPointF(24, 24), QPointF(0, 0)}) {
+        marker.setHotSpot(hotSpot);
+        QImage canvas(200, 200, QImage::Format_ARGB32_Premultiplied);
+        canvas.fill(Qt::transparent);
+        QPainter painter(&canvas);
+        marker.paint(&painter, QTransform());
+        painter.end();
+        const QPoint topLeft = (QPointF(50, 50) - hotSpot).toPoint();
+        QCOMPARE(canvas.pixelColor(topLeft), QColor(Qt::red));
+        QCOMPARE(canvas.pixelColor(topLeft + QPoint(47, 47)), QColor(Qt::red));
+        QCOMPARE(canvas.pixelColor(topLeft - QPoint(1, 1)).alpha(), 0);
+        QCOMPARE(canvas.pixelColor(topLeft + QPoint(48, 48)).alpha(), 0);
+    }
+}
+
+void TstImageEditorOverlayImageMarker::dragInView()
+{
+    ImageOverlayWidget view;
+    view.resize(200, 100);
+    view.show();
+    QImage image(100, 50, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    view.setImage(image, VantixImagePtr());  // 200 %
+    auto marker = std::make_shared<ImageEditorOverlayImageMarker>(&view);
+    marker->setMarkerImage(markerIcon(16));
+    marker->setImageCoordinates(QPointF(20, 20));
+    marker->setRestrictionImageCoordinates(QRectF(0, 0, 30, 40));
+    view.setMarkers({marker});
+    QSignalSpy moved(marker.get(), &ImageEditorOverlayImageMarker::imageCoordinatesChanged);
+    QSignalSpy stopped(marker.get(), &ImageEditorOverlayImageMarker::stoppedDragging);
+    QSignalSpy markerPosition(&view, &ImageOverlayWidget::markerPositionChanged);
+
+    press(&view, QPoint(40, 40));
+    QVERIFY(marker->isDragging());
+    QCOMPARE(view.cursor().shape(), Qt::ClosedHandCursor);
+    move(&view, QPoint(70, 40));
+    QCOMPARE(marker->imageCoordinates(), QPointF(30, 20));  // 15 image pixels to x 35, clamped to 30
+    move(&view, QPoint(50, 44));
+    QCOMPARE(marker->imageCoordinates(), QPointF(25, 22));
+    move(&view, QPoint(120, 200));  // slides along the restriction's border
+    QCOMPARE(marker->imageCoordinates(), QPointF(30, 40));
+    release(&view, QPoint(120, 200));
+    QVERIFY(!marker->isDragging());
+    QCOMPARE(stopped.count(), 1);
+    QCOMPARE(markerPosition.count(), 1);
+    QVERIFY(moved.count() >= 3);
+}
+
+void TstImageEditorOverlayImageMarker::stoppedDraggingOnlyFromDraggedMarker()
+{
+    ImageOverlayWidget view;
+    view.resize(200, 100);
+    view.show();
+    QImage image(200, 100, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    view.setImage(image, VantixImagePtr());
+    auto dragged = std::make_shared<ImageEditorOverlayImageMarker>(&view);
+    auto other = std::make_shared<ImageEditorOverlayImageMarker>(&view);
+    for (const auto& marker : {dragged, other})
+        marker->setMarkerImage(markerIcon(10));
+    dragged->setImageCoordinates(QPointF(20, 20));
+    other->setImageCoordinates(QPointF(150, 50));
+    view.setMarkers({other, dragged});
+    QSignalSpy draggedStopped(dragged.get(), &ImageEditorOverlayImageMarker::stoppedDragging);
+    QSignalSpy otherStopped(other.get(), &ImageEditorOverlayImageMarker::stoppedDragging);
+    drag(&view, QPoint(20, 20), QPoint(40, 30));
+    QCOMPARE(dragged->imageCoordinates(), QPointF(40, 30));
+    QCOMPARE(draggedStopped.count(), 1);
+    QCOMPARE(otherStopped.count(), 0);
+    QCOMPARE(other->imageCoordinates(), QPointF(150, 50));
+    // A release with no drag at all reports nothing.
+    other->mouseRelease();
+    QCOMPARE(otherStopped.count(), 0);
+}
+
+QTEST_MAIN(TstImageEditorOverlayImageMarker)
 #include "tst_imageeditoroverlayimagemarker.moc"
