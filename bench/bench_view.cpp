@@ -101,6 +101,27 @@ void renderCase(benchmark::State& state, const std::string& zoom)
     }
 }
 
+// A pan step by whole pixels: the view moves what it keeps and renders only what came into view.
+void panCase(benchmark::State& state, const std::string& zoom)
+{
+    Fixture& f = fixture();
+    setZoom(zoom);
+    const QRect rect(0, 0, kViewWidth, kViewHeight);
+    f.view.applyPositionRelativeX(0.5);
+    f.view.applyPositionRelativeY(0.5);
+    f.view.startPanning(QPoint(0, 0));
+    f.paint(rect);
+    int step = 0;
+    for (auto _ : state) {
+        ++step;
+        f.view.pan(QPoint((step % 40) - 20, (step % 30) - 15));
+        f.paint(rect);
+        benchmark::DoNotOptimize(f.target.constBits());
+    }
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(), QPointF(), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(&f.view, &release);
+}
+
 void blitCase(benchmark::State& state, const std::string& zoom)
 {
     Fixture& f = fixture();
@@ -194,6 +215,7 @@ BENCHMARK_CAPTURE(strokeCase, repaint, false)->Name("Paint/stroke")->UseManualTi
 BENCHMARK(blitStroke)->Name("Blit/stroke")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(renderCase, fit, std::string("fit"))->Name("Render/fit")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(renderCase, zoom4, std::string("zoom4"))->Name("Render/zoom4")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(panCase, zoom4, std::string("zoom4"))->Name("Pan/zoom4")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(strokeCase, dab, true)->Name("DabAndPaint/stroke")->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)

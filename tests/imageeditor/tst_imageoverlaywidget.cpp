@@ -70,6 +70,8 @@ private slots:
     void shownPixelsFollowStrokes_data();
     void shownPixelsFollowStrokes();
     void zoomedPixelsShowAsBlocks();
+    void pannedViewShowsWhatAFreshViewShows_data();
+    void pannedViewShowsWhatAFreshViewShows();
 
     void overlaysTakePressHoverAndDrag();
 };
@@ -626,6 +628,45 @@ void TstImageOverlayWidget::zoomedPixelsShowAsBlocks()
             for (int dx = 0; dx < 4; ++dx)
                 QCOMPARE(shown.pixel(ip.x() * 4 + dx, ip.y() * 4 + dy), image.pixel(ip));
     }
+}
+
+void TstImageOverlayWidget::pannedViewShowsWhatAFreshViewShows_data()
+{
+    QTest::addColumn<double>("zoom");
+    QTest::addColumn<QPoint>("shift");
+    QTest::newRow("370 %, small pan") << 3.7 << QPoint(-7, -3);
+    QTest::newRow("370 %, pan down right") << 3.7 << QPoint(11, 5);
+    QTest::newRow("100 %, pan into the clamp") << 1.0 << QPoint(-500, 300);
+    QTest::newRow("fit, no room to pan") << 0.0 << QPoint(9, 9);
+}
+
+void TstImageOverlayWidget::pannedViewShowsWhatAFreshViewShows()
+{
+    QFETCH(double, zoom);
+    QFETCH(QPoint, shift);
+    // The view moves what it keeps on a pan by whole pixels and renders only what came into view.
+    View panned;
+    View fresh;
+    for (View* v : {&panned, &fresh}) {
+        v->setImage(patternImage(150, 70));
+        v->widget.setEnableModifySelection(true);
+        v->widget.setSelection(QRegion(20, 10, 40, 30));
+        if (zoom > 0.0)
+            v->widget.zoomInAt(QPointF(40, 20), zoom / v->widget.zoomFactor());
+        v->widget.setTextOverlay(QString());
+    }
+    panned.grabbed();
+    const QPoint start(100, 50);
+    press(&panned.widget, start);
+    for (int step = 1; step <= 3; ++step) {
+        move(&panned.widget, start + shift * step / 3);
+        panned.grabbed();
+    }
+    release(&panned.widget, start + shift);
+    fresh.widget.startPanning(start);
+    fresh.widget.pan(start + shift);
+    QCOMPARE(fresh.widget.imageTransform(), panned.widget.imageTransform());
+    QCOMPARE(panned.grabbed(), fresh.grabbed());
 }
 
 // ---------------------------------------------------------------------------------------------

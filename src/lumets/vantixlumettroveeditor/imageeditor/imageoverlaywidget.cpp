@@ -19,7 +19,9 @@
 
 #include <algorithm>
 #include <chrono>
+#include <vector>
 #include <cmath>
+#include <cstring>
 
 namespace {
 
@@ -38,6 +40,16 @@ int toIntClamped(double v, int lo, int hi)
     if (v > hi)
         return hi;
     return static_cast<int>(v);
+}
+
+// Multiplies every channel of x by a / 255.
+inline uint byteMultiplied(uint x, uint a)
+{
+    uint t = (x & 0xff00ffu) * a;
+    t = ((t + ((t >> 8) & 0xff00ffu) + 0x800080u) >> 8) & 0xff00ffu;
+    x = ((x >> 8) & 0xff00ffu) * a;
+    x = (x + ((x >> 8) & 0xff00ffu) + 0x800080u) & 0xff00ff00u;
+    return x | t;
 }
 
 inline QRgb premultiplied(QRgb rgb, uint alpha)
@@ -991,7 +1003,7 @@ QRect ImageOverlayWidget::imageOnWidget() const
 
 bool ImageOverlayWidget::viewCacheCurrent() const
 {
-    return !m_viewCache.isNull() && m_viewCache.size() == size() && m_viewCacheGeneration == m_contentGeneration
+    return !m_viewLayer.isNull() && m_viewLayer.size() == size() && m_viewCacheGeneration == m_contentGeneration
         && m_viewCacheTransform == m_transform;
 }
 
@@ -999,52 +1011,153 @@ void ImageOverlayWidget::ensureViewCache()
 {
     if (viewCacheCurrent())
         return;
-    if (m_viewCache.size() != size())
-        m_viewCache = QImage(size(), QImage::Format_ARGB32_Premultiplied);
-    m_viewCacheGeneration = m_contentGeneration;
+    const QRect covered = imageOnWidget() & rect();
+    const QTransform& old = m_viewCacheTransform;
+    const double shiftX = m_transform.dx() - old.dx();
+    const double shiftY = m_transform.dy() - old.dy();
+    const bool shifted = !m_viewLayer.isNull() && m_viewLayer.size() == size()
+        && m_viewCacheGeneration == m_contentGeneration && m_transform.m11() == old.m11()
+        && m_transform.m22() == old.m22() && shiftX == std::floor(shiftX) && shiftY == std::floor(shiftY)
+        && std::abs(shiftX) < width() && std::abs(shiftY) < height();
     m_viewCacheTransform = m_transform;
-    renderViewCache(rect());
+    if (shifted) {
+        // A pan by whole pixels: move what is kept and render only what came into view.
+        const QPoint delta{int(shiftX), int(shiftY)};
+        scrollViewLayer(delta);
+        const QRect kept = m_viewCacheValid.translated(delta) & rect();
+        for (const QRect& part : QRegion(covered) - QRegion(kept))
+            renderViewLayer(part);
+        // The checkerboard stays with the view, so what lies over it is blended anew.
+        composeViewCache(covered);
+    } else {
+        if (m_viewLayer.size() != size()) {
+            m_viewLayer = QImage(size(), QImage::Format_ARGB32_Premultiplied);
+            m_viewCache = QImage(size(), QImage::Format_ARGB32_Premultiplied);
+        }
+        m_viewCacheGeneration = m_contentGeneration;
+        renderViewCache(rect());
+    }
+    m_viewCacheValid = covered;
+}
+
+void ImageOverlayWidget::scrollViewLayer(const QPoint& delta)
+{
+    const int w = m_viewLayer.width();
+    const int h = m_viewLayer.height();
+    const int columns = w - std::abs(delta.x());
+    if (columns <= 0 || std::abs(delta.y()) >= h)
+        return;
+    const int fromX = std::max(0, -delta.x());
+    const int toX = std::max(0, delta.x());
+    const auto moveRow = [&](int y) {
+        const uchar* from = m_viewLayer.constScanLine(y - delta.y()) + fromX * 4;
+        uchar* to = m_viewLayer.scanLine(y) + toX * 4;
+        std::memmove(to, from, size_t(columns) * 4);
+    };
+    if (delta.y() > 0) {
+        for (int y = h - 1; y >= delta.y(); --y)
+            moveRow(y);
+    } else {
+        for (int y = 0; y < h + delta.y(); ++y)
+            moveRow(y);
+    }
 }
 
 void ImageOverlayWidget::renderViewCache(const QRect& area)
 {
-    const QRect covered = imageOnWidget() & area & m_viewCache.rect();
+    const QRect covered = imageOnWidget() & area & m_viewLayer.rect();
+    renderViewLayer(covered);
+    composeViewCache(covered);
+}
+
+void ImageOverlayWidget::composeViewCache(const QRect& area)
+{
+    if (!m_enableModifySelection)
+        return;  // no checkerboard: the layer itself is shown
+    const QRect covered = area & m_viewLayer.rect();
+    const int g = std::max(1, m_bgGridSize);
+    const QRgb grid1 = m_colorBgGrid1.rgb() | 0xff000000u;
+    const QRgb grid2 = m_colorBgGrid2.rgb() | 0xff000000u;
+    for (int y = covered.top(); y <= covered.bottom(); ++y) {
+        const QRgb* src = reinterpret_cast<const QRgb*>(m_viewLayer.constScanLine(y));
+        QRgb* dst = reinterpret_cast<QRgb*>(m_viewCache.scanLine(y));
+        const int rowParity = (y / g) & 1;
+        for (int x = covered.left(); x <= covered.right();) {
+            // One run of checkerboard square at a time.
+            const int runEnd = std::min(covered.right() + 1, (x / g + 1) * g);
+            const QRgb background = ((x / g) & 1) == rowParity ? grid2 : grid1;
+            for (; x < runEnd; ++x) {
+                const QRgb pixel = src[x];
+                const uint alpha = pixel >> 24;
+                dst[x] = alpha == 255 ? pixel : pixel + byteMultiplied(background, 255 - alpha);
+            }
+        }
+    }
+}
+
+void ImageOverlayWidget::renderViewLayer(const QRect& area)
+{
+    // Renders the image as the view shows it (nearest pixel, no smoothing): each widget pixel takes
+    // the image pixel under its centre, with the selection tint and the overlay image.
+    const QRect covered = imageOnWidget() & area & m_viewLayer.rect();
     if (covered.isEmpty())
         return;
-    QPainter painter(&m_viewCache);
-    painter.setClipRect(covered);
-    painter.setCompositionMode(QPainter::CompositionMode_Source);
-    if (m_enableModifySelection)
-        painter.fillRect(covered, checkerBrush());
-    else
-        painter.fillRect(covered, Qt::transparent);
-    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
-
-    // Source rectangle in image coordinates, widened so that partly covered pixels are complete.
     const double s = zoomFactor();
-    const QRectF exposed = m_transform.inverted().mapRect(QRectF(covered));
+    const double tx = m_transform.dx();
+    const double ty = m_transform.dy();
     const int w = m_displayImage.width();
     const int h = m_displayImage.height();
-    const int margin = toIntClamped(0.5 / s, 0, std::max(w, h));
-    const QRect source = QRect(QPoint(toIntClamped(std::floor(exposed.left()), -1, w + 1) - margin,
-                                      toIntClamped(std::floor(exposed.top()), -1, h + 1) - margin),
-                               QPoint(toIntClamped(std::ceil(exposed.right()), -1, w + 1) + margin - 1,
-                                      toIntClamped(std::ceil(exposed.bottom()), -1, h + 1) + margin - 1))
-                         & m_displayImage.rect();
-    if (source.isEmpty())
-        return;
-    const QImage* shown = &m_displayImage;
-    if (composedInUse() && !m_composed.isNull()) {
-        composeWaiting(source);
-        shown = &m_composed;
+    const auto sourceIndex = [s](int widgetPos, double offset, int size) {
+        const double u = std::floor((widgetPos + 0.5 - offset) / s);
+        return u >= 0.0 && u < size ? int(u) : -1;
+    };
+
+    std::vector<int> columns(size_t(covered.width()));
+    int minColumn = w;
+    int maxColumn = -1;
+    for (int i = 0; i < covered.width(); ++i) {
+        columns[size_t(i)] = sourceIndex(covered.left() + i, tx, w);
+        if (columns[size_t(i)] >= 0) {
+            minColumn = std::min(minColumn, columns[size_t(i)]);
+            maxColumn = std::max(maxColumn, columns[size_t(i)]);
+        }
     }
-    painter.setWorldTransform(m_transform);
-    painter.drawImage(QRectF(source), *shown, QRectF(source));
-    if (!m_overlayImage.isNull()) {
-        // Its pixels are either 0 or opaque, so the premultiplied view of the same bits is exact.
-        const QImage overlay(m_overlayImage.constBits(), m_overlayImage.width(), m_overlayImage.height(),
-                             m_overlayImage.bytesPerLine(), QImage::Format_ARGB32_Premultiplied);
-        painter.drawImage(QRectF(source), overlay, QRectF(source));
+    int minRow = h;
+    int maxRow = -1;
+    for (int y = covered.top(); y <= covered.bottom(); ++y) {
+        const int row = sourceIndex(y, ty, h);
+        if (row >= 0) {
+            minRow = std::min(minRow, row);
+            maxRow = std::max(maxRow, row);
+        }
+    }
+    const bool tinted = composedInUse() && !m_composed.isNull();
+    if (tinted && maxColumn >= 0 && maxRow >= 0)
+        composeWaiting(QRect(QPoint(minColumn, minRow), QPoint(maxColumn, maxRow)));
+    const QImage& shown = tinted ? m_composed : m_displayImage;
+    const bool overlay = !m_overlayImage.isNull();
+
+    for (int y = covered.top(); y <= covered.bottom(); ++y) {
+        QRgb* dst = reinterpret_cast<QRgb*>(m_viewLayer.scanLine(y)) + covered.left();
+        const int row = sourceIndex(y, ty, h);
+        const QRgb* src = row >= 0 ? reinterpret_cast<const QRgb*>(shown.constScanLine(row)) : nullptr;
+        const QRgb* over = row >= 0 && overlay && row < m_overlayImage.height()
+                               ? reinterpret_cast<const QRgb*>(m_overlayImage.constScanLine(row))
+                               : nullptr;
+        const int overWidth = m_overlayImage.width();
+        if (!src) {
+            std::fill(dst, dst + covered.width(), 0u);
+            continue;
+        }
+        for (int i = 0; i < covered.width(); ++i) {
+            const int column = columns[size_t(i)];
+            if (column < 0)
+                dst[i] = 0;
+            else if (over && column < overWidth && over[column] != 0)
+                dst[i] = over[column] | 0xff000000u;
+            else
+                dst[i] = src[column];
+        }
     }
 }
 
@@ -1078,13 +1191,13 @@ void ImageOverlayWidget::paintView(QPainter* target, const QRect& r)
         // The view keeps what it shows of the image at the current transform, so a repaint
         // without a change of view or content is one copy of the exposed part.
         ensureViewCache();
-        const QRect covered = imageOnWidget() & r & m_viewCache.rect();
+        const QRect covered = imageOnWidget() & r & m_viewLayer.rect();
         if (!covered.isEmpty()) {
             // Behind the checkerboard, or without the selection tint, what the view keeps is opaque.
             const QPainter::CompositionMode mode = painter.compositionMode();
             if (m_enableModifySelection || !composedInUse())
                 painter.setCompositionMode(QPainter::CompositionMode_Source);
-            painter.drawImage(covered.topLeft(), m_viewCache, covered);
+            painter.drawImage(covered.topLeft(), m_enableModifySelection ? m_viewCache : m_viewLayer, covered);
             painter.setCompositionMode(mode);
         }
         for (const auto& overlay : qAsConst(m_markers))

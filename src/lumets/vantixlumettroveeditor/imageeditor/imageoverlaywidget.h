@@ -193,6 +193,9 @@ private:
     bool viewCacheCurrent() const;
     void ensureViewCache();
     void renderViewCache(const QRect& widgetRect);
+    void renderViewLayer(const QRect& widgetRect);
+    void composeViewCache(const QRect& widgetRect);
+    void scrollViewLayer(const QPoint& delta);
 
     // View state
     QTransform m_transform;
@@ -238,10 +241,13 @@ private:
     qint64 m_selectedCount = 0;
     QBrush m_checkerBrush;
     bool m_checkerDirty = true;
-    // What the view shows of the image (checkerboard, image with selection tint, overlay image)
-    // at m_viewCacheTransform; rebuilt when the view or the content changes.
+    // What the view shows of the image at m_viewCacheTransform: the layer holds the image with its
+    // selection tint and the overlay image (moved on a pan by whole pixels), the cache the same
+    // over the checkerboard, which stays with the view. Rebuilt when the view or the content changes.
+    QImage m_viewLayer;
     QImage m_viewCache;
     QTransform m_viewCacheTransform;
+    QRect m_viewCacheValid;  // the part of m_viewCache that holds the image
     quint64 m_contentGeneration = 0;
     quint64 m_viewCacheGeneration = ~quint64(0);
 };
