@@ -34,6 +34,7 @@ private slots:
     void paintPlacesHotSpot();
     void dragInView();
     void stoppedDraggingOnlyFromDraggedMarker();
+    void outlivesItsView();
 };
 
 void TstImageEditorOverlayImageMarker::initialState()
@@ -209,6 +210,19 @@ void TstImageEditorOverlayImageMarker::stoppedDraggingOnlyFromDraggedMarker()
     // A release with no drag at all reports nothing.
     other->mouseRelease();
     QCOMPARE(otherStopped.count(), 0);
+}
+
+void TstImageEditorOverlayImageMarker::outlivesItsView()
+{
+    // An editor that keeps its marker longer than the view keeps a working, unhosted marker.
+    auto* view = new ImageOverlayWidget;
+    auto marker = std::make_shared<ImageEditorOverlayImageMarker>(view);
+    view->setMarkers({marker});
+    delete view;
+    QVERIFY(!marker->parent());
+    marker->setImageCoordinates(QPointF(3, 4));
+    marker->hover(QPointF(3, 4), QTransform());
+    QCOMPARE(marker->imageCoordinates(), QPointF(3, 4));
 }
 
 QTEST_MAIN(TstImageEditorOverlayImageMarker)

@@ -74,6 +74,7 @@ private slots:
     void pannedViewShowsWhatAFreshViewShows();
 
     void overlaysTakePressHoverAndDrag();
+    void textOverlayFadesAndRestarts();
 };
 
 // ---------------------------------------------------------------------------------------------
@@ -724,6 +725,28 @@ void TstImageOverlayWidget::overlaysTakePressHoverAndDrag()
     v.grabbed();
     QVERIFY(first->paints > paints);
     QVERIFY(second->paints > 0);
+}
+
+void TstImageOverlayWidget::textOverlayFadesAndRestarts()
+{
+    View v;
+    v.widget.setTextOverlayDuration(200);
+    v.widget.setTextOverlay("first");
+    QCOMPARE(v.widget.textOverlayAlpha(), 0);
+    QTRY_VERIFY(v.widget.textOverlayAlpha() > 100);
+    v.widget.setTextOverlay("second");
+    QCOMPARE(v.widget.textOverlay(), QStringLiteral("second"));
+    QCOMPARE(v.widget.textOverlayAlpha(), 0);
+    QTRY_VERIFY(v.widget.textOverlayAlpha() > 100);
+    QTRY_COMPARE(v.widget.textOverlayAlpha(), 0);
+    QCOMPARE(v.widget.textOverlay(), QStringLiteral("second"));
+    // A zoom shows its factor through the same text.
+    v.setImage(patternImage(400, 200));
+    QCOMPARE(v.widget.textOverlay(), QStringLiteral("Zoom   50%"));
+    v.widget.zoomInAt(QPointF(0, 0), 0.0001);
+    v.widget.resize(2, 1);
+    v.widget.zoomFit();
+    QCOMPARE(v.widget.textOverlay(), QStringLiteral("Zoom 0.500%"));
 }
 
 QTEST_MAIN(TstImageOverlayWidget)

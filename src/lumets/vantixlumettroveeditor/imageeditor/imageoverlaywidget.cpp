@@ -1230,6 +1230,10 @@ void ImageOverlayWidget::paintView(QPainter* target, const QRect& r)
         painter.restore();
     }
 
+    if (!m_textOverlay.isEmpty() && m_textOverlayBoxFont != font()) {
+        m_textOverlayBoxFont = font();
+        m_textOverlayBox = textOverlayBox(textOverlayFont());
+    }
     if (!m_textOverlay.isEmpty() && m_textOverlayAlpha > 0 && m_textOverlayBox.intersects(r)) {
         const QRect box = m_textOverlayBox;
         painter.setFont(textOverlayFont());

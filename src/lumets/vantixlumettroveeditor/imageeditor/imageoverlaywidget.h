@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QFont>
 #include <QImage>
 #include <QList>
 #include <QPointF>
@@ -227,6 +228,7 @@ private:
     int m_bgGridSize = 25;
     QString m_textOverlay;
     QRect m_textOverlayBox;  // where the text overlay is drawn, widget coordinates
+    QFont m_textOverlayBoxFont;  // the widget font the box was measured with
     QColor m_colorTextOverlay = QColor(Qt::black);
     QColor m_backgroundTextOverlay = QColor(Qt::white);
     int m_textOverlayAlpha = 255;
