@@ -122,6 +122,16 @@ void panCase(benchmark::State& state, const std::string& zoom)
     QApplication::sendEvent(&f.view, &release);
 }
 
+// Reading the painted selection as a region (the teach region of the embedding editors).
+void selectionRegionCase(benchmark::State& state)
+{
+    Fixture& f = fixture();
+    for (auto _ : state) {
+        const QRegion region = f.view.selectionRegion();
+        benchmark::DoNotOptimize(region.rectCount());
+    }
+}
+
 void blitCase(benchmark::State& state, const std::string& zoom)
 {
     Fixture& f = fixture();
@@ -216,6 +226,7 @@ BENCHMARK(blitStroke)->Name("Blit/stroke")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(renderCase, fit, std::string("fit"))->Name("Render/fit")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(renderCase, zoom4, std::string("zoom4"))->Name("Render/zoom4")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(panCase, zoom4, std::string("zoom4"))->Name("Pan/zoom4")->Unit(benchmark::kMicrosecond);
+BENCHMARK(selectionRegionCase)->Name("SelectionRegion")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(strokeCase, dab, true)->Name("DabAndPaint/stroke")->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)

@@ -1,6 +1,7 @@
 #include "imageoverlaywidget.h"
 #include "viewtesthelpers.h"
 
+#include <QBitmap>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -393,6 +394,25 @@ void TstImageOverlayWidget::regionSelectionAndThreshold()
     v.widget.clearSelection();
     QVERIFY(!v.widget.hasSelectedPixels());
     QVERIFY(v.widget.selectionRegion().isEmpty());
+
+    // Any mask: the same region as its 1-bit alpha mask, also after strokes that select and erase.
+    QImage random(40, 20, QImage::Format_ARGB32);
+    quint32 seed = 12345;
+    for (int y = 0; y < 20; ++y)
+        for (int x = 0; x < 40; ++x) {
+            seed = seed * 1103515245u + 12345u;
+            random.setPixel(x, y, qRgba(0, 0, 0, (seed >> 16) % 3 == 0 ? 200 : ((y / 4) % 2 ? 255 : 30)));
+        }
+    const auto bitmapRegion = [](const QImage& mask) {
+        return QRegion(QBitmap::fromImage(mask.createAlphaMask(Qt::ThresholdDither | Qt::NoOpaqueDetection)));
+    };
+    v.widget.setSelection(random);
+    QVERIFY((v.widget.selectionRegion() ^ bitmapRegion(random)).isEmpty());
+    v.widget.setEnableModifySelection(true);
+    v.widget.setBrushRadius(4);
+    drag(&v.widget, QPoint(10, 10), QPoint(150, 60));
+    drag(&v.widget, QPoint(60, 10), QPoint(90, 90), Qt::RightButton);
+    QVERIFY((v.widget.selectionRegion() ^ bitmapRegion(v.widget.selection())).isEmpty());
 }
 
 void TstImageOverlayWidget::mismatchedMaskIsClippedToImage_data()

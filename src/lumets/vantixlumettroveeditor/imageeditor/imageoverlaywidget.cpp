@@ -474,6 +474,7 @@ void ImageOverlayWidget::clearSelection()
         m_selection.fill(m_colorUnselected);
         const QRect area = selectionArea();
         m_selectedCount = m_colorUnselected.alpha() >= 128 ? qint64(area.width()) * area.height() : 0;
+        m_selectionBounds = m_selectedCount > 0 ? area : QRect();
         invalidateComposed();
     }
     update();
@@ -501,7 +502,35 @@ qint64 ImageOverlayWidget::countSelected(const QRect& imageRect) const
 
 void ImageOverlayWidget::recountSelected()
 {
-    m_selectedCount = countSelected(selectionArea());
+    // Counts the selected pixels and finds the rectangle that holds them.
+    const QRect area = selectionArea();
+    qint64 count = 0;
+    int left = area.right() + 1;
+    int right = area.left() - 1;
+    int top = -1;
+    int bottom = -1;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        const QRgb* line = reinterpret_cast<const QRgb*>(m_selection.constScanLine(y));
+        int rowCount = 0;
+        for (int x = area.left(); x <= area.right(); ++x)
+            rowCount += int(line[x] >> 31);
+        if (rowCount == 0)
+            continue;
+        count += rowCount;
+        if (top < 0)
+            top = y;
+        bottom = y;
+        int x = area.left();
+        while (x < left && !(line[x] >> 31))
+            ++x;
+        left = std::min(left, x);
+        x = area.right();
+        while (x > right && !(line[x] >> 31))
+            --x;
+        right = std::max(right, x);
+    }
+    m_selectedCount = count;
+    m_selectionBounds = count > 0 ? QRect(QPoint(left, top), QPoint(right, bottom)) : QRect();
 }
 
 static QImage clippedMask(const QImage& selection, const QImage& image)
@@ -516,9 +545,42 @@ QRegion ImageOverlayWidget::selectionRegion() const
 {
     if (m_selection.isNull() || m_image.isNull() || m_selectedCount == 0)
         return QRegion();
-    const QImage mask = clippedMask(m_selection, m_image)
-                            .createAlphaMask(Qt::ThresholdDither | Qt::NoOpaqueDetection);
-    return QRegion(QBitmap::fromImage(mask)) & m_image.rect();
+    // Runs of selected pixels (alpha 128 or more), row by row within the rectangle that holds them;
+    // rows with the same runs as the row above extend its band.
+    const QRect bounds = m_selectionBounds & selectionArea();
+    QVector<QRect> rects;
+    QVector<QRect> band;
+    QVector<QRect> row;
+    const auto flushBand = [&rects, &band]() {
+        rects += band;
+        band.clear();
+    };
+    for (int y = bounds.top(); y <= bounds.bottom(); ++y) {
+        const QRgb* line = reinterpret_cast<const QRgb*>(m_selection.constScanLine(y));
+        row.clear();
+        for (int x = bounds.left(); x <= bounds.right(); ++x) {
+            if (!(line[x] >> 31))
+                continue;
+            const int start = x;
+            while (x + 1 <= bounds.right() && (line[x + 1] >> 31))
+                ++x;
+            row.append(QRect(start, y, x - start + 1, 1));
+        }
+        bool same = !band.isEmpty() && band.size() == row.size() && band.first().bottom() == y - 1;
+        for (int i = 0; same && i < row.size(); ++i)
+            same = band.at(i).left() == row.at(i).left() && band.at(i).right() == row.at(i).right();
+        if (same) {
+            for (QRect& r : band)
+                r.setBottom(y);
+        } else {
+            flushBand();
+            band = row;
+        }
+    }
+    flushBand();
+    QRegion region;
+    region.setRects(rects.constData(), rects.size());
+    return region;
 }
 
 QImage ImageOverlayWidget::unselectedMask() const
@@ -969,6 +1031,8 @@ void ImageOverlayWidget::paintBrush(const QPointF& widgetPos, bool erase)
             painter.drawLine(m_lastBrushPosition, widgetPos);
         }
         m_selectedCount += countSelected(touched) - before;
+        if (!erase)
+            m_selectionBounds |= touched & selectionArea();
         updateComposed(touched);
         if (viewCacheCurrent())
             renderViewCache(widgetRect);

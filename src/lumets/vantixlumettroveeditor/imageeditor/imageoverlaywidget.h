@@ -241,6 +241,7 @@ private:
     QImage m_composed;
     QRegion m_composedDirty;
     qint64 m_selectedCount = 0;
+    QRect m_selectionBounds;  // holds every selected pixel (may be larger after erasing)
     QBrush m_checkerBrush;
     bool m_checkerDirty = true;
     // What the view shows of the image at m_viewCacheTransform: the layer holds the image with its
