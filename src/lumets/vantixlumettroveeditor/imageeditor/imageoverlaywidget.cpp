@@ -11,7 +11,6 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
-#include <QPainterPath>
 #include <QPropertyAnimation>
 #include <QResizeEvent>
 #include <QSequentialAnimationGroup>
@@ -736,7 +735,6 @@ QPixmap ImageOverlayWidget::brushCursorPixmap() const
 void ImageOverlayWidget::setColorBgGrid1(QColor colorBgGrid1)
 {
     m_colorBgGrid1 = colorBgGrid1;
-    m_checkerDirty = true;
     invalidateView();
     update();
 }
@@ -744,7 +742,6 @@ void ImageOverlayWidget::setColorBgGrid1(QColor colorBgGrid1)
 void ImageOverlayWidget::setColorBgGrid2(QColor colorBgGrid2)
 {
     m_colorBgGrid2 = colorBgGrid2;
-    m_checkerDirty = true;
     invalidateView();
     update();
 }
@@ -754,7 +751,6 @@ void ImageOverlayWidget::setBgGridSize(int bgGridSize)
     if (m_bgGridSize == bgGridSize)
         return;
     m_bgGridSize = bgGridSize;
-    m_checkerDirty = true;
     invalidateView();
     update();
 }
@@ -883,22 +879,6 @@ void ImageOverlayWidget::updateComposed(const QRect& imageRect)
     const QRegion clean = QRegion(imageRect & m_composed.rect()) - m_composedDirty;
     for (const QRect& rect : clean)
         composeRect(rect);
-}
-
-const QBrush& ImageOverlayWidget::checkerBrush()
-{
-    if (m_checkerDirty) {
-        const int g = std::max(1, m_bgGridSize);
-        QImage tile(2 * g, 2 * g, QImage::Format_RGB32);
-        tile.fill(m_colorBgGrid1);
-        QPainter painter(&tile);
-        painter.fillRect(QRect(0, 0, g, g), m_colorBgGrid2);
-        painter.fillRect(QRect(g, g, g, g), m_colorBgGrid2);
-        painter.end();
-        m_checkerBrush = QBrush(tile);
-        m_checkerDirty = false;
-    }
-    return m_checkerBrush;
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -187,7 +187,6 @@ private:
     void invalidateComposed();
     void composeRect(const QRect& imageRect);
     void updateComposed(const QRect& imageRect);
-    const QBrush& checkerBrush();
     void composeWaiting(const QRect& imageRect);
     void invalidateView();
     QRect imageOnWidget() const;
@@ -242,8 +241,6 @@ private:
     QRegion m_composedDirty;
     qint64 m_selectedCount = 0;
     QRect m_selectionBounds;  // holds every selected pixel (may be larger after erasing)
-    QBrush m_checkerBrush;
-    bool m_checkerDirty = true;
     // What the view shows of the image at m_viewCacheTransform: the layer holds the image with its
     // selection tint and the overlay image (moved on a pan by whole pixels), the cache the same
     // over the checkerboard, which stays with the view. Rebuilt when the view or the content changes.
