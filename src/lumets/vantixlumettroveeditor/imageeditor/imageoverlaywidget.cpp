@@ -1070,7 +1070,7 @@ void ImageOverlayWidget::ensureViewCache()
         scrollViewLayer(delta);
         const QRect kept = m_viewCacheValid.translated(delta) & rect();
         for (const QRect& part : QRegion(covered) - QRegion(kept))
-            renderViewLayer(part);
+            renderViewLayer(part, false);
         // The checkerboard stays with the view, so what lies over it is blended anew.
         composeViewCache(covered);
     } else {
@@ -1109,37 +1109,39 @@ void ImageOverlayWidget::scrollViewLayer(const QPoint& delta)
 
 void ImageOverlayWidget::renderViewCache(const QRect& area)
 {
-    const QRect covered = imageOnWidget() & area & m_viewLayer.rect();
-    renderViewLayer(covered);
-    composeViewCache(covered);
+    renderViewLayer(area, true);
 }
 
 void ImageOverlayWidget::composeViewCache(const QRect& area)
 {
+    const QRect covered = area & m_viewLayer.rect();
+    for (int y = covered.top(); y <= covered.bottom(); ++y)
+        composeViewCacheRow(y, covered.left(), covered.right());
+}
+
+void ImageOverlayWidget::composeViewCacheRow(int y, int left, int right)
+{
     if (!m_enableModifySelection)
         return;  // no checkerboard: the layer itself is shown
-    const QRect covered = area & m_viewLayer.rect();
     const int g = std::max(1, m_bgGridSize);
     const QRgb grid1 = m_colorBgGrid1.rgb() | 0xff000000u;
     const QRgb grid2 = m_colorBgGrid2.rgb() | 0xff000000u;
-    for (int y = covered.top(); y <= covered.bottom(); ++y) {
-        const QRgb* src = reinterpret_cast<const QRgb*>(m_viewLayer.constScanLine(y));
-        QRgb* dst = reinterpret_cast<QRgb*>(m_viewCache.scanLine(y));
-        const int rowParity = (y / g) & 1;
-        for (int x = covered.left(); x <= covered.right();) {
-            // One run of checkerboard square at a time.
-            const int runEnd = std::min(covered.right() + 1, (x / g + 1) * g);
-            const QRgb background = ((x / g) & 1) == rowParity ? grid2 : grid1;
-            for (; x < runEnd; ++x) {
-                const QRgb pixel = src[x];
-                const uint alpha = pixel >> 24;
-                dst[x] = alpha == 255 ? pixel : pixel + byteMultiplied(background, 255 - alpha);
-            }
+    const QRgb* src = reinterpret_cast<const QRgb*>(m_viewLayer.constScanLine(y));
+    QRgb* dst = reinterpret_cast<QRgb*>(m_viewCache.scanLine(y));
+    const int rowParity = (y / g) & 1;
+    for (int x = left; x <= right;) {
+        // One checkerboard square at a time.
+        const int runEnd = std::min(right + 1, (x / g + 1) * g);
+        const QRgb background = ((x / g) & 1) == rowParity ? grid2 : grid1;
+        for (; x < runEnd; ++x) {
+            const QRgb pixel = src[x];
+            const uint alpha = pixel >> 24;
+            dst[x] = alpha == 255 ? pixel : pixel + byteMultiplied(background, 255 - alpha);
         }
     }
 }
 
-void ImageOverlayWidget::renderViewLayer(const QRect& area)
+void ImageOverlayWidget::renderViewLayer(const QRect& area, bool compose)
 {
     // Renders the image as the view shows it (nearest pixel, no smoothing): each widget pixel takes
     // the image pixel under its centre, with the selection tint and the overlay image.
@@ -1191,17 +1193,25 @@ void ImageOverlayWidget::renderViewLayer(const QRect& area)
         const int overWidth = m_overlayImage.width();
         if (!src) {
             std::fill(dst, dst + covered.width(), 0u);
-            continue;
+        } else if (!over) {
+            for (int i = 0; i < covered.width(); ++i) {
+                const int column = columns[size_t(i)];
+                dst[i] = column < 0 ? 0u : src[column];
+            }
+        } else {
+            for (int i = 0; i < covered.width(); ++i) {
+                const int column = columns[size_t(i)];
+                if (column < 0)
+                    dst[i] = 0;
+                else if (column < overWidth && over[column] != 0)
+                    dst[i] = over[column] | 0xff000000u;
+                else
+                    dst[i] = src[column];
+            }
         }
-        for (int i = 0; i < covered.width(); ++i) {
-            const int column = columns[size_t(i)];
-            if (column < 0)
-                dst[i] = 0;
-            else if (over && column < overWidth && over[column] != 0)
-                dst[i] = over[column] | 0xff000000u;
-            else
-                dst[i] = src[column];
-        }
+        // While the row is at hand, lay it over the checkerboard as well.
+        if (compose)
+            composeViewCacheRow(y, covered.left(), covered.right());
     }
 }
 

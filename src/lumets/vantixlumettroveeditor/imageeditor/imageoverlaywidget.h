@@ -193,8 +193,9 @@ private:
     bool viewCacheCurrent() const;
     void ensureViewCache();
     void renderViewCache(const QRect& widgetRect);
-    void renderViewLayer(const QRect& widgetRect);
+    void renderViewLayer(const QRect& widgetRect, bool compose);
     void composeViewCache(const QRect& widgetRect);
+    void composeViewCacheRow(int y, int left, int right);
     void scrollViewLayer(const QPoint& delta);
 
     // View state
