@@ -122,6 +122,21 @@ void panCase(benchmark::State& state, const std::string& zoom)
     QApplication::sendEvent(&f.view, &release);
 }
 
+// A new camera image of the same size shown at fit: conversion, selection tint and first paint.
+void newImageCase(benchmark::State& state)
+{
+    Fixture& f = fixture();
+    setZoom("fit");
+    const QImage images[] = {makeCameraImage(), makeCameraImage().mirrored()};
+    const QRect rect(0, 0, kViewWidth, kViewHeight);
+    int i = 0;
+    for (auto _ : state) {
+        f.view.setImage(images[++i % 2], VantixImagePtr());
+        f.paint(rect);
+        benchmark::DoNotOptimize(f.target.constBits());
+    }
+}
+
 // Reading the painted selection as a region (the teach region of the embedding editors).
 void selectionRegionCase(benchmark::State& state)
 {
@@ -226,6 +241,7 @@ BENCHMARK(blitStroke)->Name("Blit/stroke")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(renderCase, fit, std::string("fit"))->Name("Render/fit")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(renderCase, zoom4, std::string("zoom4"))->Name("Render/zoom4")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(panCase, zoom4, std::string("zoom4"))->Name("Pan/zoom4")->Unit(benchmark::kMicrosecond);
+BENCHMARK(newImageCase)->Name("NewImage/fit")->Unit(benchmark::kMillisecond);
 BENCHMARK(selectionRegionCase)->Name("SelectionRegion")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(strokeCase, dab, true)->Name("DabAndPaint/stroke")->UseManualTime()->Unit(benchmark::kMicrosecond);
 

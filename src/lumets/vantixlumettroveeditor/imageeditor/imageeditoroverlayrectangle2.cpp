@@ -469,6 +469,6 @@ QPixmap ImageEditorOverlayRectangle2::loadIcon(const QString& name, const QSize&
     const QString path = QStringLiteral(":/imageeditor/resource/icons/%1.svg").arg(name);
     const QPixmap pixmap = QIcon(path).pixmap(size, QIcon::Normal, QIcon::Off);
     if (pixmap.isNull())
-        qWarning() << "could not load " << path;
+        qWarning("could not load %s", qPrintable(path));
     return pixmap;
 }

@@ -51,13 +51,10 @@ inline uint byteMultiplied(uint x, uint a)
     return x | t;
 }
 
+// The opaque colour rgb with the given alpha, premultiplied (the rounding of qPremultiply).
 inline QRgb premultiplied(QRgb rgb, uint alpha)
 {
-    if (alpha == 255)
-        return rgb | 0xff000000u;
-    if (alpha == 0)
-        return 0;
-    return qPremultiply((rgb & 0x00ffffffu) | (alpha << 24));
+    return byteMultiplied(rgb | 0xff000000u, alpha);
 }
 
 // Shift that brings the leading edge `lead` of an extent into its allowed interval.
