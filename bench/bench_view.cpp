@@ -1,5 +1,10 @@
-// Painting of the image view with a 20-megapixel image in a 1920 x 1080 view, each case beside a bare
-// QPainter::drawImage of an already prepared image of the same visible size into the same area.
+// Painting of the image view with a 20-megapixel image in a 1920 x 1080 view (selection shown over
+// the checkerboard, as in the image editor). Paint/fit, Paint/zoom4 (400 %) and Paint/stroke (the
+// rectangle one brush dab touched) each stand beside a bare QPainter::drawImage of an already
+// prepared image of the same visible size into the same area (Blit/...).
+// For information: Render/... repaints after the view changed (zoom), Pan/... after a pan by whole
+// pixels, DabAndPaint/stroke includes the dab itself, NewImage/fit a new camera image, and
+// SelectionRegion reads the painted selection as a region.
 #include <benchmark/benchmark.h>
 
 #include "imageoverlaywidget.h"
