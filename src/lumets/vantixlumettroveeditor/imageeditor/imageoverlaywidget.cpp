@@ -1243,14 +1243,8 @@ void ImageOverlayWidget::paintView(QPainter* target, const QRect& r)
         // without a change of view or content is one copy of the exposed part.
         ensureViewCache();
         const QRect covered = imageOnWidget() & r & m_viewLayer.rect();
-        if (!covered.isEmpty()) {
-            // Behind the checkerboard, or without the selection tint, what the view keeps is opaque.
-            const QPainter::CompositionMode mode = painter.compositionMode();
-            if (m_enableModifySelection || !composedInUse())
-                painter.setCompositionMode(QPainter::CompositionMode_Source);
+        if (!covered.isEmpty())
             painter.drawImage(covered.topLeft(), m_enableModifySelection ? m_viewCache : m_viewLayer, covered);
-            painter.setCompositionMode(mode);
-        }
         for (const auto& overlay : qAsConst(m_markers))
             overlay->paint(&painter, m_transform);
     }
@@ -1281,7 +1275,7 @@ void ImageOverlayWidget::paintView(QPainter* target, const QRect& r)
         painter.restore();
     }
 
-    if (!m_textOverlay.isEmpty() && m_textOverlayBoxFont != font()) {
+    if (!m_textOverlay.isEmpty() && m_textOverlayAlpha > 0 && m_textOverlayBoxFont != font()) {
         m_textOverlayBoxFont = font();
         m_textOverlayBox = textOverlayBox(textOverlayFont());
     }
