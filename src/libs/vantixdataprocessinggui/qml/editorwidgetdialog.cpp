@@ -33,6 +33,11 @@ EditorWidgetDialog::~EditorWidgetDialog()
     releaseWaiters();
 }
 
+Core::EditorWidgetBase* EditorWidgetDialog::editor() const
+{
+    return m_editor.data();
+}
+
 void EditorWidgetDialog::execDialog()
 {
     QPointer<EditorWidgetDialog> self(this);

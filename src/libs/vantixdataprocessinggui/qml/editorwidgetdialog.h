@@ -27,7 +27,7 @@ public:
     // Runs the dialog modally, or waits until its running modal run has ended.
     void execDialog();
     bool isRunning() const { return m_running; }
-    Core::EditorWidgetBase* editor() const { return m_editor.data(); }
+    Core::EditorWidgetBase* editor() const;
 
     // Deletes the dialog later. A running dialog is ended first (its waiters are released) and
     // deleted once its modal run has returned.
