@@ -12,6 +12,8 @@
 #include <QJsonObject>
 #include <QJsonParseError>
 #include <QJsonValue>
+#include <QRegularExpression>
+#include <QString>
 
 #include <dlfcn.h>
 
@@ -20,7 +22,6 @@
 #include <filesystem>
 #include <map>
 #include <mutex>
-#include <regex>
 #include <string>
 #include <system_error>
 
@@ -89,7 +90,7 @@ struct PluginBaseLoader::Private
 
     const PluginLoaderFlags flags;
     const GenICam::gcstring pattern;
-    std::regex regex;
+    QRegularExpression regex;
     mutable std::mutex mutex;
     GenICam::gcstring_vector paths;
     std::vector<std::shared_ptr<PluginInfo>> infos;
@@ -102,11 +103,11 @@ PluginBaseLoader::PluginBaseLoader(PluginLoaderFlags flags, const GenICam::gcstr
     : d(new Private(flags, fileNamePattern))
 {
     if (!fileNamePattern.empty()) {
-        try {
-            d->regex = std::regex(fileNamePattern.toStdString(), std::regex::ECMAScript);
-        } catch (const std::regex_error&) {
+        // The pattern must match the whole file name.
+        d->regex.setPattern(QRegularExpression::anchoredPattern(QString::fromUtf8(fileNamePattern.c_str())));
+        if (!d->regex.isValid())
             throw GenICam::InvalidArgumentException("Invalid file name pattern passed.", "pluginbaseloader", __LINE__);
-        }
+        d->regex.optimize();
     }
 }
 
@@ -179,7 +180,7 @@ GenICam::gcstring PluginBaseLoader::getFileNamePattern() const
 bool PluginBaseLoader::Private::isLeftAlone(const std::string& fileName) const
 {
     // Files whose names match the pattern are no plug-ins of this loader.
-    return !pattern.empty() && std::regex_match(fileName, regex);
+    return !pattern.empty() && regex.match(QString::fromStdString(fileName)).hasMatch();
 }
 
 void PluginBaseLoader::Private::collectCandidates(const fs::path& dir, std::vector<fs::path>& out) const
