@@ -77,6 +77,7 @@ class tst_EditorWidgetController : public QObject
 
 private slots:
     void argumentChecks();
+    void uncreatableInQml();
     void qmlText();
     void qmlTextEscapesTranslation();
     void button_data();
@@ -100,6 +101,16 @@ void tst_EditorWidgetController::argumentChecks()
              QStringLiteral("No valid graph node passed."));
     // A name without dialog does nothing.
     controller.showDialog(QStringLiteral("EditorWidget"));
+}
+
+void tst_EditorWidgetController::uncreatableInQml()
+{
+    QQmlEngine engine;
+    QQmlComponent component(&engine);
+    component.setData("import QtQuick 2.12\nimport Corvane.DataProcessing 1.0\nDPEditorWidgetController {}\n", QUrl());
+    std::unique_ptr<QObject> object(component.create());
+    QVERIFY(!object);
+    QVERIFY2(component.errorString().contains(QStringLiteral("Not met to be created in qml.")), qPrintable(component.errorString()));
 }
 
 void tst_EditorWidgetController::qmlText()
