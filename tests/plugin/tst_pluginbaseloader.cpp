@@ -54,6 +54,7 @@ private slots:
     void brokenFiles();
     void createsAndDestroysResources();
     void reportsFilesAgainWithoutReloading();
+    void searchesSubfoldersOnRequest();
     void refusesBadArguments();
 };
 
@@ -207,6 +208,19 @@ void tst_PluginBaseLoader::reportsFilesAgainWithoutReloading()
     QCOMPARE(good.front(), first.front());
     QCOMPARE(infosOf(loader.getPluginInfos(), fixture("libFixtureGoodEditor.so")).size(), first.size());
     QCOMPARE(loader.getPluginPaths().size(), std::size_t(2));
+}
+
+void tst_PluginBaseLoader::searchesSubfoldersOnRequest()
+{
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("sub")));
+    QVERIFY(QFile::link(QString::fromStdString(fixture("libFixtureGoodEditor.so")), dir.filePath(QStringLiteral("sub/libLinkedEditor.so"))));
+
+    PluginBaseLoader flat(PluginLoaderFlags(), EditorPattern);
+    QVERIFY(flat.addPluginPaths({dir.path().toStdString()}).empty());
+    PluginBaseLoader deep(PluginLoaderFlag::SearchSubdirectories | PluginLoaderFlag::GlobalSymbols, EditorPattern);
+    QVERIFY(deep.getFlags().testFlag(PluginLoaderFlag::GlobalSymbols));
+    QCOMPARE(deep.addPluginPaths({dir.path().toStdString()}).size(), std::size_t(6));
 }
 
 void tst_PluginBaseLoader::refusesBadArguments()
