@@ -1,5 +1,6 @@
 # Entry points, static description, type registration and the editor classes.
 
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/license.txt)
 file(READ ${CMAKE_CURRENT_SOURCE_DIR}/license.txt VANTIX_LICENSE)
 string(STRIP "${VANTIX_LICENSE}" VANTIX_LICENSE)
 string(REPLACE "\\" "\\\\" VANTIX_LICENSE "${VANTIX_LICENSE}")
