@@ -218,37 +218,48 @@ bool bayerSource(EPixelType type, BayerSource& source)
 // Kinds of Bayer sites: red, blue, green in a red row, green in a blue row.
 enum Site { SiteR, SiteB, SiteGR, SiteGB };
 
-// Bilinear interpolation at one site; u, c, d are the lines above, at and below, each with one
-// mirrored pixel on either side, and i indexes the pixel's left neighbour.
-template <Site S>
-inline void demosaicSite(const u8* u, const u8* c, const u8* d, std::size_t i, u8& r, u8& g, u8& b)
+// Value of one channel at a site, from the centre and the four neighbour averages.
+template <Site S, Colour C>
+inline unsigned int siteChannel(unsigned int centre, unsigned int cross, unsigned int diagonal, unsigned int horizontal,
+                                unsigned int vertical)
 {
-    const unsigned int centre = c[i + 1];
-    if (S == SiteR || S == SiteB) {
-        const u8 cross = u8((u[i + 1] + d[i + 1] + c[i] + c[i + 2] + 2u) >> 2);
-        const u8 diagonal = u8((u[i] + u[i + 2] + d[i] + d[i + 2] + 2u) >> 2);
-        g = cross;
-        r = S == SiteR ? u8(centre) : diagonal;
-        b = S == SiteR ? diagonal : u8(centre);
-    } else {
-        const u8 horizontal = u8((c[i] + c[i + 2] + 1u) >> 1);
-        const u8 vertical = u8((u[i + 1] + d[i + 1] + 1u) >> 1);
-        g = u8(centre);
-        r = S == SiteGR ? horizontal : vertical;
-        b = S == SiteGR ? vertical : horizontal;
-    }
+    if (S == SiteR)
+        return C == Red ? centre : C == Green ? cross : diagonal;
+    if (S == SiteB)
+        return C == Blue ? centre : C == Green ? cross : diagonal;
+    if (S == SiteGR) // green in a red row: red left and right, blue above and below
+        return C == Green ? centre : C == Red ? horizontal : vertical;
+    return C == Green ? centre : C == Blue ? horizontal : vertical; // green in a blue row
 }
 
-template <Site Even, Site Odd>
-void demosaicLine(const u8* u, const u8* c, const u8* d, std::uint32_t width, u8* r, u8* g, u8* b)
+constexpr Site partner(Site s)
 {
-    std::uint32_t x = 0;
-    for (; x + 2 <= width; x += 2) {
-        demosaicSite<Even>(u, c, d, x, r[x], g[x], b[x]);
-        demosaicSite<Odd>(u, c, d, x + 1, r[x + 1], g[x + 1], b[x + 1]);
+    return s == SiteR ? SiteGR : s == SiteGR ? SiteR : s == SiteB ? SiteGB : SiteB;
+}
+
+// Bilinear demosaic of one line. u, c and d are the lines above, at and below, each with one mirrored
+// pixel on either side; Even is the site at even columns. Branch-free per pixel (the column parity
+// selects through a mask), so that the compiler vectorises it.
+template <Site Even>
+void demosaicLine(const u8* __restrict u, const u8* __restrict c, const u8* __restrict d, std::uint32_t width,
+                  const u8* __restrict evenMask, u8* __restrict r, u8* __restrict g, u8* __restrict b)
+{
+    constexpr Site Odd = partner(Even);
+    const std::size_t n = width;
+    for (std::size_t x = 0; x < n; ++x) {
+        const unsigned int centre = c[x + 1];
+        const unsigned int cross = (unsigned(u[x + 1]) + d[x + 1] + c[x] + c[x + 2] + 2u) >> 2;
+        const unsigned int diagonal = (unsigned(u[x]) + u[x + 2] + d[x] + d[x + 2] + 2u) >> 2;
+        const unsigned int horizontal = (unsigned(c[x]) + c[x + 2] + 1u) >> 1;
+        const unsigned int vertical = (unsigned(u[x + 1]) + d[x + 1] + 1u) >> 1;
+        const unsigned int m = evenMask[x];
+        r[x] = u8((siteChannel<Even, Red>(centre, cross, diagonal, horizontal, vertical) & m) |
+                  (siteChannel<Odd, Red>(centre, cross, diagonal, horizontal, vertical) & ~m));
+        g[x] = u8((siteChannel<Even, Green>(centre, cross, diagonal, horizontal, vertical) & m) |
+                  (siteChannel<Odd, Green>(centre, cross, diagonal, horizontal, vertical) & ~m));
+        b[x] = u8((siteChannel<Even, Blue>(centre, cross, diagonal, horizontal, vertical) & m) |
+                  (siteChannel<Odd, Blue>(centre, cross, diagonal, horizontal, vertical) & ~m));
     }
-    if (x < width)
-        demosaicSite<Even>(u, c, d, x, r[x], g[x], b[x]);
 }
 
 Site siteOf(Colour colour, bool redRow)
@@ -260,18 +271,15 @@ Site siteOf(Colour colour, bool redRow)
     return redRow ? SiteGR : SiteGB;
 }
 
-void demosaicDispatch(Site even, Site odd, const u8* u, const u8* c, const u8* d, std::uint32_t width, u8* r,
+void demosaicDispatch(Site even, const u8* u, const u8* c, const u8* d, std::uint32_t width, const u8* evenMask, u8* r,
                       u8* g, u8* b)
 {
-    if (even == SiteR)
-        demosaicLine<SiteR, SiteGR>(u, c, d, width, r, g, b);
-    else if (even == SiteGR)
-        demosaicLine<SiteGR, SiteR>(u, c, d, width, r, g, b);
-    else if (even == SiteB)
-        demosaicLine<SiteB, SiteGB>(u, c, d, width, r, g, b);
-    else
-        demosaicLine<SiteGB, SiteB>(u, c, d, width, r, g, b);
-    (void)odd;
+    switch (even) {
+    case SiteR: demosaicLine<SiteR>(u, c, d, width, evenMask, r, g, b); break;
+    case SiteGR: demosaicLine<SiteGR>(u, c, d, width, evenMask, r, g, b); break;
+    case SiteB: demosaicLine<SiteB>(u, c, d, width, evenMask, r, g, b); break;
+    case SiteGB: demosaicLine<SiteGB>(u, c, d, width, evenMask, r, g, b); break;
+    }
 }
 
 // ---- YUV --------------------------------------------------------------------------------------
@@ -313,19 +321,45 @@ bool yuvLayout(EPixelType type, YuvLayout& layout)
     }
 }
 
-void yuvLine(const YuvLayout& layout, const u8* src, std::size_t lineBytes, std::uint32_t width, u8* r, u8* g,
-             u8* b)
+// Whole groups of one layout, with the offsets known at compile time.
+template <int GroupBytes, int GroupPixels, int Y0, int Y1, int Y2, int Y3, int U, int V>
+std::uint32_t yuvGroups(const u8* src, std::size_t lineBytes, std::uint32_t width, u8* r, u8* g, u8* b)
+{
+    const std::uint32_t groups = std::uint32_t(std::min<std::size_t>(width / GroupPixels, lineBytes / GroupBytes));
+    const int ys[4] = {Y0, Y1, Y2, Y3};
+    for (std::uint32_t i = 0; i < groups; ++i) {
+        const u8* p = src + std::size_t(i) * GroupBytes;
+        const int du = p[U] - 128;
+        const int dv = p[V] - 128;
+        const int dr = (359 * dv + 128) >> 8;
+        const int dg = (88 * du + 183 * dv + 128) >> 8;
+        const int db = (454 * du + 128) >> 8;
+        for (int k = 0; k < GroupPixels; ++k) {
+            const int y = p[ys[k]];
+            const std::size_t x = std::size_t(i) * GroupPixels + std::size_t(k);
+            r[x] = clamp8(y + dr);
+            g[x] = clamp8(y - dg);
+            b[x] = clamp8(y + db);
+        }
+    }
+    return groups * GroupPixels;
+}
+
+void yuvLine(EPixelType type, const YuvLayout& layout, const u8* src, std::size_t lineBytes, std::uint32_t width, u8* r,
+             u8* g, u8* b)
 {
     std::uint32_t x = 0;
+    switch (type) {
+    case PixelType_YUV411_8_UYYVYY: x = yuvGroups<6, 4, 1, 2, 4, 5, 0, 3>(src, lineBytes, width, r, g, b); break;
+    case PixelType_YUV422_8_UYVY: x = yuvGroups<4, 2, 1, 3, 0, 0, 0, 2>(src, lineBytes, width, r, g, b); break;
+    case PixelType_YUV422_8: x = yuvGroups<4, 2, 0, 2, 0, 0, 1, 3>(src, lineBytes, width, r, g, b); break;
+    case PixelType_YUV8_UYV: x = yuvGroups<3, 1, 1, 0, 0, 0, 0, 2>(src, lineBytes, width, r, g, b); break;
+    default: break;
+    }
     const std::size_t groupBytes = std::size_t(layout.groupBytes);
     const std::uint32_t groupPixels = std::uint32_t(layout.groupPixels);
-    std::size_t at = 0;
-    for (; x + groupPixels <= width && at + groupBytes <= lineBytes; x += groupPixels, at += groupBytes) {
-        const u8* p = src + at;
-        for (std::uint32_t k = 0; k < groupPixels; ++k)
-            yuvToRgb(p[layout.y[k]], p[layout.u], p[layout.v], r[x + k], g[x + k], b[x + k]);
-    }
-    if (x < width) {
+    // A group cut short by the line's end: missing bytes read as neutral chroma and black luma.
+    for (std::size_t at = std::size_t(x / groupPixels) * groupBytes; x < width; x += groupPixels, at += groupBytes) {
         u8 group[6] = {0, 0, 0, 0, 0, 0};
         group[layout.u] = 128;
         group[layout.v] = 128;
@@ -352,6 +386,23 @@ struct Job
     std::uint32_t outRow(std::uint32_t y) const { return bottomUp ? height - 1 - y : y; }
 };
 
+// Values of 1, 2 or 4 bits, LSB first, scaled to 8 bits; whole bytes first, then the rest.
+template <unsigned int Bits>
+void unpackSmall(const u8* src, std::uint32_t width, u8* dst)
+{
+    constexpr unsigned int perByte = 8 / Bits;
+    constexpr unsigned int mask = (1u << Bits) - 1u;
+    constexpr unsigned int scale = 255u / mask;
+    const std::uint32_t whole = width / perByte;
+    for (std::uint32_t i = 0; i < whole; ++i) {
+        const unsigned int byte = src[i];
+        for (unsigned int k = 0; k < perByte; ++k)
+            dst[i * perByte + k] = u8(((byte >> (k * Bits)) & mask) * scale);
+    }
+    for (std::uint32_t x = whole * perByte; x < width; ++x)
+        dst[x] = u8(((src[x / perByte] >> ((x % perByte) * Bits)) & mask) * scale);
+}
+
 bool toMono8(const Job& job)
 {
     const std::uint32_t w = job.width;
@@ -364,20 +415,20 @@ bool toMono8(const Job& job)
     case PixelType_Custom_Mono4: bits = 4; break;
     default: return false;
     }
-    std::vector<u16> values(bits < 8 ? w : 0);
-    const unsigned int scale = bits == 1 ? 255 : bits == 2 ? 85 : 17;
     for (std::uint32_t y = 0; y < job.height; ++y) {
         const u8* src = job.in.line(job.source, y);
         u8* dst = job.out.line(job.target, job.outRow(y));
         if (job.sourceType == PixelType_Mono8) {
             std::memcpy(dst, src, w);
         } else if (job.sourceType == PixelType_Mono8s) {
-            for (std::uint32_t x = 0; x < w; ++x)
+            for (std::size_t x = 0; x < w; ++x)
                 dst[x] = u8(src[x] ^ 0x80u);
+        } else if (bits == 1) {
+            unpackSmall<1>(src, w, dst);
+        } else if (bits == 2) {
+            unpackSmall<2>(src, w, dst);
         } else {
-            unpackLsb(src, job.in.lineBytes, w, bits, values.data());
-            for (std::uint32_t x = 0; x < w; ++x)
-                dst[x] = u8(values[x] * scale);
+            unpackSmall<4>(src, w, dst);
         }
     }
     return true;
@@ -394,7 +445,7 @@ bool toMono16(const Job& job)
     for (std::uint32_t y = 0; y < job.height; ++y) {
         const u8* src = job.in.line(job.source, y);
         if (eightBit) {
-            for (std::uint32_t x = 0; x < w; ++x)
+            for (std::size_t x = 0; x < w; ++x)
                 values[x] = u16(src[x] * 257u);
         } else {
             readMono16(mono, src, job.in.lineBytes, w, values.data());
@@ -426,14 +477,14 @@ bool toRGB16(const Job& job)
         if (planar) {
             for (int p = 0; p < 3; ++p) {
                 load16(job.in.line(job.source, y, p), w, plane.data());
-                for (std::uint32_t x = 0; x < w; ++x)
+                for (std::size_t x = 0; x < w; ++x)
                     values[std::size_t(x) * 3 + std::size_t(p)] = plane[x];
             }
         } else {
             load16(job.in.line(job.source, y), w * 3, values.data());
             scaleTo16(values.data(), values.size(), bits);
             if (swap) {
-                for (std::uint32_t x = 0; x < w; ++x)
+                for (std::size_t x = 0; x < w; ++x)
                     std::swap(values[std::size_t(x) * 3], values[std::size_t(x) * 3 + 2]);
             }
         }
@@ -442,14 +493,67 @@ bool toRGB16(const Job& job)
     return true;
 }
 
-bool bayerToPlanar(const Job& job, const BayerSource& bayer)
+// Three channel lines into one BGRa8 line (the byte order of a little-endian 0xAARRGGBB).
+inline void interleaveBGRa(const u8* __restrict r, const u8* __restrict g, const u8* __restrict b, std::uint32_t width,
+                           u8* __restrict dst)
 {
+    const std::size_t n = width;
+    for (std::size_t x = 0; x < n; ++x) {
+        const std::uint32_t v = 0xFF000000u | (std::uint32_t(r[x]) << 16) | (std::uint32_t(g[x]) << 8) | b[x];
+        std::memcpy(dst + 4 * x, &v, 4);
+    }
+}
+
+// Where a colour conversion puts a line: straight into the three planes of RGB8_Planar, or into
+// three scratch lines that are then interleaved into one BGRa8 line.
+class ColourSink
+{
+public:
+    ColourSink(const Job& job, bool interleave)
+        : m_job(job), m_interleave(interleave), m_scratch(interleave ? std::size_t(job.width) * 3 : 0)
+    {
+    }
+    void begin(std::uint32_t y, u8*& r, u8*& g, u8*& b)
+    {
+        m_row = m_job.outRow(y);
+        if (m_interleave) {
+            r = m_scratch.data();
+            g = r + m_job.width;
+            b = g + m_job.width;
+        } else {
+            r = m_job.out.line(m_job.target, m_row, 0);
+            g = m_job.out.line(m_job.target, m_row, 1);
+            b = m_job.out.line(m_job.target, m_row, 2);
+        }
+    }
+    void end()
+    {
+        if (m_interleave) {
+            const u8* r = m_scratch.data();
+            interleaveBGRa(r, r + m_job.width, r + 2 * std::size_t(m_job.width), m_job.width,
+                           m_job.out.line(m_job.target, m_row));
+        }
+    }
+
+private:
+    const Job& m_job;
+    bool m_interleave;
+    std::vector<u8> m_scratch;
+    std::uint32_t m_row = 0;
+};
+
+bool bayerToPlanar(const Job& job, const BayerSource& bayer, bool interleave)
+{
+    ColourSink sink(job, interleave);
     const std::uint32_t w = job.width;
     const std::uint32_t h = job.height;
     // Three extended lines (one mirrored pixel each side) in a ring; each source line is read once.
     std::vector<u8> ring(std::size_t(w + 2) * 3);
     std::vector<u16> values(bayer.eightBit ? 0 : w);
     std::int64_t ringLine[3] = {-1, -1, -1};
+    std::vector<u8> evenMask(w);
+    for (std::size_t x = 0; x < w; ++x)
+        evenMask[x] = x % 2 == 0 ? 0xFF : 0x00;
 
     auto mirrorRow = [h](std::int64_t y) -> std::uint32_t {
         if (y < 0)
@@ -477,7 +581,6 @@ bool bayerToPlanar(const Job& job, const BayerSource& bayer)
     };
 
     const Colour bottomLeft = bayer.topLeft == Green ? (bayer.topRight == Red ? Blue : Red) : Green;
-    const Colour bottomRight = bayer.topLeft == Green ? Green : (bayer.topLeft == Red ? Blue : Red);
     const bool topIsRedRow = bayer.topLeft == Red || bayer.topRight == Red;
 
     for (std::uint32_t y = 0; y < h; ++y) {
@@ -489,21 +592,22 @@ bool bayerToPlanar(const Job& job, const BayerSource& bayer)
         const u8* d = extended(yd);
         const bool even = (y % 2) == 0;
         const Colour first = even ? bayer.topLeft : bottomLeft;
-        const Colour second = even ? bayer.topRight : bottomRight;
         const bool redRow = even ? topIsRedRow : !topIsRedRow;
-        const std::uint32_t row = job.outRow(y);
-        demosaicDispatch(siteOf(first, redRow), siteOf(second, redRow), u, c, d, w, job.out.line(job.target, row, 0),
-                         job.out.line(job.target, row, 1), job.out.line(job.target, row, 2));
+        u8 *r, *g, *b;
+        sink.begin(y, r, g, b);
+        demosaicDispatch(siteOf(first, redRow), u, c, d, w, evenMask.data(), r, g, b);
+        sink.end();
     }
     return true;
 }
 
-bool toRGB8Planar(const Job& job)
+bool toRGB8Planar(const Job& job, bool interleave = false)
 {
     const std::uint32_t w = job.width;
     BayerSource bayer;
     if (bayerSource(job.sourceType, bayer))
-        return bayerToPlanar(job, bayer);
+        return bayerToPlanar(job, bayer, interleave);
+    ColourSink sink(job, interleave);
 
     YuvLayout yuv{};
     const bool isYuv = yuvLayout(job.sourceType, yuv);
@@ -514,22 +618,20 @@ bool toRGB8Planar(const Job& job)
 
     for (std::uint32_t y = 0; y < job.height; ++y) {
         const u8* src = job.in.line(job.source, y);
-        const std::uint32_t row = job.outRow(y);
-        u8* r = job.out.line(job.target, row, 0);
-        u8* g = job.out.line(job.target, row, 1);
-        u8* b = job.out.line(job.target, row, 2);
+        u8 *r, *g, *b;
+        sink.begin(y, r, g, b);
         if (isYuv) {
-            yuvLine(yuv, src, job.in.lineBytes, w, r, g, b);
+            yuvLine(job.sourceType, yuv, src, job.in.lineBytes, w, r, g, b);
         } else if (job.sourceType == PixelType_Custom_Color12) {
             unpackLsb(src, job.in.lineBytes, w, 12, values.data());
-            for (std::uint32_t x = 0; x < w; ++x) {
+            for (std::size_t x = 0; x < w; ++x) {
                 const unsigned int v = values[x];
                 r[x] = u8((v & 0xF) * 17u);
                 g[x] = u8(((v >> 4) & 0xF) * 17u);
                 b[x] = u8(((v >> 8) & 0xF) * 17u);
             }
         } else if (job.sourceType == PixelType_Custom_Color16) {
-            for (std::uint32_t x = 0; x < w; ++x) {
+            for (std::size_t x = 0; x < w; ++x) {
                 const unsigned int v = unsigned(src[2 * x]) | (unsigned(src[2 * x + 1]) << 8);
                 const unsigned int r5 = (v >> 11) & 0x1F, g6 = (v >> 5) & 0x3F, b5 = v & 0x1F;
                 r[x] = u8((r5 << 3) | (r5 >> 2));
@@ -537,12 +639,13 @@ bool toRGB8Planar(const Job& job)
                 b[x] = u8((b5 << 3) | (b5 >> 2));
             }
         } else {
-            for (std::uint32_t x = 0; x < w; ++x) {
+            for (std::size_t x = 0; x < w; ++x) {
                 b[x] = src[3 * x];
                 g[x] = src[3 * x + 1];
                 r[x] = src[3 * x + 2];
             }
         }
+        sink.end();
     }
     return true;
 }
@@ -555,30 +658,31 @@ bool toBGRa8(const Job& job)
     case PixelType_RGB8_Planar: case PixelType_Mono8:
         break;
     default:
-        return false;
+        // Bayer, YUV and the custom colour types: one pass, line by line through scratch planes.
+        return toRGB8Planar(job, true);
     }
     for (std::uint32_t y = 0; y < job.height; ++y) {
         const u8* src = job.in.line(job.source, y);
         u8* dst = job.out.line(job.target, job.outRow(y));
         switch (job.sourceType) {
         case PixelType_RGB8:
-            for (std::uint32_t x = 0; x < w; ++x) {
-                dst[4 * x] = src[3 * x + 2];
-                dst[4 * x + 1] = src[3 * x + 1];
-                dst[4 * x + 2] = src[3 * x];
-                dst[4 * x + 3] = 0xFF;
+            for (std::size_t x = 0; x < w; ++x) {
+                const u8* p = src + 3 * std::size_t(x);
+                const std::uint32_t v =
+                    0xFF000000u | (std::uint32_t(p[0]) << 16) | (std::uint32_t(p[1]) << 8) | std::uint32_t(p[2]);
+                std::memcpy(dst + 4 * std::size_t(x), &v, 4);
             }
             break;
         case PixelType_BGR8:
-            for (std::uint32_t x = 0; x < w; ++x) {
-                dst[4 * x] = src[3 * x];
-                dst[4 * x + 1] = src[3 * x + 1];
-                dst[4 * x + 2] = src[3 * x + 2];
-                dst[4 * x + 3] = 0xFF;
+            for (std::size_t x = 0; x < w; ++x) {
+                const u8* p = src + 3 * std::size_t(x);
+                const std::uint32_t v =
+                    0xFF000000u | (std::uint32_t(p[2]) << 16) | (std::uint32_t(p[1]) << 8) | std::uint32_t(p[0]);
+                std::memcpy(dst + 4 * std::size_t(x), &v, 4);
             }
             break;
         case PixelType_RGBa8:
-            for (std::uint32_t x = 0; x < w; ++x) {
+            for (std::size_t x = 0; x < w; ++x) {
                 dst[4 * x] = src[4 * x + 2];
                 dst[4 * x + 1] = src[4 * x + 1];
                 dst[4 * x + 2] = src[4 * x];
@@ -589,23 +693,15 @@ bool toBGRa8(const Job& job)
             std::memcpy(dst, src, std::size_t(w) * 4);
             break;
         case PixelType_Mono8:
-            for (std::uint32_t x = 0; x < w; ++x) {
+            for (std::size_t x = 0; x < w; ++x) {
                 dst[4 * x] = dst[4 * x + 1] = dst[4 * x + 2] = src[x];
                 dst[4 * x + 3] = 0xFF;
             }
             break;
-        default: { // RGB8_Planar
-            const u8* r = job.in.line(job.source, y, 0);
-            const u8* g = job.in.line(job.source, y, 1);
-            const u8* b = job.in.line(job.source, y, 2);
-            for (std::uint32_t x = 0; x < w; ++x) {
-                dst[4 * x] = b[x];
-                dst[4 * x + 1] = g[x];
-                dst[4 * x + 2] = r[x];
-                dst[4 * x + 3] = 0xFF;
-            }
+        default: // RGB8_Planar
+            interleaveBGRa(job.in.line(job.source, y, 0), job.in.line(job.source, y, 1), job.in.line(job.source, y, 2), w,
+                           dst);
             break;
-        }
         }
     }
     return true;
@@ -632,7 +728,8 @@ bool isSupported(EPixelType source, EPixelType target)
     }
     case PixelType_BGRa8:
         return source == PixelType_RGB8 || source == PixelType_BGR8 || source == PixelType_RGBa8 ||
-               source == PixelType_BGRa8 || source == PixelType_RGB8_Planar || source == PixelType_Mono8;
+               source == PixelType_BGRa8 || source == PixelType_RGB8_Planar || source == PixelType_Mono8 ||
+               isSupported(source, PixelType_RGB8_Planar);
     default:
         return false;
     }

@@ -68,7 +68,7 @@ void fillRgbx64(const IImage& source, QImage& target)
     for (std::uint32_t y = 0; y < lines; ++y) {
         std::memcpy(values.data(), buffer + stride * y, lineBytes); // any padding, odd ones included
         auto* out = reinterpret_cast<quint16*>(target.scanLine(int(y)));
-        for (std::uint32_t x = 0; x < width; ++x) {
+        for (std::size_t x = 0; x < width; ++x) {
             const quint16* v = values.data() + std::size_t(x) * Channels;
             out[4 * x] = v[0];
             out[4 * x + 1] = v[Channels == 3 ? 1 : 0];
@@ -168,6 +168,21 @@ QImage VantixImageToQImage(const ImagePtr& image)
 
     ImagePtr normalised;
     const EPixelType normalisedTo = normalisedType(sourceType);
+    if (normalisedTo == Vantix::PixelType_Mono8 || normalisedTo == Vantix::PixelType_RGB8_Planar) {
+        // The 8-bit targets need no second step: the converter writes straight into the QImage
+        // (Mono8 lines are Grayscale8 lines, BGRa8 lines are ARGB32 lines).
+        const bool grey = normalisedTo == Vantix::PixelType_Mono8;
+        QImage result(int(width), int(height), grey ? QImage::Format_Grayscale8 : QImage::Format_ARGB32);
+        if (result.isNull())
+            return result;
+        Vantix::CImageFormatConverter converter;
+        converter.SetOutputPixelFormat(grey ? Vantix::PixelType_Mono8 : Vantix::PixelType_BGRa8);
+        converter.SetOutputPaddingX(std::size_t(result.bytesPerLine()) - (grey ? 1u : 4u) * std::size_t(width));
+        converter.Convert(result.bits(), std::size_t(result.sizeInBytes()), source->getConstBuffer(),
+                          source->getBufferSize(), sourceType, width, height, source->getPaddingX(),
+                          Vantix::ImageOrientation_TopDown);
+        return result;
+    }
     if (normalisedTo != Vantix::PixelType_Undefined) {
         const std::size_t stride = Vantix::ComputeStride(width, normalisedTo);
         const std::size_t padding = Vantix::ComputePaddingX(width, normalisedTo, stride);
@@ -329,7 +344,7 @@ void CopyQImageBitsRgbx64ToVantixImageRgb16Packed(const QImage& source, ImagePtr
     std::vector<quint16> values(std::size_t(width) * 3);
     for (std::uint32_t y = 0; y < lines; ++y) {
         const auto* in = reinterpret_cast<const quint16*>(source.constScanLine(int(y)));
-        for (std::uint32_t x = 0; x < width; ++x) {
+        for (std::size_t x = 0; x < width; ++x) {
             values[3 * x] = in[4 * x];
             values[3 * x + 1] = in[4 * x + 1];
             values[3 * x + 2] = in[4 * x + 2];
