@@ -33,6 +33,8 @@ namespace
 bool s_translationsBundleRegistered = false;
 bool s_styleBundleRegistered = false;
 bool s_translationInitialised = false;
+// Installed for the rest of the process, never deleted.
+QTranslator* s_translator = nullptr;
 
 // Copies text with its NUL into buffer if it fits; a text cut short ends on a whole UTF-8 character.
 bool copyFitting(const QByteArray& text, char* buffer, std::size_t size, bool cutAllowed)
@@ -119,10 +121,10 @@ void initTranslation()
     const QString key = QString::fromLatin1(QMetaEnum::fromType<Language>().valueToKey(loadLanguageId()));
     const QString path = QDir::cleanPath(QStringLiteral(":/lumet_translations/") + QDir::separator() +
                                          QStringLiteral("vantixlumettrove_%1").arg(key));
-    auto* translator = new QTranslator();
-    if (!translator->load(path))
+    s_translator = new QTranslator();
+    if (!s_translator->load(path))
         qWarning("%s", qPrintable(QStringLiteral("could not load translation for language '%1'").arg(key)));
-    QCoreApplication::installTranslator(translator);
+    QCoreApplication::installTranslator(s_translator);
     s_translationInitialised = true;
 }
 

@@ -21,8 +21,13 @@ public:
     QString m_chapterName;
     QString m_linkText;
     bool m_pressed = false;
-    QPointer<QLabel> m_label;
+    // The label as an object for the liveness check (it may be half destroyed when this link, its
+    // child, goes), and as a label for use while it lives.
+    QPointer<QObject> m_labelObject;
+    QLabel* m_labelWidget = nullptr;
     QMenu* m_menu = nullptr;
+
+    QLabel* label() const { return m_labelObject ? m_labelWidget : nullptr; }
 };
 
 HelpLink::HelpLink(QString chapterName, QLabel* label, QObject* parent)
@@ -30,7 +35,8 @@ HelpLink::HelpLink(QString chapterName, QLabel* label, QObject* parent)
     , d(new Private)
 {
     d->m_chapterName = std::move(chapterName);
-    d->m_label = label;
+    d->m_labelObject = label;
+    d->m_labelWidget = label;
     if (!label)
         return;
 
@@ -47,15 +53,11 @@ HelpLink::HelpLink(QString chapterName, QLabel* label, QObject* parent)
     connect(copyAction, &QAction::triggered, this, &HelpLink::onHelpLinkCopyActionTriggered);
 }
 
-HelpLink::~HelpLink()
-{
-    if (d->m_label)
-        d->m_label->removeEventFilter(this);
-}
+HelpLink::~HelpLink() = default;
 
 QString HelpLink::getHyperLinkStyle() const
 {
-    if (d->m_label && !d->m_label->isEnabled())
+    if (QLabel* label = d->label(); label && !label->isEnabled())
         return QStringLiteral("text-decoration: underline; color:#999999;");
     if (d->m_pressed)
         return QStringLiteral("text-decoration: underline; color:#666666;");
@@ -64,16 +66,17 @@ QString HelpLink::getHyperLinkStyle() const
 
 void HelpLink::updateHyperLink()
 {
-    if (!d->m_label)
+    QLabel* label = d->label();
+    if (!label)
         return;
     d->m_linkText = QStringLiteral("<a href=\"%1\"><span style=\"%2\">Get help</span></a>")
                         .arg(d->m_chapterName, getHyperLinkStyle());
-    d->m_label->setText(d->m_linkText);
+    label->setText(d->m_linkText);
 }
 
 bool HelpLink::eventFilter(QObject* watched, QEvent* event)
 {
-    if (d->m_label && watched == d->m_label) {
+    if (watched && watched == d->m_labelObject.data()) {
         switch (event->type()) {
         case QEvent::EnabledChange:
             updateHyperLink();
