@@ -55,24 +55,35 @@ std::uint32_t wholeLines(std::size_t size, std::size_t lineBytes, std::size_t st
     return std::uint32_t(std::min<std::size_t>(height, (size - lineBytes) / stride + 1));
 }
 
-// 16-bit grey or RGB source lines into an RGBX64 QImage; the fourth channel is opaque.
+// 16-bit grey or RGB lines into an RGBX64 QImage; the fourth channel is opaque. With a row conversion
+// each source line is first converted on its own into a line of that type (in cache, no second image).
 template <int Channels>
-void fillRgbx64(const IImage& source, QImage& target)
+void fillRgbx64(const IImage& source, QImage& target, EPixelType rowConversion)
 {
     const std::uint32_t width = source.getWidth();
+    const EPixelType sourceType = source.getPixelType();
     const std::size_t lineBytes = std::size_t(width) * 2 * Channels;
-    const std::size_t stride = lineBytes + source.getPaddingX();
+    const bool convertRows = rowConversion != Vantix::PixelType_Undefined;
+    const std::size_t rowBytes = convertRows ? Vantix::ComputeStride(width, sourceType) : lineBytes;
+    const std::size_t stride = rowBytes + source.getPaddingX();
     const auto* buffer = static_cast<const std::uint8_t*>(source.getConstBuffer());
-    const std::uint32_t lines = wholeLines(source.getBufferSize(), lineBytes, stride, source.getHeight());
+    const std::uint32_t lines = wholeLines(source.getBufferSize(), rowBytes, stride, source.getHeight());
+    Vantix::CImageFormatConverter converter;
+    converter.SetOutputPixelFormat(convertRows ? rowConversion : Vantix::PixelType_Mono16);
     std::vector<quint16> values(std::size_t(width) * Channels);
     for (std::uint32_t y = 0; y < lines; ++y) {
-        std::memcpy(values.data(), buffer + stride * y, lineBytes); // any padding, odd ones included
+        const std::uint8_t* row = buffer + stride * y;
+        if (convertRows)
+            converter.Convert(values.data(), lineBytes, row, rowBytes, sourceType, width, 1, 0,
+                              Vantix::ImageOrientation_TopDown);
+        else
+            std::memcpy(values.data(), row, lineBytes); // any padding, odd ones included
         auto* out = reinterpret_cast<quint16*>(target.scanLine(int(y)));
+        const quint16* v = values.data();
         for (std::size_t x = 0; x < width; ++x) {
-            const quint16* v = values.data() + std::size_t(x) * Channels;
-            out[4 * x] = v[0];
-            out[4 * x + 1] = v[Channels == 3 ? 1 : 0];
-            out[4 * x + 2] = v[Channels == 3 ? 2 : 0];
+            out[4 * x] = v[Channels * x];
+            out[4 * x + 1] = v[Channels * x + (Channels == 3 ? 1 : 0)];
+            out[4 * x + 2] = v[Channels * x + (Channels == 3 ? 2 : 0)];
             out[4 * x + 3] = 0xFFFF;
         }
     }
@@ -183,6 +194,18 @@ QImage VantixImageToQImage(const ImagePtr& image)
                           Vantix::ImageOrientation_TopDown);
         return result;
     }
+    if ((normalisedTo == Vantix::PixelType_Mono16 || normalisedTo == Vantix::PixelType_RGB16) &&
+        !Vantix::IsPlanar(sourceType)) {
+        // Deeper mono and colour: normalised line by line straight into the QImage.
+        QImage result(int(width), int(height), QImage::Format_RGBX64);
+        if (result.isNull())
+            return result;
+        if (normalisedTo == Vantix::PixelType_Mono16)
+            fillRgbx64<1>(*source, result, normalisedTo);
+        else
+            fillRgbx64<3>(*source, result, normalisedTo);
+        return result;
+    }
     if (normalisedTo != Vantix::PixelType_Undefined) {
         const std::size_t stride = Vantix::ComputeStride(width, normalisedTo);
         const std::size_t padding = Vantix::ComputePaddingX(width, normalisedTo, stride);
@@ -222,13 +245,13 @@ QImage VantixImageToQImage(const ImagePtr& image)
     case Vantix::PixelType_Mono16: {
         QImage result(int(width), int(height), QImage::Format_RGBX64);
         if (!result.isNull())
-            fillRgbx64<1>(*source, result);
+            fillRgbx64<1>(*source, result, Vantix::PixelType_Undefined);
         return result;
     }
     case Vantix::PixelType_RGB16: {
         QImage result(int(width), int(height), QImage::Format_RGBX64);
         if (!result.isNull())
-            fillRgbx64<3>(*source, result);
+            fillRgbx64<3>(*source, result, Vantix::PixelType_Undefined);
         return result;
     }
     case Vantix::PixelType_RGB8:
