@@ -18,6 +18,7 @@ private slots:
     void bottomUpReversesLines();
     void bilinearDemosaic();
     void outputPaddingIsLeftAlone();
+    void exactBuffersForAnyGeometry();
 };
 
 void tst_ImageFormatConverter::refusesBadCalls_data()
@@ -108,6 +109,42 @@ void tst_ImageFormatConverter::outputPaddingIsLeftAlone()
     QCOMPARE(converter.GetBufferSizeForConversion(2, 1), std::size_t(11));
     converter.Convert(out.data(), out.size(), in.data(), in.size(), PixelType_RGB8, 2, 1, 0, ImageOrientation_TopDown);
     QCOMPARE(out, (std::vector<std::uint8_t>{30, 20, 10, 255, 60, 50, 40, 255, 0xEE, 0xEE, 0xEE}));
+}
+
+void tst_ImageFormatConverter::exactBuffersForAnyGeometry()
+{
+    // Buffers of exactly the size the geometry needs (the last line without its padding): a read or
+    // write past them is caught by the sanitizer build.
+    const EPixelType outputs[] = {PixelType_Mono8, PixelType_Mono16, PixelType_RGB16, PixelType_RGB8_Planar,
+                                  PixelType_BGRa8};
+    // Every value of the mono, colour and custom ranges: the converter takes what it supports.
+    std::vector<EPixelType> sources;
+    for (std::uint32_t group : {0x01000000u, 0x02000000u, 0x81000000u, 0x82000000u})
+        for (std::uint32_t bits : {1u, 2u, 4u, 8u, 10u, 12u, 16u, 24u, 32u, 48u})
+            for (std::uint32_t id = 0; id <= 0x70; ++id)
+                sources.push_back(EPixelType(group | (bits << 16) | id));
+    const struct { std::uint32_t w, h; std::size_t pad; } geometries[] = {{1, 1, 0}, {1, 2, 1}, {2, 1, 0}, {3, 3, 3}, {5, 2, 1}};
+    int conversions = 0;
+    for (EPixelType output : outputs) {
+        for (EPixelType source : sources) {
+            if (!CImageFormatConverter::IsSupportedConversion(source, output))
+                continue;
+            for (const auto& g : geometries) {
+                const std::size_t sourceStride = ComputeStride(g.w, source, g.pad);
+                const std::size_t sourceSize = sourceStride * g.h - g.pad;
+                std::vector<std::uint8_t> in(sourceSize, 0xA5);
+                CImageFormatConverter converter;
+                converter.SetOutputPixelFormat(output);
+                converter.SetOutputPaddingX(g.pad);
+                const std::size_t targetSize = converter.GetBufferSizeForConversion(g.w, g.h) - g.pad;
+                std::vector<std::uint8_t> out(targetSize);
+                converter.Convert(out.data(), out.size(), in.data(), in.size(), source, g.w, g.h, g.pad,
+                                  ImageOrientation_TopDown);
+                ++conversions;
+            }
+        }
+    }
+    QVERIFY(conversions > 300);
 }
 
 QTEST_APPLESS_MAIN(tst_ImageFormatConverter)
