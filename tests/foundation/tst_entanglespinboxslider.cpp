@@ -21,6 +21,7 @@ private slots:
     void softLimitExcludingTheValueMovesBoth();
     void rangeTextUsesGeneralFormat();
     void tooltipIsShared();
+    void mixedNumberLiterals();
 };
 
 void tst_EntangleSpinboxSlider::intPairSpansTheRange()
@@ -176,6 +177,18 @@ void tst_EntangleSpinboxSlider::tooltipIsShared()
     QtUtils::entangleSpinboxSlider(&slider, &spin, 0, 1, 10, 1);
     QCOMPARE(slider.toolTip(), QString("Only the spin box"));
     QCOMPARE(spin.toolTip(), QString("Only the spin box"));
+}
+
+void tst_EntangleSpinboxSlider::mixedNumberLiterals()
+{
+    // The value type comes from the spin box: integer and decimal literals may be mixed.
+    QSlider slider;
+    QDoubleSpinBox spin;
+    QtUtils::entangleSpinboxSlider(&slider, &spin, 0, 0.5, 100, 2);
+    QtUtils::enableSoftLimit(&slider, &spin, 0, 10.0);
+    QCOMPARE(slider.minimum(), 0);
+    QCOMPARE(slider.maximum(), 20);
+    QtUtils::entangleSpinboxSlider<QSpinBox, int>(&slider, new QSpinBox(&slider), 0, 1, 10, 1);
 }
 
 QTEST_MAIN(tst_EntangleSpinboxSlider)

@@ -14,6 +14,7 @@
 #include <cstddef>
 #include <limits>
 #include <type_traits>
+#include <utility>
 
 class QAction;
 class QWidget;
@@ -59,6 +60,19 @@ int warningMessageBoxCustom(QWidget* widget,
 
 namespace Detail
 {
+// The value type of a spin box: int for QSpinBox, double for QDoubleSpinBox.
+template <typename SB>
+struct SpinBoxValue
+{
+    using type = decltype(std::declval<SB&>().value());
+};
+// Keeps the numeric arguments out of template deduction, so that 0 and 5.0 may be mixed.
+template <typename T>
+struct Identity
+{
+    using type = T;
+};
+
 constexpr const char* propIsEnabledSoftLimit = "IS_ENABLED_SOFT_LIMIT";
 constexpr const char* propFactor = "SPINBOX_SLIDER_FACTOR";
 constexpr const char* propLastRangeText = "LAST_RANGE_TEXT";
@@ -138,8 +152,10 @@ inline QString appendLine(const QString& toolTip, const QString& line)
 } // namespace Detail
 
 // Couples a spin box and a slider whose positions are the spin box's values x factor.
-template <typename SB, typename T>
-void entangleSpinboxSlider(QSlider* slider, SB* spinBox, T min, T singleStep, T max, int factor)
+template <typename SB, typename T = typename Detail::SpinBoxValue<SB>::type>
+void entangleSpinboxSlider(QSlider* slider, SB* spinBox, typename Detail::Identity<T>::type min,
+                           typename Detail::Identity<T>::type singleStep, typename Detail::Identity<T>::type max,
+                           int factor)
 {
     static_assert((std::is_same<SB, QSpinBox>::value && std::is_same<T, int>::value) ||
                       (std::is_same<SB, QDoubleSpinBox>::value && std::is_same<T, double>::value),
@@ -211,8 +227,9 @@ void entangleSpinboxSlider(QSlider* slider, SB* spinBox, T min, T singleStep, T 
 }
 
 // Narrows the slider of a coupled pair to [softMin, softMax]; the spin box keeps its full range.
-template <typename SB, typename T>
-void enableSoftLimit(QSlider* slider, SB* spinBox, T softMin, T softMax)
+template <typename SB, typename T = typename Detail::SpinBoxValue<SB>::type>
+void enableSoftLimit(QSlider* slider, SB* spinBox, typename Detail::Identity<T>::type softMin,
+                     typename Detail::Identity<T>::type softMax)
 {
     if (!slider || !spinBox) {
         qWarning("enableSoftLimit: no slider or spin box passed");
