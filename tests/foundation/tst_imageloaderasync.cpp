@@ -23,6 +23,7 @@ private slots:
     void readsAGoodFile();
     void unreadableFilesGiveTheErrorImage_data();
     void unreadableFilesGiveTheErrorImage();
+    void deletedDuringTheRead();
 
 private:
     ImagePtr load(const QString& path, Qt::HANDLE* deliveredOn = nullptr);
@@ -121,6 +122,23 @@ void tst_ImageLoaderAsync::unreadableFilesGiveTheErrorImage()
     QVERIFY(image->isEmpty(true));
     QVERIFY(image->hasError());
     QCOMPARE(QString(image->getError().getMessage().c_str()), QString("invalid file"));
+}
+
+void tst_ImageLoaderAsync::deletedDuringTheRead()
+{
+    QImage large(3000, 2000, QImage::Format_RGB32);
+    for (int y = 0; y < large.height(); ++y)
+        for (int x = 0; x < large.width(); x += 7)
+            large.setPixel(x, y, qRgb(x % 256, y % 256, (x * y) % 256));
+    const QString path = m_dir.filePath("large.png");
+    QVERIFY(large.save(path));
+    auto* loader = new ImageLoaderAsync;
+    int delivered = 0;
+    connect(loader, &ImageLoaderAsync::handleResults, this, [&](ImagePtr) { ++delivered; });
+    emit loader->operate(path);
+    delete loader; // waits for the read; its result is not delivered
+    QTest::qWait(50);
+    QCOMPARE(delivered, 0);
 }
 
 QTEST_MAIN(tst_ImageLoaderAsync)
