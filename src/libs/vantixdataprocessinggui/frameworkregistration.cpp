@@ -4,8 +4,11 @@
 #include <vantixdataprocessinggui/core/editorwidgetbase.h>
 #include <vantixdataprocessinggui/core/ieditorfactory.h>
 #include <vantixdataprocessinggui/core/ieditorwidgetfactory.h>
+#include <vantixdataprocessinggui/qml/dpimagesource.h>
 
 #include <vantixdataprocessingcore/utils/typeinfo_impl.h>
+
+#include <QtQml/qqml.h>
 
 namespace {
 
@@ -19,5 +22,9 @@ const TypeRegistrar<IEditorWidgetFactory, IEditorFactory, Utils::IObject> regist
     "Vantix::DataProcessingGui::Core::IEditorWidgetFactory");
 const TypeRegistrar<EditorWidgetBase, Utils::IObject> registerEditorWidgetBase(
     "Vantix::DataProcessingGui::Core::EditorWidgetBase");
+
+// QML module "Corvane.DataProcessing" 1.0.
+const int registerDPImageSource =
+    qmlRegisterType<Vantix_DataProcessingGui_QmlDPImageSource>("Corvane.DataProcessing", 1, 0, "DPImageSource");
 
 } // namespace
