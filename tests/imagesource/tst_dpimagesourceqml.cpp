@@ -6,11 +6,14 @@
 #include <vantixdataprocessingcore/image.h>
 #include <vantixdataprocessingcore/threading.h>
 
+#include <QByteArray>
 #include <QObject>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QVariant>
 #include <QtQuickTest>
+
+#include <dlfcn.h>
 
 using namespace Vantix::DataProcessing;
 using ImagePtr = Utils::COWPtr<Core::IImage>;
@@ -72,6 +75,19 @@ class Setup : public QObject
     Q_OBJECT
 
 public slots:
+    // The GL stack unloads its driver at exit, which leaves the leak checker with allocations of
+    // an unknown module that no suppression can name; kept loaded, they are suppressed by name.
+    void applicationAvailable()
+    {
+        dlopen("libGLX_mesa.so.0", RTLD_NOW | RTLD_NODELETE);
+        QByteArray const configured = qgetenv("LIBGL_DRIVERS_PATH");
+        for (QByteArray const& dir : {configured, QByteArray("/usr/lib/x86_64-linux-gnu/dri"), QByteArray("/usr/lib64/dri"),
+                                      QByteArray("/usr/lib/dri")}) {
+            if (!dir.isEmpty() && dlopen((dir + "/swrast_dri.so").constData(), RTLD_NOW | RTLD_NODELETE))
+                break;
+        }
+    }
+
     void qmlEngineAvailable(QQmlEngine* engine)
     {
         engine->rootContext()->setContextProperty("images", new ImageFactory(engine));
