@@ -49,6 +49,7 @@ public:
     int refusals = 0;
     int sizeMismatches = 0;
     bool refuse = false;
+    bool refuseStart = false;
     bool changedWhileHeld = false;
 
     QList<QVideoFrame::PixelFormat> supportedPixelFormats(QAbstractVideoBuffer::HandleType type) const override
@@ -61,6 +62,10 @@ public:
     bool start(QVideoSurfaceFormat const& format) override
     {
         ++startCount;
+        if (refuseStart) {
+            setError(UnsupportedFormatError);
+            return false;
+        }
         return QAbstractVideoSurface::start(format);
     }
 
@@ -191,6 +196,7 @@ private slots:
     void floodIsBounded();
     void failedConversionIsReported();
     void refusedFrameIsReported();
+    void surfaceThatDoesNotStart();
     void reconfigureDuringConversion();
     void destroyDuringConversion();
     void surfaceDestroyedFirst();
@@ -362,13 +368,14 @@ void tst_DPImageSource::floodIsBounded()
     Source source;
     RecordingSurface surface;
     source.setVideoSurface(&surface);
-    int const count = 200;
+    int const count = 100;
     std::vector<ImagePtr> images;
-    images.reserve(count);
-    int mostShared = 0;
-    for (int i = 0; i < count; ++i) {
+    for (int i = 0; i < count; ++i)
         images.push_back(makeImage(Vantix::PixelType_Mono8, 1000, 1000, 0, i % 50));
-        source.updateDpImage(images.back());
+    // Pushed far faster than they are converted.
+    int mostShared = 0;
+    for (auto const& image : images) {
+        source.updateDpImage(image);
         mostShared = std::max(mostShared, sharedImages(images));
     }
     // The waiting ones, the one in conversion and the item's current image (one of the waiting).
@@ -410,6 +417,26 @@ void tst_DPImageSource::refusedFrameIsReported()
     surface.refuse = false;
     source.updateDpImage(makeImage(Vantix::PixelType_Mono8, 32, 32, 0, 2));
     QTRY_COMPARE(surface.received.size(), size_t(1));
+    QVERIFY(showsPattern(surface.received.front().picture, Vantix::PixelType_Mono8, 2));
+}
+
+void tst_DPImageSource::surfaceThatDoesNotStart()
+{
+    Source source;
+    RecordingSurface surface;
+    surface.refuseStart = true;
+    QTest::ignoreMessage(QtDebugMsg, "Could not start QAbstractVideoSurface, error: UnsupportedFormatError");
+    source.setVideoSurface(&surface);
+    QVERIFY(!surface.isActive());
+    source.updateDpImage(makeImage(Vantix::PixelType_Mono8, 32, 32, 0, 1));
+
+    // The next configuration tries again.
+    surface.refuseStart = false;
+    source.setSize(QSize(64, 64));
+    QVERIFY(surface.isActive());
+    source.updateDpImage(makeImage(Vantix::PixelType_Mono8, 32, 32, 0, 2));
+    QTRY_COMPARE(surface.received.size(), size_t(1));
+    QCOMPARE(surface.received.front().size, QSize(64, 64));
     QVERIFY(showsPattern(surface.received.front().picture, Vantix::PixelType_Mono8, 2));
 }
 

@@ -7,7 +7,6 @@
 #include <QDebug>
 #include <QMutexLocker>
 
-#include <cstring>
 #include <exception>
 #include <new>
 
