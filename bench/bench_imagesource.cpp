@@ -60,8 +60,6 @@ void Convert(benchmark::State& state, Vantix::EPixelType type)
     void const* buffer = source->getConstBuffer(padding);
     std::vector<uchar> out(size_t(Width) * Height * 4);
     Vantix::CImageFormatConverter converter;
-    converter.SetMaxNumThreads(1);
-    converter.SetGamma(1);
     for (auto _ : state) {
         converter.SetOutputPixelFormat(Vantix::PixelType_BGRa8);
         converter.SetOutputPaddingX(0);

@@ -2,6 +2,7 @@
 #include <vantixdataprocessinggui/qml/dpimagesource.h>
 
 #include <vantixbase/pixeltype.h>
+#include <vantixutility/imageformatconverter.h>
 #include <vantixdataprocessingcore/bufferprovider.h>
 #include <vantixdataprocessingcore/image.h>
 #include <vantixdataprocessingcore/threading.h>
@@ -130,11 +131,18 @@ ImagePtr makeImage(Vantix::EPixelType type, int width, int height, int padding, 
     size_t paddingX = 0;
     auto* buffer = static_cast<uchar*>(image->getBuffer(paddingX));
     size_t const stride = image->getStride();
+    // Planar: three planes of lines of one channel each.
+    size_t const planeSize = (size_t(width) + size_t(padding)) * size_t(height);
     for (int y = 0; y < height; ++y) {
         uchar* line = buffer + size_t(y) * stride;
         for (int x = 0; x < width; ++x) {
             int const v = cellValue(x, y, width, height, index);
-            if (type == Vantix::PixelType_Mono8) {
+            if (type == Vantix::PixelType_RGB8_Planar) {
+                uchar* p = buffer + size_t(y) * (size_t(width) + size_t(padding)) + size_t(x);
+                p[0] = uchar(v);
+                p[planeSize] = uchar(255 - v);
+                p[2 * planeSize] = uchar(index * 10);
+            } else if (type == Vantix::PixelType_Mono8) {
                 line[x] = uchar(v);
             } else {
                 line[3 * x] = uchar(v);
@@ -302,6 +310,8 @@ void tst_DPImageSource::framesArriveInOrder_data()
     QTest::newRow("RGB8 odd width, padded") << Vantix::PixelType_RGB8 << QSize(333, 171) << 3 << QSize(200, 100);
     QTest::newRow("RGB8 item size") << Vantix::PixelType_RGB8 << QSize(160, 120) << 0 << QSize(160, 120);
     QTest::newRow("RGB8 shrunk, odd item") << Vantix::PixelType_RGB8 << QSize(800, 600) << 1 << QSize(77, 33);
+    // Lines that do not convert on their own: the whole picture is converted, then scaled.
+    QTest::newRow("RGB8_Planar shrunk") << Vantix::PixelType_RGB8_Planar << QSize(640, 480) << 0 << QSize(100, 70);
 }
 
 void tst_DPImageSource::framesArriveInOrder()
@@ -310,6 +320,8 @@ void tst_DPImageSource::framesArriveInOrder()
     QFETCH(QSize, imageSize);
     QFETCH(int, padding);
     QFETCH(QSize, itemSize);
+    if (!Vantix::CImageFormatConverter::IsSupportedConversion(type, Vantix::PixelType_BGRa8))
+        QSKIP("The converter has no conversion of this type to BGRa8.");
 
     Source source;
     RecordingSurface surface;

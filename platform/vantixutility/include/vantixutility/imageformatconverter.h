@@ -9,8 +9,8 @@ namespace Vantix {
 
 enum EImageOrientation
 {
-    ImageOrientation_TopDown,
-    ImageOrientation_BottomUp
+    ImageOrientation_TopDown = 0,
+    ImageOrientation_BottomUp = 1
 };
 
 // Converts a pixel buffer of one pixel type into another, line by line.
@@ -20,43 +20,28 @@ class CImageFormatConverter
 {
 public:
     CImageFormatConverter();
-    ~CImageFormatConverter();
-    CImageFormatConverter(const CImageFormatConverter&) = delete;
-    CImageFormatConverter& operator=(const CImageFormatConverter&) = delete;
 
     void SetOutputPixelFormat(EPixelType pixelType);
     EPixelType GetOutputPixelFormat() const;
-
     // Bytes after every target line.
     void SetOutputPaddingX(std::size_t paddingX);
     std::size_t GetOutputPaddingX() const;
 
-    // Threads one conversion may use; 1 converts on the calling thread only (default 1).
-    void SetMaxNumThreads(unsigned int count);
-    unsigned int GetMaxNumThreads() const;
+    static bool IsSupportedConversion(EPixelType sourcePixelType, EPixelType targetPixelType);
+    bool IsSupportedInputFormat(EPixelType sourcePixelType) const;
 
-    // Gamma applied to 8-bit channel values (default 1: values unchanged).
-    void SetGamma(double gamma);
-    double GetGamma() const;
-
-    bool IsSupportedInputFormat(EPixelType sourceType) const;
-    bool IsSupportedOutputFormat(EPixelType targetType) const;
-
-    // Bytes the target of a conversion of width x height pixels needs.
+    // Bytes the output of a width x height image needs.
     std::size_t GetBufferSizeForConversion(std::uint32_t width, std::uint32_t height) const;
 
-    // Throws InvalidArgumentException for null or too small buffers and a zero size,
-    // RuntimeException for a conversion it does not offer.
+    // Throws InvalidArgumentException for an unsupported conversion, a null buffer, a zero size or a
+    // buffer too small.
     void Convert(void* target, std::size_t targetSize, const void* source, std::size_t sourceSize,
-                 EPixelType sourceType, std::uint32_t width, std::uint32_t height, std::size_t sourcePaddingX,
-                 EImageOrientation orientation);
+                 EPixelType sourcePixelType, std::uint32_t width, std::uint32_t height, std::size_t sourcePaddingX,
+                 EImageOrientation orientation) const;
 
 private:
     EPixelType m_outputPixelFormat = PixelType_BGRa8;
     std::size_t m_outputPaddingX = 0;
-    unsigned int m_maxNumThreads = 1;
-    double m_gamma = 1.0;
-    std::uint8_t m_gammaTable[256];
 };
 
 } // namespace Vantix

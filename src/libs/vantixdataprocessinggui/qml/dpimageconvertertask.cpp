@@ -43,9 +43,6 @@ Vantix_DataProcessingGui_QmlDPImageConverterTask::Vantix_DataProcessingGui_QmlDP
     , m_targetSize(targetWidth, targetHeight)
     , m_converter(new Vantix::CImageFormatConverter)
 {
-    // Converts on the worker thread alone, with the values unchanged.
-    m_converter->SetMaxNumThreads(1);
-    m_converter->SetGamma(1);
 }
 
 Vantix_DataProcessingGui_QmlDPImageConverterTask::~Vantix_DataProcessingGui_QmlDPImageConverterTask() = default;
@@ -156,51 +153,106 @@ QVideoFrame Vantix_DataProcessingGui_QmlDPImageConverterTask::convert(ImagePtr c
         target = frame.bits();
     }
 
-    // A picture of the target size is converted straight into the frame.
-    bool const direct = target && width == m_targetSize.width() && height == m_targetSize.height();
-    if (!direct && m_converted.size() != QSize(width, height)) {
-        m_converted = QImage();
-        m_converted = QImage(width, height, QImage::Format_ARGB32);
-        if (m_converted.isNull())
-            throw std::bad_alloc();
-    }
-
     m_converter->SetOutputPixelFormat(Vantix::PixelType_BGRa8);
     m_converter->SetOutputPaddingX(0);
-    m_converter->Convert(direct ? static_cast<void*>(target) : static_cast<void*>(m_converted.bits()),
-                         direct ? static_cast<size_t>(frame.mappedBytes()) : static_cast<size_t>(m_converted.sizeInBytes()),
-                         sourceBuffer, sourceSize, pixelType, static_cast<uint32_t>(width),
-                         static_cast<uint32_t>(height), paddingX, Vantix::ImageOrientation_TopDown);
+
+    // A picture of the target size is converted straight into the frame, and one whose lines
+    // convert independently line by line, only the lines that the target shows.
+    bool const direct = target && width == m_targetSize.width() && height == m_targetSize.height();
+    if (direct) {
+        m_converter->Convert(target, static_cast<size_t>(frame.mappedBytes()), sourceBuffer, sourceSize, pixelType,
+                             static_cast<uint32_t>(width), static_cast<uint32_t>(height), paddingX,
+                             Vantix::ImageOrientation_TopDown);
+    } else if (target && convertsLineByLine(pixelType)) {
+        convertShownLines(target, static_cast<uchar const*>(sourceBuffer), sourceSize, pixelType, width, height, paddingX);
+    } else {
+        if (m_converted.size() != QSize(width, height)) {
+            m_converted = QImage();
+            m_converted = QImage(width, height, QImage::Format_ARGB32);
+            if (m_converted.isNull())
+                throw std::bad_alloc();
+        }
+        m_converter->Convert(m_converted.bits(), static_cast<size_t>(m_converted.sizeInBytes()), sourceBuffer,
+                             sourceSize, pixelType, static_cast<uint32_t>(width), static_cast<uint32_t>(height),
+                             paddingX, Vantix::ImageOrientation_TopDown);
+        if (target)
+            scaleInto(target);
+    }
 
     if (!target)
         return QVideoFrame();
-    if (!direct)
-        scaleInto(target);
     frame.unmap();
     return frame;
+}
+
+void Vantix_DataProcessingGui_QmlDPImageConverterTask::updateSourceColumns(int sourceWidth)
+{
+    int const targetWidth = m_targetSize.width();
+    if (static_cast<int>(m_sourceColumns.size()) == targetWidth + 1 && m_sourceColumns.back() == sourceWidth)
+        return;
+    m_sourceColumns.resize(static_cast<size_t>(targetWidth) + 1);
+    for (int x = 0; x < targetWidth; ++x)
+        m_sourceColumns[static_cast<size_t>(x)] = static_cast<int>((2 * qint64(x) + 1) * sourceWidth / (2 * qint64(targetWidth)));
+    m_sourceColumns.back() = sourceWidth; // the source width the table is for
+}
+
+int Vantix_DataProcessingGui_QmlDPImageConverterTask::sourceRow(int targetRow, int sourceHeight) const
+{
+    return static_cast<int>((2 * qint64(targetRow) + 1) * sourceHeight / (2 * qint64(m_targetSize.height())));
+}
+
+void Vantix_DataProcessingGui_QmlDPImageConverterTask::sampleLine(quint32 const* in, uchar* out) const
+{
+    auto* pixels = reinterpret_cast<quint32*>(out);
+    int const* columns = m_sourceColumns.data();
+    for (int x = 0, n = m_targetSize.width(); x < n; ++x)
+        pixels[x] = in[columns[x]];
 }
 
 // Nearest-neighbour scaling of m_converted to the target size, aspect ratio not kept.
 void Vantix_DataProcessingGui_QmlDPImageConverterTask::scaleInto(uchar* target)
 {
-    int const sourceWidth = m_converted.width();
-    int const sourceHeight = m_converted.height();
-    int const targetWidth = m_targetSize.width();
-    int const targetHeight = m_targetSize.height();
-
-    if (static_cast<int>(m_sourceColumns.size()) != targetWidth + 1 || m_sourceColumns.back() != sourceWidth) {
-        m_sourceColumns.resize(static_cast<size_t>(targetWidth) + 1);
-        for (int x = 0; x < targetWidth; ++x)
-            m_sourceColumns[static_cast<size_t>(x)] = static_cast<int>((2 * qint64(x) + 1) * sourceWidth / (2 * qint64(targetWidth)));
-        m_sourceColumns.back() = sourceWidth; // remembers the source width the table is for
+    updateSourceColumns(m_converted.width());
+    size_t const bytesPerLine = static_cast<size_t>(m_targetSize.width()) * 4;
+    for (int y = 0; y < m_targetSize.height(); ++y) {
+        auto const* in = reinterpret_cast<quint32 const*>(m_converted.constScanLine(sourceRow(y, m_converted.height())));
+        sampleLine(in, target + static_cast<size_t>(y) * bytesPerLine);
     }
+}
 
-    int const* columns = m_sourceColumns.data();
-    for (int y = 0; y < targetHeight; ++y) {
-        int const sourceRow = static_cast<int>((2 * qint64(y) + 1) * sourceHeight / (2 * qint64(targetHeight)));
-        auto const* in = reinterpret_cast<quint32 const*>(m_converted.constScanLine(sourceRow));
-        auto* out = reinterpret_cast<quint32*>(target + static_cast<size_t>(y) * static_cast<size_t>(targetWidth) * 4);
-        for (int x = 0; x < targetWidth; ++x)
-            out[x] = in[columns[x]];
+// The same picture as a whole conversion and scaleInto, converting only the source lines shown.
+void Vantix_DataProcessingGui_QmlDPImageConverterTask::convertShownLines(uchar* target, uchar const* source,
+                                                                         size_t sourceSize, Vantix::EPixelType pixelType,
+                                                                         int width, int height, size_t paddingX)
+{
+    updateSourceColumns(width);
+    m_convertedLine.resize(static_cast<size_t>(width));
+    size_t const stride = Vantix::ComputeStride(static_cast<uint32_t>(width), pixelType, paddingX);
+    size_t const bytesPerLine = static_cast<size_t>(m_targetSize.width()) * 4;
+    int converted = -1;
+    for (int y = 0; y < m_targetSize.height(); ++y) {
+        int const row = sourceRow(y, height);
+        if (row != converted) {
+            size_t const offset = static_cast<size_t>(row) * stride;
+            m_converter->Convert(m_convertedLine.data(), m_convertedLine.size() * 4, source + offset,
+                                 sourceSize > offset ? sourceSize - offset : 0, pixelType, static_cast<uint32_t>(width),
+                                 1, paddingX, Vantix::ImageOrientation_TopDown);
+            converted = row;
+        }
+        sampleLine(m_convertedLine.data(), target + static_cast<size_t>(y) * bytesPerLine);
+    }
+}
+
+bool Vantix_DataProcessingGui_QmlDPImageConverterTask::convertsLineByLine(Vantix::EPixelType pixelType)
+{
+    switch (pixelType) {
+    case Vantix::PixelType_Mono8:
+    case Vantix::PixelType_RGB8:
+    case Vantix::PixelType_BGR8:
+    case Vantix::PixelType_RGBa8:
+    case Vantix::PixelType_BGRa8:
+        return true;
+    default:
+        return false;
     }
 }

@@ -2,6 +2,7 @@
 
 #include "dpvideoframepool.h"
 
+#include <vantixbase/pixeltype.h>
 #include <vantixdataprocessingcore/image.h>
 #include <vantixdataprocessingcore/utils/cowptr_impl.h>
 
@@ -58,6 +59,13 @@ public slots:
 private:
     QVideoFrame convert(ImagePtr const& image);
     void scaleInto(uchar* target);
+    void convertShownLines(uchar* target, uchar const* source, size_t sourceSize, Vantix::EPixelType pixelType,
+                           int width, int height, size_t paddingX);
+    void updateSourceColumns(int sourceWidth);
+    int sourceRow(int targetRow, int sourceHeight) const;
+    void sampleLine(quint32 const* in, uchar* out) const;
+    // Pixel types whose lines convert independently of each other.
+    static bool convertsLineByLine(Vantix::EPixelType pixelType);
 
     std::shared_ptr<Vantix::DataProcessingGui::Qml::DPVideoFramePool> const m_framePool;
     QSize const m_targetSize;
@@ -72,7 +80,8 @@ private:
     QVideoFrame m_convertedFrame;
 
     // Worker thread only: the converted picture at source size, reused while the size stays,
-    // and the source column of every target column.
+    // one converted source line, and the source column of every target column.
     QImage m_converted;
+    std::vector<quint32> m_convertedLine;
     std::vector<int> m_sourceColumns;
 };
