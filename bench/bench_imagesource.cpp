@@ -1,6 +1,5 @@
-// Source/<type>: 5-megapixel images pushed through a DPImageSource (default size) until the
-// surface has received each one. Convert/<type>: the same conversion to BGRa8, done bare into
-// a reused buffer.
+// Source/<type>: 5-megapixel images pushed through a DPImageSource until the surface has
+// received each one. Convert/<type>: the same conversion to BGRa8, done bare into a reused buffer.
 #include <vantixdataprocessinggui/qml/dpimagesource.h>
 
 #include <vantixbase/pixeltype.h>
@@ -71,11 +70,13 @@ void Convert(benchmark::State& state, Vantix::EPixelType type)
     state.SetItemsProcessed(state.iterations());
 }
 
-void Source(benchmark::State& state, Vantix::EPixelType type)
+void Source(benchmark::State& state, Vantix::EPixelType type, bool fullSize)
 {
     ImagePtr const image = makeImage(type);
     Vantix_DataProcessingGui_QmlDPImageSource item;
     CountingSurface surface;
+    if (fullSize)
+        item.setSize(QSize(Width, Height));
     item.setVideoSurface(&surface);
     for (auto _ : state) {
         int const before = surface.received;
@@ -88,9 +89,13 @@ void Source(benchmark::State& state, Vantix::EPixelType type)
 
 } // namespace
 
-BENCHMARK_CAPTURE(Source, Mono8, Vantix::PixelType_Mono8)->Unit(benchmark::kMillisecond)->UseRealTime();
+// Source/<type>: at the item's default size (320 x 240); Source/<type>/FullSize: at the image's size,
+// every pixel converted straight into the frame.
+BENCHMARK_CAPTURE(Source, Mono8, Vantix::PixelType_Mono8, false)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(Source, Mono8/FullSize, Vantix::PixelType_Mono8, true)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(Convert, Mono8, Vantix::PixelType_Mono8)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK_CAPTURE(Source, RGB8, Vantix::PixelType_RGB8)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(Source, RGB8, Vantix::PixelType_RGB8, false)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(Source, RGB8/FullSize, Vantix::PixelType_RGB8, true)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(Convert, RGB8, Vantix::PixelType_RGB8)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 int main(int argc, char** argv)
