@@ -2,10 +2,13 @@
 #include "imageoverlaywidget.h"
 #include "viewtesthelpers.h"
 
+#include <vantixlumettroveeditor_base/qtutils.h>
+
 #include <QAction>
 #include <QActionGroup>
-#include <QLoggingCategory>
 #include <QScrollBar>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QToolBar>
@@ -44,11 +47,6 @@ class TstImageOverlayEditor : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        // The separator and logo come with the plug-in's style resources, which are not linked here.
-        QLoggingCategory::setFilterRules(QStringLiteral("qt.svg.warning=false"));
-    }
     void formAndToolbars();
     void iconsLoad();
     void penRules_data();
@@ -62,6 +60,7 @@ private slots:
     void scrollBarsDoNotDriveTheViewBack();
     void scrollBarsMoveTheView();
     void placeholderPageAndToolbarVisibility();
+    void englishCatalogueTexts();  // last: installs the translation for the rest of the process
 };
 
 void TstImageOverlayEditor::formAndToolbars()
@@ -378,6 +377,19 @@ void TstImageOverlayEditor::placeholderPageAndToolbarVisibility()
     QCOMPARE(e.editor.focusPolicy(), Qt::StrongFocus);
     QVERIFY(e.view()->internalTestMode());
     QCOMPARE(testMode.count(), 1);
+}
+
+void TstImageOverlayEditor::englishCatalogueTexts()
+{
+    QTemporaryDir settingsDir;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsDir.path());
+    QSettings(QSettings::NativeFormat, QSettings::UserScope, "Corvane", "Global").setValue("Language", "en");
+    QtUtils::initTranslation();
+    Editor e;
+    QCOMPARE(e.editor.m_actionSelectImage->toolTip(), QStringLiteral("Open Image"));
+    QCOMPARE(e.editor.m_actionSetRef->text(), QStringLiteral("Show Reference Point"));
+    QCOMPARE(e.editor.m_actionSetRefPointManualMode->text(), QStringLiteral("Set Reference Point Manually"));
+    QCOMPARE(e.editor.m_actionSingleShot->text(), QStringLiteral("Single Shot"));
 }
 
 QTEST_MAIN(TstImageOverlayEditor)

@@ -4,6 +4,8 @@
 #include "imageoverlaywidget.h"
 #include "ui_imageoverlayeditor.h"
 
+#include <vantixlumettroveeditor_base/qtutils.h>
+
 #include <QAction>
 #include <QActionGroup>
 #include <QDebug>
@@ -18,7 +20,7 @@
 
 static void initImageEditorResources()
 {
-    Q_INIT_RESOURCE(imageeditor);
+    Q_INIT_RESOURCE(imageeditor_icons);
 }
 
 namespace {
@@ -33,17 +35,6 @@ QAction* addIconAction(QToolBar* toolbar, const QString& text, const char* iconF
     QAction* action = toolbar->addAction(editorIcon(iconFile), text);
     action->setToolTip(text);
     return action;
-}
-
-// Marks the button of the last action of a tool bar for the style sheet.
-// TODO(lead): replace with QtUtils::setIsLastOnAction once the foundation's helpers are on main.
-void setIsLastOnAction(QAction* action)
-{
-    const QList<QWidget*> widgets = action->associatedWidgets();
-    for (QWidget* widget : widgets) {
-        if (!qobject_cast<QToolBar*>(widget))
-            widget->setProperty("class", QStringLiteral("lastBeforeSeparator"));
-    }
 }
 
 int truncatedPercent(double percent)
@@ -199,7 +190,7 @@ QToolBar* ImageOverlayEditor::createGrabToolbar()
     auto* toolbar = new QToolBar();
     m_actionSingleShot = addSingleShotAction(toolbar);
     m_actionSelectImage = addSelectImageAction(toolbar);
-    setIsLastOnAction(m_actionSelectImage);
+    QtUtils::setIsLastOnAction(m_actionSelectImage);
     connect(m_actionSingleShot, &QAction::triggered, this, &ImageOverlayEditor::grabLiveTriggered);
     connect(m_actionSelectImage, &QAction::triggered, this, &ImageOverlayEditor::grabFromFileTriggered);
     return toolbar;
@@ -214,7 +205,7 @@ QToolBar* ImageOverlayEditor::createZoomToolbar()
     connect(addZoom100Action(toolbar), &QAction::triggered, view, &ImageOverlayWidget::zoom100);
     QAction* fit = addZoomFitAction(toolbar);
     connect(fit, &QAction::triggered, view, &ImageOverlayWidget::zoomFit);
-    setIsLastOnAction(fit);
+    QtUtils::setIsLastOnAction(fit);
     connect(this, &ImageOverlayEditor::zoomIn, view, &ImageOverlayWidget::zoomIn);
     connect(this, &ImageOverlayEditor::zoomOut, view, &ImageOverlayWidget::zoomOut);
     connect(this, &ImageOverlayEditor::zoom100, view, &ImageOverlayWidget::zoom100);
@@ -261,7 +252,7 @@ QToolBar* ImageOverlayEditor::createPenToolbar()
 
     m_actionDelete = addIconAction(toolbar, tr("Delete", "tooltip for tool button"), "Trash_Blue_24.svg");
     connect(m_actionDelete, &QAction::triggered, view, &ImageOverlayWidget::clearSelection);
-    setIsLastOnAction(m_actionDelete);
+    QtUtils::setIsLastOnAction(m_actionDelete);
     return toolbar;
 }
 
@@ -279,7 +270,7 @@ QToolBar* ImageOverlayEditor::createReferencePointToolbar()
     m_actionSetRefPointManualMode->setEnabled(false);
     connect(m_actionSetRefPointManualMode, &QAction::toggled, this,
             &ImageOverlayEditor::referencePointManualModeTriggered);
-    setIsLastOnAction(m_actionSetRefPointManualMode);
+    QtUtils::setIsLastOnAction(m_actionSetRefPointManualMode);
     return toolbar;
 }
 
@@ -288,7 +279,7 @@ QToolBar* ImageOverlayEditor::createTrainToolbar()
     auto* toolbar = new QToolBar();
     QAction* teach = addIconAction(toolbar, tr("Teach", "tooltip for tool button"), "train_blue_24.svg");
     connect(teach, &QAction::triggered, this, &ImageOverlayEditor::trainTriggered);
-    setIsLastOnAction(teach);
+    QtUtils::setIsLastOnAction(teach);
     return toolbar;
 }
 
