@@ -175,7 +175,7 @@ void blitCase(benchmark::State& state, const std::string& zoom)
     }
 }
 
-// One brush dab: the selection is painted where the brush touched and only that rectangle repainted.
+// The rectangle that one brush dab from `from` to `to` repaints.
 QRect dabRect(const QPointF& from, const QPointF& to, double scale)
 {
     const double grow = kBrushRadius + scale;
@@ -189,12 +189,25 @@ void sendMouse(QWidget& widget, QEvent::Type type, const QPoint& pos, Qt::MouseB
     QApplication::sendEvent(&widget, &event);
 }
 
-// Repaint of the rectangle that one brush dab touched; with `withDab` the dab itself (selection
-// mask, composed cache) is timed as well.
-void strokeCase(benchmark::State& state, bool withDab)
+// One brush dab, then the repaint of the rectangle it touched (Paint), or instead a bare blit of a
+// prepared image of that size into that rectangle (Blit), so that both start from the same state
+// of the caches; with ViewWithDab the dab itself (selection mask, composed image, view) is timed too.
+enum class StrokeRepaint { View, Blit, ViewWithDab };
+
+void strokeCase(benchmark::State& state, StrokeRepaint repaint)
 {
     Fixture& f = fixture();
     setZoom("fit");
+    QImage prepared;
+    {
+        const QRect area = dabRect(QPointF(400, 300), QPointF(401, 300), f.view.zoomFactor());
+        QImage shown(kViewWidth, kViewHeight, QImage::Format_ARGB32_Premultiplied);
+        shown.fill(Qt::transparent);
+        QPainter painter(&shown);
+        f.view.paintView(&painter, area);
+        painter.end();
+        prepared = shown.copy(area);
+    }
     f.view.setBrushRadius(kBrushRadius);
     QPoint pos(400, 300);
     sendMouse(f.view, QEvent::MouseButtonPress, pos, Qt::LeftButton);
@@ -206,33 +219,20 @@ void strokeCase(benchmark::State& state, bool withDab)
         const auto start = std::chrono::steady_clock::now();
         sendMouse(f.view, QEvent::MouseMove, pos, Qt::LeftButton);
         const auto dabbed = std::chrono::steady_clock::now();
-        f.paint(dabRect(last, pos, f.view.zoomFactor()));
+        const QRect area = dabRect(last, pos, f.view.zoomFactor());
+        if (repaint == StrokeRepaint::Blit) {
+            QPainter painter(&f.target);
+            painter.drawImage(area.topLeft(), prepared);
+        } else {
+            f.paint(area);
+        }
         benchmark::DoNotOptimize(f.target.constBits());
         const auto end = std::chrono::steady_clock::now();
-        state.SetIterationTime(std::chrono::duration<double>(end - (withDab ? start : dabbed)).count());
+        state.SetIterationTime(
+            std::chrono::duration<double>(end - (repaint == StrokeRepaint::ViewWithDab ? start : dabbed)).count());
     }
     sendMouse(f.view, QEvent::MouseButtonRelease, pos, Qt::NoButton);
     f.view.setBrushRadius(0);
-}
-
-void blitStroke(benchmark::State& state)
-{
-    Fixture& f = fixture();
-    setZoom("fit");
-    const QRect area = dabRect(QPointF(400, 300), QPointF(401, 300), f.view.zoomFactor());
-    QImage shown(kViewWidth, kViewHeight, QImage::Format_ARGB32_Premultiplied);
-    shown.fill(Qt::transparent);
-    {
-        QPainter painter(&shown);
-        f.view.paintView(&painter, area);
-    }
-    const QImage image = shown.copy(area);
-    for (auto _ : state) {
-        QPainter painter(&f.target);
-        painter.drawImage(area.topLeft(), image);
-        painter.end();
-        benchmark::DoNotOptimize(f.target.constBits());
-    }
 }
 
 } // namespace
@@ -241,14 +241,15 @@ BENCHMARK_CAPTURE(paintCase, fit, std::string("fit"))->Name("Paint/fit")->Unit(b
 BENCHMARK_CAPTURE(blitCase, fit, std::string("fit"))->Name("Blit/fit")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(paintCase, zoom4, std::string("zoom4"))->Name("Paint/zoom4")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(blitCase, zoom4, std::string("zoom4"))->Name("Blit/zoom4")->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(strokeCase, repaint, false)->Name("Paint/stroke")->UseManualTime()->Unit(benchmark::kMicrosecond);
-BENCHMARK(blitStroke)->Name("Blit/stroke")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(strokeCase, repaint, StrokeRepaint::View)->Name("Paint/stroke")->UseManualTime()->MinTime(0.02)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(strokeCase, blit, StrokeRepaint::Blit)->Name("Blit/stroke")->UseManualTime()->MinTime(0.02)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(renderCase, fit, std::string("fit"))->Name("Render/fit")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(renderCase, zoom4, std::string("zoom4"))->Name("Render/zoom4")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(panCase, fit, std::string("fit"))->Name("Pan/fit")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(panCase, zoom4, std::string("zoom4"))->Name("Pan/zoom4")->Unit(benchmark::kMicrosecond);
 BENCHMARK(newImageCase)->Name("NewImage/fit")->Unit(benchmark::kMillisecond);
 BENCHMARK(selectionRegionCase)->Name("SelectionRegion")->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(strokeCase, dab, true)->Name("DabAndPaint/stroke")->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(strokeCase, dab, StrokeRepaint::ViewWithDab)->Name("DabAndPaint/stroke")->UseManualTime()->MinTime(0.02)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)
 {

@@ -1243,8 +1243,14 @@ void ImageOverlayWidget::paintView(QPainter* target, const QRect& r)
         // without a change of view or content is one copy of the exposed part.
         ensureViewCache();
         const QRect covered = imageOnWidget() & r & m_viewLayer.rect();
-        if (!covered.isEmpty())
-            painter.drawImage(covered.topLeft(), m_enableModifySelection ? m_viewCache : m_viewLayer, covered);
+        if (!covered.isEmpty()) {
+            // The exposed part as an image of its own over the same pixels, so that it goes the
+            // painter's whole-image way.
+            const QImage& kept = m_enableModifySelection ? m_viewCache : m_viewLayer;
+            const QImage part(kept.constScanLine(covered.top()) + covered.left() * 4, covered.width(), covered.height(),
+                              kept.bytesPerLine(), QImage::Format_ARGB32_Premultiplied);
+            painter.drawImage(covered.topLeft(), part);
+        }
         for (const auto& overlay : qAsConst(m_markers))
             overlay->paint(&painter, m_transform);
     }
