@@ -1,0 +1,63 @@
+#include <vantixbase/pixeltype.h>
+
+namespace Vantix {
+
+unsigned int BitPerPixel(EPixelType pixelType)
+{
+    return (static_cast<std::uint32_t>(pixelType) >> 16) & 0xFFu;
+}
+
+std::size_t ComputeStride(std::uint32_t width, EPixelType pixelType, std::size_t paddingX)
+{
+    const std::size_t bits = static_cast<std::size_t>(width) * BitPerPixel(pixelType);
+    return (bits + 7) / 8 + paddingX;
+}
+
+std::size_t ComputePaddingX(std::uint32_t width, EPixelType pixelType, std::size_t stride)
+{
+    const std::size_t line = ComputeStride(width, pixelType);
+    return stride > line ? stride - line : 0;
+}
+
+std::size_t ComputeBufferSize(EPixelType pixelType, std::uint32_t width, std::uint32_t height, std::size_t paddingX)
+{
+    return ComputeStride(width, pixelType, paddingX) * height;
+}
+
+bool IsMono(EPixelType pixelType)
+{
+    switch (pixelType) {
+    case PixelType_Mono1p: case PixelType_Mono2p: case PixelType_Mono4p:
+    case PixelType_Mono8: case PixelType_Mono8s: case PixelType_Mono10: case PixelType_Mono10Packed:
+    case PixelType_Mono10p: case PixelType_Mono12: case PixelType_Mono12Packed: case PixelType_Mono12p:
+    case PixelType_Mono14: case PixelType_Mono16:
+    case PixelType_Custom_Mono1: case PixelType_Custom_Mono2: case PixelType_Custom_Mono4:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool IsBayer(EPixelType pixelType)
+{
+    switch (pixelType) {
+    case PixelType_BayerGR8: case PixelType_BayerRG8: case PixelType_BayerGB8: case PixelType_BayerBG8:
+    case PixelType_BayerGR10: case PixelType_BayerRG10: case PixelType_BayerGB10: case PixelType_BayerBG10:
+    case PixelType_BayerGR12: case PixelType_BayerRG12: case PixelType_BayerGB12: case PixelType_BayerBG12:
+    case PixelType_BayerGR12Packed: case PixelType_BayerRG12Packed: case PixelType_BayerGB12Packed:
+    case PixelType_BayerBG12Packed: case PixelType_BayerGR10p: case PixelType_BayerRG10p:
+    case PixelType_BayerGB10p: case PixelType_BayerBG10p: case PixelType_BayerGR12p: case PixelType_BayerRG12p:
+    case PixelType_BayerGB12p: case PixelType_BayerBG12p: case PixelType_BayerGR16: case PixelType_BayerRG16:
+    case PixelType_BayerGB16: case PixelType_BayerBG16:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool IsCustom(EPixelType pixelType)
+{
+    return (static_cast<std::uint32_t>(pixelType) & 0x80000000u) != 0;
+}
+
+} // namespace Vantix

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <vantixlumettrove/barcodebase.h>
+
+#include <vantixdataprocessingcore/utils/typeinfo_impl.h>
+
+namespace Plugin {
+namespace VantixLumetTrove {
+
+class BarcodeBasic : public BarcodeBase
+{
+    VANTIX_OBJECT_PROTOCOL(BarcodeBasic)
+
+public:
+    BarcodeBasic();
+    ~BarcodeBasic() override;
+
+    GenICam::gcstring getTitle() const override;
+};
+
+} // namespace VantixLumetTrove
+} // namespace Plugin

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <vantixlumettrove/datacodebase.h>
+
+#include <vantixdataprocessingcore/utils/typeinfo_impl.h>
+
+namespace Plugin {
+namespace VantixLumetTrove {
+
+class DataMatrixCodePro : public DataCodeBase
+{
+    VANTIX_OBJECT_PROTOCOL(DataMatrixCodePro)
+
+public:
+    DataMatrixCodePro();
+    ~DataMatrixCodePro() override;
+
+    GenICam::gcstring getTitle() const override;
+};
+
+} // namespace VantixLumetTrove
+} // namespace Plugin

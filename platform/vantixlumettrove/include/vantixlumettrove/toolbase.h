@@ -1,0 +1,90 @@
+#pragma once
+
+#include <vantixdataprocessingcore/nodebase.h>
+
+#include <gcbase/gcstring.h>
+
+#include <atomic>
+#include <vector>
+
+namespace Plugin {
+namespace VantixLumetTrove {
+
+class ToolBase;
+
+// A setting with a pending value and the value committed by the last apply().
+class ITransientSetting
+{
+public:
+    virtual void applySetting() = 0;
+    virtual void revertSetting() = 0;
+
+protected:
+    ~ITransientSetting() = default;
+};
+
+template <class T>
+class TransientSetting final : public ITransientSetting
+{
+public:
+    TransientSetting(ToolBase* tool, const T& initial);
+    TransientSetting(const TransientSetting&) = delete;
+    TransientSetting& operator=(const TransientSetting&) = delete;
+
+    const T& get() const { return m_pending; }
+    const T& committed() const { return m_committed; }
+    void set(const T& value) { m_pending = value; }
+    void applySetting() override { m_committed = m_pending; }
+    void revertSetting() override { m_pending = m_committed; }
+
+private:
+    T m_committed;
+    T m_pending;
+};
+
+// Base of every tool: a graph node whose setters change pending settings at once, apply()
+// commits them and revertTransientSetting() drops what changed since the last apply().
+// Each access notes whether the caller held the node's lock, so tests can check it.
+class ToolBase : public Vantix::DataProcessing::Core::NodeBase
+{
+public:
+    ToolBase();
+    ~ToolBase() override;
+
+    virtual void apply();
+    virtual void revertTransientSetting();
+
+    // The tool's title, as shown to users.
+    virtual GenICam::gcstring getTitle() const = 0;
+
+    // Accesses made so far, and how many of them without the node's lock.
+    int accessCount() const { return m_accessCount.load(); }
+    int unlockedAccessCount() const { return m_unlockedAccessCount.load(); }
+    int applyCount() const { return m_applyCount.load(); }
+    int revertCount() const { return m_revertCount.load(); }
+    void resetAccessRecord();
+
+    void registerSetting(ITransientSetting* setting);
+
+protected:
+    // Called by every getter and setter.
+    void noteAccess() const;
+
+private:
+    std::vector<ITransientSetting*> m_settings;
+    mutable std::atomic<int> m_accessCount{0};
+    mutable std::atomic<int> m_unlockedAccessCount{0};
+    std::atomic<int> m_applyCount{0};
+    std::atomic<int> m_revertCount{0};
+};
+
+template <class T>
+TransientSetting<T>::TransientSetting(ToolBase* tool, const T& initial)
+    : m_committed(initial)
+    , m_pending(initial)
+{
+    tool->registerSetting(this);
+}
+
+} // namespace VantixLumetTrove
+} // namespace Plugin

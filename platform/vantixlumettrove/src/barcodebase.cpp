@@ -1,0 +1,10 @@
+#include <vantixlumettrove/barcodebase.h>
+
+namespace Plugin {
+namespace VantixLumetTrove {
+
+BarcodeBase::BarcodeBase() = default;
+BarcodeBase::~BarcodeBase() = default;
+
+} // namespace VantixLumetTrove
+} // namespace Plugin

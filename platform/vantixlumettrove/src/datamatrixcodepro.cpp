@@ -1,0 +1,12 @@
+#include <vantixlumettrove/datamatrixcodepro.h>
+
+namespace Plugin {
+namespace VantixLumetTrove {
+
+DataMatrixCodePro::DataMatrixCodePro() = default;
+DataMatrixCodePro::~DataMatrixCodePro() = default;
+
+GenICam::gcstring DataMatrixCodePro::getTitle() const { return "Data Matrix Code Reader Pro"; }
+
+} // namespace VantixLumetTrove
+} // namespace Plugin

@@ -1,0 +1,10 @@
+#include <vantixlumettrove/matchingbase.h>
+
+namespace Plugin {
+namespace VantixLumetTrove {
+
+MatchingBase::MatchingBase() = default;
+MatchingBase::~MatchingBase() = default;
+
+} // namespace VantixLumetTrove
+} // namespace Plugin

@@ -1,0 +1,12 @@
+#include <vantixlumettrove/qrcodebasic.h>
+
+namespace Plugin {
+namespace VantixLumetTrove {
+
+QrCodeBasic::QrCodeBasic() = default;
+QrCodeBasic::~QrCodeBasic() = default;
+
+GenICam::gcstring QrCodeBasic::getTitle() const { return "QR Code Reader Basic"; }
+
+} // namespace VantixLumetTrove
+} // namespace Plugin

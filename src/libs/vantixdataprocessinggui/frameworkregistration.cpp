@@ -1,0 +1,23 @@
+// The framework's types, registered when the dynamic loader loads the library (before any
+// plug-in that links it).
+
+#include <vantixdataprocessinggui/core/editorwidgetbase.h>
+#include <vantixdataprocessinggui/core/ieditorfactory.h>
+#include <vantixdataprocessinggui/core/ieditorwidgetfactory.h>
+
+#include <vantixdataprocessingcore/utils/typeinfo_impl.h>
+
+namespace {
+
+using namespace Vantix::DataProcessingGui::Core;
+namespace Utils = Vantix::DataProcessing::Utils;
+using Utils::TypeRegistrar;
+
+const TypeRegistrar<IEditorFactory, Utils::IObject> registerEditorFactory(
+    "Vantix::DataProcessingGui::Core::IEditorFactory");
+const TypeRegistrar<IEditorWidgetFactory, IEditorFactory, Utils::IObject> registerEditorWidgetFactory(
+    "Vantix::DataProcessingGui::Core::IEditorWidgetFactory");
+const TypeRegistrar<EditorWidgetBase, Utils::IObject> registerEditorWidgetBase(
+    "Vantix::DataProcessingGui::Core::EditorWidgetBase");
+
+} // namespace
