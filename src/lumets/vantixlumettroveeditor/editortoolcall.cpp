@@ -1,0 +1,71 @@
+#include "editortoolcall.h"
+
+#include <vantixlumettroveeditor_base/qtutils.h>
+
+#include <vantixdataprocessingcore/logging.h>
+
+#include <QByteArray>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QFrame>
+#include <QLayout>
+#include <QMessageBox>
+#include <QPointer>
+#include <QTimer>
+#include <QtGlobal>
+
+namespace Plugin {
+namespace VantixLumetTroveCompanion {
+namespace ToolCall {
+void reportFailure(QWidget* editor, const QString& title, const char* logCategory, const char* action, const char* message)
+{
+    try
+    {
+        const QByteArray category(logCategory);
+        const QByteArray className = category.mid(category.lastIndexOf('.') + 1);
+        const auto catId = Vantix::DataProcessing::Utils::getCatId(logCategory);
+        if (message)
+            Vantix::DataProcessing::Utils::createLogEntry(4, catId, "%s %p: Exception caught while %s. Message: %s",
+                                                   className.constData(), static_cast<void*>(editor), action, message);
+        else
+            Vantix::DataProcessing::Utils::createLogEntry(4, catId, "%s %p: Unknown exception caught while %s.",
+                                                   className.constData(), static_cast<void*>(editor), action);
+
+        const QString text = message
+            ? QCoreApplication::translate("Plugin::VantixLumetTroveCompanion::ToolCall",
+                                          "The tool reported an error:\n%1")
+                  .arg(QString::fromUtf8(message))
+            : QCoreApplication::translate("Plugin::VantixLumetTroveCompanion::ToolCall",
+                                          "The tool reported an unknown error.");
+        // Shown from the event loop, so that the failing handler, which may run inside a show or
+        // hide of the dialog, ends first.
+        QPointer<QWidget> guard(editor);
+        QTimer::singleShot(0, qApp, [guard, title, text] {
+            QtUtils::warningMessageBoxCustom(guard.data(), title, text, QMessageBox::Ok, QMessageBox::Ok);
+        });
+    }
+    catch (...)
+    {
+        qWarning("tool call failed and could not be reported");
+    }
+}
+
+void setLayoutEnabled(QLayout* layout, bool enabled)
+{
+    layout->setEnabled(enabled);
+}
+
+void setupComboBoxPopup(QComboBox* comboBox)
+{
+    if (QFrame* popup = comboBox->findChild<QFrame*>())
+        popup->setWindowFlags(Qt::Popup | Qt::NoDropShadowWindowHint);
+}
+
+void checkInvariant(bool holds, const char* where, const char* text)
+{
+    if (!holds)
+        qFatal("%s: %s", where, text);
+}
+} // namespace ToolCall
+} // namespace VantixLumetTroveCompanion
+} // namespace Plugin

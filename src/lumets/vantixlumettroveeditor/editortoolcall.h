@@ -1,0 +1,122 @@
+#pragma once
+
+#include <vantixdataprocessinggui/core/editorwidgetbase.h>
+
+#include <QString>
+
+#include <exception>
+#include <memory>
+#include <utility>
+
+class QLayout;
+class QComboBox;
+class QWidget;
+
+namespace Plugin {
+namespace VantixLumetTroveCompanion {
+namespace ToolCall {
+// Calls f(tool) once with the node lock of the editor's tool held, for a group of calls that belong
+// together. Returns false without calling f when no object of class Tool is attached. The lock is
+// released before an exception from f passes on.
+template <typename Tool, typename F>
+bool withTool(const Vantix::DataProcessingGui::Core::EditorWidgetBase& editor, F&& f)
+{
+    if (!editor.hasObject())
+        return false;
+    std::shared_ptr<Tool> tool = Vantix::DataProcessing::Utils::type_cast<Tool>(editor.getObject());
+    if (!tool)
+        return false;
+    Vantix::DataProcessingGui::Core::Detail::NodeLockGuard guard(tool->getLock());
+    std::forward<F>(f)(*tool);
+    return true;
+}
+
+// Logs a failed tool call in the editor's log category and shows a warning box once the event
+// loop runs again (never from inside the failing handler).
+void reportFailure(QWidget* editor, const QString& title, const char* logCategory, const char* action,
+                   const char* message);
+
+// Runs f and turns every exception into a report; used by the editors' slots and event handlers,
+// which must not let an exception escape into Qt. Returns true when f returned normally.
+template <typename F>
+bool guarded(QWidget* editor, const QString& title, const char* logCategory, const char* action, F&& f) noexcept
+{
+    try
+    {
+        std::forward<F>(f)();
+        return true;
+    }
+    catch (const std::exception& e)
+    {
+        reportFailure(editor, title, logCategory, action, e.what());
+    }
+    catch (...)
+    {
+        reportFailure(editor, title, logCategory, action, nullptr);
+    }
+    return false;
+}
+void setLayoutEnabled(QLayout* layout, bool enabled);
+
+// Sets a flag for the lifetime of the object and clears it again, also when an exception passes.
+class ScopedFlag
+{
+public:
+    explicit ScopedFlag(bool& flag)
+        : m_flag(flag)
+    {
+        m_flag = true;
+    }
+    ~ScopedFlag() { m_flag = false; }
+    ScopedFlag(const ScopedFlag&) = delete;
+    ScopedFlag& operator=(const ScopedFlag&) = delete;
+
+private:
+    bool& m_flag;
+};
+
+// The frame of every editor's setObject: the layout rests while the object is attached and the
+// widgets are filled, and is working again afterwards whatever happens. A refused object keeps the
+// previous one and what it shows; a tool that cannot be read leaves the editor without object,
+// showing its empty values; in both cases the exception passes on.
+template <typename Attach, typename Refresh, typename Detach>
+void setObjectWithLayout(QLayout* layout, Attach&& attach, Refresh&& refresh, Detach&& detach)
+{
+    setLayoutEnabled(layout, false);
+    try
+    {
+        attach();
+    }
+    catch (...)
+    {
+        setLayoutEnabled(layout, true);
+        throw;
+    }
+    try
+    {
+        refresh();
+    }
+    catch (...)
+    {
+        detach();
+        try
+        {
+            refresh();
+        }
+        catch (...)
+        {
+        }
+        setLayoutEnabled(layout, true);
+        throw;
+    }
+    setLayoutEnabled(layout, true);
+}
+
+// Gives the popup container of a combo box, if it has one yet, the popup flags without drop shadow.
+void setupComboBoxPopup(QComboBox* comboBox);
+
+// A broken assumption about the tool library's constants: stops the process with the given text.
+void checkInvariant(bool holds, const char* where, const char* text);
+} // namespace ToolCall
+} // namespace VantixLumetTroveCompanion
+} // namespace Plugin

@@ -1,0 +1,177 @@
+#include "featureextractioneditor.h"
+#include "ui_featureextractioneditor.h"
+
+#include "editortoolcall.h"
+#include <vantixlumettroveeditor_base/vantixlumettrovecompanionbase.h>
+
+#include <vantixlumettrove/featureextraction.h>
+
+#include <QCheckBox>
+#include <QHideEvent>
+#include <QShowEvent>
+
+#include <set>
+
+namespace Plugin {
+namespace VantixLumetTroveCompanion {
+namespace {
+using Plugin::VantixLumetTrove::FeatureExtraction;
+constexpr const char* kLogCategory = "vantix.dataprocessing.lumet.FeatureExtractionEditor";
+constexpr const char* kToolTipBackup = "ttb";
+} // namespace
+
+FeatureExtractionEditor::FeatureExtractionEditor()
+    : m_updatingFromTool(false)
+    , ui(new Ui::FeatureExtractionEditor)
+    , m_title(tr("Region Feature Extraction", "title of this tool as used in message boxes"))
+{
+    ui->setupUi(this);
+    EditorWidgetBase::setWindowTitle(m_title);
+    VantixLumetTroveCompanionBase::setStyle(this);
+    VantixLumetTroveCompanionBase::setupEditorWidgetBackground(this);
+
+    connect(ui->pushButtonOk, &QPushButton::clicked, this, &FeatureExtractionEditor::onOkClicked);
+    connect(ui->pushButtonCancel, &QPushButton::clicked, this, &FeatureExtractionEditor::onCancelClicked);
+
+    connectFeatureCheckBoxes();
+    backupCheckBoxToolTips();
+    updateUiElements();
+    ui->labelGetHelp->setKdqChapter(tr("<chaptername>", "set the KDQ mapid as 'translation' here"));
+}
+
+FeatureExtractionEditor::~FeatureExtractionEditor()
+{
+    delete ui;
+}
+
+std::vector<Vantix::DataProcessing::Utils::TypeInfo> FeatureExtractionEditor::getSupportedTypes() const
+{
+    return {Vantix::DataProcessing::Utils::TypeInfo::getByName("Plugin::VantixLumetTrove::FeatureExtraction", true)};
+}
+
+void FeatureExtractionEditor::setObject(std::shared_ptr<Vantix::DataProcessing::Utils::IObject> object)
+{
+    ToolCall::setObjectWithLayout(ui->mainLayout, [&] { EditorWidgetBase::setObject(std::move(object)); },
+                                  [this] { updateUiElements(); }, [this] { EditorWidgetBase::resetObject(); });
+}
+
+void FeatureExtractionEditor::resetObject()
+{
+    ui->mainLayout->setEnabled(false);
+    EditorWidgetBase::resetObject();
+}
+
+void FeatureExtractionEditor::showEvent(QShowEvent* event)
+{
+    EditorWidgetBase::showEvent(event);
+    if (event->spontaneous())
+        return; // the window was restored: keep what the user is editing
+    ToolCall::guarded(this, m_title, kLogCategory, "refreshing the editor", [this] { updateUiElements(); });
+}
+
+void FeatureExtractionEditor::hideEvent(QHideEvent* event)
+{
+    EditorWidgetBase::hideEvent(event);
+    if (event->spontaneous())
+        return; // the window was minimised
+    ToolCall::guarded(this, m_title, kLogCategory, "reverting the settings", [this] {
+        ToolCall::withTool<FeatureExtraction>(*this, [](FeatureExtraction& tool) { tool.revertTransientSetting(); });
+    });
+}
+
+void FeatureExtractionEditor::onOkClicked()
+{
+    const bool applied = ToolCall::guarded(this, m_title, kLogCategory, "applying the settings", [this] {
+        ToolCall::withTool<FeatureExtraction>(*this, [](FeatureExtraction& tool) { tool.apply(); });
+    });
+    if (applied)
+        emit closeDialog(1);
+}
+
+void FeatureExtractionEditor::onCancelClicked()
+{
+    emit closeDialog(0);
+}
+
+QMap<int, QCheckBox*> FeatureExtractionEditor::getFeatureCheckBoxes() const
+{
+    return {
+        {FeatureExtraction::Area, ui->checkBoxArea},
+        {FeatureExtraction::CenterOfGravity, ui->checkBoxCenterOfGravity},
+        {FeatureExtraction::OrientedBoundingBox, ui->checkBoxOrientedBox},
+        {FeatureExtraction::AxisAlignedBoundingBox, ui->checkBoxAlignedBox},
+        {FeatureExtraction::Roundness, ui->checkBoxRoundness},
+        {FeatureExtraction::Rectangularity, ui->checkBoxRectangularity},
+    };
+}
+
+void FeatureExtractionEditor::connectFeatureCheckBoxes()
+{
+    const auto boxes = getFeatureCheckBoxes();
+    for (auto it = boxes.cbegin(); it != boxes.cend(); ++it)
+    {
+        const auto feature = static_cast<FeatureExtraction::RegionFeature>(it.key());
+        connect(it.value(), &QCheckBox::toggled, this, [this, feature](bool on) {
+            if (m_updatingFromTool)
+                return;
+            ToolCall::guarded(this, m_title, kLogCategory, "selecting a feature", [this, feature, on] {
+                ToolCall::withTool<FeatureExtraction>(*this,
+                                                      [feature, on](FeatureExtraction& tool) { tool.toggleFeature(feature, on); });
+            });
+        });
+    }
+}
+
+void FeatureExtractionEditor::backupCheckBoxToolTips()
+{
+    for (QCheckBox* box : getFeatureCheckBoxes())
+        box->setProperty(kToolTipBackup, box->toolTip());
+}
+
+void FeatureExtractionEditor::restoreCheckBoxToolTips()
+{
+    for (QCheckBox* box : getFeatureCheckBoxes())
+        box->setToolTip(box->property(kToolTipBackup).toString());
+}
+
+void FeatureExtractionEditor::updateUiElements()
+{
+    ToolCall::withTool<FeatureExtraction>(*this, [](FeatureExtraction& tool) { tool.apply(); });
+
+    const auto boxes = getFeatureCheckBoxes();
+    {
+        ToolCall::ScopedFlag updating(m_updatingFromTool);
+        for (QCheckBox* box : boxes)
+            box->setChecked(false);
+    }
+
+    std::set<FeatureExtraction::RegionFeature> selected;
+    bool unlocked = true;
+    ToolCall::withTool<FeatureExtraction>(*this, [&](FeatureExtraction& tool) {
+        unlocked = tool.getState() != 1;
+        selected = tool.featuresSelected();
+    });
+
+    {
+        ToolCall::ScopedFlag updating(m_updatingFromTool);
+        for (auto it = boxes.cbegin(); it != boxes.cend(); ++it)
+        {
+            it.value()->setChecked(selected.count(static_cast<FeatureExtraction::RegionFeature>(it.key())) != 0);
+            it.value()->setEnabled(unlocked);
+        }
+    }
+
+    if (unlocked)
+    {
+        restoreCheckBoxToolTips();
+    }
+    else
+    {
+        const QString lockedToolTip = tr("These settings cannot be modified while the graph is running.",
+                                         "this is the tooltip used while the checkboxes are disabled");
+        for (QCheckBox* box : boxes)
+            box->setToolTip(lockedToolTip);
+    }
+}
+} // namespace VantixLumetTroveCompanion
+} // namespace Plugin

@@ -1,0 +1,132 @@
+#include "thresholdautoeditor.h"
+#include "ui_thresholdautoeditor.h"
+
+#include "editortoolcall.h"
+#include <vantixlumettroveeditor_base/qtutils.h>
+#include <vantixlumettroveeditor_base/vantixlumettrovecompanionbase.h>
+
+#include <QHideEvent>
+#include <QShowEvent>
+
+namespace Plugin {
+namespace VantixLumetTroveCompanion {
+namespace {
+using Plugin::VantixLumetTrove::ThresholdAuto;
+using Settings = Plugin::VantixLumetTrove::ThresholdAutoSettings;
+constexpr const char* kLogCategory = "vantix.dataprocessing.lumet.ThresholdAutoEditor";
+} // namespace
+
+ThresholdAutoEditor::ThresholdAutoEditor()
+    : ui(new Ui::ThresholdAutoEditor)
+    , m_title(tr("Auto Thresholding Basic", "title of this tool as used in message boxes"))
+    , m_settings()
+    , m_polarities({{0, tr("Light")}, {1, tr("Dark")}})
+{
+    ui->setupUi(this);
+    EditorWidgetBase::setWindowTitle(m_title);
+    VantixLumetTroveCompanionBase::setStyle(this);
+    VantixLumetTroveCompanionBase::setupEditorWidgetBackground(this);
+
+    connect(ui->pushButtonOk, &QPushButton::clicked, this, &ThresholdAutoEditor::onOkClicked);
+    connect(ui->pushButtonCancel, &QPushButton::clicked, this, &ThresholdAutoEditor::onCancelClicked);
+
+    setupPolarityComboBox();
+    ui->labelGetHelp->setKdqChapter(tr("<chaptername>", "set the KDQ mapid as 'translation' here"));
+    updateUiElements();
+}
+
+ThresholdAutoEditor::~ThresholdAutoEditor()
+{
+    delete ui;
+}
+
+std::vector<Vantix::DataProcessing::Utils::TypeInfo> ThresholdAutoEditor::getSupportedTypes() const
+{
+    return {Vantix::DataProcessing::Utils::TypeInfo::getByName("Plugin::VantixLumetTrove::ThresholdAuto", true)};
+}
+
+void ThresholdAutoEditor::setObject(std::shared_ptr<Vantix::DataProcessing::Utils::IObject> object)
+{
+    ToolCall::setObjectWithLayout(ui->mainLayout, [&] { EditorWidgetBase::setObject(std::move(object)); },
+                                  [this] { updateUiElements(); }, [this] { EditorWidgetBase::resetObject(); });
+}
+
+void ThresholdAutoEditor::resetObject()
+{
+    ui->mainLayout->setEnabled(false);
+    EditorWidgetBase::resetObject();
+}
+
+void ThresholdAutoEditor::showEvent(QShowEvent* event)
+{
+    EditorWidgetBase::showEvent(event);
+    if (event->spontaneous())
+        return; // the window was restored: keep what the user is editing
+    ToolCall::guarded(this, m_title, kLogCategory, "refreshing the editor", [this] { updateUiElements(); });
+}
+
+void ThresholdAutoEditor::hideEvent(QHideEvent* event)
+{
+    EditorWidgetBase::hideEvent(event);
+    if (event->spontaneous())
+        return; // the window was minimised
+    ToolCall::guarded(this, m_title, kLogCategory, "reverting the settings", [this] {
+        ToolCall::withTool<ThresholdAuto>(*this, [](ThresholdAuto& tool) { tool.revertTransientSetting(); });
+    });
+}
+
+void ThresholdAutoEditor::onOkClicked()
+{
+    const bool applied = ToolCall::guarded(this, m_title, kLogCategory, "applying the settings", [this] {
+        ToolCall::withTool<ThresholdAuto>(*this, [](ThresholdAuto& tool) { tool.apply(); });
+    });
+    if (applied)
+        emit closeDialog(1);
+}
+
+void ThresholdAutoEditor::onCancelClicked()
+{
+    emit closeDialog(0);
+}
+
+void ThresholdAutoEditor::setupPolarityComboBox()
+{
+    ui->cbPolarity->setToolTip(ui->labelPolarity->toolTip());
+    ui->cbPolarity->clear();
+    ToolCall::setupComboBoxPopup(ui->cbPolarity);
+    for (const auto& polarity : qAsConst(m_polarities))
+        ui->cbPolarity->addItem(QIcon(), polarity.second, polarity.first);
+    connect(ui->cbPolarity, QOverload<int>::of(&QComboBox::currentIndexChanged), this, [this](int) {
+        m_settings.polarity = ui->cbPolarity->currentData().toInt();
+        pushSettings();
+    });
+    selectPolarity(Settings::sm_defaultPolarity);
+}
+
+void ThresholdAutoEditor::selectPolarity(int polarity)
+{
+    for (const auto& entry : qAsConst(m_polarities))
+    {
+        if (entry.first == polarity)
+        {
+            ui->cbPolarity->setCurrentText(entry.second);
+            return;
+        }
+    }
+}
+
+void ThresholdAutoEditor::pushSettings()
+{
+    ToolCall::guarded(this, m_title, kLogCategory, "changing the settings", [this] {
+        ToolCall::withTool<ThresholdAuto>(*this, [this](ThresholdAuto& tool) { tool.setSettings(m_settings); });
+    });
+}
+
+void ThresholdAutoEditor::updateUiElements()
+{
+    ToolCall::withTool<ThresholdAuto>(*this, [](ThresholdAuto& tool) { tool.apply(); });
+    ToolCall::withTool<ThresholdAuto>(*this, [this](ThresholdAuto& tool) { m_settings = tool.settings(); });
+    selectPolarity(m_settings.polarity);
+}
+} // namespace VantixLumetTroveCompanion
+} // namespace Plugin

@@ -1,0 +1,164 @@
+#include "thresholdrelativeeditor.h"
+#include "ui_thresholdrelativeeditor.h"
+
+#include "editortoolcall.h"
+#include <vantixlumettroveeditor_base/qtutils.h>
+#include <vantixlumettroveeditor_base/vantixlumettrovecompanionbase.h>
+
+#include <QHideEvent>
+#include <QShowEvent>
+
+namespace Plugin {
+namespace VantixLumetTroveCompanion {
+namespace {
+using Plugin::VantixLumetTrove::ThresholdRelative;
+using Settings = Plugin::VantixLumetTrove::ThresholdRelativeSettings;
+constexpr const char* kLogCategory = "vantix.dataprocessing.lumet.ThresholdRelativeEditor";
+} // namespace
+
+ThresholdRelativeEditor::ThresholdRelativeEditor()
+    : ui(new Ui::ThresholdRelativeEditor)
+    , m_title(tr("Relative Thresholding Basic", "title of this tool as used in message boxes"))
+    , m_settings()
+    , m_polarities({{0, tr("Lighter")}, {1, tr("Darker")}, {2, tr("Similar")}, {3, tr("Darker or lighter")}})
+{
+    ui->setupUi(this);
+    EditorWidgetBase::setWindowTitle(m_title);
+    VantixLumetTroveCompanionBase::setStyle(this);
+    VantixLumetTroveCompanionBase::setupEditorWidgetBackground(this);
+
+    connect(ui->pushButtonOk, &QPushButton::clicked, this, &ThresholdRelativeEditor::onOkClicked);
+    connect(ui->pushButtonCancel, &QPushButton::clicked, this, &ThresholdRelativeEditor::onCancelClicked);
+
+    setupFilterSizeWidgets();
+    setupThresholdWidgets();
+    setupPolarityComboBox();
+    ui->labelGetHelp->setKdqChapter(tr("<chaptername>", "set the KDQ mapid as 'translation' here"));
+    updateUiElements();
+}
+
+ThresholdRelativeEditor::~ThresholdRelativeEditor()
+{
+    delete ui;
+}
+
+std::vector<Vantix::DataProcessing::Utils::TypeInfo> ThresholdRelativeEditor::getSupportedTypes() const
+{
+    return {Vantix::DataProcessing::Utils::TypeInfo::getByName("Plugin::VantixLumetTrove::ThresholdRelative", true)};
+}
+
+void ThresholdRelativeEditor::setObject(std::shared_ptr<Vantix::DataProcessing::Utils::IObject> object)
+{
+    ToolCall::setObjectWithLayout(ui->mainLayout, [&] { EditorWidgetBase::setObject(std::move(object)); },
+                                  [this] { updateUiElements(); }, [this] { EditorWidgetBase::resetObject(); });
+}
+
+void ThresholdRelativeEditor::resetObject()
+{
+    ui->mainLayout->setEnabled(false);
+    EditorWidgetBase::resetObject();
+}
+
+void ThresholdRelativeEditor::showEvent(QShowEvent* event)
+{
+    EditorWidgetBase::showEvent(event);
+    if (event->spontaneous())
+        return; // the window was restored: keep what the user is editing
+    ToolCall::guarded(this, m_title, kLogCategory, "refreshing the editor", [this] { updateUiElements(); });
+}
+
+void ThresholdRelativeEditor::hideEvent(QHideEvent* event)
+{
+    EditorWidgetBase::hideEvent(event);
+    if (event->spontaneous())
+        return; // the window was minimised
+    ToolCall::guarded(this, m_title, kLogCategory, "reverting the settings", [this] {
+        ToolCall::withTool<ThresholdRelative>(*this, [](ThresholdRelative& tool) { tool.revertTransientSetting(); });
+    });
+}
+
+void ThresholdRelativeEditor::onOkClicked()
+{
+    const bool applied = ToolCall::guarded(this, m_title, kLogCategory, "applying the settings", [this] {
+        ToolCall::withTool<ThresholdRelative>(*this, [](ThresholdRelative& tool) { tool.apply(); });
+    });
+    if (applied)
+        emit closeDialog(1);
+}
+
+void ThresholdRelativeEditor::onCancelClicked()
+{
+    emit closeDialog(0);
+}
+
+void ThresholdRelativeEditor::setupSpinBoxSlider(QLabel* label, QSpinBox* spinBox, QSlider* slider, int min, int max, int softMax,
+                                                 int Settings::*field, int initial)
+{
+    spinBox->setToolTip(label->toolTip());
+    QtUtils::entangleSpinboxSlider(slider, spinBox, min, 1, max, 1);
+    QtUtils::enableSoftLimit(slider, spinBox, 0, softMax);
+    connect(spinBox, QOverload<int>::of(&QSpinBox::valueChanged), this, [this, field](int v) {
+        m_settings.*field = v;
+        pushSettings();
+    });
+    spinBox->setValue(initial);
+}
+
+void ThresholdRelativeEditor::setupFilterSizeWidgets()
+{
+    setupSpinBoxSlider(ui->labelFilterSize, ui->spinboxFilterSize, ui->sliderFilterSize, Settings::sm_minFilterSize,
+                       Settings::sm_maxFilterSize, 101, &Settings::filterSize, Settings::sm_defaultFilterSize);
+}
+
+void ThresholdRelativeEditor::setupThresholdWidgets()
+{
+    setupSpinBoxSlider(ui->labelThreshold, ui->spinboxThreshold, ui->sliderThreshold, Settings::sm_minThreshold,
+                       Settings::sm_maxThreshold, 255, &Settings::threshold, Settings::sm_defaultThreshold);
+}
+
+void ThresholdRelativeEditor::setupPolarityComboBox()
+{
+    ui->cbPolarity->setToolTip(ui->labelPolarity->toolTip());
+    ui->cbPolarity->clear();
+    ToolCall::setupComboBoxPopup(ui->cbPolarity);
+    for (const auto& polarity : qAsConst(m_polarities))
+        ui->cbPolarity->addItem(QIcon(), polarity.second, polarity.first);
+    connect(ui->cbPolarity, QOverload<int>::of(&QComboBox::currentIndexChanged), this, [this](int) {
+        m_settings.polarity = ui->cbPolarity->currentData().toInt();
+        pushSettings();
+    });
+    selectPolarity(Settings::sm_defaultPolarity);
+}
+
+void ThresholdRelativeEditor::selectPolarity(int polarity)
+{
+    for (const auto& entry : qAsConst(m_polarities))
+    {
+        if (entry.first == polarity)
+        {
+            ui->cbPolarity->setCurrentText(entry.second);
+            return;
+        }
+    }
+}
+
+void ThresholdRelativeEditor::pushSettings()
+{
+    ToolCall::guarded(this, m_title, kLogCategory, "changing the settings", [this] {
+        ToolCall::withTool<ThresholdRelative>(*this, [this](ThresholdRelative& tool) { tool.setSettings(m_settings); });
+    });
+}
+
+void ThresholdRelativeEditor::updateUiElements()
+{
+    ToolCall::withTool<ThresholdRelative>(*this, [](ThresholdRelative& tool) { tool.apply(); });
+    ToolCall::withTool<ThresholdRelative>(*this, [this](ThresholdRelative& tool) { m_settings = tool.settings(); });
+
+    // No guard: each widget that changes sends the record just read back to the tool.
+    const Settings read = m_settings;
+    ui->spinboxFilterSize->setValue(read.filterSize);
+    ui->spinboxThreshold->setValue(read.threshold);
+    selectPolarity(read.polarity);
+}
+} // namespace VantixLumetTroveCompanion
+} // namespace Plugin
