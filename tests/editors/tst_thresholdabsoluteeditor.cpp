@@ -73,6 +73,7 @@ private slots:
     void refreshSendsTheToolsRecord();
     void rangeToolTips_data();
     void rangeToolTips();
+    void closingWhileEditingSendsNothing();
 };
 
 void tst_ThresholdAbsoluteEditor::typedMinimumWaitsForTheEndOfEditing()
@@ -171,6 +172,19 @@ void tst_ThresholdAbsoluteEditor::rangeToolTips()
     const QStringList lines = child<QWidget>(f.editor.get(), qPrintable(widget))->toolTip().split('\n');
     QCOMPARE(lines.first(), firstLine);
     QCOMPARE(lines.last(), lastLine);
+}
+
+void tst_ThresholdAbsoluteEditor::closingWhileEditingSendsNothing()
+{
+    Fixture f;
+    f.attach(200, 100);
+    f.focus(f.max);
+    f.max->selectAll();
+    QTest::keyClicks(f.max, "50");
+    f.tool->records.clear();
+    // The focus leaves the spin box while the editor is torn down: no coupling, no record.
+    f.editor.reset();
+    QCOMPARE(f.tool->records, QStringList());
 }
 
 QTEST_MAIN(tst_ThresholdAbsoluteEditor)

@@ -12,6 +12,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QTimer>
+#include <QWidget>
 #include <QtGlobal>
 
 namespace Plugin {
@@ -53,6 +54,13 @@ void reportFailure(QWidget* editor, const QString& title, const char* logCategor
 void setLayoutEnabled(QLayout* layout, bool enabled)
 {
     layout->setEnabled(enabled);
+}
+
+void silenceForDestruction(QWidget* editor)
+{
+    const auto widgets = editor->findChildren<QWidget*>();
+    for (QWidget* w : widgets)
+        w->blockSignals(true);
 }
 
 void setupComboBoxPopup(QComboBox* comboBox)

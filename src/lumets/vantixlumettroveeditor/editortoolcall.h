@@ -112,6 +112,10 @@ void setObjectWithLayout(QLayout* layout, Attach&& attach, Refresh&& refresh, De
     setLayoutEnabled(layout, true);
 }
 
+// Silences the editor's widgets before the editor is torn down, so that a focus change while
+// its children are deleted reaches neither the half-destroyed editor nor the tool.
+void silenceForDestruction(QWidget* editor);
+
 // Gives the popup container of a combo box, if it has one yet, the popup flags without drop shadow.
 void setupComboBoxPopup(QComboBox* comboBox);
 

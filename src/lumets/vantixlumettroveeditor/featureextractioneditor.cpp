@@ -41,6 +41,7 @@ FeatureExtractionEditor::FeatureExtractionEditor()
 
 FeatureExtractionEditor::~FeatureExtractionEditor()
 {
+    ToolCall::silenceForDestruction(this);
     delete ui;
 }
 

@@ -43,6 +43,7 @@ RegionMorphologyEditor::RegionMorphologyEditor()
 
 RegionMorphologyEditor::~RegionMorphologyEditor()
 {
+    ToolCall::silenceForDestruction(this);
     delete ui;
 }
 

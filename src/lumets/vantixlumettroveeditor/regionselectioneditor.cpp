@@ -78,6 +78,7 @@ RegionSelectionEditor::RegionSelectionEditor()
 
 RegionSelectionEditor::~RegionSelectionEditor()
 {
+    ToolCall::silenceForDestruction(this);
     delete ui;
 }
 

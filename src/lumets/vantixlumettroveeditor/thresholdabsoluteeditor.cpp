@@ -42,6 +42,7 @@ ThresholdAbsoluteEditor::ThresholdAbsoluteEditor()
 
 ThresholdAbsoluteEditor::~ThresholdAbsoluteEditor()
 {
+    ToolCall::silenceForDestruction(this);
     delete ui;
 }
 

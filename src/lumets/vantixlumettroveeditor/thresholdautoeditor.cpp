@@ -37,6 +37,7 @@ ThresholdAutoEditor::ThresholdAutoEditor()
 
 ThresholdAutoEditor::~ThresholdAutoEditor()
 {
+    ToolCall::silenceForDestruction(this);
     delete ui;
 }
 

@@ -39,6 +39,7 @@ ThresholdRelativeEditor::ThresholdRelativeEditor()
 
 ThresholdRelativeEditor::~ThresholdRelativeEditor()
 {
+    ToolCall::silenceForDestruction(this);
     delete ui;
 }
 

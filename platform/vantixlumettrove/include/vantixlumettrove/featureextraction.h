@@ -15,7 +15,7 @@ class FeatureExtraction : public ToolBase
     VANTIX_OBJECT_PROTOCOL(FeatureExtraction)
 
 public:
-    enum RegionFeature
+    enum RegionFeature : int
     {
         Area = 0,
         CenterOfGravity = 1,

@@ -10,7 +10,7 @@ namespace VantixLumetTrove {
 // Settings of the region morphology: the operation and its mask.
 struct MorphOpParams
 {
-    enum MorphOp
+    enum MorphOp : int
     {
         MorphOp_Opening = 0,
         MorphOp_Closing = 1,
@@ -19,7 +19,7 @@ struct MorphOpParams
         MorphOp_Fill = 4,
         MorphOp_Off = 5,
     };
-    enum MaskShape
+    enum MaskShape : int
     {
         MaskShape_Circular = 0,
         MaskShape_Rectangular = 1,

@@ -10,7 +10,7 @@ namespace VantixLumetTrove {
 // Settings of the region selection: which criteria apply and their ranges.
 struct RegionSelectionParams
 {
-    enum AreaUnit
+    enum AreaUnit : int
     {
         AreaUnit_Pixels = 1,
         // Square metres of the connected coordinate transformation.
