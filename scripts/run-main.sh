@@ -7,6 +7,8 @@ cmake --build "$root/build" -j "$(nproc)"
 if [ -x "$root/build/bin/editorhost" ]; then
     export QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}"
     "$root/build/bin/editorhost" --list
+    # Opens one editor headless and keeps a picture of its dialog.
+    "$root/build/bin/editorhost" --open RegionSelectionEditor --screenshot "$root/build/editorhost-RegionSelectionEditor.png"
 else
     (cd "$root/build" && ctest --output-on-failure)
 fi

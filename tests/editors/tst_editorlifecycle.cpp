@@ -12,6 +12,7 @@
 
 #include <QDialog>
 #include <QLayout>
+#include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTimer>
@@ -72,6 +73,7 @@ private slots:
     void failingToolIsReported();
     void showingRefreshesAndCommits_data();
     void showingRefreshesAndCommits();
+    void destroyTakesOnlyItsOwnEditor();
 };
 
 void tst_EditorLifeCycle::dialogLifeCycle_data()
@@ -308,6 +310,24 @@ void tst_EditorLifeCycle::showingRefreshesAndCommits()
     QCOMPARE(c.settings(false), initial);
     QCOMPARE(c.settings(true), initial);
     QCOMPARE(c.tool->unlockedAccessCount(), 0);
+}
+
+void tst_EditorLifeCycle::destroyTakesOnlyItsOwnEditor()
+{
+    LogCapture log;
+    EditorPtr editor = createEditor("RegionMorphologyEditor");
+    QPointer<QWidget> alive(editor.get());
+    auto* object = static_cast<IObject*>(editor.get());
+
+    // Another module's destroy function leaves the editor alone, and so does a null object.
+    pluginFunction<void(IObject*)>("destroy_RegionSelectionEditor")(object);
+    pluginFunction<void(IObject*)>("destroy_AbsoluteThresholdingBasicEditor")(object);
+    pluginFunction<void(IObject*)>("destroy_RegionMorphologyEditor")(nullptr);
+    QVERIFY(alive);
+    QCOMPARE(log.count("is not an editor of this module", 3), 2);
+
+    editor.reset(); // through destroy_RegionMorphologyEditor
+    QVERIFY(!alive);
 }
 
 QTEST_MAIN(tst_EditorLifeCycle)

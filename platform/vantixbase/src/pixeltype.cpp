@@ -7,8 +7,22 @@ unsigned int BitPerPixel(EPixelType pixelType)
     return (static_cast<std::uint32_t>(pixelType) >> 16) & 0xFFu;
 }
 
+unsigned int PlanarBytesPerChannel(EPixelType pixelType)
+{
+    switch (pixelType) {
+    case PixelType_RGB8_Planar:
+        return 1;
+    case PixelType_RGB10_Planar: case PixelType_RGB12_Planar: case PixelType_RGB16_Planar:
+        return 2;
+    default:
+        return 0;
+    }
+}
+
 std::size_t ComputeStride(std::uint32_t width, EPixelType pixelType, std::size_t paddingX)
 {
+    if (const unsigned int bytes = PlanarBytesPerChannel(pixelType))
+        return 3 * (static_cast<std::size_t>(width) * bytes + paddingX);
     const std::size_t bits = static_cast<std::size_t>(width) * BitPerPixel(pixelType);
     return (bits + 7) / 8 + paddingX;
 }
@@ -16,7 +30,9 @@ std::size_t ComputeStride(std::uint32_t width, EPixelType pixelType, std::size_t
 std::size_t ComputePaddingX(std::uint32_t width, EPixelType pixelType, std::size_t stride)
 {
     const std::size_t line = ComputeStride(width, pixelType);
-    return stride > line ? stride - line : 0;
+    if (stride <= line)
+        return 0;
+    return PlanarBytesPerChannel(pixelType) ? (stride - line) / 3 : stride - line;
 }
 
 std::size_t ComputeBufferSize(EPixelType pixelType, std::uint32_t width, std::uint32_t height, std::size_t paddingX)
@@ -53,6 +69,11 @@ bool IsBayer(EPixelType pixelType)
     default:
         return false;
     }
+}
+
+bool IsPlanar(EPixelType pixelType)
+{
+    return PlanarBytesPerChannel(pixelType) != 0;
 }
 
 bool IsCustom(EPixelType pixelType)

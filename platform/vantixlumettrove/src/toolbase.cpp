@@ -30,6 +30,17 @@ void ToolBase::resetAccessRecord()
     m_revertCount = 0;
 }
 
+Vantix::DataProcessing::Utils::COWPtr<Vantix::DataProcessing::Core::IImage> ToolBase::inputImage() const
+{
+    noteAccess();
+    return m_inputImage;
+}
+
+void ToolBase::setInputImage(const Vantix::DataProcessing::Utils::COWPtr<Vantix::DataProcessing::Core::IImage>& image)
+{
+    m_inputImage = image;
+}
+
 void ToolBase::registerSetting(ITransientSetting* setting) { m_settings.push_back(setting); }
 
 void ToolBase::noteAccess() const

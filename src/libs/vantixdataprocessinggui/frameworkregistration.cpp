@@ -4,8 +4,11 @@
 #include <vantixdataprocessinggui/core/editorwidgetbase.h>
 #include <vantixdataprocessinggui/core/ieditorfactory.h>
 #include <vantixdataprocessinggui/core/ieditorwidgetfactory.h>
+#include <vantixdataprocessinggui/qml/editorwidgetcontroller.h>
 
 #include <vantixdataprocessingcore/utils/typeinfo_impl.h>
+
+#include <QtQml>
 
 namespace {
 
@@ -19,5 +22,16 @@ const TypeRegistrar<IEditorWidgetFactory, IEditorFactory, Utils::IObject> regist
     "Vantix::DataProcessingGui::Core::IEditorWidgetFactory");
 const TypeRegistrar<EditorWidgetBase, Utils::IObject> registerEditorWidgetBase(
     "Vantix::DataProcessingGui::Core::EditorWidgetBase");
+
+// The QML module "Corvane.DataProcessing" 1.0.
+struct QmlRegistration
+{
+    QmlRegistration()
+    {
+        qmlRegisterUncreatableType<Vantix_DataProcessingGui_QmlEditorWidgetController>(
+            "Corvane.DataProcessing", 1, 0, "DPEditorWidgetController", QStringLiteral("Not met to be created in qml."));
+    }
+};
+const QmlRegistration registerQmlTypes;
 
 } // namespace

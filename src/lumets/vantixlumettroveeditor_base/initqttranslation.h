@@ -1,15 +1,15 @@
 #pragma once
 
-namespace Plugin {
-namespace VantixLumetTroveCompanion {
-
-// Mixin base of every editor that installs the plug-in's translations once per process.
+namespace Plugin
+{
+namespace VantixLumetTroveCompanion
+{
+// Mixin base of every editor (listed after EditorWidgetBase): installs the translations, once per
+// process, before the editor builds its form.
 class InitQtTranslation
 {
 public:
-    InitQtTranslation() = default;
-    virtual ~InitQtTranslation() = default;
+    InitQtTranslation();
 };
-
 } // namespace VantixLumetTroveCompanion
 } // namespace Plugin

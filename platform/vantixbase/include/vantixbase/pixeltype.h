@@ -85,7 +85,12 @@ enum EPixelType : std::uint32_t
 // Bits per pixel of a pixel type (0 for PixelType_Undefined).
 unsigned int BitPerPixel(EPixelType pixelType);
 
-// Bytes of one line of `width` pixels, without padding (rounded up to whole bytes).
+// Bytes per channel of a planar type (1 for RGB8_Planar, 2 for the deeper ones), 0 for other types.
+unsigned int PlanarBytesPerChannel(EPixelType pixelType);
+
+// Bytes of one line of `width` pixels followed by `paddingX` bytes (the pixels rounded up to whole bytes).
+// A planar image holds three planes one after the other, each of `height` lines of one channel followed
+// by the padding; its stride is one line of all three planes: 3 x (width x bytes per channel + paddingX).
 std::size_t ComputeStride(std::uint32_t width, EPixelType pixelType, std::size_t paddingX = 0);
 
 // Padding that makes a line of `width` pixels `stride` bytes long (0 when stride is too short).
@@ -97,5 +102,6 @@ std::size_t ComputeBufferSize(EPixelType pixelType, std::uint32_t width, std::ui
 bool IsMono(EPixelType pixelType);
 bool IsBayer(EPixelType pixelType);
 bool IsCustom(EPixelType pixelType);
+bool IsPlanar(EPixelType pixelType);
 
 } // namespace Vantix

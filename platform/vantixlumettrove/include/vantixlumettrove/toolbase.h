@@ -1,6 +1,8 @@
 #pragma once
 
+#include <vantixdataprocessingcore/image.h>
 #include <vantixdataprocessingcore/nodebase.h>
+#include <vantixdataprocessingcore/utils/cowptr_impl.h>
 
 #include <gcbase/gcstring.h>
 
@@ -57,6 +59,10 @@ public:
     // The tool's title, as shown to users.
     virtual GenICam::gcstring getTitle() const = 0;
 
+    // The last image the tool was run on ("Single Shot"); empty when it has not run yet.
+    Vantix::DataProcessing::Utils::COWPtr<Vantix::DataProcessing::Core::IImage> inputImage() const;
+    void setInputImage(const Vantix::DataProcessing::Utils::COWPtr<Vantix::DataProcessing::Core::IImage>& image);
+
     // Accesses made so far, and how many of them without the node's lock.
     int accessCount() const { return m_accessCount.load(); }
     int unlockedAccessCount() const { return m_unlockedAccessCount.load(); }
@@ -72,6 +78,7 @@ protected:
 
 private:
     std::vector<ITransientSetting*> m_settings;
+    Vantix::DataProcessing::Utils::COWPtr<Vantix::DataProcessing::Core::IImage> m_inputImage;
     mutable std::atomic<int> m_accessCount{0};
     mutable std::atomic<int> m_unlockedAccessCount{0};
     std::atomic<int> m_applyCount{0};

@@ -1,0 +1,263 @@
+#include "editorhost.h"
+
+#include "hostimage.h"
+#include "toolcatalog.h"
+
+#include <vantixdataprocessinggui/qml/editorqmlcomponent.h>
+
+#include <vantixdataprocessingcore/igraphnode.h>
+
+#include <gcbase/exceptions.h>
+
+#include <QApplication>
+#include <QDialog>
+#include <QPixmap>
+#include <QPointer>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTextStream>
+#include <QTimer>
+
+#include <cstdio>
+#include <exception>
+
+using Vantix::DataProcessing::Core::GraphNode;
+using Vantix::DataProcessing::Core::IGraphNode;
+using Vantix::DataProcessingGui::Core::EditorDescriptor;
+namespace Log = Vantix::DataProcessing::Utils;
+
+namespace {
+
+const char* const ToolPrefix = "Plugin::VantixLumetTrove::";
+
+// Writes whole lines at once, so that they stay in order with the log records on standard error.
+class Line
+{
+public:
+    explicit Line(std::FILE* file)
+        : m_file(file)
+        , m_stream(&m_text)
+    {
+    }
+    ~Line()
+    {
+        m_stream.flush();
+        std::fprintf(m_file, "%s\n", m_text.toLocal8Bit().constData());
+        std::fflush(m_file);
+    }
+    template <class T>
+    Line& operator<<(const T& value)
+    {
+        m_stream << value;
+        return *this;
+    }
+
+private:
+    std::FILE* m_file;
+    QString m_text;
+    QTextStream m_stream;
+};
+
+Line err()
+{
+    return Line(stderr);
+}
+
+Line out()
+{
+    return Line(stdout);
+}
+
+QString text(const GenICam::gcstring& value)
+{
+    return QString::fromUtf8(value.c_str());
+}
+
+} // namespace
+
+EditorHost::EditorHost(QObject* parent)
+    : QObject(parent)
+    , m_factory(Vantix::DataProcessing::Core::PluginLoaderFlags(), nullptr)
+{
+    connect(&m_factory, &Vantix::DataProcessingGui::Core::EditorFactory::callHelpUrl, this,
+            [](const QString& chapterName) { out() << "help requested: " << helpUrl(chapterName); });
+    connect(&m_factory, &Vantix::DataProcessingGui::Core::EditorFactory::getHelpUrl, this,
+            [](const QString& chapterName, QString& url) { url = helpUrl(chapterName); });
+}
+
+EditorHost::~EditorHost() = default;
+
+QString EditorHost::helpUrl(const QString& chapterName)
+{
+    return QStringLiteral("https://help.corvane.invalid/vantix/editors/%1.html").arg(chapterName);
+}
+
+bool EditorHost::load(const QString& pluginFolder)
+{
+    // The loader's records are kept to explain a folder that yields nothing.
+    QStringList reasons;
+    const Log::LogHandler previous = Log::setLogHandler([&reasons](const Log::LogRecord& record) {
+        const QString line = QString::fromStdString(record.message);
+        std::fprintf(stderr, "%s\n", line.toLocal8Bit().constData());
+        if (record.severity >= Log::Severity_Error)
+            reasons << line;
+    });
+    try {
+        m_factory.addSearchPath(GenICam::gcstring(pluginFolder.toUtf8().constData()));
+    } catch (const std::exception& e) {
+        // The files that loaded stay usable.
+        reasons << QString::fromUtf8(e.what());
+        err() << "editorhost: " << e.what();
+    }
+    m_descriptors = m_factory.getEditorDescriptors();
+    Log::setLogHandler(previous);
+
+    if (!m_descriptors.empty())
+        return true;
+    err() << "editorhost: the plug-in folder \"" << pluginFolder << "\" yields no editors.";
+    for (const QString& reason : reasons)
+        err() << "  " << reason;
+    if (reasons.isEmpty())
+        err() << "  (no editor plug-in file found there)";
+    return false;
+}
+
+int EditorHost::list() const
+{
+    for (const EditorDescriptor& descriptor : m_descriptors) {
+        QStringList supported;
+        for (const auto& type : descriptor.getSupportedTypes())
+            supported << text(type.getName());
+        out() << text(descriptor.getName()) << '\t' << text(descriptor.getDisplayName()) << '\t'
+            << text(descriptor.getEditorType().getName()) << '\t' << supported.join(QLatin1Char(','));
+    }
+    return 0;
+}
+
+const EditorDescriptor* EditorHost::find(const QString& name) const
+{
+    for (const EditorDescriptor& descriptor : m_descriptors) {
+        if (text(descriptor.getName()) == name)
+            return &descriptor;
+        for (const auto& type : descriptor.getSupportedTypes()) {
+            const QString typeName = text(type.getName());
+            if (typeName == name || typeName == QLatin1String(ToolPrefix) + name)
+                return &descriptor;
+        }
+    }
+    return nullptr;
+}
+
+int EditorHost::open(const Options& options)
+{
+    const EditorDescriptor* descriptor = find(options.openName);
+    if (!descriptor) {
+        err() << "editorhost: unknown editor or tool type \"" << options.openName << "\"; --list shows the editors."
+             ;
+        return 2;
+    }
+    if (descriptor->getSupportedTypes().empty()) {
+        err() << "editorhost: the editor \"" << options.openName << "\" names no tool type.";
+        return 2;
+    }
+    const std::string toolType = descriptor->getSupportedTypes().front().getName().toStdString();
+    const std::shared_ptr<Vantix::DataProcessing::Utils::IObject> tool = ToolCatalog::createTool(toolType);
+    if (!tool) {
+        err() << "editorhost: no stand-in tool of type \"" << QString::fromStdString(toolType) << "\".";
+        return 2;
+    }
+    if (!options.imageFile.isEmpty()) {
+        QString error;
+        const HostImage::ImagePtr image = HostImage::read(options.imageFile, &error);
+        if (!image) {
+            err() << "editorhost: cannot read the image file \"" << options.imageFile << "\": " << error;
+            return 2;
+        }
+        if (!ToolCatalog::setInputImage(toolType, tool, image))
+            err() << "editorhost: the tool " << QString::fromStdString(toolType) << " takes no input image; "
+                  << options.imageFile << " is not used.";
+    }
+
+    const std::shared_ptr<IGraphNode> node = std::make_shared<GraphNode>(tool);
+    if (!options.screenshotFile.isEmpty())
+        watchForDialog(options.screenshotFile);
+
+    int code = 0;
+    try {
+        if (options.qml)
+            code = openThroughQml(*descriptor, node, !options.screenshotFile.isEmpty());
+        else
+            m_factory.showEditor(descriptor->getEditorType(), node);
+        m_factory.removeEditor(node);
+    } catch (const std::exception& e) {
+        err() << "editorhost: cannot open the editor \"" << options.openName << "\": " << e.what();
+        return 2;
+    }
+    if (!options.screenshotFile.isEmpty() && (!m_screenshotTaken || m_screenshotFailed)) {
+        err() << "editorhost: no screenshot saved to \"" << options.screenshotFile << "\".";
+        return 2;
+    }
+    return code;
+}
+
+void EditorHost::watchForDialog(const QString& screenshotFile)
+{
+    m_screenshotFile = screenshotFile;
+    auto* timer = new QTimer(this);
+    timer->setInterval(20);
+    connect(timer, &QTimer::timeout, this, [this, timer] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!dialog || !dialog->isVisible())
+            return;
+        timer->stop();
+        // One more turn of the event loop, so that the dialog has laid out and painted.
+        QTimer::singleShot(50, dialog, [this, dialog] {
+            m_screenshotTaken = true;
+            m_screenshotFailed = !takeScreenshot(dialog);
+            dialog->reject();
+        });
+    });
+    timer->start();
+}
+
+bool EditorHost::takeScreenshot(QWidget* dialog)
+{
+    const QPixmap picture = dialog->grab();
+    if (picture.isNull() || !picture.save(m_screenshotFile, "PNG")) {
+        err() << "editorhost: cannot save the screenshot to \"" << m_screenshotFile << "\".";
+        return false;
+    }
+    out() << "screenshot saved: " << m_screenshotFile;
+    return true;
+}
+
+int EditorHost::openThroughQml(const EditorDescriptor& descriptor, const std::shared_ptr<IGraphNode>& node, bool clickButton)
+{
+    QQmlEngine engine;
+    std::unique_ptr<Vantix::DataProcessingGui::Qml::EditorQmlComponent> component(
+        m_factory.getQmlComponent(descriptor.getEditorType(), node, &engine));
+    std::unique_ptr<QObject> object(component->create());
+    auto* item = qobject_cast<QQuickItem*>(object.get());
+    if (!item) {
+        err() << "editorhost: the editor's QML component does not build: " << component->errorString();
+        return 2;
+    }
+
+    QQuickWindow window;
+    window.setTitle(text(descriptor.getDisplayName()));
+    item->setParentItem(window.contentItem());
+    window.resize(240, static_cast<int>(item->implicitHeight()) + 20);
+    window.show();
+
+    if (clickButton) {
+        // Clicks the button once the window is up; its dialog runs inside the click.
+        QTimer::singleShot(100, &window, [&window, item] {
+            const QList<QQuickItem*> children = item->childItems();
+            if (!children.isEmpty())
+                QMetaObject::invokeMethod(children.front(), "clicked");
+            window.close();
+        });
+    }
+    return QApplication::exec();
+}

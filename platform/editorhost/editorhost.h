@@ -1,0 +1,58 @@
+#pragma once
+
+#include <vantixdataprocessinggui/core/editordescriptor.h>
+#include <vantixdataprocessinggui/core/editorfactory.h>
+
+#include <vantixdataprocessingcore/logging.h>
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+#include <vector>
+
+class QWidget;
+
+// The stand-in host application: loads the editor plug-ins of one folder through an
+// EditorFactory, lists their editors and opens one on a node of a stand-in tool.
+class EditorHost : public QObject
+{
+    Q_OBJECT
+
+public:
+    struct Options
+    {
+        QString pluginFolder;
+        QString openName;
+        QString imageFile;
+        QString screenshotFile;
+        bool qml = false;
+    };
+
+    explicit EditorHost(QObject* parent = nullptr);
+    ~EditorHost() override;
+
+    // Adds the plug-in folder; false, with the loader's reasons on standard error, when it yields no editors.
+    bool load(const QString& pluginFolder);
+    // One line per editor: module name, display name, editor type, supported tool types.
+    int list() const;
+    // Opens the editor `options.openName` modally; returns the process exit code.
+    int open(const Options& options);
+
+    // The help address the host answers for a chapter.
+    static QString helpUrl(const QString& chapterName);
+
+private:
+    const Vantix::DataProcessingGui::Core::EditorDescriptor* find(const QString& name) const;
+    void watchForDialog(const QString& screenshotFile);
+    bool takeScreenshot(QWidget* dialog);
+    int openThroughQml(const Vantix::DataProcessingGui::Core::EditorDescriptor& descriptor,
+                       const std::shared_ptr<Vantix::DataProcessing::Core::IGraphNode>& node, bool clickButton);
+
+    Vantix::DataProcessingGui::Core::EditorFactory m_factory;
+    std::vector<Vantix::DataProcessingGui::Core::EditorDescriptor> m_descriptors;
+    QString m_screenshotFile;
+    bool m_screenshotTaken = false;
+    bool m_screenshotFailed = false;
+};

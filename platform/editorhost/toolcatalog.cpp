@@ -1,0 +1,116 @@
+#include "toolcatalog.h"
+
+#include <vantixlumettrove/barcodebasic.h>
+#include <vantixlumettrove/barcodepro.h>
+#include <vantixlumettrove/calibration.h>
+#include <vantixlumettrove/colorclassifier.h>
+#include <vantixlumettrove/datamatrixcodebasic.h>
+#include <vantixlumettrove/datamatrixcodepro.h>
+#include <vantixlumettrove/featureextraction.h>
+#include <vantixlumettrove/geometricpatternmatchingbasic.h>
+#include <vantixlumettrove/geometricpatternmatchingpro.h>
+#include <vantixlumettrove/metrology1d.h>
+#include <vantixlumettrove/qrcodebasic.h>
+#include <vantixlumettrove/qrcodepro.h>
+#include <vantixlumettrove/regionmorphology.h>
+#include <vantixlumettrove/regionselection.h>
+#include <vantixlumettrove/templatematchingbasic.h>
+#include <vantixlumettrove/thresholdabsolute.h>
+#include <vantixlumettrove/thresholdauto.h>
+#include <vantixlumettrove/thresholdrelative.h>
+
+#include <functional>
+#include <map>
+#include <type_traits>
+#include <utility>
+
+namespace {
+
+using Vantix::DataProcessing::Utils::IObject;
+
+struct Maker
+{
+    std::function<std::shared_ptr<IObject>()> create;
+    std::function<bool(const std::shared_ptr<IObject>&, const HostImage::ImagePtr&)> setInputImage;
+};
+
+// Tools that take an input image offer setInputImage(image).
+template <class Tool, class = void>
+struct TakesInputImage : std::false_type
+{
+};
+template <class Tool>
+struct TakesInputImage<Tool, std::void_t<decltype(std::declval<Tool&>().setInputImage(std::declval<const HostImage::ImagePtr&>()))>>
+    : std::true_type
+{
+};
+
+template <class Tool>
+Maker maker()
+{
+    Maker m;
+    m.create = [] { return std::static_pointer_cast<IObject>(std::make_shared<Tool>()); };
+    m.setInputImage = [](const std::shared_ptr<IObject>& object, const HostImage::ImagePtr& image) {
+        if constexpr (TakesInputImage<Tool>::value) {
+            auto* tool = static_cast<Tool*>(object.get());
+            auto lock = tool->getLock();
+            lock->lock();
+            tool->setInputImage(image);
+            lock->unlock();
+            return true;
+        } else {
+            (void)object;
+            (void)image;
+            return false;
+        }
+    };
+    return m;
+}
+
+const std::map<std::string, Maker>& catalogue()
+{
+    using namespace Plugin::VantixLumetTrove;
+    static const std::map<std::string, Maker> tools = {
+        {"Plugin::VantixLumetTrove::Barcode", maker<BarcodeBasic>()},
+        {"Plugin::VantixLumetTrove::BarcodePro", maker<BarcodePro>()},
+        {"Plugin::VantixLumetTrove::Calibration", maker<Calibration>()},
+        {"Plugin::VantixLumetTrove::ColorClassifier", maker<ColorClassifier>()},
+        {"Plugin::VantixLumetTrove::DataMatrixCode", maker<DataMatrixCodeBasic>()},
+        {"Plugin::VantixLumetTrove::DataMatrixCodePro", maker<DataMatrixCodePro>()},
+        {"Plugin::VantixLumetTrove::FeatureExtraction", maker<FeatureExtraction>()},
+        {"Plugin::VantixLumetTrove::PatternMatchingBasic", maker<GeometricPatternMatchingBasic>()},
+        {"Plugin::VantixLumetTrove::PatternMatching", maker<GeometricPatternMatchingPro>()},
+        {"Plugin::VantixLumetTrove::Metrology1D", maker<Metrology1D>()},
+        {"Plugin::VantixLumetTrove::QrCode", maker<QrCodeBasic>()},
+        {"Plugin::VantixLumetTrove::QrCodePro", maker<QrCodePro>()},
+        {"Plugin::VantixLumetTrove::RegionMorphology", maker<RegionMorphology>()},
+        {"Plugin::VantixLumetTrove::RegionSelection", maker<RegionSelection>()},
+        {"Plugin::VantixLumetTrove::TemplateMatchingBasic", maker<TemplateMatchingBasic>()},
+        {"Plugin::VantixLumetTrove::ThresholdAbsolute", maker<ThresholdAbsolute>()},
+        {"Plugin::VantixLumetTrove::ThresholdAuto", maker<ThresholdAuto>()},
+        {"Plugin::VantixLumetTrove::ThresholdRelative", maker<ThresholdRelative>()},
+    };
+    return tools;
+}
+
+} // namespace
+
+std::shared_ptr<IObject> ToolCatalog::createTool(const std::string& typeName)
+{
+    const auto found = catalogue().find(typeName);
+    return found == catalogue().end() ? nullptr : found->second.create();
+}
+
+bool ToolCatalog::setInputImage(const std::string& typeName, const std::shared_ptr<IObject>& tool, const HostImage::ImagePtr& image)
+{
+    const auto found = catalogue().find(typeName);
+    return found != catalogue().end() && tool && found->second.setInputImage(tool, image);
+}
+
+std::vector<std::string> ToolCatalog::typeNames()
+{
+    std::vector<std::string> names;
+    for (const auto& entry : catalogue())
+        names.push_back(entry.first);
+    return names;
+}

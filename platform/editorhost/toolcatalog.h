@@ -1,0 +1,21 @@
+#pragma once
+
+#include "hostimage.h"
+
+#include <vantixdataprocessingcore/iobject.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+// Makes a stand-in tool for a public tool type name such as "Plugin::VantixLumetTrove::RegionSelection".
+class ToolCatalog
+{
+public:
+    // A new tool of that type; null for a name the catalogue does not know.
+    static std::shared_ptr<Vantix::DataProcessing::Utils::IObject> createTool(const std::string& typeName);
+    static std::vector<std::string> typeNames();
+    // Hands the tool made for `typeName` its input image; false when that tool takes none.
+    static bool setInputImage(const std::string& typeName, const std::shared_ptr<Vantix::DataProcessing::Utils::IObject>& tool,
+                              const HostImage::ImagePtr& image);
+};

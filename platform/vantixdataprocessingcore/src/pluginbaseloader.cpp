@@ -1,0 +1,360 @@
+#include <vantixdataprocessingcore/pluginbaseloader.h>
+
+#include <vantixdataprocessingcore/helper.h>
+#include <vantixdataprocessingcore/logging.h>
+#include <vantixdataprocessingcore/plugininfoimpl.h>
+
+#include <gcbase/exceptions.h>
+
+#include <QByteArray>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QJsonParseError>
+#include <QJsonValue>
+#include <QRegularExpression>
+#include <QString>
+
+#include <dlfcn.h>
+
+#include <algorithm>
+#include <exception>
+#include <filesystem>
+#include <map>
+#include <mutex>
+#include <string>
+#include <system_error>
+
+namespace fs = std::filesystem;
+
+namespace Vantix {
+namespace DataProcessing {
+namespace Core {
+
+namespace {
+
+using GetInterfaceVersionFunction = int (*)();
+using CreateInfoFunction = char* (*)();
+using DestroyInfoFunction = void (*)(char**);
+
+int logCategory()
+{
+    static const int id = Utils::getCatId("vantix.dataprocessing.core.PluginBaseLoader");
+    return id;
+}
+
+// A file that cannot be used; the text is the reason given in the log.
+struct FileError
+{
+    std::string reason;
+};
+
+GenICam::gcstring toGc(const QString& text)
+{
+    const QByteArray utf8 = text.toUtf8();
+    return GenICam::gcstring(utf8.constData(), static_cast<std::size_t>(utf8.size()));
+}
+
+// The string member `key` of `object`; false with `error` set when it is missing or no string.
+bool readString(const QJsonObject& object, const char* key, bool required, GenICam::gcstring& out, std::string& error)
+{
+    const QJsonValue value = object.value(QLatin1String(key));
+    if (value.isUndefined()) {
+        if (required)
+            error = std::string("lacks the member \"") + key + "\"";
+        return !required;
+    }
+    if (!value.isString()) {
+        error = std::string("member \"") + key + "\" is no string";
+        return false;
+    }
+    out = toGc(value.toString());
+    return true;
+}
+
+} // namespace
+
+struct PluginBaseLoader::Private
+{
+    Private(PluginLoaderFlags f, const GenICam::gcstring& p)
+        : flags(f)
+        , pattern(p)
+    {
+    }
+
+    std::vector<std::shared_ptr<PluginInfo>> loadFile(const fs::path& file);
+    std::vector<std::shared_ptr<PluginInfo>> readModules(const std::string& filePath, void* handle, const std::string& text);
+    void collectCandidates(const fs::path& dir, std::vector<fs::path>& files) const;
+    bool isLeftAlone(const std::string& fileName) const;
+    void fail(const std::string& filePath, const std::string& reason);
+
+    const PluginLoaderFlags flags;
+    const GenICam::gcstring pattern;
+    QRegularExpression regex;
+    mutable std::mutex mutex;
+    GenICam::gcstring_vector paths;
+    std::vector<std::shared_ptr<PluginInfo>> infos;
+    // Canonical file path -> the infos read from it (empty for a file that failed).
+    std::map<std::string, std::vector<std::shared_ptr<PluginInfo>>> files;
+    std::vector<LoadFailure> failures;
+};
+
+PluginBaseLoader::PluginBaseLoader(PluginLoaderFlags flags, const GenICam::gcstring& fileNamePattern)
+    : d(new Private(flags, fileNamePattern))
+{
+    if (!fileNamePattern.empty()) {
+        // The pattern must match the whole file name.
+        d->regex.setPattern(QRegularExpression::anchoredPattern(QString::fromUtf8(fileNamePattern.c_str())));
+        if (!d->regex.isValid())
+            throw GenICam::InvalidArgumentException("Invalid file name pattern passed.", "pluginbaseloader", __LINE__);
+        d->regex.optimize();
+    }
+}
+
+PluginBaseLoader::~PluginBaseLoader() = default;
+
+std::vector<std::shared_ptr<PluginInfo>> PluginBaseLoader::addPluginPaths(const GenICam::gcstring_vector& paths)
+{
+    for (const GenICam::gcstring& path : paths) {
+        if (Helper::trim(path).empty())
+            throw GenICam::InvalidArgumentException("Empty plugin path passed.", "pluginbaseloader", __LINE__);
+    }
+
+    std::lock_guard<std::mutex> lock(d->mutex);
+    std::vector<std::shared_ptr<PluginInfo>> added;
+    for (const GenICam::gcstring& path : paths) {
+        if (std::find(d->paths.begin(), d->paths.end(), path) == d->paths.end())
+            d->paths.push_back(path);
+
+        const fs::path root(path.toStdString());
+        std::error_code ec;
+        std::vector<fs::path> candidates;
+        if (fs::is_directory(root, ec)) {
+            d->collectCandidates(root, candidates);
+        } else if (fs::is_regular_file(root, ec)) {
+            if (!d->isLeftAlone(root.filename().string()))
+                candidates.push_back(root);
+        } else {
+            Utils::createLogEntry(Utils::Severity_Error, logCategory(),
+                                  "PluginBaseLoader %p: Search path \"%s\" is neither a folder nor a file.",
+                                  static_cast<const void*>(this), path.c_str());
+            continue;
+        }
+
+        for (const fs::path& file : candidates) {
+            const std::vector<std::shared_ptr<PluginInfo>> infos = d->loadFile(file);
+            added.insert(added.end(), infos.begin(), infos.end());
+        }
+    }
+    return added;
+}
+
+GenICam::gcstring_vector PluginBaseLoader::getPluginPaths() const
+{
+    std::lock_guard<std::mutex> lock(d->mutex);
+    return d->paths;
+}
+
+std::vector<std::shared_ptr<PluginInfo>> PluginBaseLoader::getPluginInfos() const
+{
+    std::lock_guard<std::mutex> lock(d->mutex);
+    return d->infos;
+}
+
+std::vector<PluginBaseLoader::LoadFailure> PluginBaseLoader::getLoadFailures() const
+{
+    std::lock_guard<std::mutex> lock(d->mutex);
+    return d->failures;
+}
+
+PluginLoaderFlags PluginBaseLoader::getFlags() const
+{
+    return d->flags;
+}
+
+GenICam::gcstring PluginBaseLoader::getFileNamePattern() const
+{
+    return d->pattern;
+}
+
+bool PluginBaseLoader::Private::isLeftAlone(const std::string& fileName) const
+{
+    // Files whose names match the pattern are no plug-ins of this loader.
+    return !pattern.empty() && regex.match(QString::fromStdString(fileName)).hasMatch();
+}
+
+void PluginBaseLoader::Private::collectCandidates(const fs::path& dir, std::vector<fs::path>& out) const
+{
+    std::error_code ec;
+    std::vector<fs::path> entries;
+    for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec))
+        entries.push_back(it->path());
+    std::sort(entries.begin(), entries.end());
+    for (const fs::path& entry : entries) {
+        std::error_code entryEc;
+        if (fs::is_directory(entry, entryEc)) {
+            if (flags.testFlag(PluginLoaderFlag::SearchSubdirectories))
+                collectCandidates(entry, out);
+        } else if (fs::is_regular_file(entry, entryEc) && !isLeftAlone(entry.filename().string())) {
+            out.push_back(entry);
+        }
+    }
+}
+
+void PluginBaseLoader::Private::fail(const std::string& filePath, const std::string& reason)
+{
+    Utils::createLogEntry(Utils::Severity_Error, logCategory(), "PluginBaseLoader: Cannot load plug-in file \"%s\": %s.",
+                          filePath.c_str(), reason.c_str());
+    failures.push_back({GenICam::gcstring(filePath), GenICam::gcstring(reason)});
+}
+
+std::vector<std::shared_ptr<PluginInfo>> PluginBaseLoader::Private::loadFile(const fs::path& file)
+{
+    std::error_code ec;
+    fs::path canonical = fs::canonical(file, ec);
+    const std::string key = ec ? file.string() : canonical.string();
+    const auto known = files.find(key);
+    if (known != files.end())
+        return known->second;
+
+    const std::string filePath = file.string();
+    std::vector<std::shared_ptr<PluginInfo>>& entry = files[key];
+    try {
+        // Bound at once and never unloaded: the type registry keeps the plug-in's cast functions.
+        const int mode = RTLD_NOW | RTLD_NODELETE
+            | (flags.testFlag(PluginLoaderFlag::GlobalSymbols) ? RTLD_GLOBAL : RTLD_LOCAL);
+        dlerror();
+        void* handle = dlopen(filePath.c_str(), mode);
+        if (!handle) {
+            const char* message = dlerror();
+            throw FileError{message ? message : "the dynamic loader cannot open it"};
+        }
+
+        auto getVersion = reinterpret_cast<GetInterfaceVersionFunction>(dlsym(handle, "get_InterfaceVersion"));
+        if (!getVersion)
+            throw FileError{"it has no function get_InterfaceVersion"};
+        const int version = getVersion();
+        if (version != PluginBaseLoader::InterfaceVersion)
+            throw FileError{"its interface version is " + std::to_string(version) + ", expected "
+                            + std::to_string(PluginBaseLoader::InterfaceVersion)};
+
+        auto createInfo = reinterpret_cast<CreateInfoFunction>(dlsym(handle, "create_StaticInfo"));
+        auto destroyInfo = reinterpret_cast<DestroyInfoFunction>(dlsym(handle, "destroy_Info"));
+        if (!createInfo)
+            throw FileError{"it has no function create_StaticInfo"};
+        if (!destroyInfo)
+            throw FileError{"it has no function destroy_Info"};
+
+        char* buffer = createInfo();
+        if (!buffer)
+            throw FileError{"create_StaticInfo returned no description"};
+        const std::string text(buffer);
+        destroyInfo(&buffer);
+
+        entry = readModules(filePath, handle, text);
+    } catch (const FileError& error) {
+        fail(filePath, error.reason);
+        entry.clear();
+    } catch (const std::exception& e) {
+        fail(filePath, std::string("exception while reading it: ") + e.what());
+        entry.clear();
+    } catch (...) {
+        fail(filePath, "unknown exception while reading it");
+        entry.clear();
+    }
+    infos.insert(infos.end(), entry.begin(), entry.end());
+    return entry;
+}
+
+std::vector<std::shared_ptr<PluginInfo>> PluginBaseLoader::Private::readModules(const std::string& filePath, void* handle,
+                                                                                const std::string& text)
+{
+    QJsonParseError parseError;
+    const QJsonDocument document =
+        QJsonDocument::fromJson(QByteArray(text.data(), static_cast<int>(text.size())), &parseError);
+    if (parseError.error != QJsonParseError::NoError)
+        throw FileError{"its description does not parse (" + parseError.errorString().toStdString() + " at offset "
+                        + std::to_string(parseError.offset) + ")"};
+    if (!document.isObject())
+        throw FileError{"its description is no JSON object"};
+
+    const QJsonObject header = document.object();
+    PluginInfo::Record base;
+    base.filePath = filePath;
+    base.pluginInterfaceVersion = PluginBaseLoader::InterfaceVersion;
+    std::string error;
+    if (!readString(header, "Version", true, base.pluginVersion, error) || !readString(header, "Vendor", false, base.vendor, error)
+        || !readString(header, "Copyright", false, base.copyright, error))
+        throw FileError{"its description " + error};
+    const QJsonValue modules = header.value(QLatin1String("Modules"));
+    if (modules.isUndefined())
+        throw FileError{"its description lacks the member \"Modules\""};
+    if (!modules.isArray())
+        throw FileError{"its description's member \"Modules\" is no array"};
+
+    std::vector<std::shared_ptr<PluginInfo>> result;
+    const QJsonArray array = modules.toArray();
+    for (int index = 0; index < array.size(); ++index) {
+        PluginInfo::Record record = base;
+        PluginInfoImpl::CreateFunction create = nullptr;
+        PluginInfoImpl::DestroyFunction destroy = nullptr;
+        error.clear();
+        if (!array.at(index).isObject()) {
+            error = "is no JSON object";
+        } else {
+            const QJsonObject module = array.at(index).toObject();
+            GenICam::gcstring dynamicInfo;
+            const bool ok = readString(module, "Name", true, record.name, error)
+                && readString(module, "ObjectVersion", false, record.objectVersion, error)
+                && readString(module, "MinRequiredSoftwareVersion", false, record.minRequiredSoftwareVersion, error)
+                && readString(module, "MinRequiredFileVersion", false, record.minRequiredFileVersion, error)
+                && readString(module, "TypeName", true, record.typeName, error)
+                && readString(module, "InterfaceType", true, record.interfaceTypeName, error)
+                && readString(module, "DisplayName", false, record.displayName, error)
+                && readString(module, "Category", false, record.category, error)
+                && readString(module, "ShortDescription", false, record.shortDescription, error)
+                && readString(module, "DetailedDescription", false, record.detailedDescription, error)
+                && readString(module, "HasDynamicInfo", false, dynamicInfo, error);
+            record.interfaceType = PluginInfo::interfaceTypeFromName(record.interfaceTypeName);
+            record.hasDynamicInfo = QString::fromUtf8(dynamicInfo.c_str()).compare(QLatin1String("True"), Qt::CaseInsensitive) == 0;
+            if (ok) {
+                const QJsonValue supported = module.value(QLatin1String("SupportedTypes"));
+                if (!supported.isUndefined() && !supported.isArray())
+                    error = "member \"SupportedTypes\" is no array";
+                for (const QJsonValue& type : supported.toArray()) {
+                    if (!type.isString()) {
+                        error = "member \"SupportedTypes\" holds a value that is no string";
+                        break;
+                    }
+                    record.supportedTypeNames.push_back(toGc(type.toString()));
+                }
+            }
+            if (error.empty() && !Helper::isValidGCIdentifier(record.name))
+                error = "its name \"" + record.name.toStdString() + "\" is no valid identifier";
+            if (error.empty()) {
+                const std::string createName = "create_" + record.name.toStdString();
+                const std::string destroyName = "destroy_" + record.name.toStdString();
+                create = reinterpret_cast<PluginInfoImpl::CreateFunction>(dlsym(handle, createName.c_str()));
+                destroy = reinterpret_cast<PluginInfoImpl::DestroyFunction>(dlsym(handle, destroyName.c_str()));
+                if (!create)
+                    error = "it has no function " + createName;
+                else if (!destroy)
+                    error = "it has no function " + destroyName;
+            }
+        }
+        if (!error.empty()) {
+            record.errorMessage = error;
+            Utils::createLogEntry(Utils::Severity_Error, logCategory(),
+                                  "PluginBaseLoader: Module %d (\"%s\") of plug-in file \"%s\" cannot be used: %s.", index,
+                                  record.name.c_str(), filePath.c_str(), error.c_str());
+            create = nullptr;
+            destroy = nullptr;
+        }
+        result.push_back(std::make_shared<PluginInfoImpl>(std::move(record), handle, create, destroy));
+    }
+    return result;
+}
+
+} // namespace Core
+} // namespace DataProcessing
+} // namespace Vantix

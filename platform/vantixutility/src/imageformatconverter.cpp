@@ -1,0 +1,790 @@
+#include <vantixutility/imageformatconverter.h>
+
+#include <gcbase/exceptions.h>
+
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+namespace Vantix {
+
+namespace {
+
+using u8 = std::uint8_t;
+using u16 = std::uint16_t;
+
+[[noreturn]] void refuse(const char* message, unsigned int line)
+{
+    throw GenICam::InvalidArgumentException(message, "imageformatconverter", line);
+}
+
+// Where the lines of one image lie in its buffer.
+struct Layout
+{
+    std::size_t lineBytes = 0; // pixel bytes of one line (of one plane for planar types)
+    std::size_t lineStride = 0; // lineBytes + padding
+    std::size_t planeSize = 0; // planar types: bytes of one plane
+    int planes = 1;
+
+    Layout(EPixelType type, std::uint32_t width, std::uint32_t height, std::size_t paddingX)
+    {
+        if (const unsigned int bytes = PlanarBytesPerChannel(type)) {
+            planes = 3;
+            lineBytes = std::size_t(width) * bytes;
+        } else {
+            lineBytes = (std::size_t(width) * BitPerPixel(type) + 7) / 8;
+        }
+        lineStride = lineBytes + paddingX;
+        planeSize = lineStride * height;
+    }
+
+    // Bytes that must be there: every line with its padding, but the very last line's padding.
+    std::size_t required(std::uint32_t height) const
+    {
+        if (height == 0 || lineBytes == 0)
+            return 0;
+        return planeSize * std::size_t(planes - 1) + lineStride * (height - 1) + lineBytes;
+    }
+
+    const u8* line(const u8* buffer, std::uint32_t y, int plane = 0) const
+    {
+        return buffer + planeSize * std::size_t(plane) + lineStride * y;
+    }
+    u8* line(u8* buffer, std::uint32_t y, int plane = 0) const
+    {
+        return buffer + planeSize * std::size_t(plane) + lineStride * y;
+    }
+};
+
+// ---- unpacking of one line into 16-bit values ------------------------------------------------
+
+// Little-endian 16-bit values of a line whose start may be unaligned.
+inline void load16(const u8* src, std::uint32_t count, u16* out)
+{
+    std::memcpy(out, src, std::size_t(count) * 2);
+}
+
+// LSB-first bit stream of `bits` bits per value (the PFNC "p" packing), bounded by lineBytes.
+void unpackLsb(const u8* src, std::size_t lineBytes, std::uint32_t count, unsigned int bits, u16* out)
+{
+    const u16 mask = u16((1u << bits) - 1u);
+    std::uint32_t x = 0;
+    if (bits == 12) {
+        for (; x + 2 <= count && std::size_t(x / 2 * 3 + 3) <= lineBytes; x += 2) {
+            const u8* p = src + std::size_t(x / 2) * 3;
+            out[x] = u16(p[0] | ((p[1] & 0x0F) << 8));
+            out[x + 1] = u16((p[1] >> 4) | (p[2] << 4));
+        }
+    } else if (bits == 10) {
+        for (; x + 4 <= count && std::size_t(x / 4 * 5 + 5) <= lineBytes; x += 4) {
+            const u8* p = src + std::size_t(x / 4) * 5;
+            out[x] = u16(p[0] | ((p[1] & 0x03) << 8));
+            out[x + 1] = u16((p[1] >> 2) | ((p[2] & 0x0F) << 6));
+            out[x + 2] = u16((p[2] >> 4) | ((p[3] & 0x3F) << 4));
+            out[x + 3] = u16((p[3] >> 6) | (p[4] << 2));
+        }
+    }
+    for (; x < count; ++x) {
+        const std::size_t bit = std::size_t(x) * bits;
+        std::uint32_t value = 0;
+        for (std::size_t b = bit / 8, shift = 0; b <= (bit + bits - 1) / 8; ++b, shift += 8)
+            value |= std::uint32_t(b < lineBytes ? src[b] : 0) << shift;
+        out[x] = u16((value >> (bit % 8)) & mask);
+    }
+}
+
+// GigE Vision packing: two values in three bytes, the middle byte holding the low bits of both.
+void unpackGigE(const u8* src, std::size_t lineBytes, std::uint32_t count, unsigned int bits, u16* out)
+{
+    const unsigned int low = bits - 8; // 2 for 10 bits, 4 for 12 bits
+    const unsigned int lowMask = (1u << low) - 1u;
+    std::uint32_t x = 0;
+    for (; x + 2 <= count && std::size_t(x / 2 * 3 + 3) <= lineBytes; x += 2) {
+        const u8* p = src + std::size_t(x / 2) * 3;
+        out[x] = u16((p[0] << low) | (p[1] & lowMask));
+        out[x + 1] = u16((p[2] << low) | ((p[1] >> 4) & lowMask));
+    }
+    if (x < count) {
+        const std::size_t at = std::size_t(x / 2) * 3;
+        const u8 b0 = at < lineBytes ? src[at] : 0;
+        const u8 b1 = at + 1 < lineBytes ? src[at + 1] : 0;
+        out[x] = u16((b0 << low) | (b1 & lowMask));
+    }
+}
+
+// Scales `bits`-bit values to 16 bits, repeating the top bits in the low ones (max stays max).
+inline void scaleTo16(u16* values, std::size_t count, unsigned int bits)
+{
+    if (bits >= 16)
+        return;
+    const unsigned int up = 16 - bits;
+    const unsigned int down = bits > up ? bits - up : bits;
+    const u16 mask = u16((1u << bits) - 1u);
+    for (std::size_t i = 0; i < count; ++i) {
+        const unsigned int v = values[i] & mask;
+        values[i] = u16((v << up) | (v >> down));
+    }
+}
+
+// Values of `bits` bits down to 8 bits.
+inline void narrowTo8(const u16* values, std::size_t count, unsigned int bits, u8* out)
+{
+    const unsigned int shift = bits > 8 ? bits - 8 : 0;
+    const u16 mask = u16(bits >= 16 ? 0xFFFF : (1u << bits) - 1u);
+    for (std::size_t i = 0; i < count; ++i)
+        out[i] = u8((values[i] & mask) >> shift);
+}
+
+// One source line as 16-bit mono values of `bits` bits (not yet scaled).
+struct MonoSource
+{
+    unsigned int bits = 0;
+    enum Packing { Plain16, Lsb, GigE } packing = Plain16;
+};
+
+bool monoSource(EPixelType type, MonoSource& source)
+{
+    switch (type) {
+    case PixelType_Mono10: source = {10, MonoSource::Plain16}; return true;
+    case PixelType_Mono12: source = {12, MonoSource::Plain16}; return true;
+    case PixelType_Mono16: source = {16, MonoSource::Plain16}; return true;
+    case PixelType_Mono10p: source = {10, MonoSource::Lsb}; return true;
+    case PixelType_Mono12p: source = {12, MonoSource::Lsb}; return true;
+    case PixelType_Mono10Packed: source = {10, MonoSource::GigE}; return true;
+    case PixelType_Mono12Packed: source = {12, MonoSource::GigE}; return true;
+    default: return false;
+    }
+}
+
+void readMono16(const MonoSource& source, const u8* src, std::size_t lineBytes, std::uint32_t width, u16* out)
+{
+    switch (source.packing) {
+    case MonoSource::Plain16: load16(src, width, out); break;
+    case MonoSource::Lsb: unpackLsb(src, lineBytes, width, source.bits, out); break;
+    case MonoSource::GigE: unpackGigE(src, lineBytes, width, source.bits, out); break;
+    }
+}
+
+// ---- Bayer ------------------------------------------------------------------------------------
+
+enum Colour { Red = 0, Green = 1, Blue = 2 };
+
+struct BayerSource
+{
+    Colour topLeft = Red; // colour of pixel (0, 0)
+    Colour topRight = Green; // colour of pixel (1, 0)
+    MonoSource mono; // bits 8 with Plain16 means plain 8-bit values
+    bool eightBit = false;
+};
+
+bool bayerSource(EPixelType type, BayerSource& source)
+{
+    switch (type) {
+    case PixelType_BayerRG8: case PixelType_BayerRG10: case PixelType_BayerRG12: case PixelType_BayerRG16:
+    case PixelType_BayerRG12Packed: case PixelType_BayerRG10p: case PixelType_BayerRG12p:
+        source.topLeft = Red; source.topRight = Green; break;
+    case PixelType_BayerGR8: case PixelType_BayerGR10: case PixelType_BayerGR12: case PixelType_BayerGR16:
+    case PixelType_BayerGR12Packed: case PixelType_BayerGR10p: case PixelType_BayerGR12p:
+        source.topLeft = Green; source.topRight = Red; break;
+    case PixelType_BayerGB8: case PixelType_BayerGB10: case PixelType_BayerGB12: case PixelType_BayerGB16:
+    case PixelType_BayerGB12Packed: case PixelType_BayerGB10p: case PixelType_BayerGB12p:
+        source.topLeft = Green; source.topRight = Blue; break;
+    case PixelType_BayerBG8: case PixelType_BayerBG10: case PixelType_BayerBG12: case PixelType_BayerBG16:
+    case PixelType_BayerBG12Packed: case PixelType_BayerBG10p: case PixelType_BayerBG12p:
+        source.topLeft = Blue; source.topRight = Green; break;
+    default:
+        return false;
+    }
+    switch (type) {
+    case PixelType_BayerRG8: case PixelType_BayerGR8: case PixelType_BayerGB8: case PixelType_BayerBG8:
+        source.eightBit = true; source.mono = {8, MonoSource::Plain16}; break;
+    case PixelType_BayerRG10: case PixelType_BayerGR10: case PixelType_BayerGB10: case PixelType_BayerBG10:
+        source.mono = {10, MonoSource::Plain16}; break;
+    case PixelType_BayerRG12: case PixelType_BayerGR12: case PixelType_BayerGB12: case PixelType_BayerBG12:
+        source.mono = {12, MonoSource::Plain16}; break;
+    case PixelType_BayerRG16: case PixelType_BayerGR16: case PixelType_BayerGB16: case PixelType_BayerBG16:
+        source.mono = {16, MonoSource::Plain16}; break;
+    case PixelType_BayerRG12Packed: case PixelType_BayerGR12Packed: case PixelType_BayerGB12Packed:
+    case PixelType_BayerBG12Packed:
+        source.mono = {12, MonoSource::GigE}; break;
+    case PixelType_BayerRG10p: case PixelType_BayerGR10p: case PixelType_BayerGB10p: case PixelType_BayerBG10p:
+        source.mono = {10, MonoSource::Lsb}; break;
+    default:
+        source.mono = {12, MonoSource::Lsb}; break;
+    }
+    return true;
+}
+
+// Kinds of Bayer sites: red, blue, green in a red row, green in a blue row.
+enum Site { SiteR, SiteB, SiteGR, SiteGB };
+
+// Value of one channel at a site, from the centre and the four neighbour averages.
+template <Site S, Colour C>
+inline unsigned int siteChannel(unsigned int centre, unsigned int cross, unsigned int diagonal, unsigned int horizontal,
+                                unsigned int vertical)
+{
+    if (S == SiteR)
+        return C == Red ? centre : C == Green ? cross : diagonal;
+    if (S == SiteB)
+        return C == Blue ? centre : C == Green ? cross : diagonal;
+    if (S == SiteGR) // green in a red row: red left and right, blue above and below
+        return C == Green ? centre : C == Red ? horizontal : vertical;
+    return C == Green ? centre : C == Blue ? horizontal : vertical; // green in a blue row
+}
+
+constexpr Site partner(Site s)
+{
+    return s == SiteR ? SiteGR : s == SiteGR ? SiteR : s == SiteB ? SiteGB : SiteB;
+}
+
+// Bilinear demosaic of one line. u, c and d are the lines above, at and below, each with one mirrored
+// pixel on either side; Even is the site at even columns. Branch-free per pixel (the column parity
+// selects through a mask), so that the compiler vectorises it.
+template <Site Even>
+void demosaicLine(const u8* __restrict u, const u8* __restrict c, const u8* __restrict d, std::uint32_t width,
+                  const u8* __restrict evenMask, u8* __restrict r, u8* __restrict g, u8* __restrict b)
+{
+    constexpr Site Odd = partner(Even);
+    const std::size_t n = width;
+    for (std::size_t x = 0; x < n; ++x) {
+        const unsigned int centre = c[x + 1];
+        const unsigned int cross = (unsigned(u[x + 1]) + d[x + 1] + c[x] + c[x + 2] + 2u) >> 2;
+        const unsigned int diagonal = (unsigned(u[x]) + u[x + 2] + d[x] + d[x + 2] + 2u) >> 2;
+        const unsigned int horizontal = (unsigned(c[x]) + c[x + 2] + 1u) >> 1;
+        const unsigned int vertical = (unsigned(u[x + 1]) + d[x + 1] + 1u) >> 1;
+        const unsigned int m = evenMask[x];
+        r[x] = u8((siteChannel<Even, Red>(centre, cross, diagonal, horizontal, vertical) & m) |
+                  (siteChannel<Odd, Red>(centre, cross, diagonal, horizontal, vertical) & ~m));
+        g[x] = u8((siteChannel<Even, Green>(centre, cross, diagonal, horizontal, vertical) & m) |
+                  (siteChannel<Odd, Green>(centre, cross, diagonal, horizontal, vertical) & ~m));
+        b[x] = u8((siteChannel<Even, Blue>(centre, cross, diagonal, horizontal, vertical) & m) |
+                  (siteChannel<Odd, Blue>(centre, cross, diagonal, horizontal, vertical) & ~m));
+    }
+}
+
+Site siteOf(Colour colour, bool redRow)
+{
+    if (colour == Red)
+        return SiteR;
+    if (colour == Blue)
+        return SiteB;
+    return redRow ? SiteGR : SiteGB;
+}
+
+void demosaicDispatch(Site even, const u8* u, const u8* c, const u8* d, std::uint32_t width, const u8* evenMask, u8* r,
+                      u8* g, u8* b)
+{
+    switch (even) {
+    case SiteR: demosaicLine<SiteR>(u, c, d, width, evenMask, r, g, b); break;
+    case SiteGR: demosaicLine<SiteGR>(u, c, d, width, evenMask, r, g, b); break;
+    case SiteB: demosaicLine<SiteB>(u, c, d, width, evenMask, r, g, b); break;
+    case SiteGB: demosaicLine<SiteGB>(u, c, d, width, evenMask, r, g, b); break;
+    }
+}
+
+// ---- YUV --------------------------------------------------------------------------------------
+
+inline u8 clamp8(int v)
+{
+    return u8(v < 0 ? 0 : (v > 255 ? 255 : v));
+}
+
+// BT.601 (full range), fixed point with 8 fractional bits.
+inline void yuvToRgb(int y, int u, int v, u8& r, u8& g, u8& b)
+{
+    const int du = u - 128;
+    const int dv = v - 128;
+    r = clamp8(y + ((359 * dv + 128) >> 8));
+    g = clamp8(y - ((88 * du + 183 * dv + 128) >> 8));
+    b = clamp8(y + ((454 * du + 128) >> 8));
+}
+
+// One YUV line to three planes. Group layouts: bytes per group, pixels per group, and for each pixel
+// the offsets of Y, U and V inside the group. A group cut short by the line's end reads neutral chroma.
+struct YuvLayout
+{
+    int groupBytes;
+    int groupPixels;
+    int y[4];
+    int u;
+    int v;
+};
+
+bool yuvLayout(EPixelType type, YuvLayout& layout)
+{
+    switch (type) {
+    case PixelType_YUV411_8_UYYVYY: layout = {6, 4, {1, 2, 4, 5}, 0, 3}; return true;
+    case PixelType_YUV422_8_UYVY: layout = {4, 2, {1, 3, 0, 0}, 0, 2}; return true;
+    case PixelType_YUV422_8: layout = {4, 2, {0, 2, 0, 0}, 1, 3}; return true;
+    case PixelType_YUV8_UYV: layout = {3, 1, {1, 0, 0, 0}, 0, 2}; return true;
+    default: return false;
+    }
+}
+
+// Whole groups of one layout, with the offsets known at compile time.
+template <int GroupBytes, int GroupPixels, int Y0, int Y1, int Y2, int Y3, int U, int V>
+std::uint32_t yuvGroups(const u8* src, std::size_t lineBytes, std::uint32_t width, u8* r, u8* g, u8* b)
+{
+    const std::uint32_t groups = std::uint32_t(std::min<std::size_t>(width / GroupPixels, lineBytes / GroupBytes));
+    const int ys[4] = {Y0, Y1, Y2, Y3};
+    for (std::uint32_t i = 0; i < groups; ++i) {
+        const u8* p = src + std::size_t(i) * GroupBytes;
+        const int du = p[U] - 128;
+        const int dv = p[V] - 128;
+        const int dr = (359 * dv + 128) >> 8;
+        const int dg = (88 * du + 183 * dv + 128) >> 8;
+        const int db = (454 * du + 128) >> 8;
+        for (int k = 0; k < GroupPixels; ++k) {
+            const int y = p[ys[k]];
+            const std::size_t x = std::size_t(i) * GroupPixels + std::size_t(k);
+            r[x] = clamp8(y + dr);
+            g[x] = clamp8(y - dg);
+            b[x] = clamp8(y + db);
+        }
+    }
+    return groups * GroupPixels;
+}
+
+void yuvLine(EPixelType type, const YuvLayout& layout, const u8* src, std::size_t lineBytes, std::uint32_t width, u8* r,
+             u8* g, u8* b)
+{
+    std::uint32_t x = 0;
+    switch (type) {
+    case PixelType_YUV411_8_UYYVYY: x = yuvGroups<6, 4, 1, 2, 4, 5, 0, 3>(src, lineBytes, width, r, g, b); break;
+    case PixelType_YUV422_8_UYVY: x = yuvGroups<4, 2, 1, 3, 0, 0, 0, 2>(src, lineBytes, width, r, g, b); break;
+    case PixelType_YUV422_8: x = yuvGroups<4, 2, 0, 2, 0, 0, 1, 3>(src, lineBytes, width, r, g, b); break;
+    case PixelType_YUV8_UYV: x = yuvGroups<3, 1, 1, 0, 0, 0, 0, 2>(src, lineBytes, width, r, g, b); break;
+    default: break;
+    }
+    const std::size_t groupBytes = std::size_t(layout.groupBytes);
+    const std::uint32_t groupPixels = std::uint32_t(layout.groupPixels);
+    // A group cut short by the line's end: missing bytes read as neutral chroma and black luma.
+    for (std::size_t at = std::size_t(x / groupPixels) * groupBytes; x < width; x += groupPixels, at += groupBytes) {
+        u8 group[6] = {0, 0, 0, 0, 0, 0};
+        group[layout.u] = 128;
+        group[layout.v] = 128;
+        for (std::size_t k = 0; k < groupBytes && at + k < lineBytes; ++k)
+            group[k] = src[at + k];
+        for (std::uint32_t k = 0; x + k < width && k < groupPixels; ++k)
+            yuvToRgb(group[layout.y[k]], group[layout.u], group[layout.v], r[x + k], g[x + k], b[x + k]);
+    }
+}
+
+// ---- conversions, one function per output format ------------------------------------------------
+
+struct Job
+{
+    u8* target;
+    const u8* source;
+    EPixelType sourceType;
+    std::uint32_t width;
+    std::uint32_t height;
+    Layout in;
+    Layout out;
+    bool bottomUp;
+
+    std::uint32_t outRow(std::uint32_t y) const { return bottomUp ? height - 1 - y : y; }
+};
+
+// Values of 1, 2 or 4 bits, LSB first, scaled to 8 bits; whole bytes first, then the rest.
+template <unsigned int Bits>
+void unpackSmall(const u8* src, std::uint32_t width, u8* dst)
+{
+    constexpr unsigned int perByte = 8 / Bits;
+    constexpr unsigned int mask = (1u << Bits) - 1u;
+    constexpr unsigned int scale = 255u / mask;
+    const std::uint32_t whole = width / perByte;
+    for (std::uint32_t i = 0; i < whole; ++i) {
+        const unsigned int byte = src[i];
+        for (unsigned int k = 0; k < perByte; ++k)
+            dst[i * perByte + k] = u8(((byte >> (k * Bits)) & mask) * scale);
+    }
+    for (std::uint32_t x = whole * perByte; x < width; ++x)
+        dst[x] = u8(((src[x / perByte] >> ((x % perByte) * Bits)) & mask) * scale);
+}
+
+bool toMono8(const Job& job)
+{
+    const std::uint32_t w = job.width;
+    unsigned int bits = 0;
+    switch (job.sourceType) {
+    case PixelType_Mono8: bits = 8; break;
+    case PixelType_Mono8s: bits = 8; break;
+    case PixelType_Custom_Mono1: bits = 1; break;
+    case PixelType_Custom_Mono2: bits = 2; break;
+    case PixelType_Custom_Mono4: bits = 4; break;
+    default: return false;
+    }
+    for (std::uint32_t y = 0; y < job.height; ++y) {
+        const u8* src = job.in.line(job.source, y);
+        u8* dst = job.out.line(job.target, job.outRow(y));
+        if (job.sourceType == PixelType_Mono8) {
+            std::memcpy(dst, src, w);
+        } else if (job.sourceType == PixelType_Mono8s) {
+            for (std::size_t x = 0; x < w; ++x)
+                dst[x] = u8(src[x] ^ 0x80u);
+        } else if (bits == 1) {
+            unpackSmall<1>(src, w, dst);
+        } else if (bits == 2) {
+            unpackSmall<2>(src, w, dst);
+        } else {
+            unpackSmall<4>(src, w, dst);
+        }
+    }
+    return true;
+}
+
+bool toMono16(const Job& job)
+{
+    const std::uint32_t w = job.width;
+    MonoSource mono;
+    const bool eightBit = job.sourceType == PixelType_Mono8;
+    if (!eightBit && !monoSource(job.sourceType, mono))
+        return false;
+    std::vector<u16> values(w);
+    for (std::uint32_t y = 0; y < job.height; ++y) {
+        const u8* src = job.in.line(job.source, y);
+        if (eightBit) {
+            for (std::size_t x = 0; x < w; ++x)
+                values[x] = u16(src[x] * 257u);
+        } else {
+            readMono16(mono, src, job.in.lineBytes, w, values.data());
+            scaleTo16(values.data(), w, mono.bits);
+        }
+        std::memcpy(job.out.line(job.target, job.outRow(y)), values.data(), std::size_t(w) * 2);
+    }
+    return true;
+}
+
+bool toRGB16(const Job& job)
+{
+    const std::uint32_t w = job.width;
+    unsigned int bits = 16;
+    bool swap = false;
+    bool planar = false;
+    switch (job.sourceType) {
+    case PixelType_RGB10: bits = 10; break;
+    case PixelType_BGR10: bits = 10; swap = true; break;
+    case PixelType_RGB12: bits = 12; break;
+    case PixelType_BGR12: bits = 12; swap = true; break;
+    case PixelType_RGB16: break;
+    case PixelType_RGB16_Planar: planar = true; break;
+    default: return false;
+    }
+    std::vector<u16> values(std::size_t(w) * 3);
+    std::vector<u16> plane(planar ? w : 0);
+    for (std::uint32_t y = 0; y < job.height; ++y) {
+        if (planar) {
+            for (int p = 0; p < 3; ++p) {
+                load16(job.in.line(job.source, y, p), w, plane.data());
+                for (std::size_t x = 0; x < w; ++x)
+                    values[std::size_t(x) * 3 + std::size_t(p)] = plane[x];
+            }
+        } else {
+            load16(job.in.line(job.source, y), w * 3, values.data());
+            scaleTo16(values.data(), values.size(), bits);
+            if (swap) {
+                for (std::size_t x = 0; x < w; ++x)
+                    std::swap(values[std::size_t(x) * 3], values[std::size_t(x) * 3 + 2]);
+            }
+        }
+        std::memcpy(job.out.line(job.target, job.outRow(y)), values.data(), values.size() * 2);
+    }
+    return true;
+}
+
+// Three channel lines into one BGRa8 line (the byte order of a little-endian 0xAARRGGBB).
+inline void interleaveBGRa(const u8* __restrict r, const u8* __restrict g, const u8* __restrict b, std::uint32_t width,
+                           u8* __restrict dst)
+{
+    const std::size_t n = width;
+    for (std::size_t x = 0; x < n; ++x) {
+        const std::uint32_t v = 0xFF000000u | (std::uint32_t(r[x]) << 16) | (std::uint32_t(g[x]) << 8) | b[x];
+        std::memcpy(dst + 4 * x, &v, 4);
+    }
+}
+
+// Where a colour conversion puts a line: straight into the three planes of RGB8_Planar, or into
+// three scratch lines that are then interleaved into one BGRa8 line.
+class ColourSink
+{
+public:
+    ColourSink(const Job& job, bool interleave)
+        : m_job(job), m_interleave(interleave), m_scratch(interleave ? std::size_t(job.width) * 3 : 0)
+    {
+    }
+    void begin(std::uint32_t y, u8*& r, u8*& g, u8*& b)
+    {
+        m_row = m_job.outRow(y);
+        if (m_interleave) {
+            r = m_scratch.data();
+            g = r + m_job.width;
+            b = g + m_job.width;
+        } else {
+            r = m_job.out.line(m_job.target, m_row, 0);
+            g = m_job.out.line(m_job.target, m_row, 1);
+            b = m_job.out.line(m_job.target, m_row, 2);
+        }
+    }
+    void end()
+    {
+        if (m_interleave) {
+            const u8* r = m_scratch.data();
+            interleaveBGRa(r, r + m_job.width, r + 2 * std::size_t(m_job.width), m_job.width,
+                           m_job.out.line(m_job.target, m_row));
+        }
+    }
+
+private:
+    const Job& m_job;
+    bool m_interleave;
+    std::vector<u8> m_scratch;
+    std::uint32_t m_row = 0;
+};
+
+bool bayerToPlanar(const Job& job, const BayerSource& bayer, bool interleave)
+{
+    ColourSink sink(job, interleave);
+    const std::uint32_t w = job.width;
+    const std::uint32_t h = job.height;
+    // Three extended lines (one mirrored pixel each side) in a ring; each source line is read once.
+    std::vector<u8> ring(std::size_t(w + 2) * 3);
+    std::vector<u16> values(bayer.eightBit ? 0 : w);
+    std::int64_t ringLine[3] = {-1, -1, -1};
+    std::vector<u8> evenMask(w);
+    for (std::size_t x = 0; x < w; ++x)
+        evenMask[x] = x % 2 == 0 ? 0xFF : 0x00;
+
+    auto mirrorRow = [h](std::int64_t y) -> std::uint32_t {
+        if (y < 0)
+            y = h > 1 ? 1 : 0;
+        else if (y >= std::int64_t(h))
+            y = h > 1 ? std::int64_t(h) - 2 : 0;
+        return std::uint32_t(y);
+    };
+    auto extended = [&](std::uint32_t y) -> const u8* {
+        const int slot = int(y % 3);
+        u8* line = ring.data() + std::size_t(slot) * (w + 2);
+        if (ringLine[slot] != std::int64_t(y)) {
+            const u8* src = job.in.line(job.source, y);
+            if (bayer.eightBit) {
+                std::memcpy(line + 1, src, w);
+            } else {
+                readMono16(bayer.mono, src, job.in.lineBytes, w, values.data());
+                narrowTo8(values.data(), w, bayer.mono.bits, line + 1);
+            }
+            line[0] = w > 1 ? line[2] : line[1];
+            line[w + 1] = w > 1 ? line[w - 1] : line[w];
+            ringLine[slot] = y;
+        }
+        return line;
+    };
+
+    const Colour bottomLeft = bayer.topLeft == Green ? (bayer.topRight == Red ? Blue : Red) : Green;
+    const bool topIsRedRow = bayer.topLeft == Red || bayer.topRight == Red;
+
+    for (std::uint32_t y = 0; y < h; ++y) {
+        const std::uint32_t yu = mirrorRow(std::int64_t(y) - 1);
+        const std::uint32_t yd = mirrorRow(std::int64_t(y) + 1);
+        // Lines y - 1, y and y + 1 fall into different ring slots, so the three pointers stay valid.
+        const u8* u = extended(yu);
+        const u8* c = extended(y);
+        const u8* d = extended(yd);
+        const bool even = (y % 2) == 0;
+        const Colour first = even ? bayer.topLeft : bottomLeft;
+        const bool redRow = even ? topIsRedRow : !topIsRedRow;
+        u8 *r, *g, *b;
+        sink.begin(y, r, g, b);
+        demosaicDispatch(siteOf(first, redRow), u, c, d, w, evenMask.data(), r, g, b);
+        sink.end();
+    }
+    return true;
+}
+
+bool toRGB8Planar(const Job& job, bool interleave = false)
+{
+    const std::uint32_t w = job.width;
+    BayerSource bayer;
+    if (bayerSource(job.sourceType, bayer))
+        return bayerToPlanar(job, bayer, interleave);
+    ColourSink sink(job, interleave);
+
+    YuvLayout yuv{};
+    const bool isYuv = yuvLayout(job.sourceType, yuv);
+    std::vector<u16> values(job.sourceType == PixelType_Custom_Color12 ? w : 0);
+    if (!isYuv && job.sourceType != PixelType_Custom_Color12 && job.sourceType != PixelType_Custom_Color16 &&
+        job.sourceType != PixelType_Custom_Color24)
+        return false;
+
+    for (std::uint32_t y = 0; y < job.height; ++y) {
+        const u8* src = job.in.line(job.source, y);
+        u8 *r, *g, *b;
+        sink.begin(y, r, g, b);
+        if (isYuv) {
+            yuvLine(job.sourceType, yuv, src, job.in.lineBytes, w, r, g, b);
+        } else if (job.sourceType == PixelType_Custom_Color12) {
+            unpackLsb(src, job.in.lineBytes, w, 12, values.data());
+            for (std::size_t x = 0; x < w; ++x) {
+                const unsigned int v = values[x];
+                r[x] = u8((v & 0xF) * 17u);
+                g[x] = u8(((v >> 4) & 0xF) * 17u);
+                b[x] = u8(((v >> 8) & 0xF) * 17u);
+            }
+        } else if (job.sourceType == PixelType_Custom_Color16) {
+            for (std::size_t x = 0; x < w; ++x) {
+                const unsigned int v = unsigned(src[2 * x]) | (unsigned(src[2 * x + 1]) << 8);
+                const unsigned int r5 = (v >> 11) & 0x1F, g6 = (v >> 5) & 0x3F, b5 = v & 0x1F;
+                r[x] = u8((r5 << 3) | (r5 >> 2));
+                g[x] = u8((g6 << 2) | (g6 >> 4));
+                b[x] = u8((b5 << 3) | (b5 >> 2));
+            }
+        } else {
+            for (std::size_t x = 0; x < w; ++x) {
+                b[x] = src[3 * x];
+                g[x] = src[3 * x + 1];
+                r[x] = src[3 * x + 2];
+            }
+        }
+        sink.end();
+    }
+    return true;
+}
+
+bool toBGRa8(const Job& job)
+{
+    const std::uint32_t w = job.width;
+    switch (job.sourceType) {
+    case PixelType_RGB8: case PixelType_BGR8: case PixelType_RGBa8: case PixelType_BGRa8:
+    case PixelType_RGB8_Planar: case PixelType_Mono8:
+        break;
+    default:
+        // Bayer, YUV and the custom colour types: one pass, line by line through scratch planes.
+        return toRGB8Planar(job, true);
+    }
+    for (std::uint32_t y = 0; y < job.height; ++y) {
+        const u8* src = job.in.line(job.source, y);
+        u8* dst = job.out.line(job.target, job.outRow(y));
+        switch (job.sourceType) {
+        case PixelType_RGB8:
+            for (std::size_t x = 0; x < w; ++x) {
+                const u8* p = src + 3 * std::size_t(x);
+                const std::uint32_t v =
+                    0xFF000000u | (std::uint32_t(p[0]) << 16) | (std::uint32_t(p[1]) << 8) | std::uint32_t(p[2]);
+                std::memcpy(dst + 4 * std::size_t(x), &v, 4);
+            }
+            break;
+        case PixelType_BGR8:
+            for (std::size_t x = 0; x < w; ++x) {
+                const u8* p = src + 3 * std::size_t(x);
+                const std::uint32_t v =
+                    0xFF000000u | (std::uint32_t(p[2]) << 16) | (std::uint32_t(p[1]) << 8) | std::uint32_t(p[0]);
+                std::memcpy(dst + 4 * std::size_t(x), &v, 4);
+            }
+            break;
+        case PixelType_RGBa8:
+            for (std::size_t x = 0; x < w; ++x) {
+                dst[4 * x] = src[4 * x + 2];
+                dst[4 * x + 1] = src[4 * x + 1];
+                dst[4 * x + 2] = src[4 * x];
+                dst[4 * x + 3] = src[4 * x + 3];
+            }
+            break;
+        case PixelType_BGRa8:
+            std::memcpy(dst, src, std::size_t(w) * 4);
+            break;
+        case PixelType_Mono8:
+            for (std::size_t x = 0; x < w; ++x) {
+                dst[4 * x] = dst[4 * x + 1] = dst[4 * x + 2] = src[x];
+                dst[4 * x + 3] = 0xFF;
+            }
+            break;
+        default: // RGB8_Planar
+            interleaveBGRa(job.in.line(job.source, y, 0), job.in.line(job.source, y, 1), job.in.line(job.source, y, 2), w,
+                           dst);
+            break;
+        }
+    }
+    return true;
+}
+
+bool isSupported(EPixelType source, EPixelType target)
+{
+    switch (target) {
+    case PixelType_Mono8:
+        return source == PixelType_Mono8 || source == PixelType_Mono8s || source == PixelType_Custom_Mono1 ||
+               source == PixelType_Custom_Mono2 || source == PixelType_Custom_Mono4;
+    case PixelType_Mono16: {
+        MonoSource mono;
+        return source == PixelType_Mono8 || monoSource(source, mono);
+    }
+    case PixelType_RGB16:
+        return source == PixelType_RGB10 || source == PixelType_BGR10 || source == PixelType_RGB12 ||
+               source == PixelType_BGR12 || source == PixelType_RGB16 || source == PixelType_RGB16_Planar;
+    case PixelType_RGB8_Planar: {
+        BayerSource bayer;
+        YuvLayout yuv;
+        return bayerSource(source, bayer) || yuvLayout(source, yuv) || source == PixelType_Custom_Color12 ||
+               source == PixelType_Custom_Color16 || source == PixelType_Custom_Color24;
+    }
+    case PixelType_BGRa8:
+        return source == PixelType_RGB8 || source == PixelType_BGR8 || source == PixelType_RGBa8 ||
+               source == PixelType_BGRa8 || source == PixelType_RGB8_Planar || source == PixelType_Mono8 ||
+               isSupported(source, PixelType_RGB8_Planar);
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+CImageFormatConverter::CImageFormatConverter() = default;
+
+void CImageFormatConverter::SetOutputPixelFormat(EPixelType pixelType) { m_outputPixelFormat = pixelType; }
+EPixelType CImageFormatConverter::GetOutputPixelFormat() const { return m_outputPixelFormat; }
+void CImageFormatConverter::SetOutputPaddingX(std::size_t paddingX) { m_outputPaddingX = paddingX; }
+std::size_t CImageFormatConverter::GetOutputPaddingX() const { return m_outputPaddingX; }
+
+bool CImageFormatConverter::IsSupportedConversion(EPixelType sourcePixelType, EPixelType targetPixelType)
+{
+    return isSupported(sourcePixelType, targetPixelType);
+}
+
+bool CImageFormatConverter::IsSupportedInputFormat(EPixelType sourcePixelType) const
+{
+    return isSupported(sourcePixelType, m_outputPixelFormat);
+}
+
+std::size_t CImageFormatConverter::GetBufferSizeForConversion(std::uint32_t width, std::uint32_t height) const
+{
+    return ComputeBufferSize(m_outputPixelFormat, width, height, m_outputPaddingX);
+}
+
+void CImageFormatConverter::Convert(void* target, std::size_t targetSize, const void* source, std::size_t sourceSize,
+                                    EPixelType sourcePixelType, std::uint32_t width, std::uint32_t height,
+                                    std::size_t sourcePaddingX, EImageOrientation orientation) const
+{
+    if (!isSupported(sourcePixelType, m_outputPixelFormat))
+        refuse("Conversion between these pixel types is not supported.", __LINE__);
+    if (width == 0 || height == 0)
+        return;
+    if (!target || !source)
+        refuse("No buffer passed.", __LINE__);
+
+    Job job{static_cast<u8*>(target), static_cast<const u8*>(source), sourcePixelType, width, height,
+            Layout(sourcePixelType, width, height, sourcePaddingX),
+            Layout(m_outputPixelFormat, width, height, m_outputPaddingX), orientation == ImageOrientation_BottomUp};
+    if (sourceSize < job.in.required(height))
+        refuse("Source buffer is too small.", __LINE__);
+    if (targetSize < job.out.required(height))
+        refuse("Target buffer is too small.", __LINE__);
+
+    switch (m_outputPixelFormat) {
+    case PixelType_Mono8: toMono8(job); break;
+    case PixelType_Mono16: toMono16(job); break;
+    case PixelType_RGB16: toRGB16(job); break;
+    case PixelType_RGB8_Planar: toRGB8Planar(job); break;
+    default: toBGRa8(job); break;
+    }
+}
+
+} // namespace Vantix

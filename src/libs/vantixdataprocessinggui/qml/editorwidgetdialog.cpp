@@ -1,0 +1,106 @@
+#include <vantixdataprocessinggui/qml/editorwidgetdialog.h>
+
+#include <vantixdataprocessinggui/core/editorwidgetbase.h>
+
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QGridLayout>
+#include <QPointer>
+
+namespace Vantix {
+namespace DataProcessingGui {
+namespace Qml {
+
+EditorWidgetDialog::EditorWidgetDialog(Core::EditorWidgetBase* editor, QWidget* parent)
+    : QDialog(parent)
+    , m_editor(editor)
+{
+    QDialog::setWindowTitle(editor->getWindowTitle());
+    connect(editor, &Core::EditorWidgetBase::closeDialog, this, &EditorWidgetDialog::done);
+
+    auto* layout = new QGridLayout();
+    layout->addWidget(editor, 0, 0, 1, 1);
+    layout->setContentsMargins(0, 0, 0, 0);
+    setLayout(layout);
+    layout->setSizeConstraint(QLayout::SetMinimumSize);
+
+    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+    resize(editor->sizeHint());
+}
+
+EditorWidgetDialog::~EditorWidgetDialog()
+{
+    releaseWaiters();
+}
+
+Core::EditorWidgetBase* EditorWidgetDialog::editor() const
+{
+    return m_editor.data();
+}
+
+void EditorWidgetDialog::execDialog()
+{
+    QPointer<EditorWidgetDialog> self(this);
+    if (!m_running) {
+        m_running = true;
+        exec();
+        if (!self)
+            return;
+        m_running = false;
+        releaseWaiters();
+        if (m_disposed)
+            deleteLater();
+        return;
+    }
+
+    QEventLoop loop;
+    m_eventLoops.prepend(&loop);
+    loop.exec();
+    if (self)
+        m_eventLoops.removeAll(&loop);
+}
+
+void EditorWidgetDialog::dispose()
+{
+    if (!m_running) {
+        deleteLater();
+        return;
+    }
+    if (m_disposed)
+        return;
+    m_disposed = true;
+    done(QDialog::Rejected);
+}
+
+void EditorWidgetDialog::done(int result)
+{
+    releaseWaiters();
+    QDialog::done(result);
+}
+
+void EditorWidgetDialog::setVisible(bool visible)
+{
+    // However the run ends (done, or a close the editor accepted), hiding ends it: the waiting
+    // loops are nested inside the modal run and must return before it can.
+    if (!visible)
+        releaseWaiters();
+    QDialog::setVisible(visible);
+}
+
+void EditorWidgetDialog::closeEvent(QCloseEvent* event)
+{
+    if (m_editor)
+        m_editor->dialogCloseEvent(event);
+}
+
+void EditorWidgetDialog::releaseWaiters()
+{
+    const QList<QEventLoop*> loops = m_eventLoops;
+    m_eventLoops.clear();
+    for (QEventLoop* loop : loops)
+        loop->exit(0);
+}
+
+} // namespace Qml
+} // namespace DataProcessingGui
+} // namespace Vantix

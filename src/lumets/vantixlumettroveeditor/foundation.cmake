@@ -1,0 +1,77 @@
+# The plug-in's foundation: Qt helpers, style and translations, image and region conversion,
+# background training, image loading, help label and expand button, and the compiled-in resources.
+# Built once as an object library whose objects go into the plug-in (and into the tests that use them).
+set(VANTIX_FOUNDATION_BASE_DIR ${CMAKE_SOURCE_DIR}/src/lumets/vantixlumettroveeditor_base)
+set(VANTIX_FOUNDATION_PLUGIN_DIR ${CMAKE_CURRENT_LIST_DIR})
+
+add_library(VantixLumetTroveEditorFoundation OBJECT
+    ${VANTIX_FOUNDATION_BASE_DIR}/backgroundexecutor.h
+    ${VANTIX_FOUNDATION_BASE_DIR}/backgroundexecutor.cpp
+    ${VANTIX_FOUNDATION_BASE_DIR}/initqttranslation.h
+    ${VANTIX_FOUNDATION_BASE_DIR}/initqttranslation.cpp
+    ${VANTIX_FOUNDATION_BASE_DIR}/qtutils.h
+    ${VANTIX_FOUNDATION_BASE_DIR}/qtutils.cpp
+    ${VANTIX_FOUNDATION_BASE_DIR}/vantixlumettrovecompanionbase.h
+    ${VANTIX_FOUNDATION_BASE_DIR}/vantixlumettrovecompanionbase.cpp
+    ${VANTIX_FOUNDATION_BASE_DIR}/vantixqt.h
+    ${VANTIX_FOUNDATION_BASE_DIR}/vantixqt.cpp
+    ${VANTIX_FOUNDATION_PLUGIN_DIR}/buttonexpand.h
+    ${VANTIX_FOUNDATION_PLUGIN_DIR}/buttonexpand.cpp
+    ${VANTIX_FOUNDATION_PLUGIN_DIR}/imageloaderasync.h
+    ${VANTIX_FOUNDATION_PLUGIN_DIR}/imageloaderasync.cpp
+    ${VANTIX_FOUNDATION_PLUGIN_DIR}/labelgethelp.h
+    ${VANTIX_FOUNDATION_PLUGIN_DIR}/labelgethelp.cpp
+    ${VANTIX_FOUNDATION_PLUGIN_DIR}/foundationregistration.cpp
+    ${VANTIX_FOUNDATION_PLUGIN_DIR}/resources/vantix.qrc
+    ${VANTIX_FOUNDATION_PLUGIN_DIR}/resources/imageeditor.qrc
+    ${VANTIX_FOUNDATION_PLUGIN_DIR}/resources/button_expand.qrc)
+target_include_directories(VantixLumetTroveEditorFoundation PUBLIC
+    ${VANTIX_FOUNDATION_PLUGIN_DIR}
+    ${CMAKE_SOURCE_DIR}/src/lumets)
+target_link_libraries(VantixLumetTroveEditorFoundation PUBLIC
+    VantixDataProcessingGui VantixLumetTrove VantixDataProcessingCore VantixDataProcessingCoreUtils vantixbase
+    vantixutility GCBase_gcc_v3_1_Corvane_vantix Qt5::Core Qt5::Gui Qt5::Widgets Qt5::Svg)
+# The conversions are the hot path of every image shown.
+set_source_files_properties(${VANTIX_FOUNDATION_BASE_DIR}/vantixqt.cpp PROPERTIES COMPILE_OPTIONS "-O3")
+
+# Translation catalogues: compiled by lrelease at build time; lupdate only through its own target,
+# so that a build never rewrites the .ts files.
+set(VANTIX_TS_FILES
+    ${VANTIX_FOUNDATION_PLUGIN_DIR}/translations/vantixlumettrove_zh.ts
+    ${VANTIX_FOUNDATION_PLUGIN_DIR}/translations/vantixlumettrove_en.ts
+    ${VANTIX_FOUNDATION_PLUGIN_DIR}/translations/vantixlumettrove_ja.ts
+    ${VANTIX_FOUNDATION_PLUGIN_DIR}/translations/vantixlumettrove_ko.ts)
+set(VANTIX_QM_DIR ${CMAKE_CURRENT_BINARY_DIR}/translations)
+file(MAKE_DIRECTORY ${VANTIX_QM_DIR})
+set_source_files_properties(${VANTIX_TS_FILES} PROPERTIES OUTPUT_LOCATION ${VANTIX_QM_DIR})
+qt5_add_translation(VANTIX_QM_FILES ${VANTIX_TS_FILES})
+
+set(VANTIX_TRANSLATIONS_QRC ${VANTIX_QM_DIR}/lumet_translations.qrc)
+file(WRITE ${VANTIX_TRANSLATIONS_QRC}.in "<RCC>\n    <qresource prefix=\"/lumet_translations\">\n")
+foreach(qm ${VANTIX_QM_FILES})
+    get_filename_component(qm_name ${qm} NAME)
+    file(APPEND ${VANTIX_TRANSLATIONS_QRC}.in "        <file alias=\"${qm_name}\">${qm_name}</file>\n")
+endforeach()
+file(APPEND ${VANTIX_TRANSLATIONS_QRC}.in "    </qresource>\n</RCC>\n")
+configure_file(${VANTIX_TRANSLATIONS_QRC}.in ${VANTIX_TRANSLATIONS_QRC} COPYONLY)
+set(VANTIX_TRANSLATIONS_CPP ${VANTIX_QM_DIR}/qrc_lumet_translations.cpp)
+add_custom_command(OUTPUT ${VANTIX_TRANSLATIONS_CPP}
+    COMMAND Qt5::rcc -name lumet_translations -compress 9 -threshold 0 -o ${VANTIX_TRANSLATIONS_CPP} ${VANTIX_TRANSLATIONS_QRC}
+    DEPENDS ${VANTIX_QM_FILES} ${VANTIX_TRANSLATIONS_QRC}
+    WORKING_DIRECTORY ${VANTIX_QM_DIR}
+    COMMENT "Compiling the translation catalogues into the plug-in")
+set_source_files_properties(${VANTIX_TRANSLATIONS_CPP} PROPERTIES GENERATED TRUE SKIP_AUTOMOC TRUE SKIP_AUTOUIC TRUE)
+target_sources(VantixLumetTroveEditorFoundation PRIVATE ${VANTIX_TRANSLATIONS_CPP})
+
+find_program(VANTIX_LUPDATE NAMES lupdate-qt5 lupdate HINTS ${Qt5_DIR}/../../../bin)
+if(VANTIX_LUPDATE)
+    add_custom_target(vantixlumettrove_lupdate
+        COMMAND ${VANTIX_LUPDATE} -locations none
+                ${CMAKE_SOURCE_DIR}/src/lumets ${CMAKE_SOURCE_DIR}/src/libs/vantixdataprocessinggui
+                -ts ${VANTIX_TS_FILES}
+        WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}
+        COMMENT "Updating the translation catalogues from the sources"
+        VERBATIM)
+endif()
+
+target_link_libraries(VantixLumetTroveEditor PRIVATE VantixLumetTroveEditorFoundation)

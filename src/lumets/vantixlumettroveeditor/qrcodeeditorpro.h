@@ -1,0 +1,26 @@
+#pragma once
+
+#include "datacodeeditorpro.h"
+
+#include <vantixdataprocessingcore/utils/typeinfo_impl.h>
+
+#include <vector>
+
+namespace Plugin {
+namespace VantixLumetTroveCompanion {
+
+// Editor of the pro QR code reader; until its settings are built it shows the common frame only.
+class QrCodeEditorPro : public DataCodeEditorPro
+{
+    Q_OBJECT
+    VANTIX_OBJECT_PROTOCOL(QrCodeEditorPro)
+
+public:
+    QrCodeEditorPro();
+    ~QrCodeEditorPro() override;
+
+    std::vector<Vantix::DataProcessing::Utils::TypeInfo> getSupportedTypes() const override;
+};
+
+} // namespace VantixLumetTroveCompanion
+} // namespace Plugin

@@ -1,0 +1,271 @@
+#include "backgroundexecutor.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QMovie>
+#include <QResizeEvent>
+#include <QThread>
+#include <QWidget>
+
+#include <exception>
+
+static void initStyleBundle()
+{
+    Q_INIT_RESOURCE(vantix);
+}
+
+namespace Plugin
+{
+namespace VantixLumetTroveCompanion
+{
+using Plugin::VantixLumetTrove::Interruptor;
+using Plugin::VantixLumetTrove::TrainData;
+using Plugin::VantixLumetTrove::TrainableTool;
+
+namespace
+{
+SharedPtr<BackgroundExecutorResult> failedWithoutMessage()
+{
+    return std::make_shared<BackgroundExecutorResult>(BackgroundExecutorResult::FailedWithoutMessage);
+}
+} // namespace
+
+BackgroundExecutorWorker::BackgroundExecutorWorker(std::shared_ptr<TrainData> trainData)
+    : m_trainData(std::move(trainData))
+{
+}
+
+BackgroundExecutorWorker::~BackgroundExecutorWorker() = default;
+
+void BackgroundExecutorWorker::doWork()
+{
+    try {
+        const Interruptor interruptor = Interruptor::fromCurrentThread();
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_interruptor = interruptor;
+            m_hasInterruptor = true;
+            if (m_interruptionRequested)
+                m_interruptor.interrupt();
+        }
+        emit interruptorAvailable(interruptor);
+    } catch (...) {
+        // The run goes on without an interruptor.
+    }
+
+    // Nothing may leave the worker thread: a throwing, empty or missing training is a failure
+    // without message, delivered like any other result.
+    SharedPtr<BackgroundExecutorResult> result;
+    try {
+        if (m_trainData) {
+            const TrainData::TrainingFunction function = m_trainData->trainingFunction();
+            result = function(*m_trainData);
+        }
+    } catch (...) {
+        result.reset();
+    }
+    if (!result)
+        result = failedWithoutMessage();
+    emit resultReady(result);
+}
+
+void BackgroundExecutorWorker::requestInterruption()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_interruptionRequested = true;
+    if (m_hasInterruptor)
+        m_interruptor.interrupt();
+}
+
+void BackgroundExecutor::registerMetaTypes()
+{
+    static const bool registered = [] {
+        qRegisterMetaType<Interruptor>("Plugin::VantixLumetTrove::Interruptor");
+        qRegisterMetaType<SharedPtr<BackgroundExecutorResult>>(
+            "Vantix::DataProcessing::Utils::SharedPtr<BackgroundExecutorResult>");
+        // The names under which moc spells the signal arguments.
+        qRegisterMetaType<Interruptor>("Interruptor");
+        qRegisterMetaType<SharedPtr<BackgroundExecutorResult>>("SharedPtr<BackgroundExecutorResult>");
+        return true;
+    }();
+    Q_UNUSED(registered)
+}
+
+BackgroundExecutor::BackgroundExecutor(TrainableTool* tool, QObject* parent)
+    : QObject(parent)
+    , m_thread(new QThread)
+    , m_tool(tool)
+    , m_timer(new QTimer(this))
+{
+    registerMetaTypes();
+
+    std::shared_ptr<TrainData> trainData;
+    if (m_tool)
+        trainData = m_tool->getTrainData();
+    m_worker = new BackgroundExecutorWorker(std::move(trainData));
+    m_worker->moveToThread(m_thread);
+
+    connect(m_thread, &QThread::finished, this, [this]() { m_interruptor = Interruptor(); });
+    connect(m_thread, &QThread::finished, m_worker, &QObject::deleteLater);
+    connect(this, &BackgroundExecutor::operate, this, &BackgroundExecutor::changeGui);
+    connect(this, &BackgroundExecutor::operate, m_worker, &BackgroundExecutorWorker::doWork);
+    connect(m_worker, &BackgroundExecutorWorker::resultReady, this, &BackgroundExecutor::forwardResults);
+    connect(m_worker, &BackgroundExecutorWorker::interruptorAvailable, this, &BackgroundExecutor::receiveInterruptor);
+
+    m_thread->start(QThread::InheritPriority);
+}
+
+BackgroundExecutor::~BackgroundExecutor()
+{
+    // Stop a training in progress before waiting for it. The worker lives until its thread finishes.
+    m_worker->requestInterruption();
+    m_thread->quit();
+    if (m_thread->wait(static_cast<unsigned long>(m_shutdownTimeout.count()))) {
+        delete m_thread;
+    } else {
+        // The training ignores the interruption: let the thread delete itself once it has finished,
+        // never destroy it while it runs.
+        qWarning("BackgroundExecutor: training did not stop in time; its thread is left to finish on its own");
+        connect(m_thread, &QThread::finished, m_thread, &QObject::deleteLater);
+        if (m_thread->isFinished())
+            m_thread->deleteLater();
+    }
+    if (m_waitCursorActive)
+        QApplication::restoreOverrideCursor();
+    if (m_spinner)
+        delete m_spinner.data();
+}
+
+bool BackgroundExecutor::useWaitCursor() const
+{
+    return m_useWaitCursor;
+}
+
+bool BackgroundExecutor::useSpinner() const
+{
+    return m_useSpinner;
+}
+
+std::chrono::milliseconds BackgroundExecutor::shutdownTimeout() const
+{
+    return m_shutdownTimeout;
+}
+
+void BackgroundExecutor::setShutdownTimeout(std::chrono::milliseconds timeout)
+{
+    m_shutdownTimeout = timeout;
+}
+
+void BackgroundExecutor::setUseWaitCursor(bool useWaitCursor)
+{
+    m_useWaitCursor = useWaitCursor;
+}
+
+void BackgroundExecutor::setUseSpinner(bool useSpinner)
+{
+    m_useSpinner = useSpinner;
+}
+
+void BackgroundExecutor::cancel()
+{
+    // Through the worker, so that a cancel made before the interruptor has reached this thread is
+    // kept and delivered when the run announces it.
+    m_worker->requestInterruption();
+}
+
+void BackgroundExecutor::receiveInterruptor(const Interruptor& interruptor)
+{
+    m_interruptor = interruptor;
+}
+
+void BackgroundExecutor::changeGui()
+{
+    QPointer<QWidget> widget = qobject_cast<QWidget*>(parent());
+    const bool waitCursor = m_useWaitCursor;
+    const bool spinner = m_useSpinner;
+    if (widget) {
+        widget->setEnabled(false);
+        if (waitCursor) {
+            QApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+            m_waitCursorActive = true;
+        }
+        if (spinner)
+            showTimedSpinner(std::chrono::milliseconds(1));
+    }
+    // Also without a widget parent, so that the executor frees itself after the result.
+    connect(m_worker, &BackgroundExecutorWorker::resultReady, this, [this, widget, waitCursor, spinner]() {
+        restoreGui(widget, waitCursor, spinner);
+    });
+}
+
+void BackgroundExecutor::restoreGui(QPointer<QWidget> widget, bool waitCursor, bool spinner)
+{
+    if (widget) {
+        if (spinner)
+            hideSpinner();
+        widget->setEnabled(true);
+    }
+    if (waitCursor && m_waitCursorActive) {
+        QApplication::restoreOverrideCursor();
+        m_waitCursorActive = false;
+    }
+    m_guiRestored = true;
+    deleteIfSlotsWereCalled();
+}
+
+void BackgroundExecutor::forwardResults(SharedPtr<BackgroundExecutorResult> ptrResult)
+{
+    emit handleResults(ptrResult);
+    m_resultsForwarded = true;
+    deleteIfSlotsWereCalled();
+}
+
+void BackgroundExecutor::deleteIfSlotsWereCalled()
+{
+    if (m_guiRestored && m_resultsForwarded)
+        deleteLater();
+}
+
+void BackgroundExecutor::showTimedSpinner(std::chrono::milliseconds timeout)
+{
+    connect(m_timer, &QTimer::timeout, this, &BackgroundExecutor::showSpinner, Qt::UniqueConnection);
+    m_timer->setSingleShot(true);
+    m_timer->start(timeout);
+}
+
+void BackgroundExecutor::showSpinner()
+{
+    auto* widget = qobject_cast<QWidget*>(parent());
+    if (!widget || m_spinner)
+        return;
+    initStyleBundle();
+    auto* label = new QLabel(widget);
+    auto* movie = new QMovie(QStringLiteral(":/resource/spinner.gif"), QByteArray(), this);
+    label->setMovie(movie);
+    movie->start();
+    label->setMinimumSize(100, 100);
+    label->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Minimum);
+    label->resize(label->minimumSizeHint().expandedTo(QSize(100, 100)));
+    label->move((widget->width() - label->width()) / 2, (widget->height() - label->height()) / 2);
+    widget->installEventFilter(this);
+    label->show();
+    m_spinner = label;
+}
+
+void BackgroundExecutor::hideSpinner()
+{
+    m_timer->stop();
+    if (m_spinner)
+        m_spinner->deleteLater();
+}
+
+bool BackgroundExecutor::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Resize && watched == parent() && m_spinner) {
+        const QSize size = static_cast<QResizeEvent*>(event)->size();
+        m_spinner->move((size.width() - m_spinner->width()) / 2, (size.height() - m_spinner->height()) / 2);
+    }
+    return QObject::eventFilter(watched, event);
+}
+} // namespace VantixLumetTroveCompanion
+} // namespace Plugin

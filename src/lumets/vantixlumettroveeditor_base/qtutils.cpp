@@ -1,0 +1,150 @@
+#include "qtutils.h"
+
+#include <vantixlumettrove/doubletostring.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDir>
+#include <QLocale>
+#include <QMetaEnum>
+#include <QPixmap>
+#include <QSettings>
+#include <QTranslator>
+#include <QWidget>
+
+#include <algorithm>
+#include <cstring>
+
+static void initTranslationsBundle()
+{
+    Q_INIT_RESOURCE(lumet_translations);
+}
+
+static void initStyleBundle()
+{
+    Q_INIT_RESOURCE(vantix);
+}
+
+namespace QtUtils
+{
+namespace
+{
+bool s_translationsBundleRegistered = false;
+bool s_styleBundleRegistered = false;
+bool s_translationInitialised = false;
+// Installed for the rest of the process, never deleted.
+QTranslator* s_translator = nullptr;
+
+// Copies text with its NUL into buffer if it fits; a text cut short ends on a whole UTF-8 character.
+bool copyFitting(const QByteArray& text, char* buffer, std::size_t size, bool cutAllowed)
+{
+    std::size_t length = std::size_t(text.size());
+    if (length + 1 > size) {
+        if (!cutAllowed)
+            return false;
+        length = size - 1;
+        while (length > 0 && (static_cast<unsigned char>(text[int(length)]) & 0xC0) == 0x80)
+            --length;
+    }
+    std::memcpy(buffer, text.constData(), length);
+    buffer[length] = '\0';
+    return true;
+}
+} // namespace
+
+void doubleToString(double value, int decimals, char* buffer)
+{
+    if (!buffer)
+        return;
+    const int precision = std::clamp(decimals, 0, int(DoubleToStringBufferSize));
+    const QLocale locale;
+    if (copyFitting(locale.toString(value, 'f', precision).toUtf8(), buffer, DoubleToStringBufferSize, false))
+        return;
+    copyFitting(locale.toString(value, 'e', std::min(precision, 15)).toUtf8(), buffer, DoubleToStringBufferSize, true);
+}
+
+QImage ColorToGray(const QImage& image)
+{
+    return image.convertToFormat(QImage::Format_Grayscale8);
+}
+
+void hideWidgetsByPropertyName(QWidget* widget, const char* propertyName)
+{
+    if (!widget || !propertyName)
+        return;
+    const QList<QWidget*> children = widget->findChildren<QWidget*>();
+    for (QWidget* child : children) {
+        if (!child->property(propertyName).isValid())
+            continue;
+        QSizePolicy policy = child->sizePolicy();
+        policy.setRetainSizeWhenHidden(false);
+        child->setSizePolicy(policy);
+        child->hide();
+    }
+}
+
+void setIsLastOnAction(QAction* action)
+{
+    if (!action)
+        return;
+    const QList<QWidget*> widgets = action->associatedWidgets();
+    for (QWidget* widget : widgets)
+        widget->setProperty("class", QStringLiteral("lastBeforeSeparator"));
+}
+
+int loadLanguageId()
+{
+    QSettings settings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Corvane"), QStringLiteral("Global"));
+    const QByteArray key = settings.value(QStringLiteral("Language"), QStringLiteral("en")).toString().toUtf8();
+    const QMetaEnum languages = QMetaEnum::fromType<Language>();
+    bool found = false;
+    const int value = languages.keyToValue(key.constData(), &found);
+    // keyToValue also accepts scoped or numeric spellings; only the exact key names count.
+    if (found && key == languages.valueToKey(value))
+        return value;
+    qWarning("invalid language string setting in Corvane / Global");
+    return en;
+}
+
+void initTranslation()
+{
+    if (!s_translationsBundleRegistered) {
+        initTranslationsBundle();
+        s_translationsBundleRegistered = true;
+    }
+    if (s_translationInitialised)
+        return;
+
+    Plugin::VantixLumetTrove::installDoubleToStringFunction(&doubleToString);
+
+    const QString key = QString::fromLatin1(QMetaEnum::fromType<Language>().valueToKey(loadLanguageId()));
+    const QString path = QDir::cleanPath(QStringLiteral(":/lumet_translations/") + QDir::separator() +
+                                         QStringLiteral("vantixlumettrove_%1").arg(key));
+    s_translator = new QTranslator();
+    if (!s_translator->load(path))
+        qWarning("%s", qPrintable(QStringLiteral("could not load translation for language '%1'").arg(key)));
+    QCoreApplication::installTranslator(s_translator);
+    s_translationInitialised = true;
+}
+
+int warningMessageBoxCustom(QWidget* widget,
+                            const QString& title,
+                            const QString& text,
+                            QMessageBox::StandardButtons buttons,
+                            QMessageBox::StandardButton defaultButton)
+{
+    Q_UNUSED(widget)
+    if (!s_styleBundleRegistered) {
+        initStyleBundle();
+        s_styleBundleRegistered = true;
+    }
+    QMessageBox box;
+    box.setWindowTitle(title);
+    box.setText(text);
+    box.setStandardButtons(buttons);
+    box.setDefaultButton(defaultButton);
+    box.setIconPixmap(QPixmap(QStringLiteral(":/style/icons/warning_yellow_24.svg")));
+    return box.exec();
+}
+} // namespace QtUtils

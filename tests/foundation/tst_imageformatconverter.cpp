@@ -1,0 +1,151 @@
+#include <vantixutility/imageformatconverter.h>
+
+#include <gcbase/exceptions.h>
+
+#include <QtTest>
+
+#include <vector>
+
+using namespace Vantix;
+
+class tst_ImageFormatConverter : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void refusesBadCalls_data();
+    void refusesBadCalls();
+    void bottomUpReversesLines();
+    void bilinearDemosaic();
+    void outputPaddingIsLeftAlone();
+    void exactBuffersForAnyGeometry();
+};
+
+void tst_ImageFormatConverter::refusesBadCalls_data()
+{
+    QTest::addColumn<uint>("source");
+    QTest::addColumn<uint>("target");
+    QTest::addColumn<int>("sourceSize");
+    QTest::addColumn<int>("targetSize");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("unsupported") << uint(PixelType_Mono8) << uint(PixelType_RGB16) << 64 << 64
+                                 << "Conversion between these pixel types is not supported.";
+    QTest::newRow("source short") << uint(PixelType_RGB8) << uint(PixelType_BGRa8) << 3 * 4 * 3 - 1 << 64
+                                  << "Source buffer is too small.";
+    QTest::newRow("target short") << uint(PixelType_RGB8) << uint(PixelType_BGRa8) << 64 << 4 * 4 * 3 - 1
+                                  << "Target buffer is too small.";
+    QTest::newRow("planar target short") << uint(PixelType_BayerRG8) << uint(PixelType_RGB8_Planar) << 64 << 3 * 4 * 3 - 1
+                                         << "Target buffer is too small.";
+}
+
+void tst_ImageFormatConverter::refusesBadCalls()
+{
+    QFETCH(uint, source);
+    QFETCH(uint, target);
+    QFETCH(int, sourceSize);
+    QFETCH(int, targetSize);
+    QFETCH(QString, message);
+    CImageFormatConverter converter;
+    converter.SetOutputPixelFormat(EPixelType(target));
+    std::vector<std::uint8_t> in(256, 1), out(256, 0);
+    try {
+        converter.Convert(out.data(), std::size_t(targetSize), in.data(), std::size_t(sourceSize), EPixelType(source), 4, 3, 0,
+                          ImageOrientation_TopDown);
+        QFAIL("no exception");
+    } catch (const GenICam::InvalidArgumentException& e) {
+        QCOMPARE(QString(e.getDescription()), message);
+    }
+    QCOMPARE(out[0], std::uint8_t(0));
+}
+
+void tst_ImageFormatConverter::bottomUpReversesLines()
+{
+    const std::vector<std::uint8_t> in = {1, 2, 3, 4, 5, 6};
+    std::vector<std::uint8_t> out(6);
+    CImageFormatConverter converter;
+    converter.SetOutputPixelFormat(PixelType_Mono8);
+    converter.Convert(out.data(), out.size(), in.data(), in.size(), PixelType_Mono8, 2, 3, 0, ImageOrientation_BottomUp);
+    QCOMPARE(out, (std::vector<std::uint8_t>{5, 6, 3, 4, 1, 2}));
+}
+
+void tst_ImageFormatConverter::bilinearDemosaic()
+{
+    // RGGB 4 x 4: R sites hold 100, B sites 20, G sites 60 except one G of 160.
+    std::vector<std::uint8_t> in = {100, 60, 100, 60,  //
+                                    60, 20, 160, 20,   //
+                                    100, 60, 100, 60,  //
+                                    60, 20, 60, 20};
+    std::vector<std::uint8_t> out(3 * 16);
+    CImageFormatConverter converter;
+    converter.SetOutputPixelFormat(PixelType_RGB8_Planar);
+    converter.Convert(out.data(), out.size(), in.data(), in.size(), PixelType_BayerRG8, 4, 4, 0, ImageOrientation_TopDown);
+    const auto r = [&](int x, int y) { return int(out[std::size_t(y * 4 + x)]); };
+    const auto g = [&](int x, int y) { return int(out[std::size_t(16 + y * 4 + x)]); };
+    const auto b = [&](int x, int y) { return int(out[std::size_t(32 + y * 4 + x)]); };
+    // Red site (2, 2): green from its four neighbours (160 above, 60 elsewhere), blue from the diagonals.
+    QCOMPARE(r(2, 2), 100);
+    QCOMPARE(g(2, 2), (160 + 60 + 60 + 60 + 2) / 4);
+    QCOMPARE(b(2, 2), 20);
+    // Blue site (1, 1): green cross, red diagonals.
+    QCOMPARE(b(1, 1), 20);
+    QCOMPARE(g(1, 1), (60 + 60 + 60 + 160 + 2) / 4);
+    QCOMPARE(r(1, 1), 100);
+    // Green site (2, 1) in a blue row: blue left and right, red above and below.
+    QCOMPARE(g(2, 1), 160);
+    QCOMPARE(b(2, 1), 20);
+    QCOMPARE(r(2, 1), 100);
+    // The border mirrors: site (0, 0) sees row 1 above and column 1 to its left.
+    QCOMPARE(g(0, 0), 60);
+    QCOMPARE(b(0, 0), 20);
+}
+
+void tst_ImageFormatConverter::outputPaddingIsLeftAlone()
+{
+    const std::vector<std::uint8_t> in = {10, 20, 30, 40, 50, 60}; // RGB8, 2 x 1
+    std::vector<std::uint8_t> out(2 * 4 + 3, 0xEE);
+    CImageFormatConverter converter;
+    converter.SetOutputPixelFormat(PixelType_BGRa8);
+    converter.SetOutputPaddingX(3);
+    QCOMPARE(converter.GetBufferSizeForConversion(2, 1), std::size_t(11));
+    converter.Convert(out.data(), out.size(), in.data(), in.size(), PixelType_RGB8, 2, 1, 0, ImageOrientation_TopDown);
+    QCOMPARE(out, (std::vector<std::uint8_t>{30, 20, 10, 255, 60, 50, 40, 255, 0xEE, 0xEE, 0xEE}));
+}
+
+void tst_ImageFormatConverter::exactBuffersForAnyGeometry()
+{
+    // Buffers of exactly the size the geometry needs (the last line without its padding): a read or
+    // write past them is caught by the sanitizer build.
+    const EPixelType outputs[] = {PixelType_Mono8, PixelType_Mono16, PixelType_RGB16, PixelType_RGB8_Planar,
+                                  PixelType_BGRa8};
+    // Every value of the mono, colour and custom ranges: the converter takes what it supports.
+    std::vector<EPixelType> sources;
+    for (std::uint32_t group : {0x01000000u, 0x02000000u, 0x81000000u, 0x82000000u})
+        for (std::uint32_t bits : {1u, 2u, 4u, 8u, 10u, 12u, 16u, 24u, 32u, 48u})
+            for (std::uint32_t id = 0; id <= 0x70; ++id)
+                sources.push_back(EPixelType(group | (bits << 16) | id));
+    const struct { std::uint32_t w, h; std::size_t pad; } geometries[] = {{1, 1, 0}, {1, 2, 1}, {2, 1, 0}, {3, 3, 3}, {5, 2, 1}};
+    int conversions = 0;
+    for (EPixelType output : outputs) {
+        for (EPixelType source : sources) {
+            if (!CImageFormatConverter::IsSupportedConversion(source, output))
+                continue;
+            for (const auto& g : geometries) {
+                const std::size_t sourceStride = ComputeStride(g.w, source, g.pad);
+                const std::size_t sourceSize = sourceStride * g.h - g.pad;
+                std::vector<std::uint8_t> in(sourceSize, 0xA5);
+                CImageFormatConverter converter;
+                converter.SetOutputPixelFormat(output);
+                converter.SetOutputPaddingX(g.pad);
+                const std::size_t targetSize = converter.GetBufferSizeForConversion(g.w, g.h) - g.pad;
+                std::vector<std::uint8_t> out(targetSize);
+                converter.Convert(out.data(), out.size(), in.data(), in.size(), source, g.w, g.h, g.pad,
+                                  ImageOrientation_TopDown);
+                ++conversions;
+            }
+        }
+    }
+    QVERIFY(conversions > 300);
+}
+
+QTEST_APPLESS_MAIN(tst_ImageFormatConverter)
+#include "tst_imageformatconverter.moc"

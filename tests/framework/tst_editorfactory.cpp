@@ -1,0 +1,396 @@
+// The editor dialogs as the host drives them, through EditorFactory.
+
+#include <vantixdataprocessinggui/core/editordescriptor.h>
+#include <vantixdataprocessinggui/core/editorfactory.h>
+#include <vantixdataprocessinggui/core/editorwidgetbase.h>
+#include <vantixdataprocessinggui/core/ieditorfactory.h>
+#include <vantixdataprocessinggui/qml/editorqmlcomponent.h>
+#include <vantixdataprocessinggui/qml/editorwidgetcontroller.h>
+#include <vantixdataprocessinggui/qml/editorwidgetdialog.h>
+
+#include <vantixdataprocessingcore/utils/typeinfo_impl.h>
+
+#include <gcbase/exceptions.h>
+
+#include "fixtures.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QPointer>
+#include <QPushButton>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <atomic>
+#include <functional>
+#include <thread>
+
+using namespace Vantix::DataProcessing;
+using Utils::TypeInfo;
+using Vantix::DataProcessingGui::Core::EditorDescriptor;
+using Vantix::DataProcessingGui::Core::EditorFactory;
+using Vantix::DataProcessingGui::Core::IEditorFactory;
+using Controller = Vantix_DataProcessingGui_QmlEditorWidgetController;
+
+namespace {
+
+template <class Exception, class F>
+QString messageOf(F&& call)
+{
+    try {
+        call();
+    } catch (const Exception& e) {
+        return QString::fromUtf8(e.what());
+    }
+    return QStringLiteral("(nothing thrown)");
+}
+
+// Offers one editor type without being able to create editors.
+class ListingFactory : public IEditorFactory
+{
+public:
+    explicit ListingFactory(const TypeInfo& type)
+        : m_type(type)
+    {
+    }
+    TypeInfo getTypeInfo(bool mustExist) const override { return Utils::objectTypeInfo<IEditorFactory>(mustExist); }
+    void* getRawPointer() override { return static_cast<IEditorFactory*>(this); }
+    const void* getRawPointer() const override { return static_cast<const IEditorFactory*>(this); }
+    GenICam::gcstring getName() const override { return "ListingFactory"; }
+    std::vector<EditorDescriptor> getEditorDescriptors() const override
+    {
+        return {EditorDescriptor("ListedEditor", "Listed", "", "", m_type, {}, false)};
+    }
+
+private:
+    TypeInfo m_type;
+};
+
+QDialog* runningDialog()
+{
+    return qobject_cast<QDialog*>(QApplication::activeModalWidget());
+}
+
+void clickOk(QDialog* dialog)
+{
+    if (auto* ok = dialog ? dialog->findChild<QPushButton*>(QStringLiteral("pushButtonOk")) : nullptr)
+        ok->click();
+}
+
+// Runs `action` once the modal run has started.
+template <class F>
+void whenRunning(F action)
+{
+    QTimer::singleShot(0, action);
+}
+
+void flushDeletes()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+} // namespace
+
+class tst_EditorFactory : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void argumentChecks();
+    void factoryList();
+    void dialogNames();
+    void qmlComponents();
+    void waitersReleased_data();
+    void waitersReleased();
+    void sameNodeOneEditor();
+    void reentrantCalls();
+    void removedWhileRunning_data();
+    void removedWhileRunning();
+    void helpRequests();
+
+private:
+    TypeInfo editorType() const { return Fixtures::goodType("Editor"); }
+
+    std::unique_ptr<EditorFactory> m_factory;
+};
+
+void tst_EditorFactory::init()
+{
+    m_factory.reset(new EditorFactory(Core::PluginLoaderFlags()));
+    m_factory->addSearchPath(Fixtures::goodFile());
+}
+
+void tst_EditorFactory::cleanup()
+{
+    m_factory.reset();
+    flushDeletes();
+}
+
+void tst_EditorFactory::argumentChecks()
+{
+    const auto node = Fixtures::newNode();
+    QCOMPARE(messageOf<GenICam::InvalidArgumentException>([&] { m_factory->showEditor(TypeInfo(), nullptr); }),
+             QStringLiteral("No valid editor typeinfo passed."));
+    QCOMPARE(messageOf<GenICam::InvalidArgumentException>([&] { m_factory->showEditor(editorType(), nullptr); }),
+             QStringLiteral("No valid graph node passed."));
+    const TypeInfo unknown = TypeInfo::getByName("Vantix::DataProcessingGui::Core::EditorWidgetBase", true);
+    QCOMPARE(messageOf<GenICam::InvalidArgumentException>([&] { m_factory->showEditor(unknown, node); }),
+             QStringLiteral("The node editor with the given type cannot be found."));
+
+    QCOMPARE(messageOf<GenICam::InvalidArgumentException>([&] { m_factory->addSearchPaths({VANTIX_PLUGIN_DIR, " \t "}); }),
+             QStringLiteral("Empty search path passed."));
+    QCOMPARE(m_factory->getSearchPaths(), GenICam::gcstring_vector{Fixtures::goodFile()});
+    QCOMPARE(m_factory->getEditorDescriptors().size(), std::size_t(4));
+
+    QCOMPARE(messageOf<GenICam::InvalidArgumentException>([&] { m_factory->getQmlComponent(editorType(), node, static_cast<QQmlEngine*>(nullptr)); }),
+             QStringLiteral("No valid QML engine passed."));
+    QCOMPARE(messageOf<GenICam::InvalidArgumentException>([&] { m_factory->getQmlComponent(editorType(), node, static_cast<QObject*>(nullptr)); }),
+             QStringLiteral("No parent object passed."));
+    QObject plain;
+    QCOMPARE(messageOf<GenICam::InvalidArgumentException>([&] { m_factory->getQmlComponent(editorType(), node, &plain); }),
+             QStringLiteral("No valid parent QML object passed."));
+
+    QCOMPARE(messageOf<GenICam::InvalidArgumentException>([&] { m_factory->removeEditor(nullptr); }),
+             QStringLiteral("No valid graph node passed."));
+    m_factory->removeEditor(node);
+}
+
+void tst_EditorFactory::factoryList()
+{
+    // A factory earlier in the list wins the listing; one that cannot create editors is passed over when opening.
+    EditorFactory factory{Core::PluginLoaderFlags()};
+    const auto listing = std::make_shared<ListingFactory>(editorType());
+    factory.addEditorFactories({listing, listing});
+    factory.addSearchPath(Fixtures::goodFile());
+    const auto descriptors = factory.getEditorDescriptors();
+    QCOMPARE(descriptors.size(), std::size_t(4));
+    QCOMPARE(descriptors.front().getName(), GenICam::gcstring("ListedEditor"));
+
+    const auto other = std::make_shared<ListingFactory>(Fixtures::goodType("SecondEditor"));
+    QCOMPARE(messageOf<GenICam::InvalidArgumentException>([&] { factory.addEditorFactories({other, other, nullptr}); }),
+             QStringLiteral("Invalid editor factory found."));
+    QCOMPARE(factory.getEditorDescriptors().size(), std::size_t(4));
+
+    const int live = Fixtures::liveEditors();
+    whenRunning([] { clickOk(runningDialog()); });
+    factory.showEditor(editorType(), Fixtures::newNode());
+    QCOMPARE(Fixtures::liveEditors(), live + 1);
+}
+
+// Names are "EditorWidget", "EditorWidget2", ...; removeEditor frees a name for the next node.
+void tst_EditorFactory::dialogNames()
+{
+    QQmlEngine engine;
+    const auto nodes = std::vector<std::shared_ptr<Core::IGraphNode>>{Fixtures::newNode(), Fixtures::newNode(), Fixtures::newNode()};
+    for (const auto& node : nodes)
+        delete m_factory->getQmlComponent(editorType(), node, &engine);
+    auto* controller = qobject_cast<Controller*>(
+        engine.rootContext()->contextProperty(QStringLiteral("_editorFactoryWidgetController")).value<QObject*>());
+    QVERIFY(controller);
+    QPointer<QDialog> first = controller->dialog(QStringLiteral("EditorWidget"));
+    QVERIFY(first);
+    QVERIFY(controller->dialog(QStringLiteral("EditorWidget2")));
+    QVERIFY(controller->dialog(QStringLiteral("EditorWidget3")));
+    QVERIFY(!controller->dialog(QStringLiteral("EditorWidget4")));
+
+    m_factory->removeEditor(nodes.front());
+    QVERIFY(!controller->dialog(QStringLiteral("EditorWidget")));
+    flushDeletes();
+    QVERIFY(!first);
+    delete m_factory->getQmlComponent(editorType(), Fixtures::newNode(), &engine);
+    QVERIFY(controller->dialog(QStringLiteral("EditorWidget")));
+    QVERIFY(!controller->dialog(QStringLiteral("EditorWidget4")));
+}
+
+void tst_EditorFactory::qmlComponents()
+{
+    QQmlEngine engine;
+    const auto node = Fixtures::newNode();
+    const int live = Fixtures::liveEditors();
+    std::unique_ptr<QQmlComponent> first(m_factory->getQmlComponent(editorType(), node, &engine));
+    std::unique_ptr<QQmlComponent> second(m_factory->getQmlComponent(editorType(), node, &engine));
+    QVERIFY(first && second && first != second);
+    QCOMPARE(Fixtures::liveEditors(), live + 1);
+    QVERIFY(qobject_cast<Controller*>(
+        engine.rootContext()->contextProperty(QStringLiteral("_editorFactoryWidgetController")).value<QObject*>()));
+
+    // An object published earlier stays.
+    QQmlEngine shared;
+    QObject earlier;
+    shared.rootContext()->setContextProperty(QStringLiteral("_editorFactoryWidgetController"), &earlier);
+    delete m_factory->getQmlComponent(editorType(), node, &shared);
+    QCOMPARE(shared.rootContext()->contextProperty(QStringLiteral("_editorFactoryWidgetController")).value<QObject*>(), &earlier);
+}
+
+void tst_EditorFactory::waitersReleased_data()
+{
+    QTest::addColumn<bool>("byOk");
+    QTest::newRow("OK") << true;
+    QTest::newRow("window closed") << false;
+}
+
+// Three further requests for the running dialog wait in nested loops; one OK or closing the
+// window releases them all, and each returns only once the dialog has ended.
+void tst_EditorFactory::waitersReleased()
+{
+    QFETCH(bool, byOk);
+    const auto node = Fixtures::newNode();
+    QStringList events;
+    QPointer<QDialog> dialog;
+    // Each waiter starts the next one from inside its own wait; the last one ends the dialog.
+    std::function<void(int)> wait = [&](int i) {
+        if (i < 2) {
+            QTimer::singleShot(0, [&, i] { wait(i + 1); });
+        } else {
+            QTimer::singleShot(20, [&] {
+                events << QStringLiteral("end");
+                if (byOk)
+                    clickOk(dialog);
+                else
+                    dialog->close();
+            });
+        }
+        m_factory->showEditor(editorType(), node);
+        events << QStringLiteral("waiter %1 %2").arg(i).arg(dialog && dialog->isVisible() ? "visible" : "hidden");
+    };
+    whenRunning([&] {
+        dialog = runningDialog();
+        wait(0);
+    });
+    m_factory->showEditor(editorType(), node);
+    events << QStringLiteral("done");
+    QCOMPARE(events, (QStringList{QStringLiteral("end"), QStringLiteral("waiter 2 hidden"), QStringLiteral("waiter 1 hidden"),
+                                  QStringLiteral("waiter 0 hidden"), QStringLiteral("done")}));
+    QVERIFY(dialog);
+    QCOMPARE(dialog->result(), byOk ? 1 : 0);
+}
+
+void tst_EditorFactory::sameNodeOneEditor()
+{
+    const auto node = Fixtures::newNode();
+    const int live = Fixtures::liveEditors();
+    QPointer<QDialog> first;
+    whenRunning([&] {
+        first = runningDialog();
+        clickOk(first);
+    });
+    m_factory->showEditor(editorType(), node);
+    QPointer<QDialog> second;
+    whenRunning([&] {
+        second = runningDialog();
+        clickOk(second);
+    });
+    // Another editor type for the same node still finds the node's editor.
+    m_factory->showEditor(Fixtures::goodType("SecondEditor"), node);
+    QVERIFY(first);
+    QCOMPARE(second, first);
+    QVERIFY(first->findChild<QWidget*>(QStringLiteral("FixtureEditor1")));
+    QCOMPARE(Fixtures::liveEditors(), live + 1);
+}
+
+// Calls into the factory from inside its running dialog go on; another thread waits for the dialog.
+void tst_EditorFactory::reentrantCalls()
+{
+    const auto node = Fixtures::newNode();
+    const auto other = Fixtures::newNode();
+    int helpCallbacks = 0;
+    connect(m_factory.get(), &EditorFactory::getHelpUrl, this, [&](const QString&, QString& url) {
+        helpCallbacks += int(m_factory->getEditorDescriptors().size());
+        url = QStringLiteral("x");
+    });
+
+    std::atomic<bool> threadDone{false};
+    bool threadDoneDuringRun = true;
+    std::thread thread;
+    QStringList events;
+    whenRunning([&] {
+        QDialog* outer = runningDialog();
+        thread = std::thread([&] {
+            m_factory->getEditorDescriptors();
+            threadDone = true;
+        });
+        events << QString::number(m_factory->getEditorDescriptors().size());
+        m_factory->removeEditor(other);
+        // A second dialog, modal inside the first.
+        whenRunning([&] {
+            events << QStringLiteral("inner running");
+            clickOk(runningDialog());
+        });
+        m_factory->showEditor(editorType(), other);
+        events << QStringLiteral("inner done");
+        QTimer::singleShot(100, [&, outer] {
+            threadDoneDuringRun = threadDone;
+            clickOk(outer);
+        });
+    });
+    m_factory->showEditor(editorType(), node);
+    thread.join();
+    QCOMPARE(events, (QStringList{QStringLiteral("4"), QStringLiteral("inner running"), QStringLiteral("inner done")}));
+    QVERIFY(!threadDoneDuringRun);
+    QVERIFY(threadDone);
+    QCOMPARE(helpCallbacks, 8);
+}
+
+void tst_EditorFactory::removedWhileRunning_data()
+{
+    QTest::addColumn<bool>("destroyFactory");
+    QTest::newRow("removeEditor") << false;
+    QTest::newRow("factory destroyed") << true;
+}
+
+// Removing the running dialog ends it and releases its waiters; the dialog and its editor go
+// once the run has returned.
+void tst_EditorFactory::removedWhileRunning()
+{
+    QFETCH(bool, destroyFactory);
+    const auto node = Fixtures::newNode();
+    const int live = Fixtures::liveEditors();
+    QStringList events;
+    QPointer<QDialog> dialog;
+    whenRunning([&] {
+        dialog = runningDialog();
+        QTimer::singleShot(0, [&] {
+            m_factory->showEditor(editorType(), node);
+            events << QStringLiteral("waiter");
+        });
+        QTimer::singleShot(50, [&] {
+            if (destroyFactory)
+                m_factory.reset();
+            else
+                m_factory->removeEditor(node);
+            events << QStringLiteral("removed");
+        });
+    });
+    m_factory->showEditor(editorType(), node);
+    events << QStringLiteral("done");
+    QCOMPARE(events, (QStringList{QStringLiteral("removed"), QStringLiteral("waiter"), QStringLiteral("done")}));
+    flushDeletes();
+    QVERIFY(!dialog);
+    QCOMPARE(Fixtures::liveEditors(), live);
+}
+
+// The editor's help requests reach the host, and the host's answer reaches the editor.
+void tst_EditorFactory::helpRequests()
+{
+    connect(m_factory.get(), &EditorFactory::getHelpUrl, this,
+            [](const QString& chapter, QString& url) { url = QStringLiteral("https://help.example.invalid/") + chapter; });
+    QSignalSpy requested(m_factory.get(), &EditorFactory::callHelpUrl);
+    QString answer;
+    whenRunning([&] {
+        QDialog* dialog = runningDialog();
+        if (QWidget* editor = dialog->findChild<QWidget*>(QStringLiteral("FixtureEditor1")))
+            answer = editor->property("helpUrl").toString();
+        clickOk(dialog);
+    });
+    m_factory->showEditor(editorType(), Fixtures::newNode());
+    QCOMPARE(answer, QStringLiteral("https://help.example.invalid/fixtureChapter"));
+    QCOMPARE(requested.size(), 1);
+    QCOMPARE(requested.at(0).at(0).toString(), QStringLiteral("fixtureChapter"));
+}
+
+QTEST_MAIN(tst_EditorFactory)
+#include "tst_editorfactory.moc"
