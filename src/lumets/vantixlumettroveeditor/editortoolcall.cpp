@@ -25,12 +25,13 @@ void reportFailure(QWidget* editor, const QString& title, const char* logCategor
         const QByteArray category(logCategory);
         const QByteArray className = category.mid(category.lastIndexOf('.') + 1);
         const auto catId = Vantix::DataProcessing::Utils::getCatId(logCategory);
+        namespace Log = Vantix::DataProcessing::Utils;
         if (message)
-            Vantix::DataProcessing::Utils::createLogEntry(4, catId, "%s %p: Exception caught while %s. Message: %s",
-                                                   className.constData(), static_cast<void*>(editor), action, message);
+            Log::createLogEntry(Log::Severity_Exception, catId, "%s %p: Exception caught while %s. Message: %s",
+                                className.constData(), static_cast<void*>(editor), action, message);
         else
-            Vantix::DataProcessing::Utils::createLogEntry(4, catId, "%s %p: Unknown exception caught while %s.",
-                                                   className.constData(), static_cast<void*>(editor), action);
+            Log::createLogEntry(Log::Severity_Exception, catId, "%s %p: Unknown exception caught while %s.",
+                                className.constData(), static_cast<void*>(editor), action);
 
         const QString text = message
             ? QCoreApplication::translate("Plugin::VantixLumetTroveCompanion::ToolCall",
@@ -40,8 +41,11 @@ void reportFailure(QWidget* editor, const QString& title, const char* logCategor
                                           "The tool reported an unknown error.");
         // Shown from the event loop, so that the failing handler, which may run inside a show or
         // hide of the dialog, ends first.
+        QCoreApplication* application = QCoreApplication::instance();
+        if (!application)
+            return;
         QPointer<QWidget> guard(editor);
-        QTimer::singleShot(0, qApp, [guard, title, text] {
+        QTimer::singleShot(0, application, [guard, title, text] {
             QtUtils::warningMessageBoxCustom(guard.data(), title, text, QMessageBox::Ok, QMessageBox::Ok);
         });
     }

@@ -257,7 +257,7 @@ void RegionMorphologyEditor::updateUiElements()
     ToolCall::withTool<RegionMorphology>(*this, [](RegionMorphology& tool) { tool.apply(); });
 
     {
-        // The editor's own starting point, so that what the tool holds always shows as a change.
+        // Start from the editor's own values; the tool's record is written over them below.
         ToolCall::ScopedFlag updating(m_updatingFromTool);
         ui->cbMorphOp->setCurrentText(m_morphOpTexts.at(0));
         ui->rbCircular->setChecked(true);
