@@ -4,11 +4,12 @@
 #include <vantixdataprocessinggui/core/editorwidgetbase.h>
 #include <vantixdataprocessinggui/core/ieditorfactory.h>
 #include <vantixdataprocessinggui/core/ieditorwidgetfactory.h>
+#include <vantixdataprocessinggui/qml/dpimagesource.h>
 #include <vantixdataprocessinggui/qml/editorwidgetcontroller.h>
 
 #include <vantixdataprocessingcore/utils/typeinfo_impl.h>
 
-#include <QtQml>
+#include <QtQml/qqml.h>
 
 namespace {
 
@@ -23,11 +24,12 @@ const TypeRegistrar<IEditorWidgetFactory, IEditorFactory, Utils::IObject> regist
 const TypeRegistrar<EditorWidgetBase, Utils::IObject> registerEditorWidgetBase(
     "Vantix::DataProcessingGui::Core::EditorWidgetBase");
 
-// The QML module "Corvane.DataProcessing" 1.0.
+// The QML module "Corvane.DataProcessing" 1.0: the image source, then the dialog controller.
 struct QmlRegistration
 {
     QmlRegistration()
     {
+        qmlRegisterType<Vantix_DataProcessingGui_QmlDPImageSource>("Corvane.DataProcessing", 1, 0, "DPImageSource");
         qmlRegisterUncreatableType<Vantix_DataProcessingGui_QmlEditorWidgetController>(
             "Corvane.DataProcessing", 1, 0, "DPEditorWidgetController", QStringLiteral("Not met to be created in qml."));
     }

@@ -8,11 +8,7 @@
 #include <QString>
 #include <QThread>
 
-// Shared with every other header that queues image pointers: declare the meta type once.
-#ifndef VANTIX_COWPTR_IIMAGE_METATYPE_DECLARED
-#define VANTIX_COWPTR_IIMAGE_METATYPE_DECLARED
-Q_DECLARE_METATYPE(Vantix::DataProcessing::Utils::COWPtr<Vantix::DataProcessing::Core::IImage>)
-#endif
+#include <vantixdataprocessinggui/core/imagemetatype.h>
 
 namespace Plugin
 {
