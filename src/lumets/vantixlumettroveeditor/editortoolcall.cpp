@@ -60,6 +60,12 @@ void setLayoutEnabled(QLayout* layout, bool enabled)
     layout->setEnabled(enabled);
 }
 
+void detachObject(EditorWidgetBase& editor, QLayout* mainLayout)
+{
+    setLayoutEnabled(mainLayout, false);
+    editor.EditorWidgetBase::resetObject();
+}
+
 void silenceForDestruction(QWidget* editor)
 {
     const auto widgets = editor->findChildren<QWidget*>();

@@ -2,6 +2,7 @@
 
 #include <vantixdataprocessinggui/core/editorwidgetbase.h>
 
+#include <QEvent>
 #include <QString>
 
 #include <exception>
@@ -15,6 +16,8 @@ class QWidget;
 namespace Plugin {
 namespace VantixLumetTroveCompanion {
 namespace ToolCall {
+using Vantix::DataProcessingGui::Core::EditorWidgetBase;
+
 // Calls f(tool) once with the node lock of the editor's tool held, for a group of calls that belong
 // together. Returns false without calling f when no object of class Tool is attached. The lock is
 // released before an exception from f passes on.
@@ -110,6 +113,64 @@ void setObjectWithLayout(QLayout* layout, Attach&& attach, Refresh&& refresh, De
         throw;
     }
     setLayoutEnabled(layout, true);
+}
+
+// Every editor's setObject: attaches the object within the frame above; refresh is the editor's refresh.
+template <typename Refresh>
+void attachObject(EditorWidgetBase& editor, QLayout* mainLayout,
+                  std::shared_ptr<Vantix::DataProcessing::Utils::IObject> object, Refresh&& refresh)
+{
+    setObjectWithLayout(mainLayout, [&] { editor.EditorWidgetBase::setObject(std::move(object)); }, refresh,
+                        [&] { editor.EditorWidgetBase::resetObject(); });
+}
+
+// Every editor's resetObject: the layout rests until the next object comes, the widgets keep what
+// they show.
+void detachObject(EditorWidgetBase& editor, QLayout* mainLayout);
+
+// One tool call as a handler makes it: f(tool) under the node lock, a failure reported instead of
+// thrown. Returns false when the call failed; true also when no object of class Tool is attached.
+template <typename Tool, typename F>
+bool guardedCall(EditorWidgetBase& editor, const QString& title, const char* logCategory, const char* action,
+                 F&& f) noexcept
+{
+    return guarded(&editor, title, logCategory, action, [&] { withTool<Tool>(editor, std::forward<F>(f)); });
+}
+
+// Commits the tool's pending settings; the first step of every refresh.
+template <typename Tool>
+void commit(const EditorWidgetBase& editor)
+{
+    withTool<Tool>(editor, [](Tool& tool) { tool.apply(); });
+}
+
+// Every editor's showEvent after the base's: a show by the program refreshes, a window restored by
+// the user keeps what is being edited.
+template <typename Refresh>
+void refreshOnShow(EditorWidgetBase& editor, const QEvent* event, const QString& title, const char* logCategory,
+                   Refresh&& refresh)
+{
+    if (event->spontaneous())
+        return;
+    guarded(&editor, title, logCategory, "refreshing the editor", std::forward<Refresh>(refresh));
+}
+
+// Every editor's hideEvent after the base's: a hide by the program drops the settings not committed
+// (Cancel, Esc and closing the window all end here); a window minimised by the user keeps them.
+template <typename Tool>
+void revertOnHide(EditorWidgetBase& editor, const QEvent* event, const QString& title, const char* logCategory)
+{
+    if (event->spontaneous())
+        return;
+    guardedCall<Tool>(editor, title, logCategory, "reverting the settings",
+                      [](Tool& tool) { tool.revertTransientSetting(); });
+}
+
+// The commit of every editor's onOkClicked; false when it failed and the dialog must stay open.
+template <typename Tool>
+bool applyOnOk(EditorWidgetBase& editor, const QString& title, const char* logCategory)
+{
+    return guardedCall<Tool>(editor, title, logCategory, "applying the settings", [](Tool& tool) { tool.apply(); });
 }
 
 // Silences the editor's widgets before the editor is torn down, so that a focus change while

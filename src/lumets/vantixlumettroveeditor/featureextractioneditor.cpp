@@ -52,40 +52,29 @@ std::vector<Vantix::DataProcessing::Utils::TypeInfo> FeatureExtractionEditor::ge
 
 void FeatureExtractionEditor::setObject(std::shared_ptr<Vantix::DataProcessing::Utils::IObject> object)
 {
-    ToolCall::setObjectWithLayout(ui->mainLayout, [&] { EditorWidgetBase::setObject(std::move(object)); },
-                                  [this] { updateUiElements(); }, [this] { EditorWidgetBase::resetObject(); });
+    ToolCall::attachObject(*this, ui->mainLayout, std::move(object), [this] { updateUiElements(); });
 }
 
 void FeatureExtractionEditor::resetObject()
 {
-    ui->mainLayout->setEnabled(false);
-    EditorWidgetBase::resetObject();
+    ToolCall::detachObject(*this, ui->mainLayout);
 }
 
 void FeatureExtractionEditor::showEvent(QShowEvent* event)
 {
     EditorWidgetBase::showEvent(event);
-    if (event->spontaneous())
-        return; // the window was restored: keep what the user is editing
-    ToolCall::guarded(this, m_title, kLogCategory, "refreshing the editor", [this] { updateUiElements(); });
+    ToolCall::refreshOnShow(*this, event, m_title, kLogCategory, [this] { updateUiElements(); });
 }
 
 void FeatureExtractionEditor::hideEvent(QHideEvent* event)
 {
     EditorWidgetBase::hideEvent(event);
-    if (event->spontaneous())
-        return; // the window was minimised
-    ToolCall::guarded(this, m_title, kLogCategory, "reverting the settings", [this] {
-        ToolCall::withTool<FeatureExtraction>(*this, [](FeatureExtraction& tool) { tool.revertTransientSetting(); });
-    });
+    ToolCall::revertOnHide<FeatureExtraction>(*this, event, m_title, kLogCategory);
 }
 
 void FeatureExtractionEditor::onOkClicked()
 {
-    const bool applied = ToolCall::guarded(this, m_title, kLogCategory, "applying the settings", [this] {
-        ToolCall::withTool<FeatureExtraction>(*this, [](FeatureExtraction& tool) { tool.apply(); });
-    });
-    if (applied)
+    if (ToolCall::applyOnOk<FeatureExtraction>(*this, m_title, kLogCategory))
         emit closeDialog(1);
 }
 
@@ -115,10 +104,9 @@ void FeatureExtractionEditor::connectFeatureCheckBoxes()
         connect(it.value(), &QCheckBox::toggled, this, [this, feature](bool on) {
             if (m_updatingFromTool)
                 return;
-            ToolCall::guarded(this, m_title, kLogCategory, "selecting a feature", [this, feature, on] {
-                ToolCall::withTool<FeatureExtraction>(*this,
-                                                      [feature, on](FeatureExtraction& tool) { tool.toggleFeature(feature, on); });
-            });
+            ToolCall::guardedCall<FeatureExtraction>(
+                *this, m_title, kLogCategory, "selecting a feature",
+                [feature, on](FeatureExtraction& tool) { tool.toggleFeature(feature, on); });
         });
     }
 }
@@ -137,7 +125,7 @@ void FeatureExtractionEditor::restoreCheckBoxToolTips()
 
 void FeatureExtractionEditor::updateUiElements()
 {
-    ToolCall::withTool<FeatureExtraction>(*this, [](FeatureExtraction& tool) { tool.apply(); });
+    ToolCall::commit<FeatureExtraction>(*this);
 
     const auto boxes = getFeatureCheckBoxes();
     {

@@ -54,40 +54,29 @@ std::vector<Vantix::DataProcessing::Utils::TypeInfo> RegionMorphologyEditor::get
 
 void RegionMorphologyEditor::setObject(std::shared_ptr<Vantix::DataProcessing::Utils::IObject> object)
 {
-    ToolCall::setObjectWithLayout(ui->mainLayout, [&] { EditorWidgetBase::setObject(std::move(object)); },
-                                  [this] { updateUiElements(); }, [this] { EditorWidgetBase::resetObject(); });
+    ToolCall::attachObject(*this, ui->mainLayout, std::move(object), [this] { updateUiElements(); });
 }
 
 void RegionMorphologyEditor::resetObject()
 {
-    ui->mainLayout->setEnabled(false);
-    EditorWidgetBase::resetObject();
+    ToolCall::detachObject(*this, ui->mainLayout);
 }
 
 void RegionMorphologyEditor::showEvent(QShowEvent* event)
 {
     EditorWidgetBase::showEvent(event);
-    if (event->spontaneous())
-        return; // the window was restored: keep what the user is editing
-    ToolCall::guarded(this, m_title, kLogCategory, "refreshing the editor", [this] { updateUiElements(); });
+    ToolCall::refreshOnShow(*this, event, m_title, kLogCategory, [this] { updateUiElements(); });
 }
 
 void RegionMorphologyEditor::hideEvent(QHideEvent* event)
 {
     EditorWidgetBase::hideEvent(event);
-    if (event->spontaneous())
-        return; // the window was minimised
-    ToolCall::guarded(this, m_title, kLogCategory, "reverting the settings", [this] {
-        ToolCall::withTool<RegionMorphology>(*this, [](RegionMorphology& tool) { tool.revertTransientSetting(); });
-    });
+    ToolCall::revertOnHide<RegionMorphology>(*this, event, m_title, kLogCategory);
 }
 
 void RegionMorphologyEditor::onOkClicked()
 {
-    const bool applied = ToolCall::guarded(this, m_title, kLogCategory, "applying the settings", [this] {
-        ToolCall::withTool<RegionMorphology>(*this, [](RegionMorphology& tool) { tool.apply(); });
-    });
-    if (applied)
+    if (ToolCall::applyOnOk<RegionMorphology>(*this, m_title, kLogCategory))
         emit closeDialog(1);
 }
 
@@ -194,9 +183,8 @@ void RegionMorphologyEditor::updateToTool_MorphOp()
     if (m_updatingFromTool)
         return;
     const auto op = static_cast<Params::MorphOp>(ui->cbMorphOp->currentData().toInt());
-    ToolCall::guarded(this, m_title, kLogCategory, "changing the operation", [this, op] {
-        ToolCall::withTool<RegionMorphology>(*this, [op](RegionMorphology& tool) { tool.setMorphOp(op); });
-    });
+    ToolCall::guardedCall<RegionMorphology>(*this, m_title, kLogCategory, "changing the operation",
+                                            [op](RegionMorphology& tool) { tool.setMorphOp(op); });
 }
 
 void RegionMorphologyEditor::updateToTool_MaskShape()
@@ -207,9 +195,8 @@ void RegionMorphologyEditor::updateToTool_MaskShape()
     ToolCall::checkInvariant(circular || ui->rbRectangular->isChecked(), "RegionMorphologyEditor::updateToTool_MaskShape",
                              "one mask shape must be checked");
     const auto shape = static_cast<Params::MaskShape>(circular ? 0 : 1);
-    ToolCall::guarded(this, m_title, kLogCategory, "changing the mask shape", [this, shape] {
-        ToolCall::withTool<RegionMorphology>(*this, [shape](RegionMorphology& tool) { tool.setMaskShape(shape); });
-    });
+    ToolCall::guardedCall<RegionMorphology>(*this, m_title, kLogCategory, "changing the mask shape",
+                                            [shape](RegionMorphology& tool) { tool.setMaskShape(shape); });
 }
 
 void RegionMorphologyEditor::updateToTool_MaskSizeRadius()
@@ -217,9 +204,8 @@ void RegionMorphologyEditor::updateToTool_MaskSizeRadius()
     if (m_updatingFromTool)
         return;
     const double radius = ui->spinBoxRadius->value();
-    ToolCall::guarded(this, m_title, kLogCategory, "changing the mask radius", [this, radius] {
-        ToolCall::withTool<RegionMorphology>(*this, [radius](RegionMorphology& tool) { tool.setMaskRadius(radius); });
-    });
+    ToolCall::guardedCall<RegionMorphology>(*this, m_title, kLogCategory, "changing the mask radius",
+                                            [radius](RegionMorphology& tool) { tool.setMaskRadius(radius); });
 }
 
 void RegionMorphologyEditor::updateToTool_MaskSizeWidth()
@@ -227,9 +213,8 @@ void RegionMorphologyEditor::updateToTool_MaskSizeWidth()
     if (m_updatingFromTool)
         return;
     const int width = ui->spinBoxWidth->value();
-    ToolCall::guarded(this, m_title, kLogCategory, "changing the mask width", [this, width] {
-        ToolCall::withTool<RegionMorphology>(*this, [width](RegionMorphology& tool) { tool.setMaskWidth(width); });
-    });
+    ToolCall::guardedCall<RegionMorphology>(*this, m_title, kLogCategory, "changing the mask width",
+                                            [width](RegionMorphology& tool) { tool.setMaskWidth(width); });
 }
 
 void RegionMorphologyEditor::updateToTool_MaskSizeHeight()
@@ -237,9 +222,8 @@ void RegionMorphologyEditor::updateToTool_MaskSizeHeight()
     if (m_updatingFromTool)
         return;
     const int height = ui->spinBoxHeight->value();
-    ToolCall::guarded(this, m_title, kLogCategory, "changing the mask height", [this, height] {
-        ToolCall::withTool<RegionMorphology>(*this, [height](RegionMorphology& tool) { tool.setMaskHeight(height); });
-    });
+    ToolCall::guardedCall<RegionMorphology>(*this, m_title, kLogCategory, "changing the mask height",
+                                            [height](RegionMorphology& tool) { tool.setMaskHeight(height); });
 }
 
 void RegionMorphologyEditor::updateToTool_ConnectedComponents()
@@ -247,14 +231,14 @@ void RegionMorphologyEditor::updateToTool_ConnectedComponents()
     if (m_updatingFromTool)
         return;
     const bool split = ui->cbConnectedComponents->checkState() == Qt::Checked;
-    ToolCall::guarded(this, m_title, kLogCategory, "changing the region splitting", [this, split] {
-        ToolCall::withTool<RegionMorphology>(*this, [split](RegionMorphology& tool) { tool.setFindConnectedComponents(split); });
-    });
+    ToolCall::guardedCall<RegionMorphology>(
+        *this, m_title, kLogCategory, "changing the region splitting",
+        [split](RegionMorphology& tool) { tool.setFindConnectedComponents(split); });
 }
 
 void RegionMorphologyEditor::updateUiElements()
 {
-    ToolCall::withTool<RegionMorphology>(*this, [](RegionMorphology& tool) { tool.apply(); });
+    ToolCall::commit<RegionMorphology>(*this);
 
     {
         // Start from the editor's own values; the tool's record is written over them below.

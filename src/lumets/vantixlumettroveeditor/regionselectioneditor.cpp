@@ -89,40 +89,29 @@ std::vector<Vantix::DataProcessing::Utils::TypeInfo> RegionSelectionEditor::getS
 
 void RegionSelectionEditor::setObject(std::shared_ptr<Vantix::DataProcessing::Utils::IObject> object)
 {
-    ToolCall::setObjectWithLayout(ui->mainLayout, [&] { EditorWidgetBase::setObject(std::move(object)); },
-                                  [this] { updateUiElements(); }, [this] { EditorWidgetBase::resetObject(); });
+    ToolCall::attachObject(*this, ui->mainLayout, std::move(object), [this] { updateUiElements(); });
 }
 
 void RegionSelectionEditor::resetObject()
 {
-    ui->mainLayout->setEnabled(false);
-    EditorWidgetBase::resetObject();
+    ToolCall::detachObject(*this, ui->mainLayout);
 }
 
 void RegionSelectionEditor::showEvent(QShowEvent* event)
 {
     EditorWidgetBase::showEvent(event);
-    if (event->spontaneous())
-        return; // the window was restored: keep what the user is editing
-    ToolCall::guarded(this, m_title, kLogCategory, "refreshing the editor", [this] { updateUiElements(); });
+    ToolCall::refreshOnShow(*this, event, m_title, kLogCategory, [this] { updateUiElements(); });
 }
 
 void RegionSelectionEditor::hideEvent(QHideEvent* event)
 {
     EditorWidgetBase::hideEvent(event);
-    if (event->spontaneous())
-        return; // the window was minimised
-    ToolCall::guarded(this, m_title, kLogCategory, "reverting the settings", [this] {
-        ToolCall::withTool<RegionSelection>(*this, [](RegionSelection& tool) { tool.revertTransientSetting(); });
-    });
+    ToolCall::revertOnHide<RegionSelection>(*this, event, m_title, kLogCategory);
 }
 
 void RegionSelectionEditor::onOkClicked()
 {
-    const bool applied = ToolCall::guarded(this, m_title, kLogCategory, "applying the settings", [this] {
-        ToolCall::withTool<RegionSelection>(*this, [](RegionSelection& tool) { tool.apply(); });
-    });
-    if (applied)
+    if (ToolCall::applyOnOk<RegionSelection>(*this, m_title, kLogCategory))
         emit closeDialog(1);
 }
 
@@ -180,9 +169,8 @@ void RegionSelectionEditor::setupAreaMinMaxConnections()
         ui->sliderAreaMax->setEnabled(!on);
         if (m_updatingFromTool)
             return;
-        ToolCall::guarded(this, m_title, kLogCategory, "changing the area limit", [this, on] {
-            ToolCall::withTool<RegionSelection>(*this, [on](RegionSelection& tool) { tool.setAreaMaxIsUnlimited(on); });
-        });
+        ToolCall::guardedCall<RegionSelection>(*this, m_title, kLogCategory, "changing the area limit",
+                                               [on](RegionSelection& tool) { tool.setAreaMaxIsUnlimited(on); });
     });
     ui->cbAreaMaxUnlimited->setChecked(Params::sm_defaultAreaMaxIsUnlimited);
 }
@@ -206,16 +194,14 @@ void RegionSelectionEditor::setupRoundnessMinMaxConnections()
     connect(ui->spinBoxRoundnessMin, QOverload<double>::of(&QDoubleSpinBox::valueChanged), this, [this](double v) {
         if (m_updatingFromTool)
             return;
-        ToolCall::guarded(this, m_title, kLogCategory, "changing the roundness", [this, v] {
-            ToolCall::withTool<RegionSelection>(*this, [v](RegionSelection& tool) { tool.setRoundnessMin(v); });
-        });
+        ToolCall::guardedCall<RegionSelection>(*this, m_title, kLogCategory, "changing the roundness",
+                                               [v](RegionSelection& tool) { tool.setRoundnessMin(v); });
     });
     connect(ui->spinBoxRoundnessMax, QOverload<double>::of(&QDoubleSpinBox::valueChanged), this, [this](double v) {
         if (m_updatingFromTool)
             return;
-        ToolCall::guarded(this, m_title, kLogCategory, "changing the roundness", [this, v] {
-            ToolCall::withTool<RegionSelection>(*this, [v](RegionSelection& tool) { tool.setRoundnessMax(v); });
-        });
+        ToolCall::guardedCall<RegionSelection>(*this, m_title, kLogCategory, "changing the roundness",
+                                               [v](RegionSelection& tool) { tool.setRoundnessMax(v); });
     });
     coupleMinMax(this, ui->spinBoxRoundnessMin, ui->spinBoxRoundnessMax, true);
 
@@ -247,16 +233,14 @@ void RegionSelectionEditor::setupRectangularityMinMaxConnections()
     connect(ui->spinBoxRectangularityMin, QOverload<double>::of(&QDoubleSpinBox::valueChanged), this, [this](double v) {
         if (m_updatingFromTool)
             return;
-        ToolCall::guarded(this, m_title, kLogCategory, "changing the rectangularity", [this, v] {
-            ToolCall::withTool<RegionSelection>(*this, [v](RegionSelection& tool) { tool.setRectangularityMin(v); });
-        });
+        ToolCall::guardedCall<RegionSelection>(*this, m_title, kLogCategory, "changing the rectangularity",
+                                               [v](RegionSelection& tool) { tool.setRectangularityMin(v); });
     });
     connect(ui->spinBoxRectangularityMax, QOverload<double>::of(&QDoubleSpinBox::valueChanged), this, [this](double v) {
         if (m_updatingFromTool)
             return;
-        ToolCall::guarded(this, m_title, kLogCategory, "changing the rectangularity", [this, v] {
-            ToolCall::withTool<RegionSelection>(*this, [v](RegionSelection& tool) { tool.setRectangularityMax(v); });
-        });
+        ToolCall::guardedCall<RegionSelection>(*this, m_title, kLogCategory, "changing the rectangularity",
+                                               [v](RegionSelection& tool) { tool.setRectangularityMax(v); });
     });
     coupleMinMax(this, ui->spinBoxRectangularityMin, ui->spinBoxRectangularityMax, true);
 
@@ -282,21 +266,20 @@ void RegionSelectionEditor::updateToTool_Area()
         min *= kSquareMillimetre;
         max *= kSquareMillimetre;
     }
-    ToolCall::guarded(this, m_title, kLogCategory, "changing the area", [this, unit, min, max] {
-        ToolCall::withTool<RegionSelection>(*this, [unit, min, max](RegionSelection& tool) {
-            tool.setAreaUnit(static_cast<Params::AreaUnit>(unit));
-            tool.setAreaMin(min);
-            tool.setAreaMax(max);
-        });
-    });
+    ToolCall::guardedCall<RegionSelection>(*this, m_title, kLogCategory, "changing the area",
+                                           [unit, min, max](RegionSelection& tool) {
+                                               tool.setAreaUnit(static_cast<Params::AreaUnit>(unit));
+                                               tool.setAreaMin(min);
+                                               tool.setAreaMax(max);
+                                           });
 }
 
 void RegionSelectionEditor::enableGroupArea(bool enabled)
 {
     bool unlimited = false;
-    ToolCall::guarded(this, m_title, kLogCategory, "reading the area limit", [this, &unlimited] {
-        ToolCall::withTool<RegionSelection>(*this, [&unlimited](RegionSelection& tool) { unlimited = tool.areaMaxIsUnlimited(); });
-    });
+    ToolCall::guardedCall<RegionSelection>(
+        *this, m_title, kLogCategory, "reading the area limit",
+        [&unlimited](RegionSelection& tool) { unlimited = tool.areaMaxIsUnlimited(); });
 
     ui->cbAreaEnable->setChecked(enabled);
     ui->cbAreaUnit->setEnabled(enabled);
@@ -310,9 +293,8 @@ void RegionSelectionEditor::enableGroupArea(bool enabled)
 
     if (m_updatingFromTool)
         return;
-    ToolCall::guarded(this, m_title, kLogCategory, "switching the area criterion", [this, enabled] {
-        ToolCall::withTool<RegionSelection>(*this, [enabled](RegionSelection& tool) { tool.setAreaIsEnabled(enabled); });
-    });
+    ToolCall::guardedCall<RegionSelection>(*this, m_title, kLogCategory, "switching the area criterion",
+                                           [enabled](RegionSelection& tool) { tool.setAreaIsEnabled(enabled); });
 }
 
 void RegionSelectionEditor::enableGroupRoundness(bool enabled)
@@ -324,9 +306,8 @@ void RegionSelectionEditor::enableGroupRoundness(bool enabled)
         w->setEnabled(enabled);
     if (m_updatingFromTool)
         return;
-    ToolCall::guarded(this, m_title, kLogCategory, "switching the roundness criterion", [this, enabled] {
-        ToolCall::withTool<RegionSelection>(*this, [enabled](RegionSelection& tool) { tool.setRoundnessIsEnabled(enabled); });
-    });
+    ToolCall::guardedCall<RegionSelection>(*this, m_title, kLogCategory, "switching the roundness criterion",
+                                           [enabled](RegionSelection& tool) { tool.setRoundnessIsEnabled(enabled); });
 }
 
 void RegionSelectionEditor::enableGroupRectangularity(bool enabled)
@@ -338,15 +319,14 @@ void RegionSelectionEditor::enableGroupRectangularity(bool enabled)
         w->setEnabled(enabled);
     if (m_updatingFromTool)
         return;
-    ToolCall::guarded(this, m_title, kLogCategory, "switching the rectangularity criterion", [this, enabled] {
-        ToolCall::withTool<RegionSelection>(*this,
-                                            [enabled](RegionSelection& tool) { tool.setRectangularityIsEnabled(enabled); });
-    });
+    ToolCall::guardedCall<RegionSelection>(
+        *this, m_title, kLogCategory, "switching the rectangularity criterion",
+        [enabled](RegionSelection& tool) { tool.setRectangularityIsEnabled(enabled); });
 }
 
 void RegionSelectionEditor::updateUiElements()
 {
-    ToolCall::withTool<RegionSelection>(*this, [](RegionSelection& tool) { tool.apply(); });
+    ToolCall::commit<RegionSelection>(*this);
 
     ToolCall::ScopedFlag updating(m_updatingFromTool);
 

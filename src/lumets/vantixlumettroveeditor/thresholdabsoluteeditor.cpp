@@ -53,40 +53,29 @@ std::vector<Vantix::DataProcessing::Utils::TypeInfo> ThresholdAbsoluteEditor::ge
 
 void ThresholdAbsoluteEditor::setObject(std::shared_ptr<Vantix::DataProcessing::Utils::IObject> object)
 {
-    ToolCall::setObjectWithLayout(ui->mainLayout, [&] { EditorWidgetBase::setObject(std::move(object)); },
-                                  [this] { updateUiElements(); }, [this] { EditorWidgetBase::resetObject(); });
+    ToolCall::attachObject(*this, ui->mainLayout, std::move(object), [this] { updateUiElements(); });
 }
 
 void ThresholdAbsoluteEditor::resetObject()
 {
-    ui->mainLayout->setEnabled(false);
-    EditorWidgetBase::resetObject();
+    ToolCall::detachObject(*this, ui->mainLayout);
 }
 
 void ThresholdAbsoluteEditor::showEvent(QShowEvent* event)
 {
     EditorWidgetBase::showEvent(event);
-    if (event->spontaneous())
-        return; // the window was restored: keep what the user is editing
-    ToolCall::guarded(this, m_title, kLogCategory, "refreshing the editor", [this] { updateUiElements(); });
+    ToolCall::refreshOnShow(*this, event, m_title, kLogCategory, [this] { updateUiElements(); });
 }
 
 void ThresholdAbsoluteEditor::hideEvent(QHideEvent* event)
 {
     EditorWidgetBase::hideEvent(event);
-    if (event->spontaneous())
-        return; // the window was minimised
-    ToolCall::guarded(this, m_title, kLogCategory, "reverting the settings", [this] {
-        ToolCall::withTool<ThresholdAbsolute>(*this, [](ThresholdAbsolute& tool) { tool.revertTransientSetting(); });
-    });
+    ToolCall::revertOnHide<ThresholdAbsolute>(*this, event, m_title, kLogCategory);
 }
 
 void ThresholdAbsoluteEditor::onOkClicked()
 {
-    const bool applied = ToolCall::guarded(this, m_title, kLogCategory, "applying the settings", [this] {
-        ToolCall::withTool<ThresholdAbsolute>(*this, [](ThresholdAbsolute& tool) { tool.apply(); });
-    });
-    if (applied)
+    if (ToolCall::applyOnOk<ThresholdAbsolute>(*this, m_title, kLogCategory))
         emit closeDialog(1);
 }
 
@@ -98,9 +87,8 @@ void ThresholdAbsoluteEditor::onCancelClicked()
 void ThresholdAbsoluteEditor::setupGrayRangeWidgets()
 {
     const auto pushSettings = [this] {
-        ToolCall::guarded(this, m_title, kLogCategory, "changing the gray range", [this] {
-            ToolCall::withTool<ThresholdAbsolute>(*this, [this](ThresholdAbsolute& tool) { tool.setSettings(m_settings); });
-        });
+        ToolCall::guardedCall<ThresholdAbsolute>(*this, m_title, kLogCategory, "changing the gray range",
+                                                 [this](ThresholdAbsolute& tool) { tool.setSettings(m_settings); });
     };
 
     const struct
@@ -151,7 +139,7 @@ void ThresholdAbsoluteEditor::setupGrayRangeWidgets()
 
 void ThresholdAbsoluteEditor::updateUiElements()
 {
-    ToolCall::withTool<ThresholdAbsolute>(*this, [](ThresholdAbsolute& tool) { tool.apply(); });
+    ToolCall::commit<ThresholdAbsolute>(*this);
     ToolCall::withTool<ThresholdAbsolute>(*this, [this](ThresholdAbsolute& tool) { m_settings = tool.settings(); });
 
     // The record pushes stay live: each spin box that changes sends the record just read.

@@ -48,40 +48,29 @@ std::vector<Vantix::DataProcessing::Utils::TypeInfo> ThresholdAutoEditor::getSup
 
 void ThresholdAutoEditor::setObject(std::shared_ptr<Vantix::DataProcessing::Utils::IObject> object)
 {
-    ToolCall::setObjectWithLayout(ui->mainLayout, [&] { EditorWidgetBase::setObject(std::move(object)); },
-                                  [this] { updateUiElements(); }, [this] { EditorWidgetBase::resetObject(); });
+    ToolCall::attachObject(*this, ui->mainLayout, std::move(object), [this] { updateUiElements(); });
 }
 
 void ThresholdAutoEditor::resetObject()
 {
-    ui->mainLayout->setEnabled(false);
-    EditorWidgetBase::resetObject();
+    ToolCall::detachObject(*this, ui->mainLayout);
 }
 
 void ThresholdAutoEditor::showEvent(QShowEvent* event)
 {
     EditorWidgetBase::showEvent(event);
-    if (event->spontaneous())
-        return; // the window was restored: keep what the user is editing
-    ToolCall::guarded(this, m_title, kLogCategory, "refreshing the editor", [this] { updateUiElements(); });
+    ToolCall::refreshOnShow(*this, event, m_title, kLogCategory, [this] { updateUiElements(); });
 }
 
 void ThresholdAutoEditor::hideEvent(QHideEvent* event)
 {
     EditorWidgetBase::hideEvent(event);
-    if (event->spontaneous())
-        return; // the window was minimised
-    ToolCall::guarded(this, m_title, kLogCategory, "reverting the settings", [this] {
-        ToolCall::withTool<ThresholdAuto>(*this, [](ThresholdAuto& tool) { tool.revertTransientSetting(); });
-    });
+    ToolCall::revertOnHide<ThresholdAuto>(*this, event, m_title, kLogCategory);
 }
 
 void ThresholdAutoEditor::onOkClicked()
 {
-    const bool applied = ToolCall::guarded(this, m_title, kLogCategory, "applying the settings", [this] {
-        ToolCall::withTool<ThresholdAuto>(*this, [](ThresholdAuto& tool) { tool.apply(); });
-    });
-    if (applied)
+    if (ToolCall::applyOnOk<ThresholdAuto>(*this, m_title, kLogCategory))
         emit closeDialog(1);
 }
 
@@ -118,14 +107,13 @@ void ThresholdAutoEditor::selectPolarity(int polarity)
 
 void ThresholdAutoEditor::pushSettings()
 {
-    ToolCall::guarded(this, m_title, kLogCategory, "changing the settings", [this] {
-        ToolCall::withTool<ThresholdAuto>(*this, [this](ThresholdAuto& tool) { tool.setSettings(m_settings); });
-    });
+    ToolCall::guardedCall<ThresholdAuto>(*this, m_title, kLogCategory, "changing the settings",
+                                         [this](ThresholdAuto& tool) { tool.setSettings(m_settings); });
 }
 
 void ThresholdAutoEditor::updateUiElements()
 {
-    ToolCall::withTool<ThresholdAuto>(*this, [](ThresholdAuto& tool) { tool.apply(); });
+    ToolCall::commit<ThresholdAuto>(*this);
     ToolCall::withTool<ThresholdAuto>(*this, [this](ThresholdAuto& tool) { m_settings = tool.settings(); });
     selectPolarity(m_settings.polarity);
 }

@@ -50,40 +50,29 @@ std::vector<Vantix::DataProcessing::Utils::TypeInfo> ThresholdRelativeEditor::ge
 
 void ThresholdRelativeEditor::setObject(std::shared_ptr<Vantix::DataProcessing::Utils::IObject> object)
 {
-    ToolCall::setObjectWithLayout(ui->mainLayout, [&] { EditorWidgetBase::setObject(std::move(object)); },
-                                  [this] { updateUiElements(); }, [this] { EditorWidgetBase::resetObject(); });
+    ToolCall::attachObject(*this, ui->mainLayout, std::move(object), [this] { updateUiElements(); });
 }
 
 void ThresholdRelativeEditor::resetObject()
 {
-    ui->mainLayout->setEnabled(false);
-    EditorWidgetBase::resetObject();
+    ToolCall::detachObject(*this, ui->mainLayout);
 }
 
 void ThresholdRelativeEditor::showEvent(QShowEvent* event)
 {
     EditorWidgetBase::showEvent(event);
-    if (event->spontaneous())
-        return; // the window was restored: keep what the user is editing
-    ToolCall::guarded(this, m_title, kLogCategory, "refreshing the editor", [this] { updateUiElements(); });
+    ToolCall::refreshOnShow(*this, event, m_title, kLogCategory, [this] { updateUiElements(); });
 }
 
 void ThresholdRelativeEditor::hideEvent(QHideEvent* event)
 {
     EditorWidgetBase::hideEvent(event);
-    if (event->spontaneous())
-        return; // the window was minimised
-    ToolCall::guarded(this, m_title, kLogCategory, "reverting the settings", [this] {
-        ToolCall::withTool<ThresholdRelative>(*this, [](ThresholdRelative& tool) { tool.revertTransientSetting(); });
-    });
+    ToolCall::revertOnHide<ThresholdRelative>(*this, event, m_title, kLogCategory);
 }
 
 void ThresholdRelativeEditor::onOkClicked()
 {
-    const bool applied = ToolCall::guarded(this, m_title, kLogCategory, "applying the settings", [this] {
-        ToolCall::withTool<ThresholdRelative>(*this, [](ThresholdRelative& tool) { tool.apply(); });
-    });
-    if (applied)
+    if (ToolCall::applyOnOk<ThresholdRelative>(*this, m_title, kLogCategory))
         emit closeDialog(1);
 }
 
@@ -145,14 +134,13 @@ void ThresholdRelativeEditor::selectPolarity(int polarity)
 
 void ThresholdRelativeEditor::pushSettings()
 {
-    ToolCall::guarded(this, m_title, kLogCategory, "changing the settings", [this] {
-        ToolCall::withTool<ThresholdRelative>(*this, [this](ThresholdRelative& tool) { tool.setSettings(m_settings); });
-    });
+    ToolCall::guardedCall<ThresholdRelative>(*this, m_title, kLogCategory, "changing the settings",
+                                             [this](ThresholdRelative& tool) { tool.setSettings(m_settings); });
 }
 
 void ThresholdRelativeEditor::updateUiElements()
 {
-    ToolCall::withTool<ThresholdRelative>(*this, [](ThresholdRelative& tool) { tool.apply(); });
+    ToolCall::commit<ThresholdRelative>(*this);
     ToolCall::withTool<ThresholdRelative>(*this, [this](ThresholdRelative& tool) { m_settings = tool.settings(); });
 
     // No guard: each widget that changes sends the record just read back to the tool.
