@@ -1,7 +1,7 @@
 // The feature extraction editor: one toggle per check box, the refresh of the selected features,
 // and the locked boxes while the graph runs.
 
-#include "editortestsupport.h"
+#include "recordingtool.h"
 
 #include <vantixlumettrove/featureextraction.h>
 
@@ -31,12 +31,10 @@ const char* const kBoxes[] = {"checkBoxArea",        "checkBoxCenterOfGravity", 
 // Gives the tool exactly the features listed and commits them.
 void selectOnly(FeatureExtraction& tool, const QList<int>& features)
 {
-    auto lock = tool.getLock();
-    lock->lock();
-    for (int f = 0; f < 6; ++f)
-        tool.toggleFeature(static_cast<FeatureExtraction::RegionFeature>(f), features.contains(f));
-    tool.apply();
-    lock->unlock();
+    commitUnderLock(tool, [&features](FeatureExtraction& t) {
+        for (int f = 0; f < 6; ++f)
+            t.toggleFeature(static_cast<FeatureExtraction::RegionFeature>(f), features.contains(f));
+    });
 }
 
 QStringList checkedBoxes(QWidget* editor)

@@ -1,7 +1,7 @@
 // The region morphology editor: the operation decides which mask widgets apply, the mask shapes
 // and sizes reach the tool once per change, and the refresh's edge cases.
 
-#include "editortestsupport.h"
+#include "recordingtool.h"
 
 #include <vantixlumettrove/regionmorphology.h>
 
@@ -20,7 +20,7 @@ using Params = Plugin::VantixLumetTrove::MorphOpParams;
 
 namespace {
 
-class RecordingRegionMorphology : public RegionMorphology
+class RecordingRegionMorphology : public RecordingTool<RegionMorphology>
 {
 public:
     void setMorphOp(Params::MorphOp v) override { note("op", v); RegionMorphology::setMorphOp(v); }
@@ -29,33 +29,13 @@ public:
     void setMaskWidth(int v) override { note("width", v); RegionMorphology::setMaskWidth(v); }
     void setMaskHeight(int v) override { note("height", v); RegionMorphology::setMaskHeight(v); }
     void setFindConnectedComponents(bool v) override { note("split", v); RegionMorphology::setFindConnectedComponents(v); }
-
-    // Sets pending values without recording them and commits.
-    void preset(const std::function<void(RegionMorphology&)>& f)
-    {
-        auto lock = getLock();
-        lock->lock();
-        f(*this);
-        apply();
-        lock->unlock();
-        calls.clear();
-    }
-
-    QStringList calls;
-
-private:
-    void note(const char* what, double v) { calls << QString("%1 %2").arg(what).arg(v); }
 };
 
-struct Fixture
+struct Fixture : ToolFixture<RecordingRegionMorphology>
 {
-    std::shared_ptr<RecordingRegionMorphology> tool = std::make_shared<RecordingRegionMorphology>();
-    EditorPtr editor = createEditor("RegionMorphologyEditor");
-
-    template <class W>
-    W* w(const char* name)
+    Fixture()
+        : ToolFixture("RegionMorphologyEditor")
     {
-        return child<W>(editor.get(), name);
     }
     void attach()
     {

@@ -1,7 +1,7 @@
 // The region selection editor: coupled minima and maxima, the area unit, the unlimited maximum,
 // the criterion switches, the range tooltips and a refresh that sends nothing back.
 
-#include "editortestsupport.h"
+#include "recordingtool.h"
 
 #include <vantixlumettrove/regionselection.h>
 
@@ -19,7 +19,7 @@ using Params = Plugin::VantixLumetTrove::RegionSelectionParams;
 namespace {
 
 // Records every setter call that reaches the tool.
-class RecordingRegionSelection : public RegionSelection
+class RecordingRegionSelection : public RecordingTool<RegionSelection>
 {
 public:
     void setAreaIsEnabled(bool v) override { note("areaEnabled", v); RegionSelection::setAreaIsEnabled(v); }
@@ -36,33 +36,13 @@ public:
     }
     void setRectangularityMin(double v) override { note("rectangularityMin", v); RegionSelection::setRectangularityMin(v); }
     void setRectangularityMax(double v) override { note("rectangularityMax", v); RegionSelection::setRectangularityMax(v); }
-
-    // Sets the pending values without recording and commits them.
-    void preset(const std::function<void(RegionSelection&)>& f)
-    {
-        auto lock = getLock();
-        lock->lock();
-        f(*this);
-        apply();
-        lock->unlock();
-        calls.clear();
-    }
-
-    QStringList calls;
-
-private:
-    void note(const char* what, double v) { calls << QString("%1 %2").arg(what).arg(v); }
 };
 
-struct Fixture
+struct Fixture : ToolFixture<RecordingRegionSelection>
 {
-    std::shared_ptr<RecordingRegionSelection> tool = std::make_shared<RecordingRegionSelection>();
-    EditorPtr editor = createEditor("RegionSelectionEditor");
-
-    template <class W>
-    W* w(const char* name)
+    Fixture()
+        : ToolFixture("RegionSelectionEditor")
     {
-        return child<W>(editor.get(), name);
     }
     void attach()
     {

@@ -1,7 +1,7 @@
 // The absolute threshold editor: the whole record reaches the tool with every change, the coupled
 // gray range, soft limits with their range tooltips, and the refresh that sends the tool's record.
 
-#include "editortestsupport.h"
+#include "recordingtool.h"
 
 #include <vantixlumettrove/thresholdabsolute.h>
 
@@ -25,23 +25,21 @@ public:
     }
     void preset(int minGray, int maxGray)
     {
-        auto lock = getLock();
-        lock->lock();
-        ThresholdAbsolute::setSettings({minGray, maxGray});
-        apply();
-        lock->unlock();
+        commitUnderLock(*this, [&](ThresholdAbsolute& t) { t.ThresholdAbsolute::setSettings({minGray, maxGray}); });
     }
     QStringList records;
 };
 
-struct Fixture
+struct Fixture : ToolFixture<RecordingThresholdAbsolute>
 {
-    std::shared_ptr<RecordingThresholdAbsolute> tool = std::make_shared<RecordingThresholdAbsolute>();
-    EditorPtr editor = createEditor("AbsoluteThresholdingBasicEditor");
-    QSpinBox* min = child<QSpinBox>(editor.get(), "spinboxMinGray");
-    QSpinBox* max = child<QSpinBox>(editor.get(), "spinboxMaxGray");
-    QSlider* minSlider = child<QSlider>(editor.get(), "sliderMinGray");
-    QSlider* maxSlider = child<QSlider>(editor.get(), "sliderMaxGray");
+    Fixture()
+        : ToolFixture("AbsoluteThresholdingBasicEditor")
+    {
+    }
+    QSpinBox* min = w<QSpinBox>("spinboxMinGray");
+    QSpinBox* max = w<QSpinBox>("spinboxMaxGray");
+    QSlider* minSlider = w<QSlider>("sliderMinGray");
+    QSlider* maxSlider = w<QSlider>("sliderMaxGray");
 
     void attach(int minGray, int maxGray)
     {

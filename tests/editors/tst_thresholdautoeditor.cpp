@@ -1,7 +1,7 @@
 // The automatic threshold editor: the polarity entries, the record sent on a choice, and the
 // refresh of a polarity that has no entry.
 
-#include "editortestsupport.h"
+#include "recordingtool.h"
 
 #include <vantixlumettrove/thresholdauto.h>
 
@@ -24,13 +24,9 @@ public:
     }
     void preset(int polarity)
     {
-        auto lock = getLock();
-        lock->lock();
         ThresholdAutoSettings s;
         s.polarity = polarity;
-        ThresholdAuto::setSettings(s);
-        apply();
-        lock->unlock();
+        commitUnderLock(*this, [&s](ThresholdAuto& t) { t.ThresholdAuto::setSettings(s); });
         records.clear();
     }
     QList<int> records;

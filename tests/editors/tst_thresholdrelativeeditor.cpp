@@ -1,7 +1,7 @@
 // The relative threshold editor: filter size, threshold and polarity in one record, the soft
 // ranges of the two sliders, and the refresh that sends the record once per changed widget.
 
-#include "editortestsupport.h"
+#include "recordingtool.h"
 
 #include <vantixlumettrove/thresholdrelative.h>
 
@@ -26,11 +26,9 @@ public:
     }
     void preset(int filterSize, int threshold, int polarity)
     {
-        auto lock = getLock();
-        lock->lock();
-        ThresholdRelative::setSettings({filterSize, threshold, polarity});
-        apply();
-        lock->unlock();
+        commitUnderLock(*this, [&](ThresholdRelative& t) {
+            t.ThresholdRelative::setSettings({filterSize, threshold, polarity});
+        });
         records.clear();
     }
     QStringList records;
