@@ -48,12 +48,12 @@ struct Fixture : ToolFixture<RecordingThresholdAbsolute>
         editor->show();
         tool->records.clear();
     }
-    void focus(QWidget* w)
+    void focus(QWidget* widget)
     {
         QApplication::setActiveWindow(editor.get());
         QVERIFY(QTest::qWaitForWindowActive(editor.get()));
-        w->setFocus();
-        QTRY_VERIFY(w->hasFocus());
+        widget->setFocus();
+        QTRY_VERIFY(widget->hasFocus());
     }
 };
 
