@@ -371,8 +371,9 @@ void tst_DPImageSource::writtenFrameIsNeverTheShownOne()
         QVERIFY(!r.wasMapped);
         blocks.insert(r.bits);
     }
-    // Held frames, the one being written and the one waiting for the GUI thread.
-    QVERIFY2(blocks.size() <= size_t(surface.held + 2), qPrintable(QString::number(blocks.size())));
+    // Held frames, the one the GUI thread is presenting (the surface drops its oldest only then), the
+    // one waiting for the GUI thread and the one being written.
+    QVERIFY2(blocks.size() <= size_t(surface.held + 3), qPrintable(QString::number(blocks.size())));
 }
 
 void tst_DPImageSource::floodIsBounded()

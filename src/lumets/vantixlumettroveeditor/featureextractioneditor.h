@@ -3,14 +3,20 @@
 #include <vantixdataprocessinggui/core/editorwidgetbase.h>
 #include <vantixlumettroveeditor_base/initqttranslation.h>
 
+#include <QMap>
 #include <vantixdataprocessingcore/utils/typeinfo_impl.h>
 
-#include <vector>
+#include <QString>
+
+class QCheckBox;
 
 namespace Plugin {
 namespace VantixLumetTroveCompanion {
+namespace Ui {
+class FeatureExtractionEditor;
+}
 
-// Editor of the region feature extraction; until its settings are built it shows the common frame only.
+// Chooses the region features that the feature extraction tool computes.
 class FeatureExtractionEditor : public Vantix::DataProcessingGui::Core::EditorWidgetBase, public InitQtTranslation
 {
     Q_OBJECT
@@ -21,7 +27,27 @@ public:
     ~FeatureExtractionEditor() override;
 
     std::vector<Vantix::DataProcessing::Utils::TypeInfo> getSupportedTypes() const override;
-};
+    void setObject(std::shared_ptr<Vantix::DataProcessing::Utils::IObject> object) override;
+    void resetObject() override;
 
+protected:
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+private slots:
+    void onOkClicked();
+    void onCancelClicked();
+
+private:
+    QMap<int, QCheckBox*> getFeatureCheckBoxes() const;
+    void connectFeatureCheckBoxes();
+    void backupCheckBoxToolTips();
+    void restoreCheckBoxToolTips();
+    void updateUiElements();
+
+    bool m_updatingFromTool;
+    Ui::FeatureExtractionEditor* ui;
+    QString m_title;
+};
 } // namespace VantixLumetTroveCompanion
 } // namespace Plugin

@@ -23,15 +23,41 @@
 #include "thresholdautoeditor.h"
 #include "thresholdrelativeeditor.h"
 
+#include <vantixdataprocessingcore/logging.h>
+#include <vantixdataprocessingcore/utils/typeinfo_impl.h>
+
 #include <cassert>
 #include <cstdlib>
 #include <cstring>
 
 using Vantix::DataProcessing::Utils::IObject;
 
+namespace {
+
+// What a destroy function is handed is deleted only when it is an editor of that function's module;
+// another module's editor or a foreign object is left alone and logged.
+template <class Editor>
+void destroyEditorOfModule(IObject* object, const char* module)
+{
+    if (!object)
+        return;
+    Editor* editor = Vantix::DataProcessing::Utils::type_cast<Editor>(object);
+    if (!editor)
+    {
+        static const int category = Vantix::DataProcessing::Utils::getCatId("vantix.dataprocessing.lumet.Plugin");
+        Vantix::DataProcessing::Utils::createLogEntry(3, category,
+                                                      "destroy_%s %p: The object is not an editor of this module; it is not deleted.",
+                                                      module, static_cast<void*>(object));
+        return;
+    }
+    delete editor;
+}
+
+} // namespace
+
 // The editor is built without parent and without object; `new` frees the memory again when the
-// constructor throws. The IObject part lies at a fixed place inside EditorWidgetBase, so the
-// static casts below convert between it and the editor class.
+// constructor throws. The destroy function casts back through the type registry, so that only an
+// editor of its own module is deleted.
 #define VANTIX_DEFINE_EDITOR_MODULE(Module, Class)                                                                     \
     IObject* create_##Module()                                                                                         \
     {                                                                                                                  \
@@ -39,7 +65,7 @@ using Vantix::DataProcessing::Utils::IObject;
     }                                                                                                                  \
     void destroy_##Module(IObject* object)                                                                             \
     {                                                                                                                  \
-        delete static_cast<Plugin::VantixLumetTroveCompanion::Class*>(object);                                         \
+        destroyEditorOfModule<Plugin::VantixLumetTroveCompanion::Class>(object, #Module);                              \
     }
 
 extern "C" {

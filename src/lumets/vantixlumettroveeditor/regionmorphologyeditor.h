@@ -5,12 +5,16 @@
 
 #include <vantixdataprocessingcore/utils/typeinfo_impl.h>
 
-#include <vector>
+#include <QString>
+#include <QStringList>
 
 namespace Plugin {
 namespace VantixLumetTroveCompanion {
+namespace Ui {
+class RegionMorphologyEditor;
+}
 
-// Editor of the region morphology; until its settings are built it shows the common frame only.
+// Configures the region morphology tool: operation, mask shape and size, region splitting.
 class RegionMorphologyEditor : public Vantix::DataProcessingGui::Core::EditorWidgetBase, public InitQtTranslation
 {
     Q_OBJECT
@@ -21,7 +25,36 @@ public:
     ~RegionMorphologyEditor() override;
 
     std::vector<Vantix::DataProcessing::Utils::TypeInfo> getSupportedTypes() const override;
-};
+    void setObject(std::shared_ptr<Vantix::DataProcessing::Utils::IObject> object) override;
+    void resetObject() override;
 
+protected:
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+private slots:
+    void updateToTool_MorphOp();
+    void updateToTool_MaskShape();
+    void updateToTool_MaskSizeRadius();
+    void updateToTool_MaskSizeWidth();
+    void updateToTool_MaskSizeHeight();
+    void updateToTool_ConnectedComponents();
+    void evalMaskShapeEnabled();
+    void onOkClicked();
+    void onCancelClicked();
+
+private:
+    void setupMorphOp();
+    void setupMaskShape();
+    void setupConnectedComponents();
+    void selectMorphOp(int morphOp);
+    void updateUiElements();
+
+    bool m_updatingFromTool;
+    Ui::RegionMorphologyEditor* ui;
+    QString m_title;
+    // Texts of the operations, indexed by the operation's value.
+    QStringList m_morphOpTexts;
+};
 } // namespace VantixLumetTroveCompanion
 } // namespace Plugin

@@ -1,22 +1,388 @@
 #include "regionselectioneditor.h"
+#include "ui_regionselectioneditor.h"
 
-#include "placeholderframe.h"
+#include "editortoolcall.h"
+#include <vantixlumettroveeditor_base/qtutils.h>
+#include <vantixlumettroveeditor_base/vantixlumettrovecompanionbase.h>
+
+#include <vantixlumettrove/regionselection.h>
+
+#include <QHideEvent>
+#include <QShowEvent>
+
+#include <algorithm>
 
 namespace Plugin {
 namespace VantixLumetTroveCompanion {
+namespace {
+using Plugin::VantixLumetTrove::RegionSelection;
+using Params = Plugin::VantixLumetTrove::RegionSelectionParams;
+constexpr const char* kLogCategory = "vantix.dataprocessing.lumet.RegionSelectionEditor";
+constexpr int kUnitPixels = 1;
+constexpr int kUnitWorld = 2;
+// The tool keeps world areas in square metres, the editor shows square millimetres.
+constexpr double kSquareMillimetre = 1e-6;
 
-RegionSelectionEditor::RegionSelectionEditor()
+// Keeps a minimum spin box at or below its maximum. While the user types into one of the two, its
+// partner waits for the end of the editing; a change made with the slider or by the program moves
+// the partner at once. With waitForFocusOut, Enter in the minimum leaves the maximum alone until
+// the focus leaves the minimum.
+void coupleMinMax(QObject* context, QDoubleSpinBox* min, QDoubleSpinBox* max, bool waitForFocusOut)
 {
-    setupPlaceholderFrame(this, QStringLiteral("Plugin__VantixLumetTroveCompanion__RegionSelectionEditor"), QStringLiteral("vantixLumetRegionSelection"));
-    setWindowTitle(tr("Region Selection", "title of this tool as used in message boxes"));
+    QObject::connect(min, QOverload<double>::of(&QDoubleSpinBox::valueChanged), context, [min, max](double v) {
+        if (!min->hasFocus())
+            max->setValue(std::max(v, max->value()));
+    });
+    QObject::connect(max, QOverload<double>::of(&QDoubleSpinBox::valueChanged), context, [min, max](double v) {
+        if (!max->hasFocus())
+            min->setValue(std::min(v, min->value()));
+    });
+    QObject::connect(min, &QDoubleSpinBox::editingFinished, context, [min, max, waitForFocusOut] {
+        if (waitForFocusOut && min->hasFocus())
+            return;
+        max->setValue(std::max(min->value(), max->value()));
+    });
+    QObject::connect(max, &QDoubleSpinBox::editingFinished, context,
+                     [min, max] { min->setValue(std::min(min->value(), max->value())); });
 }
 
-RegionSelectionEditor::~RegionSelectionEditor() = default;
+void checkSameRange(double minOfMin, double minOfMax, double maxOfMin, double maxOfMax, const char* text)
+{
+    ToolCall::checkInvariant(qFuzzyCompare(1.0 + minOfMin, 1.0 + minOfMax), "RegionSelectionEditor", text);
+    ToolCall::checkInvariant(qFuzzyCompare(1.0 + maxOfMin, 1.0 + maxOfMax), "RegionSelectionEditor", text);
+}
+} // namespace
+
+RegionSelectionEditor::RegionSelectionEditor()
+    : ui(new Ui::RegionSelectionEditor)
+    , m_title(tr("Region Selection", "title of this tool as used in message boxes"))
+    , m_pixelsText(tr("Pixels"))
+    , m_squareMillimetersText(tr("Square Millimeters"))
+    , m_updatingFromTool(false)
+{
+    ui->setupUi(this);
+    EditorWidgetBase::setWindowTitle(m_title);
+    VantixLumetTroveCompanionBase::setStyle(this);
+    VantixLumetTroveCompanionBase::setupEditorWidgetBackground(this);
+
+    connect(ui->pushButtonOk, &QPushButton::clicked, this, &RegionSelectionEditor::onOkClicked);
+    connect(ui->pushButtonCancel, &QPushButton::clicked, this, &RegionSelectionEditor::onCancelClicked);
+
+    setupAreaUnit();
+    setupAreaMinMaxConnections();
+    setupRoundnessMinMaxConnections();
+    setupRectangularityMinMaxConnections();
+    updateUiElements();
+    ui->labelGetHelp->setKdqChapter(tr("<chaptername>", "set the KDQ mapid as 'translation' here"));
+}
+
+RegionSelectionEditor::~RegionSelectionEditor()
+{
+    ToolCall::silenceForDestruction(this);
+    delete ui;
+}
 
 std::vector<Vantix::DataProcessing::Utils::TypeInfo> RegionSelectionEditor::getSupportedTypes() const
 {
     return {Vantix::DataProcessing::Utils::TypeInfo::getByName("Plugin::VantixLumetTrove::RegionSelection", true)};
 }
 
+void RegionSelectionEditor::setObject(std::shared_ptr<Vantix::DataProcessing::Utils::IObject> object)
+{
+    ToolCall::attachObject(*this, ui->mainLayout, std::move(object), [this] { updateUiElements(); });
+}
+
+void RegionSelectionEditor::resetObject()
+{
+    ToolCall::detachObject(*this, ui->mainLayout);
+}
+
+void RegionSelectionEditor::showEvent(QShowEvent* event)
+{
+    EditorWidgetBase::showEvent(event);
+    ToolCall::refreshOnShow(*this, event, m_title, kLogCategory, [this] { updateUiElements(); });
+}
+
+void RegionSelectionEditor::hideEvent(QHideEvent* event)
+{
+    EditorWidgetBase::hideEvent(event);
+    ToolCall::revertOnHide<RegionSelection>(*this, event, m_title, kLogCategory);
+}
+
+void RegionSelectionEditor::onOkClicked()
+{
+    if (ToolCall::applyOnOk<RegionSelection>(*this, m_title, kLogCategory))
+        emit closeDialog(1);
+}
+
+void RegionSelectionEditor::onCancelClicked()
+{
+    emit closeDialog(0);
+}
+
+void RegionSelectionEditor::setupAreaUnit()
+{
+    ToolCall::setupComboBoxPopup(ui->cbAreaUnit);
+    connect(ui->cbAreaUnit, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &RegionSelectionEditor::updateToTool_Area);
+}
+
+void RegionSelectionEditor::fillAreaUnitComboBox(bool withWorldUnit)
+{
+    ui->cbAreaUnit->clear();
+    ui->cbAreaUnit->addItem(QIcon(), m_pixelsText, kUnitPixels);
+    if (withWorldUnit)
+        ui->cbAreaUnit->addItem(QIcon(), m_squareMillimetersText, kUnitWorld);
+}
+
+void RegionSelectionEditor::setupAreaMinMaxConnections()
+{
+    ui->sliderAreaMin->setToolTip(ui->labelAreaMin->toolTip());
+    ui->spinBoxAreaMin->setToolTip(ui->labelAreaMin->toolTip());
+    ui->sliderAreaMax->setToolTip(ui->labelAreaMax->toolTip());
+    ui->spinBoxAreaMax->setToolTip(ui->labelAreaMax->toolTip());
+
+    const char* const sameRange = "rewrite this code to set area min and max to individual values";
+    for (auto pair : {std::make_pair(ui->spinBoxAreaMin, ui->sliderAreaMin), std::make_pair(ui->spinBoxAreaMax, ui->sliderAreaMax)})
+    {
+        QtUtils::entangleSpinboxSlider(pair.second, pair.first, Params::sm_minAreaMin, 1.0, Params::sm_maxAreaMin, 10);
+        QtUtils::enableSoftLimit(pair.second, pair.first, Params::sm_minAreaMin, 999999.0);
+        checkSameRange(Params::sm_minAreaMin, Params::sm_minAreaMax, Params::sm_maxAreaMin, Params::sm_maxAreaMax, sameRange);
+    }
+
+    connect(ui->spinBoxAreaMin, QOverload<double>::of(&QDoubleSpinBox::valueChanged), this,
+            &RegionSelectionEditor::updateToTool_Area);
+    connect(ui->spinBoxAreaMax, QOverload<double>::of(&QDoubleSpinBox::valueChanged), this,
+            &RegionSelectionEditor::updateToTool_Area);
+    coupleMinMax(this, ui->spinBoxAreaMin, ui->spinBoxAreaMax, false);
+
+    ui->spinBoxAreaMin->setValue(Params::sm_defaultAreaMin);
+    ui->spinBoxAreaMax->setValue(Params::sm_defaultAreaMax);
+
+    connect(ui->cbAreaEnable, &QCheckBox::toggled, this, &RegionSelectionEditor::enableGroupArea);
+    ui->cbAreaEnable->setChecked(Params::sm_defaultAreaIsEnabled);
+    enableGroupArea(Params::sm_defaultAreaIsEnabled);
+
+    connect(ui->cbAreaMaxUnlimited, &QCheckBox::toggled, this, [this](bool on) {
+        ui->labelAreaMax->setEnabled(!on);
+        ui->spinBoxAreaMax->setEnabled(!on);
+        ui->sliderAreaMax->setEnabled(!on);
+        if (m_updatingFromTool)
+            return;
+        ToolCall::guardedCall<RegionSelection>(*this, m_title, kLogCategory, "changing the area limit",
+                                               [on](RegionSelection& tool) { tool.setAreaMaxIsUnlimited(on); });
+    });
+    ui->cbAreaMaxUnlimited->setChecked(Params::sm_defaultAreaMaxIsUnlimited);
+}
+
+void RegionSelectionEditor::setupRoundnessMinMaxConnections()
+{
+    ui->sliderRoundnessMin->setToolTip(ui->labelRoundnessMin->toolTip());
+    ui->spinBoxRoundnessMin->setToolTip(ui->labelRoundnessMin->toolTip());
+    ui->sliderRoundnessMax->setToolTip(ui->labelRoundnessMax->toolTip());
+    ui->spinBoxRoundnessMax->setToolTip(ui->labelRoundnessMax->toolTip());
+
+    const char* const sameRange = "rewrite this code to set roundness min and max to individual values";
+    for (auto pair :
+         {std::make_pair(ui->spinBoxRoundnessMin, ui->sliderRoundnessMin), std::make_pair(ui->spinBoxRoundnessMax, ui->sliderRoundnessMax)})
+    {
+        QtUtils::entangleSpinboxSlider(pair.second, pair.first, Params::sm_minRoundnessMin, 0.1, Params::sm_maxRoundnessMin, 100);
+        checkSameRange(Params::sm_minRoundnessMin, Params::sm_minRoundnessMax, Params::sm_maxRoundnessMin,
+                       Params::sm_maxRoundnessMax, sameRange);
+    }
+
+    connect(ui->spinBoxRoundnessMin, QOverload<double>::of(&QDoubleSpinBox::valueChanged), this, [this](double v) {
+        if (m_updatingFromTool)
+            return;
+        ToolCall::guardedCall<RegionSelection>(*this, m_title, kLogCategory, "changing the roundness",
+                                               [v](RegionSelection& tool) { tool.setRoundnessMin(v); });
+    });
+    connect(ui->spinBoxRoundnessMax, QOverload<double>::of(&QDoubleSpinBox::valueChanged), this, [this](double v) {
+        if (m_updatingFromTool)
+            return;
+        ToolCall::guardedCall<RegionSelection>(*this, m_title, kLogCategory, "changing the roundness",
+                                               [v](RegionSelection& tool) { tool.setRoundnessMax(v); });
+    });
+    coupleMinMax(this, ui->spinBoxRoundnessMin, ui->spinBoxRoundnessMax, true);
+
+    ui->spinBoxRoundnessMin->setValue(Params::sm_defaultRoundnessMin);
+    ui->spinBoxRoundnessMax->setValue(Params::sm_defaultRoundnessMax);
+
+    connect(ui->cbRoundnessEnable, &QCheckBox::toggled, this, &RegionSelectionEditor::enableGroupRoundness);
+    ui->cbRoundnessEnable->setChecked(Params::sm_defaultRoundnessIsEnabled);
+    enableGroupRoundness(Params::sm_defaultRoundnessIsEnabled);
+}
+
+void RegionSelectionEditor::setupRectangularityMinMaxConnections()
+{
+    ui->sliderRectangularityMin->setToolTip(ui->labelRectangularityMin->toolTip());
+    ui->spinBoxRectangularityMin->setToolTip(ui->labelRectangularityMin->toolTip());
+    ui->sliderRectangularityMax->setToolTip(ui->labelRectangularityMax->toolTip());
+    ui->spinBoxRectangularityMax->setToolTip(ui->labelRectangularityMax->toolTip());
+
+    const char* const sameRange = "rewrite this code to set rectangularity min and max to individual values";
+    for (auto pair : {std::make_pair(ui->spinBoxRectangularityMin, ui->sliderRectangularityMin),
+                      std::make_pair(ui->spinBoxRectangularityMax, ui->sliderRectangularityMax)})
+    {
+        QtUtils::entangleSpinboxSlider(pair.second, pair.first, Params::sm_minRectangularityMin, 0.1,
+                                       Params::sm_maxRectangularityMin, 100);
+        checkSameRange(Params::sm_minRectangularityMin, Params::sm_minRectangularityMax, Params::sm_maxRectangularityMin,
+                       Params::sm_maxRectangularityMax, sameRange);
+    }
+
+    connect(ui->spinBoxRectangularityMin, QOverload<double>::of(&QDoubleSpinBox::valueChanged), this, [this](double v) {
+        if (m_updatingFromTool)
+            return;
+        ToolCall::guardedCall<RegionSelection>(*this, m_title, kLogCategory, "changing the rectangularity",
+                                               [v](RegionSelection& tool) { tool.setRectangularityMin(v); });
+    });
+    connect(ui->spinBoxRectangularityMax, QOverload<double>::of(&QDoubleSpinBox::valueChanged), this, [this](double v) {
+        if (m_updatingFromTool)
+            return;
+        ToolCall::guardedCall<RegionSelection>(*this, m_title, kLogCategory, "changing the rectangularity",
+                                               [v](RegionSelection& tool) { tool.setRectangularityMax(v); });
+    });
+    coupleMinMax(this, ui->spinBoxRectangularityMin, ui->spinBoxRectangularityMax, true);
+
+    ui->spinBoxRectangularityMin->setValue(Params::sm_defaultRectangularityMin);
+    ui->spinBoxRectangularityMax->setValue(Params::sm_defaultRectangularityMax);
+
+    connect(ui->cbRectangularityEnable, &QCheckBox::toggled, this, &RegionSelectionEditor::enableGroupRectangularity);
+    ui->cbRectangularityEnable->setChecked(Params::sm_defaultRectangularityIsEnabled);
+    enableGroupRectangularity(Params::sm_defaultRectangularityIsEnabled);
+}
+
+void RegionSelectionEditor::updateToTool_Area()
+{
+    if (m_updatingFromTool)
+        return;
+    double min = ui->spinBoxAreaMin->value();
+    double max = ui->spinBoxAreaMax->value();
+    int unit = kUnitPixels;
+    const QString unitText = ui->cbAreaUnit->currentText();
+    if (unitText != m_pixelsText && unitText == m_squareMillimetersText)
+    {
+        unit = kUnitWorld;
+        min *= kSquareMillimetre;
+        max *= kSquareMillimetre;
+    }
+    ToolCall::guardedCall<RegionSelection>(*this, m_title, kLogCategory, "changing the area",
+                                           [unit, min, max](RegionSelection& tool) {
+                                               tool.setAreaUnit(static_cast<Params::AreaUnit>(unit));
+                                               tool.setAreaMin(min);
+                                               tool.setAreaMax(max);
+                                           });
+}
+
+void RegionSelectionEditor::enableGroupArea(bool enabled)
+{
+    bool unlimited = false;
+    ToolCall::guardedCall<RegionSelection>(
+        *this, m_title, kLogCategory, "reading the area limit",
+        [&unlimited](RegionSelection& tool) { unlimited = tool.areaMaxIsUnlimited(); });
+
+    ui->cbAreaEnable->setChecked(enabled);
+    ui->cbAreaUnit->setEnabled(enabled);
+    ui->labelAreaMin->setEnabled(enabled);
+    ui->spinBoxAreaMin->setEnabled(enabled);
+    ui->sliderAreaMin->setEnabled(enabled);
+    ui->labelAreaMax->setEnabled(enabled && !unlimited);
+    ui->spinBoxAreaMax->setEnabled(enabled && !unlimited);
+    ui->sliderAreaMax->setEnabled(enabled && !unlimited);
+    ui->cbAreaMaxUnlimited->setEnabled(enabled);
+
+    if (m_updatingFromTool)
+        return;
+    ToolCall::guardedCall<RegionSelection>(*this, m_title, kLogCategory, "switching the area criterion",
+                                           [enabled](RegionSelection& tool) { tool.setAreaIsEnabled(enabled); });
+}
+
+void RegionSelectionEditor::enableGroupRoundness(bool enabled)
+{
+    ui->cbRoundnessEnable->setChecked(enabled);
+    for (QWidget* w : {static_cast<QWidget*>(ui->labelRoundnessMin), static_cast<QWidget*>(ui->spinBoxRoundnessMin),
+                       static_cast<QWidget*>(ui->sliderRoundnessMin), static_cast<QWidget*>(ui->labelRoundnessMax),
+                       static_cast<QWidget*>(ui->spinBoxRoundnessMax), static_cast<QWidget*>(ui->sliderRoundnessMax)})
+        w->setEnabled(enabled);
+    if (m_updatingFromTool)
+        return;
+    ToolCall::guardedCall<RegionSelection>(*this, m_title, kLogCategory, "switching the roundness criterion",
+                                           [enabled](RegionSelection& tool) { tool.setRoundnessIsEnabled(enabled); });
+}
+
+void RegionSelectionEditor::enableGroupRectangularity(bool enabled)
+{
+    ui->cbRectangularityEnable->setChecked(enabled);
+    for (QWidget* w : {static_cast<QWidget*>(ui->labelRectangularityMin), static_cast<QWidget*>(ui->spinBoxRectangularityMin),
+                       static_cast<QWidget*>(ui->sliderRectangularityMin), static_cast<QWidget*>(ui->labelRectangularityMax),
+                       static_cast<QWidget*>(ui->spinBoxRectangularityMax), static_cast<QWidget*>(ui->sliderRectangularityMax)})
+        w->setEnabled(enabled);
+    if (m_updatingFromTool)
+        return;
+    ToolCall::guardedCall<RegionSelection>(
+        *this, m_title, kLogCategory, "switching the rectangularity criterion",
+        [enabled](RegionSelection& tool) { tool.setRectangularityIsEnabled(enabled); });
+}
+
+void RegionSelectionEditor::updateUiElements()
+{
+    ToolCall::commit<RegionSelection>(*this);
+
+    ToolCall::ScopedFlag updating(m_updatingFromTool);
+
+    double areaMin = 0.0;
+    double areaMax = 0.0;
+    bool areaMaxIsUnlimited = false;
+    int areaUnit = kUnitPixels;
+    bool areaIsEnabled = false;
+    double roundnessMin = 0.0;
+    double roundnessMax = 0.0;
+    bool roundnessIsEnabled = false;
+    double rectangularityMin = 0.0;
+    double rectangularityMax = 0.0;
+    bool rectangularityIsEnabled = false;
+    bool transformationConnected = false;
+    ToolCall::withTool<RegionSelection>(*this, [&](RegionSelection& tool) {
+        areaMin = tool.areaMin();
+        areaMax = tool.areaMax();
+        areaMaxIsUnlimited = tool.areaMaxIsUnlimited();
+        areaUnit = static_cast<int>(tool.areaUnit());
+        areaIsEnabled = tool.areaIsEnabled();
+        roundnessMin = tool.roundnessMin();
+        roundnessMax = tool.roundnessMax();
+        roundnessIsEnabled = tool.roundnessIsEnabled();
+        rectangularityMin = tool.rectangularityMin();
+        rectangularityMax = tool.rectangularityMax();
+        rectangularityIsEnabled = tool.rectangularityIsEnabled();
+        transformationConnected = tool.isTransformationConnected();
+    });
+
+    fillAreaUnitComboBox(transformationConnected);
+    if (areaUnit == kUnitPixels)
+        ui->cbAreaUnit->setCurrentText(m_pixelsText);
+    else if (areaUnit == kUnitWorld)
+        ui->cbAreaUnit->setCurrentText(m_squareMillimetersText);
+
+    // A world-unit area is shown in square millimetres, also when the transformation that offers the
+    // unit is gone; the next area change then sends the shown values as pixels.
+    if (areaUnit == kUnitWorld)
+    {
+        areaMin /= kSquareMillimetre;
+        areaMax /= kSquareMillimetre;
+    }
+
+    ui->spinBoxAreaMin->setValue(areaMin);
+    ui->spinBoxAreaMax->setValue(areaMax);
+    ui->cbAreaMaxUnlimited->setChecked(areaMaxIsUnlimited);
+    enableGroupArea(areaIsEnabled);
+
+    ui->spinBoxRoundnessMin->setValue(roundnessMin);
+    ui->spinBoxRoundnessMax->setValue(roundnessMax);
+    enableGroupRoundness(roundnessIsEnabled);
+
+    ui->spinBoxRectangularityMin->setValue(rectangularityMin);
+    ui->spinBoxRectangularityMax->setValue(rectangularityMax);
+    enableGroupRectangularity(rectangularityIsEnabled);
+}
 } // namespace VantixLumetTroveCompanion
 } // namespace Plugin

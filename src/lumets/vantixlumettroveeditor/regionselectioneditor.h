@@ -5,12 +5,15 @@
 
 #include <vantixdataprocessingcore/utils/typeinfo_impl.h>
 
-#include <vector>
+#include <QString>
 
 namespace Plugin {
 namespace VantixLumetTroveCompanion {
+namespace Ui {
+class RegionSelectionEditor;
+}
 
-// Editor of the region selection; until its settings are built it shows the common frame only.
+// Configures the region selection tool: area, roundness and rectangularity ranges.
 class RegionSelectionEditor : public Vantix::DataProcessingGui::Core::EditorWidgetBase, public InitQtTranslation
 {
     Q_OBJECT
@@ -21,7 +24,34 @@ public:
     ~RegionSelectionEditor() override;
 
     std::vector<Vantix::DataProcessing::Utils::TypeInfo> getSupportedTypes() const override;
-};
+    void setObject(std::shared_ptr<Vantix::DataProcessing::Utils::IObject> object) override;
+    void resetObject() override;
 
+protected:
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+private slots:
+    void onOkClicked();
+    void onCancelClicked();
+    void enableGroupArea(bool enabled);
+    void updateToTool_Area();
+    void enableGroupRoundness(bool enabled);
+    void enableGroupRectangularity(bool enabled);
+
+private:
+    void setupAreaUnit();
+    void fillAreaUnitComboBox(bool withWorldUnit);
+    void setupAreaMinMaxConnections();
+    void setupRoundnessMinMaxConnections();
+    void setupRectangularityMinMaxConnections();
+    void updateUiElements();
+
+    Ui::RegionSelectionEditor* ui;
+    QString m_title;
+    QString m_pixelsText;
+    QString m_squareMillimetersText;
+    bool m_updatingFromTool;
+};
 } // namespace VantixLumetTroveCompanion
 } // namespace Plugin

@@ -2,15 +2,19 @@
 
 #include <vantixdataprocessinggui/core/editorwidgetbase.h>
 #include <vantixlumettroveeditor_base/initqttranslation.h>
+#include <vantixlumettrove/thresholdabsolute.h>
 
 #include <vantixdataprocessingcore/utils/typeinfo_impl.h>
 
-#include <vector>
+#include <QString>
 
 namespace Plugin {
 namespace VantixLumetTroveCompanion {
+namespace Ui {
+class ThresholdAbsoluteEditor;
+}
 
-// Editor of the absolute thresholding; until its settings are built it shows the common frame only.
+// Configures the absolute threshold tool: the gray range of the output region.
 class ThresholdAbsoluteEditor : public Vantix::DataProcessingGui::Core::EditorWidgetBase, public InitQtTranslation
 {
     Q_OBJECT
@@ -21,7 +25,26 @@ public:
     ~ThresholdAbsoluteEditor() override;
 
     std::vector<Vantix::DataProcessing::Utils::TypeInfo> getSupportedTypes() const override;
-};
+    void setObject(std::shared_ptr<Vantix::DataProcessing::Utils::IObject> object) override;
+    void resetObject() override;
 
+protected:
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+private slots:
+    void onOkClicked();
+    void onCancelClicked();
+
+private:
+    void setupGrayRangeWidgets();
+    void updateUiElements();
+
+    Ui::ThresholdAbsoluteEditor* ui;
+    QString m_title;
+    Plugin::VantixLumetTrove::ThresholdAbsoluteSettings m_settings;
+    // Set while the refresh writes the gray range, which then is shown exactly as read.
+    bool m_refreshingGrayRange;
+};
 } // namespace VantixLumetTroveCompanion
 } // namespace Plugin

@@ -1,22 +1,121 @@
 #include "thresholdautoeditor.h"
+#include "ui_thresholdautoeditor.h"
 
-#include "placeholderframe.h"
+#include "editortoolcall.h"
+#include <vantixlumettroveeditor_base/qtutils.h>
+#include <vantixlumettroveeditor_base/vantixlumettrovecompanionbase.h>
+
+#include <QHideEvent>
+#include <QShowEvent>
 
 namespace Plugin {
 namespace VantixLumetTroveCompanion {
+namespace {
+using Plugin::VantixLumetTrove::ThresholdAuto;
+using Settings = Plugin::VantixLumetTrove::ThresholdAutoSettings;
+constexpr const char* kLogCategory = "vantix.dataprocessing.lumet.ThresholdAutoEditor";
+} // namespace
 
 ThresholdAutoEditor::ThresholdAutoEditor()
+    : ui(new Ui::ThresholdAutoEditor)
+    , m_title(tr("Auto Thresholding Basic", "title of this tool as used in message boxes"))
+    , m_settings()
+    , m_polarities({{0, tr("Light")}, {1, tr("Dark")}})
 {
-    setupPlaceholderFrame(this, QStringLiteral("Plugin__VantixLumetTroveCompanion__ThresholdAutoEditor"), QStringLiteral("vantixLumetThresholdAuto"));
-    setWindowTitle(tr("Auto Thresholding Basic", "title of this tool as used in message boxes"));
+    ui->setupUi(this);
+    EditorWidgetBase::setWindowTitle(m_title);
+    VantixLumetTroveCompanionBase::setStyle(this);
+    VantixLumetTroveCompanionBase::setupEditorWidgetBackground(this);
+
+    connect(ui->pushButtonOk, &QPushButton::clicked, this, &ThresholdAutoEditor::onOkClicked);
+    connect(ui->pushButtonCancel, &QPushButton::clicked, this, &ThresholdAutoEditor::onCancelClicked);
+
+    setupPolarityComboBox();
+    ui->labelGetHelp->setKdqChapter(tr("<chaptername>", "set the KDQ mapid as 'translation' here"));
+    updateUiElements();
 }
 
-ThresholdAutoEditor::~ThresholdAutoEditor() = default;
+ThresholdAutoEditor::~ThresholdAutoEditor()
+{
+    ToolCall::silenceForDestruction(this);
+    delete ui;
+}
 
 std::vector<Vantix::DataProcessing::Utils::TypeInfo> ThresholdAutoEditor::getSupportedTypes() const
 {
     return {Vantix::DataProcessing::Utils::TypeInfo::getByName("Plugin::VantixLumetTrove::ThresholdAuto", true)};
 }
 
+void ThresholdAutoEditor::setObject(std::shared_ptr<Vantix::DataProcessing::Utils::IObject> object)
+{
+    ToolCall::attachObject(*this, ui->mainLayout, std::move(object), [this] { updateUiElements(); });
+}
+
+void ThresholdAutoEditor::resetObject()
+{
+    ToolCall::detachObject(*this, ui->mainLayout);
+}
+
+void ThresholdAutoEditor::showEvent(QShowEvent* event)
+{
+    EditorWidgetBase::showEvent(event);
+    ToolCall::refreshOnShow(*this, event, m_title, kLogCategory, [this] { updateUiElements(); });
+}
+
+void ThresholdAutoEditor::hideEvent(QHideEvent* event)
+{
+    EditorWidgetBase::hideEvent(event);
+    ToolCall::revertOnHide<ThresholdAuto>(*this, event, m_title, kLogCategory);
+}
+
+void ThresholdAutoEditor::onOkClicked()
+{
+    if (ToolCall::applyOnOk<ThresholdAuto>(*this, m_title, kLogCategory))
+        emit closeDialog(1);
+}
+
+void ThresholdAutoEditor::onCancelClicked()
+{
+    emit closeDialog(0);
+}
+
+void ThresholdAutoEditor::setupPolarityComboBox()
+{
+    ui->cbPolarity->setToolTip(ui->labelPolarity->toolTip());
+    ui->cbPolarity->clear();
+    ToolCall::setupComboBoxPopup(ui->cbPolarity);
+    for (const auto& polarity : qAsConst(m_polarities))
+        ui->cbPolarity->addItem(QIcon(), polarity.second, polarity.first);
+    connect(ui->cbPolarity, QOverload<int>::of(&QComboBox::currentIndexChanged), this, [this](int) {
+        m_settings.polarity = ui->cbPolarity->currentData().toInt();
+        pushSettings();
+    });
+    selectPolarity(Settings::sm_defaultPolarity);
+}
+
+void ThresholdAutoEditor::selectPolarity(int polarity)
+{
+    for (const auto& entry : qAsConst(m_polarities))
+    {
+        if (entry.first == polarity)
+        {
+            ui->cbPolarity->setCurrentText(entry.second);
+            return;
+        }
+    }
+}
+
+void ThresholdAutoEditor::pushSettings()
+{
+    ToolCall::guardedCall<ThresholdAuto>(*this, m_title, kLogCategory, "changing the settings",
+                                         [this](ThresholdAuto& tool) { tool.setSettings(m_settings); });
+}
+
+void ThresholdAutoEditor::updateUiElements()
+{
+    ToolCall::commit<ThresholdAuto>(*this);
+    ToolCall::withTool<ThresholdAuto>(*this, [this](ThresholdAuto& tool) { m_settings = tool.settings(); });
+    selectPolarity(m_settings.polarity);
+}
 } // namespace VantixLumetTroveCompanion
 } // namespace Plugin

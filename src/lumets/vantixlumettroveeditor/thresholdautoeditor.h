@@ -2,15 +2,21 @@
 
 #include <vantixdataprocessinggui/core/editorwidgetbase.h>
 #include <vantixlumettroveeditor_base/initqttranslation.h>
+#include <vantixlumettrove/thresholdauto.h>
 
+#include <QList>
+#include <QPair>
 #include <vantixdataprocessingcore/utils/typeinfo_impl.h>
 
-#include <vector>
+#include <QString>
 
 namespace Plugin {
 namespace VantixLumetTroveCompanion {
+namespace Ui {
+class ThresholdAutoEditor;
+}
 
-// Editor of the automatic thresholding; until its settings are built it shows the common frame only.
+// Configures the automatic threshold tool: which part of the image is output.
 class ThresholdAutoEditor : public Vantix::DataProcessingGui::Core::EditorWidgetBase, public InitQtTranslation
 {
     Q_OBJECT
@@ -21,7 +27,27 @@ public:
     ~ThresholdAutoEditor() override;
 
     std::vector<Vantix::DataProcessing::Utils::TypeInfo> getSupportedTypes() const override;
-};
+    void setObject(std::shared_ptr<Vantix::DataProcessing::Utils::IObject> object) override;
+    void resetObject() override;
 
+protected:
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+private slots:
+    void onOkClicked();
+    void onCancelClicked();
+
+private:
+    void setupPolarityComboBox();
+    void selectPolarity(int polarity);
+    void updateUiElements();
+    void pushSettings();
+
+    Ui::ThresholdAutoEditor* ui;
+    QString m_title;
+    Plugin::VantixLumetTrove::ThresholdAutoSettings m_settings;
+    QList<QPair<int, QString>> m_polarities;
+};
 } // namespace VantixLumetTroveCompanion
 } // namespace Plugin

@@ -2,15 +2,25 @@
 
 #include <vantixdataprocessinggui/core/editorwidgetbase.h>
 #include <vantixlumettroveeditor_base/initqttranslation.h>
+#include <vantixlumettrove/thresholdrelative.h>
 
+#include <QList>
+#include <QPair>
 #include <vantixdataprocessingcore/utils/typeinfo_impl.h>
 
-#include <vector>
+#include <QString>
+
+class QLabel;
+class QSlider;
+class QSpinBox;
 
 namespace Plugin {
 namespace VantixLumetTroveCompanion {
+namespace Ui {
+class ThresholdRelativeEditor;
+}
 
-// Editor of the relative thresholding; until its settings are built it shows the common frame only.
+// Configures the relative threshold tool: mean filter size, threshold and polarity.
 class ThresholdRelativeEditor : public Vantix::DataProcessingGui::Core::EditorWidgetBase, public InitQtTranslation
 {
     Q_OBJECT
@@ -21,7 +31,31 @@ public:
     ~ThresholdRelativeEditor() override;
 
     std::vector<Vantix::DataProcessing::Utils::TypeInfo> getSupportedTypes() const override;
-};
+    void setObject(std::shared_ptr<Vantix::DataProcessing::Utils::IObject> object) override;
+    void resetObject() override;
 
+protected:
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+private slots:
+    void onOkClicked();
+    void onCancelClicked();
+
+private:
+    void setupFilterSizeWidgets();
+    void setupThresholdWidgets();
+    void setupPolarityComboBox();
+    void selectPolarity(int polarity);
+    void updateUiElements();
+    void setupSpinBoxSlider(QLabel* label, QSpinBox* spinBox, QSlider* slider, int min, int max, int softMax,
+                            int Plugin::VantixLumetTrove::ThresholdRelativeSettings::*field, int initial);
+    void pushSettings();
+
+    Ui::ThresholdRelativeEditor* ui;
+    QString m_title;
+    Plugin::VantixLumetTrove::ThresholdRelativeSettings m_settings;
+    QList<QPair<int, QString>> m_polarities;
+};
 } // namespace VantixLumetTroveCompanion
 } // namespace Plugin

@@ -133,9 +133,87 @@
 <context>
     <name>Plugin::VantixLumetTroveCompanion::FeatureExtractionEditor</name>
     <message>
+        <source>Frame</source>
+        <translation>框架</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Region Feature Extraction</source>
+        <comment>title of this tool as used in message boxes</comment>
+        <translation>区域特征提取</translation>
+    </message>
+    <message>
         <source>&lt;chaptername&gt;</source>
-        <comment>set the KDQ mapid as 'translation' here</comment>
+        <comment>set the KDQ mapid as &apos;translation&apos; here</comment>
         <translation>vantixLumetRegionFeatureExtraction</translation>
+    </message>
+    <message>
+        <source>These settings cannot be modified while the graph is running.</source>
+        <comment>this is the tooltip used while the checkboxes are disabled</comment>
+        <translation>配方运行期间无法更改这些设置。</translation>
+    </message>
+    <message>
+        <source>Region Features</source>
+        <translation>区域特征</translation>
+    </message>
+    <message>
+        <source>Select the features that you want to extract from the current region.</source>
+        <translation>选择要从当前区域中提取的特征。</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>面积</translation>
+    </message>
+    <message>
+        <source>The size of the region in pixels.</source>
+        <translation>区域的大小（像素）。</translation>
+    </message>
+    <message>
+        <source>Center of Gravity</source>
+        <translation>重心</translation>
+    </message>
+    <message>
+        <source>The pixel at the center of gravity of the region.</source>
+        <translation>位于区域重心的像素。</translation>
+    </message>
+    <message>
+        <source>Axis-aligned bounding box</source>
+        <translation>轴对齐边界框</translation>
+    </message>
+    <message>
+        <source>The smallest possible axis-aligned box around the region.</source>
+        <translation>包围区域的最小轴对齐矩形框。</translation>
+    </message>
+    <message>
+        <source>Oriented bounding box</source>
+        <translation>定向边界框</translation>
+    </message>
+    <message>
+        <source>The smallest possible non-axis-aligned box around the region.</source>
+        <translation>包围区域的最小非轴对齐矩形框。</translation>
+    </message>
+    <message>
+        <source>Roundness</source>
+        <translation>圆度</translation>
+    </message>
+    <message>
+        <source>The roundness of the region as value between 0.0 and 1.0.</source>
+        <translation>区域的圆度，取值介于 0.0 和 1.0 之间。</translation>
+    </message>
+    <message>
+        <source>Rectangularity</source>
+        <translation>矩形度</translation>
+    </message>
+    <message>
+        <source>The rectangularity of the region as value between 0.0 and 1.0.</source>
+        <translation>区域的矩形度，取值介于 0.0 和 1.0 之间。</translation>
     </message>
 </context>
 <context>
@@ -181,17 +259,227 @@
 <context>
     <name>Plugin::VantixLumetTroveCompanion::RegionMorphologyEditor</name>
     <message>
+        <source>Frame</source>
+        <translation>框架</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Region Morphology</source>
+        <comment>title of this tool as used in message boxes</comment>
+        <translation>区域形态学</translation>
+    </message>
+    <message>
+        <source>Opening</source>
+        <translation>开运算</translation>
+    </message>
+    <message>
+        <source>Closing</source>
+        <translation>闭运算</translation>
+    </message>
+    <message>
+        <source>Erosion</source>
+        <translation>腐蚀</translation>
+    </message>
+    <message>
+        <source>Dilation</source>
+        <translation>膨胀</translation>
+    </message>
+    <message>
+        <source>Fill</source>
+        <translation>填充</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
         <source>&lt;chaptername&gt;</source>
-        <comment>set the KDQ mapid as 'translation' here</comment>
+        <comment>set the KDQ mapid as &apos;translation&apos; here</comment>
         <translation>vantixLumetRegionMorphology</translation>
+    </message>
+    <message>
+        <source>Specify the radius of the circular region in pixels.</source>
+        <translation>指定圆形区域的半径（像素）。</translation>
+    </message>
+    <message>
+        <source>Specify the width of the rectangular region in pixels.</source>
+        <translation>指定矩形区域的宽度（像素）。</translation>
+    </message>
+    <message>
+        <source>Specify the height of the rectangular region in pixels. </source>
+        <translation>指定矩形区域的高度（像素）。</translation>
+    </message>
+    <message>
+        <source>Morphology Operations</source>
+        <translation>形态学运算</translation>
+    </message>
+    <message>
+        <source>Using the morphology operations, you can adjust the size and shape of a region.</source>
+        <translation>使用形态学运算修改区域的大小和形状。</translation>
+    </message>
+    <message>
+        <source>Mask Shape</source>
+        <translation>掩模形状</translation>
+    </message>
+    <message>
+        <source>You can specify the shape of the mask used for morphology operations.</source>
+        <translation>指定形态学运算所用掩模的形状。</translation>
+    </message>
+    <message>
+        <source>Circular</source>
+        <translation>圆形</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>半径</translation>
+    </message>
+    <message>
+        <source>Rectangular</source>
+        <translation>矩形</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>宽度</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>高度</translation>
+    </message>
+    <message>
+        <source>Region Splitting</source>
+        <translation>区域拆分</translation>
+    </message>
+    <message>
+        <source>Specify whether you want to turn connected components of a region into separate regions.</source>
+        <translation>指定是否将区域的连通分量拆分为单独的区域。</translation>
+    </message>
+    <message>
+        <source>Split regions</source>
+        <translation>拆分区域</translation>
     </message>
 </context>
 <context>
     <name>Plugin::VantixLumetTroveCompanion::RegionSelectionEditor</name>
     <message>
+        <source>Frame</source>
+        <translation>框架</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Region Selection</source>
+        <comment>title of this tool as used in message boxes</comment>
+        <translation>区域选择</translation>
+    </message>
+    <message>
+        <source>Pixels</source>
+        <translation>像素</translation>
+    </message>
+    <message>
+        <source>Square Millimeters</source>
+        <translation>平方毫米</translation>
+    </message>
+    <message>
         <source>&lt;chaptername&gt;</source>
-        <comment>set the KDQ mapid as 'translation' here</comment>
+        <comment>set the KDQ mapid as &apos;translation&apos; here</comment>
         <translation>vantixLumetRegionSelection</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>面积</translation>
+    </message>
+    <message>
+        <source>Specify the minimum and maximum area of the regions you want to select.</source>
+        <translation>指定要选择的区域的最小和最大面积。</translation>
+    </message>
+    <message>
+        <source>Enable filtering by area size.</source>
+        <translation>启用按面积大小筛选。</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>启用</translation>
+    </message>
+    <message>
+        <source>Select the unit for the area size.</source>
+        <translation>选择面积大小的单位。</translation>
+    </message>
+    <message>
+        <source>Minimum size of the region in pixels or meters.</source>
+        <translation>区域的最小大小（像素或平方米）。</translation>
+    </message>
+    <message>
+        <source>Min.</source>
+        <translation>最小</translation>
+    </message>
+    <message>
+        <source>Maximum size of the region in pixels or meters.</source>
+        <translation>区域的最大大小（像素或平方米）。</translation>
+    </message>
+    <message>
+        <source>Max.</source>
+        <translation>最大</translation>
+    </message>
+    <message>
+        <source>The area has no upper limit.</source>
+        <translation>面积没有上限。</translation>
+    </message>
+    <message>
+        <source>Unlimited</source>
+        <translation>无限制</translation>
+    </message>
+    <message>
+        <source>Roundness</source>
+        <translation>圆度</translation>
+    </message>
+    <message>
+        <source>Specify the minimum and maximum roundness of the regions you want to select.</source>
+        <translation>指定要选择的区域的最小和最大圆度。</translation>
+    </message>
+    <message>
+        <source>Enable filtering by roundness.</source>
+        <translation>启用按圆度筛选。</translation>
+    </message>
+    <message>
+        <source>Minimum roundness of the region.</source>
+        <translation>区域的最小圆度。</translation>
+    </message>
+    <message>
+        <source>Maximum roundness of the region.</source>
+        <translation>区域的最大圆度。</translation>
+    </message>
+    <message>
+        <source>Rectangularity</source>
+        <translation>矩形度</translation>
+    </message>
+    <message>
+        <source>Specify the minimum and maximum rectangularity of the regions you want to select.</source>
+        <translation>指定要选择的区域的最小和最大矩形度。</translation>
+    </message>
+    <message>
+        <source>Enable filtering by rectangularity.</source>
+        <translation>启用按矩形度筛选。</translation>
+    </message>
+    <message>
+        <source>Minimum rectangularity of the region.</source>
+        <translation>区域的最小矩形度。</translation>
+    </message>
+    <message>
+        <source>Maximum rectangularity of the region.</source>
+        <translation>区域的最大矩形度。</translation>
     </message>
 </context>
 <context>
@@ -205,25 +493,182 @@
 <context>
     <name>Plugin::VantixLumetTroveCompanion::ThresholdAbsoluteEditor</name>
     <message>
+        <source>Frame</source>
+        <translation>框架</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Absolute Thresholding Basic</source>
+        <comment>title of this tool as used in message boxes</comment>
+        <translation>绝对阈值分割 Basic</translation>
+    </message>
+    <message>
         <source>&lt;chaptername&gt;</source>
-        <comment>set the KDQ mapid as 'translation' here</comment>
+        <comment>set the KDQ mapid as &apos;translation&apos; here</comment>
         <translation>vantixLumetAbsoluteThresholding</translation>
+    </message>
+    <message>
+        <source>Absolute Threshold</source>
+        <translation>阈值</translation>
+    </message>
+    <message>
+        <source>Pixels within a gray value range will be selected for the output region.</source>
+        <translation>指定将图像分割为区域所用的灰度值范围。</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>下阈值</translation>
+    </message>
+    <message>
+        <source>Minimum gray value to be included in the output region.</source>
+        <translation>输出区域包含灰度值大于或等于此值的所有像素。</translation>
+    </message>
+    <message>
+        <source>Max</source>
+        <translation>上阈值</translation>
+    </message>
+    <message>
+        <source>Maximum gray value to be included in the output region.</source>
+        <translation>输出区域包含灰度值小于或等于此值的所有像素。</translation>
     </message>
 </context>
 <context>
     <name>Plugin::VantixLumetTroveCompanion::ThresholdAutoEditor</name>
     <message>
+        <source>Frame</source>
+        <translation>框架</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Auto Thresholding Basic</source>
+        <comment>title of this tool as used in message boxes</comment>
+        <translation>自动阈值分割 Basic</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>亮</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>暗</translation>
+    </message>
+    <message>
         <source>&lt;chaptername&gt;</source>
-        <comment>set the KDQ mapid as 'translation' here</comment>
+        <comment>set the KDQ mapid as &apos;translation&apos; here</comment>
         <translation>vantixLumetAutoThresholding</translation>
+    </message>
+    <message>
+        <source>Auto Threshold</source>
+        <translation>极性</translation>
+    </message>
+    <message>
+        <source>Specify whether to output the dark or the light part of the image.</source>
+        <translation>指定输出图像的暗部还是亮部。</translation>
+    </message>
+    <message>
+        <source>Polarity</source>
+        <translation>极性</translation>
+    </message>
+    <message>
+        <source>The polarity indicates whether dark or light pixels are included in the resulting region.</source>
+        <translation>极性指示输出区域包含暗像素还是亮像素。</translation>
     </message>
 </context>
 <context>
     <name>Plugin::VantixLumetTroveCompanion::ThresholdRelativeEditor</name>
     <message>
+        <source>Frame</source>
+        <translation>框架</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Relative Thresholding Basic</source>
+        <comment>title of this tool as used in message boxes</comment>
+        <translation>相对阈值分割 Basic</translation>
+    </message>
+    <message>
+        <source>Lighter</source>
+        <translation>更亮</translation>
+    </message>
+    <message>
+        <source>Darker</source>
+        <translation>更暗</translation>
+    </message>
+    <message>
+        <source>Similar</source>
+        <translation>相似</translation>
+    </message>
+    <message>
+        <source>Darker or lighter</source>
+        <translation>更暗或更亮</translation>
+    </message>
+    <message>
         <source>&lt;chaptername&gt;</source>
-        <comment>set the KDQ mapid as 'translation' here</comment>
+        <comment>set the KDQ mapid as &apos;translation&apos; here</comment>
         <translation>vantixLumetRelativeThresholding</translation>
+    </message>
+    <message>
+        <source>Relative Threshold</source>
+        <translation>如何使用相对阈值分割 Basic Lumet</translation>
+    </message>
+    <message>
+        <source>1. Specify a Filter size for generating a low-pass filtered image as the reference image.&lt;br&gt;
+2. Specify the Relative threshold to segment the input image relative to the reference image.&lt;br&gt;
+3. Specify the Polarity to define which pixels to include in the resulting region.</source>
+        <translation>1. 指定滤波器大小，用于生成作为参考图像的低通滤波图像。&lt;br&gt;
+2. 指定相对于参考图像的阈值，用于确定输出区域包含的像素。&lt;br&gt;
+3. 指定极性，以定义输出区域包含哪些像素。</translation>
+    </message>
+    <message>
+        <source>Filter Size</source>
+        <translation>滤波器大小</translation>
+    </message>
+    <message>
+        <source>Minimum gray value to be included in the output region.</source>
+        <translation>输入图像使用此处指定大小的方形均值滤波器进行滤波。</translation>
+    </message>
+    <message>
+        <source>Threshold</source>
+        <translation>相对阈值</translation>
+    </message>
+    <message>
+        <source>Maximum gray value to be included in the output region.</source>
+        <translation>指定相对于参考图像的阈值，用于确定输出区域包含的像素。</translation>
+    </message>
+    <message>
+        <source>Polarity</source>
+        <translation>极性</translation>
+    </message>
+    <message>
+        <source>Dark: Pixels with gray values below or equal the threshold (relative image  – threshold) are included. 
+
+Light: Pixels with gray values above or equal (relative image  – threshold) are segmented. 
+
+Similar: Pixels with gray values in the range of (relative image  – threshold) to (relative image  + threshold) are included. 
+
+Different: Pixels with gray values below or equal (relative image  – threshold) or above or equal (relative image  + threshold) are included. </source>
+        <translation>极性指示输出区域包含哪些相对于参考图像的像素。</translation>
     </message>
 </context>
 <context>
@@ -231,6 +676,19 @@
     <message>
         <source>Copy Link Location</source>
         <translation>复制链接地址</translation>
+    </message>
+</context>
+<context>
+    <name>Plugin::VantixLumetTroveCompanion::ToolCall</name>
+    <message>
+        <source>The tool reported an error:
+%1</source>
+        <translation>工具报告了一个错误：
+%1</translation>
+    </message>
+    <message>
+        <source>The tool reported an unknown error.</source>
+        <translation>工具报告了一个未知错误。</translation>
     </message>
 </context>
 </TS>
