@@ -20,7 +20,7 @@
 
 static void initImageEditorResources()
 {
-    Q_INIT_RESOURCE(imageeditor_icons);
+    Q_INIT_RESOURCE(imageeditor);
 }
 
 namespace {
