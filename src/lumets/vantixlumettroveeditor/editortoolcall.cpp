@@ -55,14 +55,9 @@ void reportFailure(QWidget* editor, const QString& title, const char* logCategor
     }
 }
 
-void setLayoutEnabled(QLayout* layout, bool enabled)
-{
-    layout->setEnabled(enabled);
-}
-
 void detachObject(EditorWidgetBase& editor, QLayout* mainLayout)
 {
-    setLayoutEnabled(mainLayout, false);
+    mainLayout->setEnabled(false);
     editor.EditorWidgetBase::resetObject();
 }
 

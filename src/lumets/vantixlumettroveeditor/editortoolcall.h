@@ -3,13 +3,13 @@
 #include <vantixdataprocessinggui/core/editorwidgetbase.h>
 
 #include <QEvent>
+#include <QLayout>
 #include <QString>
 
 #include <exception>
 #include <memory>
 #include <utility>
 
-class QLayout;
 class QComboBox;
 class QWidget;
 
@@ -59,7 +59,6 @@ bool guarded(QWidget* editor, const QString& title, const char* logCategory, con
     }
     return false;
 }
-void setLayoutEnabled(QLayout* layout, bool enabled);
 
 // Sets a flag for the lifetime of the object and clears it again, also when an exception passes.
 class ScopedFlag
@@ -78,21 +77,22 @@ private:
     bool& m_flag;
 };
 
-// The frame of every editor's setObject: the layout rests while the object is attached and the
-// widgets are filled, and is working again afterwards whatever happens. A refused object keeps the
-// previous one and what it shows; a tool that cannot be read leaves the editor without object,
-// showing its empty values; in both cases the exception passes on.
-template <typename Attach, typename Refresh, typename Detach>
-void setObjectWithLayout(QLayout* layout, Attach&& attach, Refresh&& refresh, Detach&& detach)
+// Every editor's setObject, refresh being the editor's refresh: the layout rests while the object is
+// attached and the widgets are filled, and is working again afterwards whatever happens. A refused
+// object keeps the previous one and what it shows; a tool that cannot be read leaves the editor
+// without object, showing its empty values; in both cases the exception passes on.
+template <typename Refresh>
+void attachObject(EditorWidgetBase& editor, QLayout* mainLayout,
+                  std::shared_ptr<Vantix::DataProcessing::Utils::IObject> object, Refresh&& refresh)
 {
-    setLayoutEnabled(layout, false);
+    mainLayout->setEnabled(false);
     try
     {
-        attach();
+        editor.EditorWidgetBase::setObject(std::move(object));
     }
     catch (...)
     {
-        setLayoutEnabled(layout, true);
+        mainLayout->setEnabled(true);
         throw;
     }
     try
@@ -101,7 +101,7 @@ void setObjectWithLayout(QLayout* layout, Attach&& attach, Refresh&& refresh, De
     }
     catch (...)
     {
-        detach();
+        editor.EditorWidgetBase::resetObject();
         try
         {
             refresh();
@@ -109,19 +109,10 @@ void setObjectWithLayout(QLayout* layout, Attach&& attach, Refresh&& refresh, De
         catch (...)
         {
         }
-        setLayoutEnabled(layout, true);
+        mainLayout->setEnabled(true);
         throw;
     }
-    setLayoutEnabled(layout, true);
-}
-
-// Every editor's setObject: attaches the object within the frame above; refresh is the editor's refresh.
-template <typename Refresh>
-void attachObject(EditorWidgetBase& editor, QLayout* mainLayout,
-                  std::shared_ptr<Vantix::DataProcessing::Utils::IObject> object, Refresh&& refresh)
-{
-    setObjectWithLayout(mainLayout, [&] { editor.EditorWidgetBase::setObject(std::move(object)); }, refresh,
-                        [&] { editor.EditorWidgetBase::resetObject(); });
+    mainLayout->setEnabled(true);
 }
 
 // Every editor's resetObject: the layout rests until the next object comes, the widgets keep what
