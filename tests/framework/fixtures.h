@@ -1,11 +1,13 @@
 #pragma once
 
-// Access to the fixture plug-ins that tests/plugin builds.
+// Access to the fixture plug-ins that tests/plugin builds, and small helpers of the framework tests.
 
 #include <vantixdataprocessingcore/igraphnode.h>
 #include <vantixdataprocessingcore/typeinfo.h>
 
 #include <vantixlumettrove/regionselection.h>
+
+#include <QString>
 
 #include <dlfcn.h>
 
@@ -50,6 +52,18 @@ inline int destroyCalls()
 inline std::shared_ptr<Vantix::DataProcessing::Core::IGraphNode> newNode()
 {
     return std::make_shared<Vantix::DataProcessing::Core::GraphNode>(std::make_shared<Plugin::VantixLumetTrove::RegionSelection>());
+}
+
+// The message of the `Exception` that `call` throws, or "(nothing thrown)".
+template <class Exception, class F>
+QString messageOf(F&& call)
+{
+    try {
+        call();
+    } catch (const Exception& e) {
+        return QString::fromUtf8(e.what());
+    }
+    return QStringLiteral("(nothing thrown)");
 }
 
 } // namespace Fixtures

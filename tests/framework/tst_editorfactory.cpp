@@ -33,19 +33,9 @@ using Vantix::DataProcessingGui::Core::EditorDescriptor;
 using Vantix::DataProcessingGui::Core::EditorFactory;
 using Vantix::DataProcessingGui::Core::IEditorFactory;
 using Controller = Vantix_DataProcessingGui_QmlEditorWidgetController;
+using Fixtures::messageOf;
 
 namespace {
-
-template <class Exception, class F>
-QString messageOf(F&& call)
-{
-    try {
-        call();
-    } catch (const Exception& e) {
-        return QString::fromUtf8(e.what());
-    }
-    return QStringLiteral("(nothing thrown)");
-}
 
 // Offers one editor type without being able to create editors.
 class ListingFactory : public IEditorFactory

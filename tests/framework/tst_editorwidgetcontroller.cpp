@@ -23,19 +23,9 @@ using namespace Vantix::DataProcessing;
 using Utils::TypeInfo;
 using Vantix::DataProcessingGui::Core::EditorFactory;
 using Controller = Vantix_DataProcessingGui_QmlEditorWidgetController;
+using Fixtures::messageOf;
 
 namespace {
-
-template <class Exception, class F>
-QString messageOf(F&& call)
-{
-    try {
-        call();
-    } catch (const Exception& e) {
-        return QString::fromUtf8(e.what());
-    }
-    return QStringLiteral("(nothing thrown)");
-}
 
 // Translates "Open Settings" into a text that needs escaping in both string literals.
 class AwkwardTranslator : public QTranslator

@@ -18,21 +18,7 @@ using Vantix::DataProcessingGui::Core::EditorDescriptor;
 using Vantix::DataProcessingGui::Core::EditorWidgetBase;
 using Vantix::DataProcessingGui::Core::IEditorWidgetFactory;
 using Vantix::DataProcessingGui::Core::Internal::PluginEditorWidgetFactory;
-
-namespace {
-
-template <class Exception, class F>
-QString messageOf(F&& call)
-{
-    try {
-        call();
-    } catch (const Exception& e) {
-        return QString::fromUtf8(e.what());
-    }
-    return QStringLiteral("(nothing thrown)");
-}
-
-} // namespace
+using Fixtures::messageOf;
 
 class tst_PluginEditorWidgetFactory : public QObject
 {

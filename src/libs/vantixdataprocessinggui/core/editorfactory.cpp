@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <mutex>
 #include <set>
 
 namespace Vantix {
@@ -34,21 +35,7 @@ namespace {
 
 const char* const SourceFile = "editorfactory";
 
-class Locker
-{
-public:
-    explicit Locker(DataProcessing::Threading::RecursiveMutex& mutex)
-        : m_mutex(mutex)
-    {
-        m_mutex.lock();
-    }
-    ~Locker() { m_mutex.unlock(); }
-    Locker(const Locker&) = delete;
-    Locker& operator=(const Locker&) = delete;
-
-private:
-    DataProcessing::Threading::RecursiveMutex& m_mutex;
-};
+using Locker = std::lock_guard<DataProcessing::Threading::RecursiveMutex>;
 
 } // namespace
 

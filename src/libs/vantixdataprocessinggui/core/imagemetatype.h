@@ -1,7 +1,6 @@
 #pragma once
 
-// The image pointer as a Qt meta type, for queued signals. Registered by name as
-// "Vantix::DataProcessing::Utils::COWPtr<Vantix::DataProcessing::Core::IImage>".
+// The image pointer as a Qt meta type, for queued signals and QVariant.
 
 #include <vantixdataprocessingcore/image.h>
 #include <vantixdataprocessingcore/utils/cowptr_impl.h>
@@ -9,3 +8,20 @@
 #include <QMetaType>
 
 Q_DECLARE_METATYPE(Vantix::DataProcessing::Utils::COWPtr<Vantix::DataProcessing::Core::IImage>)
+
+namespace Vantix {
+namespace DataProcessingGui {
+namespace Core {
+
+// Registers the image pointer under the name
+// "Vantix::DataProcessing::Utils::COWPtr<Vantix::DataProcessing::Core::IImage>"; returns its id.
+inline int registerImageMetaType()
+{
+    static const int id = qRegisterMetaType<DataProcessing::Utils::COWPtr<DataProcessing::Core::IImage>>(
+        "Vantix::DataProcessing::Utils::COWPtr<Vantix::DataProcessing::Core::IImage>");
+    return id;
+}
+
+} // namespace Core
+} // namespace DataProcessingGui
+} // namespace Vantix

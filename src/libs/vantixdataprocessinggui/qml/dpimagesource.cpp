@@ -9,18 +9,9 @@
 #include <QThread>
 #include <QVideoSurfaceFormat>
 
+using Vantix::DataProcessingGui::Core::registerImageMetaType;
 using Vantix::DataProcessingGui::Qml::DPVideoFramePool;
 using ImagePtr = Vantix::DataProcessing::Utils::COWPtr<Vantix::DataProcessing::Core::IImage>;
-
-namespace {
-
-int registerImageMetaType()
-{
-    static int const id = qRegisterMetaType<ImagePtr>("Vantix::DataProcessing::Utils::COWPtr<Vantix::DataProcessing::Core::IImage>");
-    return id;
-}
-
-} // namespace
 
 class Vantix_DataProcessingGui_QmlDPImageSource::Private
 {

@@ -149,10 +149,7 @@ void Vantix_DataProcessingGui_QmlEditorWidgetController::showDialog(QString qmlH
 void Vantix_DataProcessingGui_QmlEditorWidgetController::showDialog(SharedPtr<IGraphNode> ptrGraphNode, TypeInfo editorType,
                                                                     SharedPtr<IEditorWidgetFactory> ptrEditorWidgetFactory)
 {
-    const QString name = getOrCreateDialog(ptrGraphNode, editorType, ptrEditorWidgetFactory);
-    QPointer<EditorWidgetDialog> running(dialog(name));
-    if (running)
-        running->execDialog();
+    showDialog(getOrCreateDialog(ptrGraphNode, editorType, ptrEditorWidgetFactory));
 }
 
 QString Vantix_DataProcessingGui_QmlEditorWidgetController::createQmlButtonText(const QString& name)
