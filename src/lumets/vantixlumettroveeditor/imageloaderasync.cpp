@@ -38,11 +38,7 @@ void ImagerLoaderWorker::doWork(QString filename)
 
 void ImageLoaderAsync::registerMetaTypes()
 {
-    static const bool registered = [] {
-        qRegisterMetaType<COWPtr_IImage>("Vantix::DataProcessing::Utils::COWPtr<Vantix::DataProcessing::Core::IImage>");
-        return true;
-    }();
-    Q_UNUSED(registered)
+    Vantix::DataProcessingGui::Core::registerImageMetaType();
 }
 
 ImageLoaderAsync::ImageLoaderAsync()
