@@ -3,8 +3,9 @@
 // rectangle one brush dab touched) each stand beside a bare QPainter::drawImage of an already
 // prepared image of the same visible size into the same area (Blit/...).
 // For information: Render/... repaints after the view changed (zoom), Pan/... after a pan by whole
-// pixels, DabAndPaint/stroke includes the dab itself, NewImage/fit a new camera image, and
-// SelectionRegion reads the painted selection as a region.
+// pixels, DabAndPaint/stroke includes the dab itself, NewImage/fit a new camera image,
+// OverlayImage sets an overlay image of the image's size, and SelectionRegion reads the painted
+// selection as a region.
 #include <benchmark/benchmark.h>
 
 #include "imageoverlaywidget.h"
@@ -15,6 +16,7 @@
 #include <QRegion>
 
 #include <chrono>
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -142,6 +144,21 @@ void newImageCase(benchmark::State& state)
     }
 }
 
+// Setting an overlay image of the image's size (a tool result drawn over the image).
+void overlayImageCase(benchmark::State& state)
+{
+    Fixture& f = fixture();
+    QImage overlay(kImageWidth, kImageHeight, QImage::Format_RGB32);
+    overlay.fill(Qt::black);
+    for (int y = 0; y < kImageHeight; y += 8)
+        std::fill_n(reinterpret_cast<QRgb*>(overlay.scanLine(y)), kImageWidth, qRgb(0, 255, 0));
+    for (auto _ : state) {
+        f.view.setOverlayImage(overlay);
+        benchmark::DoNotOptimize(f.view.overlayImage().constBits());
+    }
+    f.view.setOverlayImage(QImage());
+}
+
 // Reading the painted selection as a region (the teach region of the embedding editors).
 void selectionRegionCase(benchmark::State& state)
 {
@@ -248,6 +265,7 @@ BENCHMARK_CAPTURE(renderCase, zoom4, std::string("zoom4"))->Name("Render/zoom4")
 BENCHMARK_CAPTURE(panCase, fit, std::string("fit"))->Name("Pan/fit")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(panCase, zoom4, std::string("zoom4"))->Name("Pan/zoom4")->Unit(benchmark::kMicrosecond);
 BENCHMARK(newImageCase)->Name("NewImage/fit")->Unit(benchmark::kMillisecond);
+BENCHMARK(overlayImageCase)->Name("OverlayImage")->Unit(benchmark::kMillisecond);
 BENCHMARK(selectionRegionCase)->Name("SelectionRegion")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(strokeCase, dab, StrokeRepaint::ViewWithDab)->Name("DabAndPaint/stroke")->UseManualTime()->MinTime(0.02)->Unit(benchmark::kMicrosecond);
 

@@ -338,7 +338,6 @@ void ImageEditorOverlayRectangle2::mouseMove(const QPoint& widgetPos, const QTra
         if (shift)
             a = std::round(a / (kPi / 4.0)) * (kPi / 4.0);
         storeAngle(a);
-        updateHandlePositions();
     } else if (m_activeHandle) {
         resizeTo(delta);
     }
@@ -392,21 +391,10 @@ void ImageEditorOverlayRectangle2::resizeTo(const QPointF& delta)
         return;  // the centre would leave its restriction: the step is dropped as a whole
 
     setImageCoordinates(centre);
-    const bool changesLength1 = isLeftSide(index) || isRightSide(index);
-    const bool changesLength2 = isTopSide(index) || isBottomSide(index);
-    if (changesLength1 && newLength1 >= 0.0 && !qFuzzyCompare(newLength1, m_length1)) {
-        m_length1 = newLength1;
-        updateHandlePositions();
-        repaintHost();
-        emit fullLength1Changed(m_length1);
-    }
-    if (changesLength2 && newLength2 >= 0.0 && !qFuzzyCompare(newLength2, m_length2)) {
-        m_length2 = newLength2;
-        updateHandlePositions();
-        repaintHost();
-        emit fullLength2Changed(m_length2);
-    }
-    updateHandlePositions();
+    if ((isLeftSide(index) || isRightSide(index)) && newLength1 >= 0.0)
+        setFullLength1(newLength1);
+    if ((isTopSide(index) || isBottomSide(index)) && newLength2 >= 0.0)
+        setFullLength2(newLength2);
 }
 
 void ImageEditorOverlayRectangle2::mouseRelease()

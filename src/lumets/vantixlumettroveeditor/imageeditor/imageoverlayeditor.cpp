@@ -358,37 +358,13 @@ void ImageOverlayEditor::updateActionEnableState()
     // The view keeps the number of selected pixels, so this needs no scan of the mask.
     const bool sel = has && view->hasSelectedPixels();
 
-    m_toolbarZoom->setEnabled(has);
-    if (m_isEnabledZoomActions != has) {
-        m_isEnabledZoomActions = has;
-        emit enableZoomActionsChanged(has);
-    }
+    setEnableZoomActions(has);
     setEnablePenActions(has);
-
-    m_actionErase->setEnabled(sel);
+    setEnableEraserActions(sel);
+    setEnableTrashActions(sel);
+    setEnableReferencePointActions(sel);
     if (!sel)
-        m_actionErase->setChecked(false);
-    if (m_isEnabledEraserActions != sel) {
-        m_isEnabledEraserActions = sel;
-        emit enableEraserActionsChanged(sel);
-    }
-    m_actionDelete->setEnabled(sel);
-    if (m_isEnabledTrashActions != sel) {
-        m_isEnabledTrashActions = sel;
-        emit enableTrashActionsChanged(sel);
-    }
-    m_toolbarReferencePoint->setEnabled(sel);
-    if (m_isEnabledReferencePointActions != sel) {
-        m_isEnabledReferencePointActions = sel;
-        emit enableReferencePointActionsChanged(sel);
-    }
-    if (!sel) {
-        m_toolbarTrain->setEnabled(false);
-        if (m_isEnabledTrainActions) {
-            m_isEnabledTrainActions = false;
-            emit enableTrainActionsChanged(false);
-        }
-    }
+        setEnableTrainActions(false);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -596,9 +596,11 @@ void ImageOverlayWidget::setOverlayImage(QImage overlayImage)
     } else {
         // Exactly opaque black is transparent, every other pixel opaque; decided pixel by pixel.
         QImage image = overlayImage.convertToFormat(QImage::Format_ARGB32);
-        for (int y = 0; y < image.height(); ++y) {
+        const int width = image.width();
+        const int height = image.height();
+        for (int y = 0; y < height; ++y) {
             QRgb* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-            for (int x = 0; x < image.width(); ++x)
+            for (int x = 0; x < width; ++x)
                 line[x] = line[x] == 0xff000000u ? 0u : (line[x] | 0xff000000u);
         }
         m_overlayImage = image;
