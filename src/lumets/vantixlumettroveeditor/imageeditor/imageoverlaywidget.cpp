@@ -87,8 +87,8 @@ ImageOverlayWidget::ImageOverlayWidget(QWidget* parent)
     : QWidget(parent)
     , m_textOverlayAnimation(new QSequentialAnimationGroup(this))
 {
-    // Lets the image signal cross queued connections; registering the name again is harmless.
-    qRegisterMetaType<VantixImagePtr>("Vantix::DataProcessing::Utils::COWPtr<Vantix::DataProcessing::Core::IImage>");
+    // Lets the image signal cross queued connections.
+    Vantix::DataProcessingGui::Core::registerImageMetaType();
 }
 
 ImageOverlayWidget::~ImageOverlayWidget()
