@@ -386,6 +386,33 @@ struct Job
     std::uint32_t outRow(std::uint32_t y) const { return bottomUp ? height - 1 - y : y; }
 };
 
+// Where a 16-bit conversion writes one output line: straight into it when it is aligned for 16-bit
+// values, else into a scratch line (made on first need) that end() copies out.
+class Line16
+{
+public:
+    u16* begin(u8* target, std::size_t count)
+    {
+        m_target = target;
+        m_count = count;
+        if (reinterpret_cast<std::uintptr_t>(target) % alignof(u16) == 0)
+            return m_values = reinterpret_cast<u16*>(target);
+        m_scratch.resize(count);
+        return m_values = m_scratch.data();
+    }
+    void end()
+    {
+        if (static_cast<void*>(m_values) != static_cast<void*>(m_target))
+            std::memcpy(m_target, m_values, m_count * 2);
+    }
+
+private:
+    std::vector<u16> m_scratch;
+    u8* m_target = nullptr;
+    u16* m_values = nullptr;
+    std::size_t m_count = 0;
+};
+
 // Values of 1, 2 or 4 bits, LSB first, scaled to 8 bits; whole bytes first, then the rest.
 template <unsigned int Bits>
 void unpackSmall(const u8* src, std::uint32_t width, u8* dst)
@@ -441,17 +468,18 @@ bool toMono16(const Job& job)
     const bool eightBit = job.sourceType == PixelType_Mono8;
     if (!eightBit && !monoSource(job.sourceType, mono))
         return false;
-    std::vector<u16> values(w);
+    Line16 line;
     for (std::uint32_t y = 0; y < job.height; ++y) {
         const u8* src = job.in.line(job.source, y);
+        u16* values = line.begin(job.out.line(job.target, job.outRow(y)), w);
         if (eightBit) {
             for (std::size_t x = 0; x < w; ++x)
                 values[x] = u16(src[x] * 257u);
         } else {
-            readMono16(mono, src, job.in.lineBytes, w, values.data());
-            scaleTo16(values.data(), w, mono.bits);
+            readMono16(mono, src, job.in.lineBytes, w, values);
+            scaleTo16(values, w, mono.bits);
         }
-        std::memcpy(job.out.line(job.target, job.outRow(y)), values.data(), std::size_t(w) * 2);
+        line.end();
     }
     return true;
 }
@@ -471,9 +499,11 @@ bool toRGB16(const Job& job)
     case PixelType_RGB16_Planar: planar = true; break;
     default: return false;
     }
-    std::vector<u16> values(std::size_t(w) * 3);
+    const std::size_t count = std::size_t(w) * 3;
+    Line16 line;
     std::vector<u16> plane(planar ? w : 0);
     for (std::uint32_t y = 0; y < job.height; ++y) {
+        u16* values = line.begin(job.out.line(job.target, job.outRow(y)), count);
         if (planar) {
             for (int p = 0; p < 3; ++p) {
                 load16(job.in.line(job.source, y, p), w, plane.data());
@@ -481,14 +511,14 @@ bool toRGB16(const Job& job)
                     values[std::size_t(x) * 3 + std::size_t(p)] = plane[x];
             }
         } else {
-            load16(job.in.line(job.source, y), w * 3, values.data());
-            scaleTo16(values.data(), values.size(), bits);
+            load16(job.in.line(job.source, y), w * 3, values);
+            scaleTo16(values, count, bits);
             if (swap) {
                 for (std::size_t x = 0; x < w; ++x)
                     std::swap(values[std::size_t(x) * 3], values[std::size_t(x) * 3 + 2]);
             }
         }
-        std::memcpy(job.out.line(job.target, job.outRow(y)), values.data(), values.size() * 2);
+        line.end();
     }
     return true;
 }
