@@ -70,19 +70,23 @@ void unpackLsb(const u8* src, std::size_t lineBytes, std::uint32_t count, unsign
     const u16 mask = u16((1u << bits) - 1u);
     std::uint32_t x = 0;
     if (bits == 12) {
-        for (; x + 2 <= count && std::size_t(x / 2 * 3 + 3) <= lineBytes; x += 2) {
-            const u8* p = src + std::size_t(x / 2) * 3;
-            out[x] = u16(p[0] | ((p[1] & 0x0F) << 8));
-            out[x + 1] = u16((p[1] >> 4) | (p[2] << 4));
+        const std::size_t pairs = std::min<std::size_t>(count / 2, lineBytes / 3);
+        for (std::size_t i = 0; i < pairs; ++i) {
+            const u8* p = src + i * 3;
+            out[2 * i] = u16(p[0] | ((p[1] & 0x0F) << 8));
+            out[2 * i + 1] = u16((p[1] >> 4) | (p[2] << 4));
         }
+        x = std::uint32_t(pairs * 2);
     } else if (bits == 10) {
-        for (; x + 4 <= count && std::size_t(x / 4 * 5 + 5) <= lineBytes; x += 4) {
-            const u8* p = src + std::size_t(x / 4) * 5;
-            out[x] = u16(p[0] | ((p[1] & 0x03) << 8));
-            out[x + 1] = u16((p[1] >> 2) | ((p[2] & 0x0F) << 6));
-            out[x + 2] = u16((p[2] >> 4) | ((p[3] & 0x3F) << 4));
-            out[x + 3] = u16((p[3] >> 6) | (p[4] << 2));
+        const std::size_t quads = std::min<std::size_t>(count / 4, lineBytes / 5);
+        for (std::size_t i = 0; i < quads; ++i) {
+            const u8* p = src + i * 5;
+            out[4 * i] = u16(p[0] | ((p[1] & 0x03) << 8));
+            out[4 * i + 1] = u16((p[1] >> 2) | ((p[2] & 0x0F) << 6));
+            out[4 * i + 2] = u16((p[2] >> 4) | ((p[3] & 0x3F) << 4));
+            out[4 * i + 3] = u16((p[3] >> 6) | (p[4] << 2));
         }
+        x = std::uint32_t(quads * 4);
     }
     for (; x < count; ++x) {
         const std::size_t bit = std::size_t(x) * bits;
@@ -98,12 +102,13 @@ void unpackGigE(const u8* src, std::size_t lineBytes, std::uint32_t count, unsig
 {
     const unsigned int low = bits - 8; // 2 for 10 bits, 4 for 12 bits
     const unsigned int lowMask = (1u << low) - 1u;
-    std::uint32_t x = 0;
-    for (; x + 2 <= count && std::size_t(x / 2 * 3 + 3) <= lineBytes; x += 2) {
-        const u8* p = src + std::size_t(x / 2) * 3;
-        out[x] = u16((p[0] << low) | (p[1] & lowMask));
-        out[x + 1] = u16((p[2] << low) | ((p[1] >> 4) & lowMask));
+    const std::size_t pairs = std::min<std::size_t>(count / 2, lineBytes / 3);
+    for (std::size_t i = 0; i < pairs; ++i) {
+        const u8* p = src + i * 3;
+        out[2 * i] = u16((p[0] << low) | (p[1] & lowMask));
+        out[2 * i + 1] = u16((p[2] << low) | ((p[1] >> 4) & lowMask));
     }
+    std::uint32_t x = std::uint32_t(pairs * 2);
     if (x < count) {
         const std::size_t at = std::size_t(x / 2) * 3;
         const u8 b0 = at < lineBytes ? src[at] : 0;
