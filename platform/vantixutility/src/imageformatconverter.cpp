@@ -685,6 +685,41 @@ bool toRGB8Planar(const Job& job, bool interleave = false)
     return true;
 }
 
+// Packed 8-bit lines into BGRa8, a whole pixel per store. Source and target never overlap; saying
+// so (restrict) spares the reload of the source after every store and lets the 1- and 4-byte
+// sources vectorise.
+template <int RedAt> // 0 for RGB8, 2 for BGR8
+inline void rgb8ToBGRa(const u8* __restrict src, std::uint32_t width, u8* __restrict dst)
+{
+    const std::size_t n = width;
+    for (std::size_t x = 0; x < n; ++x) {
+        const u8* p = src + 3 * x;
+        const std::uint32_t v = 0xFF000000u | (std::uint32_t(p[RedAt]) << 16) | (std::uint32_t(p[1]) << 8) |
+                                std::uint32_t(p[2 - RedAt]);
+        std::memcpy(dst + 4 * x, &v, 4);
+    }
+}
+
+inline void rgba8ToBGRa(const u8* __restrict src, std::uint32_t width, u8* __restrict dst)
+{
+    const std::size_t n = width;
+    for (std::size_t x = 0; x < n; ++x) {
+        std::uint32_t v;
+        std::memcpy(&v, src + 4 * x, 4);
+        v = (v & 0xFF00FF00u) | ((v & 0xFFu) << 16) | ((v >> 16) & 0xFFu); // swap red and blue
+        std::memcpy(dst + 4 * x, &v, 4);
+    }
+}
+
+inline void mono8ToBGRa(const u8* __restrict src, std::uint32_t width, u8* __restrict dst)
+{
+    const std::size_t n = width;
+    for (std::size_t x = 0; x < n; ++x) {
+        const std::uint32_t v = 0xFF000000u | std::uint32_t(src[x]) * 0x010101u;
+        std::memcpy(dst + 4 * x, &v, 4);
+    }
+}
+
 bool toBGRa8(const Job& job)
 {
     const std::uint32_t w = job.width;
@@ -701,37 +736,19 @@ bool toBGRa8(const Job& job)
         u8* dst = job.out.line(job.target, job.outRow(y));
         switch (job.sourceType) {
         case PixelType_RGB8:
-            for (std::size_t x = 0; x < w; ++x) {
-                const u8* p = src + 3 * std::size_t(x);
-                const std::uint32_t v =
-                    0xFF000000u | (std::uint32_t(p[0]) << 16) | (std::uint32_t(p[1]) << 8) | std::uint32_t(p[2]);
-                std::memcpy(dst + 4 * std::size_t(x), &v, 4);
-            }
+            rgb8ToBGRa<0>(src, w, dst);
             break;
         case PixelType_BGR8:
-            for (std::size_t x = 0; x < w; ++x) {
-                const u8* p = src + 3 * std::size_t(x);
-                const std::uint32_t v =
-                    0xFF000000u | (std::uint32_t(p[2]) << 16) | (std::uint32_t(p[1]) << 8) | std::uint32_t(p[0]);
-                std::memcpy(dst + 4 * std::size_t(x), &v, 4);
-            }
+            rgb8ToBGRa<2>(src, w, dst);
             break;
         case PixelType_RGBa8:
-            for (std::size_t x = 0; x < w; ++x) {
-                dst[4 * x] = src[4 * x + 2];
-                dst[4 * x + 1] = src[4 * x + 1];
-                dst[4 * x + 2] = src[4 * x];
-                dst[4 * x + 3] = src[4 * x + 3];
-            }
+            rgba8ToBGRa(src, w, dst);
             break;
         case PixelType_BGRa8:
             std::memcpy(dst, src, std::size_t(w) * 4);
             break;
         case PixelType_Mono8:
-            for (std::size_t x = 0; x < w; ++x) {
-                dst[4 * x] = dst[4 * x + 1] = dst[4 * x + 2] = src[x];
-                dst[4 * x + 3] = 0xFF;
-            }
+            mono8ToBGRa(src, w, dst);
             break;
         default: // RGB8_Planar
             interleaveBGRa(job.in.line(job.source, y, 0), job.in.line(job.source, y, 1), job.in.line(job.source, y, 2), w,
