@@ -70,19 +70,23 @@ void unpackLsb(const u8* src, std::size_t lineBytes, std::uint32_t count, unsign
     const u16 mask = u16((1u << bits) - 1u);
     std::uint32_t x = 0;
     if (bits == 12) {
-        for (; x + 2 <= count && std::size_t(x / 2 * 3 + 3) <= lineBytes; x += 2) {
-            const u8* p = src + std::size_t(x / 2) * 3;
-            out[x] = u16(p[0] | ((p[1] & 0x0F) << 8));
-            out[x + 1] = u16((p[1] >> 4) | (p[2] << 4));
+        const std::size_t pairs = std::min<std::size_t>(count / 2, lineBytes / 3);
+        for (std::size_t i = 0; i < pairs; ++i) {
+            const u8* p = src + i * 3;
+            out[2 * i] = u16(p[0] | ((p[1] & 0x0F) << 8));
+            out[2 * i + 1] = u16((p[1] >> 4) | (p[2] << 4));
         }
+        x = std::uint32_t(pairs * 2);
     } else if (bits == 10) {
-        for (; x + 4 <= count && std::size_t(x / 4 * 5 + 5) <= lineBytes; x += 4) {
-            const u8* p = src + std::size_t(x / 4) * 5;
-            out[x] = u16(p[0] | ((p[1] & 0x03) << 8));
-            out[x + 1] = u16((p[1] >> 2) | ((p[2] & 0x0F) << 6));
-            out[x + 2] = u16((p[2] >> 4) | ((p[3] & 0x3F) << 4));
-            out[x + 3] = u16((p[3] >> 6) | (p[4] << 2));
+        const std::size_t quads = std::min<std::size_t>(count / 4, lineBytes / 5);
+        for (std::size_t i = 0; i < quads; ++i) {
+            const u8* p = src + i * 5;
+            out[4 * i] = u16(p[0] | ((p[1] & 0x03) << 8));
+            out[4 * i + 1] = u16((p[1] >> 2) | ((p[2] & 0x0F) << 6));
+            out[4 * i + 2] = u16((p[2] >> 4) | ((p[3] & 0x3F) << 4));
+            out[4 * i + 3] = u16((p[3] >> 6) | (p[4] << 2));
         }
+        x = std::uint32_t(quads * 4);
     }
     for (; x < count; ++x) {
         const std::size_t bit = std::size_t(x) * bits;
@@ -98,12 +102,13 @@ void unpackGigE(const u8* src, std::size_t lineBytes, std::uint32_t count, unsig
 {
     const unsigned int low = bits - 8; // 2 for 10 bits, 4 for 12 bits
     const unsigned int lowMask = (1u << low) - 1u;
-    std::uint32_t x = 0;
-    for (; x + 2 <= count && std::size_t(x / 2 * 3 + 3) <= lineBytes; x += 2) {
-        const u8* p = src + std::size_t(x / 2) * 3;
-        out[x] = u16((p[0] << low) | (p[1] & lowMask));
-        out[x + 1] = u16((p[2] << low) | ((p[1] >> 4) & lowMask));
+    const std::size_t pairs = std::min<std::size_t>(count / 2, lineBytes / 3);
+    for (std::size_t i = 0; i < pairs; ++i) {
+        const u8* p = src + i * 3;
+        out[2 * i] = u16((p[0] << low) | (p[1] & lowMask));
+        out[2 * i + 1] = u16((p[2] << low) | ((p[1] >> 4) & lowMask));
     }
+    std::uint32_t x = std::uint32_t(pairs * 2);
     if (x < count) {
         const std::size_t at = std::size_t(x / 2) * 3;
         const u8 b0 = at < lineBytes ? src[at] : 0;
@@ -386,6 +391,33 @@ struct Job
     std::uint32_t outRow(std::uint32_t y) const { return bottomUp ? height - 1 - y : y; }
 };
 
+// Where a 16-bit conversion writes one output line: straight into it when it is aligned for 16-bit
+// values, else into a scratch line (made on first need) that end() copies out.
+class Line16
+{
+public:
+    u16* begin(u8* target, std::size_t count)
+    {
+        m_target = target;
+        m_count = count;
+        if (reinterpret_cast<std::uintptr_t>(target) % alignof(u16) == 0)
+            return m_values = reinterpret_cast<u16*>(target);
+        m_scratch.resize(count);
+        return m_values = m_scratch.data();
+    }
+    void end()
+    {
+        if (static_cast<void*>(m_values) != static_cast<void*>(m_target))
+            std::memcpy(m_target, m_values, m_count * 2);
+    }
+
+private:
+    std::vector<u16> m_scratch;
+    u8* m_target = nullptr;
+    u16* m_values = nullptr;
+    std::size_t m_count = 0;
+};
+
 // Values of 1, 2 or 4 bits, LSB first, scaled to 8 bits; whole bytes first, then the rest.
 template <unsigned int Bits>
 void unpackSmall(const u8* src, std::uint32_t width, u8* dst)
@@ -441,17 +473,18 @@ bool toMono16(const Job& job)
     const bool eightBit = job.sourceType == PixelType_Mono8;
     if (!eightBit && !monoSource(job.sourceType, mono))
         return false;
-    std::vector<u16> values(w);
+    Line16 line;
     for (std::uint32_t y = 0; y < job.height; ++y) {
         const u8* src = job.in.line(job.source, y);
+        u16* values = line.begin(job.out.line(job.target, job.outRow(y)), w);
         if (eightBit) {
             for (std::size_t x = 0; x < w; ++x)
                 values[x] = u16(src[x] * 257u);
         } else {
-            readMono16(mono, src, job.in.lineBytes, w, values.data());
-            scaleTo16(values.data(), w, mono.bits);
+            readMono16(mono, src, job.in.lineBytes, w, values);
+            scaleTo16(values, w, mono.bits);
         }
-        std::memcpy(job.out.line(job.target, job.outRow(y)), values.data(), std::size_t(w) * 2);
+        line.end();
     }
     return true;
 }
@@ -471,9 +504,11 @@ bool toRGB16(const Job& job)
     case PixelType_RGB16_Planar: planar = true; break;
     default: return false;
     }
-    std::vector<u16> values(std::size_t(w) * 3);
+    const std::size_t count = std::size_t(w) * 3;
+    Line16 line;
     std::vector<u16> plane(planar ? w : 0);
     for (std::uint32_t y = 0; y < job.height; ++y) {
+        u16* values = line.begin(job.out.line(job.target, job.outRow(y)), count);
         if (planar) {
             for (int p = 0; p < 3; ++p) {
                 load16(job.in.line(job.source, y, p), w, plane.data());
@@ -481,14 +516,14 @@ bool toRGB16(const Job& job)
                     values[std::size_t(x) * 3 + std::size_t(p)] = plane[x];
             }
         } else {
-            load16(job.in.line(job.source, y), w * 3, values.data());
-            scaleTo16(values.data(), values.size(), bits);
+            load16(job.in.line(job.source, y), w * 3, values);
+            scaleTo16(values, count, bits);
             if (swap) {
                 for (std::size_t x = 0; x < w; ++x)
                     std::swap(values[std::size_t(x) * 3], values[std::size_t(x) * 3 + 2]);
             }
         }
-        std::memcpy(job.out.line(job.target, job.outRow(y)), values.data(), values.size() * 2);
+        line.end();
     }
     return true;
 }
@@ -650,6 +685,41 @@ bool toRGB8Planar(const Job& job, bool interleave = false)
     return true;
 }
 
+// Packed 8-bit lines into BGRa8, a whole pixel per store. Source and target never overlap; saying
+// so (restrict) spares the reload of the source after every store and lets the 1- and 4-byte
+// sources vectorise.
+template <int RedAt> // 0 for RGB8, 2 for BGR8
+inline void rgb8ToBGRa(const u8* __restrict src, std::uint32_t width, u8* __restrict dst)
+{
+    const std::size_t n = width;
+    for (std::size_t x = 0; x < n; ++x) {
+        const u8* p = src + 3 * x;
+        const std::uint32_t v = 0xFF000000u | (std::uint32_t(p[RedAt]) << 16) | (std::uint32_t(p[1]) << 8) |
+                                std::uint32_t(p[2 - RedAt]);
+        std::memcpy(dst + 4 * x, &v, 4);
+    }
+}
+
+inline void rgba8ToBGRa(const u8* __restrict src, std::uint32_t width, u8* __restrict dst)
+{
+    const std::size_t n = width;
+    for (std::size_t x = 0; x < n; ++x) {
+        std::uint32_t v;
+        std::memcpy(&v, src + 4 * x, 4);
+        v = (v & 0xFF00FF00u) | ((v & 0xFFu) << 16) | ((v >> 16) & 0xFFu); // swap red and blue
+        std::memcpy(dst + 4 * x, &v, 4);
+    }
+}
+
+inline void mono8ToBGRa(const u8* __restrict src, std::uint32_t width, u8* __restrict dst)
+{
+    const std::size_t n = width;
+    for (std::size_t x = 0; x < n; ++x) {
+        const std::uint32_t v = 0xFF000000u | std::uint32_t(src[x]) * 0x010101u;
+        std::memcpy(dst + 4 * x, &v, 4);
+    }
+}
+
 bool toBGRa8(const Job& job)
 {
     const std::uint32_t w = job.width;
@@ -666,37 +736,19 @@ bool toBGRa8(const Job& job)
         u8* dst = job.out.line(job.target, job.outRow(y));
         switch (job.sourceType) {
         case PixelType_RGB8:
-            for (std::size_t x = 0; x < w; ++x) {
-                const u8* p = src + 3 * std::size_t(x);
-                const std::uint32_t v =
-                    0xFF000000u | (std::uint32_t(p[0]) << 16) | (std::uint32_t(p[1]) << 8) | std::uint32_t(p[2]);
-                std::memcpy(dst + 4 * std::size_t(x), &v, 4);
-            }
+            rgb8ToBGRa<0>(src, w, dst);
             break;
         case PixelType_BGR8:
-            for (std::size_t x = 0; x < w; ++x) {
-                const u8* p = src + 3 * std::size_t(x);
-                const std::uint32_t v =
-                    0xFF000000u | (std::uint32_t(p[2]) << 16) | (std::uint32_t(p[1]) << 8) | std::uint32_t(p[0]);
-                std::memcpy(dst + 4 * std::size_t(x), &v, 4);
-            }
+            rgb8ToBGRa<2>(src, w, dst);
             break;
         case PixelType_RGBa8:
-            for (std::size_t x = 0; x < w; ++x) {
-                dst[4 * x] = src[4 * x + 2];
-                dst[4 * x + 1] = src[4 * x + 1];
-                dst[4 * x + 2] = src[4 * x];
-                dst[4 * x + 3] = src[4 * x + 3];
-            }
+            rgba8ToBGRa(src, w, dst);
             break;
         case PixelType_BGRa8:
             std::memcpy(dst, src, std::size_t(w) * 4);
             break;
         case PixelType_Mono8:
-            for (std::size_t x = 0; x < w; ++x) {
-                dst[4 * x] = dst[4 * x + 1] = dst[4 * x + 2] = src[x];
-                dst[4 * x + 3] = 0xFF;
-            }
+            mono8ToBGRa(src, w, dst);
             break;
         default: // RGB8_Planar
             interleaveBGRa(job.in.line(job.source, y, 0), job.in.line(job.source, y, 1), job.in.line(job.source, y, 2), w,
