@@ -18,6 +18,8 @@ private slots:
     void bottomUpReversesLines();
     void bilinearDemosaic();
     void outputPaddingIsLeftAlone();
+    void sixteenBitLinesAtAnyAlignment_data();
+    void sixteenBitLinesAtAnyAlignment();
     void exactBuffersForAnyGeometry();
 };
 
@@ -109,6 +111,57 @@ void tst_ImageFormatConverter::outputPaddingIsLeftAlone()
     QCOMPARE(converter.GetBufferSizeForConversion(2, 1), std::size_t(11));
     converter.Convert(out.data(), out.size(), in.data(), in.size(), PixelType_RGB8, 2, 1, 0, ImageOrientation_TopDown);
     QCOMPARE(out, (std::vector<std::uint8_t>{30, 20, 10, 255, 60, 50, 40, 255, 0xEE, 0xEE, 0xEE}));
+}
+
+void tst_ImageFormatConverter::sixteenBitLinesAtAnyAlignment_data()
+{
+    QTest::addColumn<int>("offset");
+    // An odd output padding puts every other line on an odd address; the offset picks which ones.
+    QTest::newRow("first line aligned") << 0;
+    QTest::newRow("first line odd") << 1;
+}
+
+void tst_ImageFormatConverter::sixteenBitLinesAtAnyAlignment()
+{
+    QFETCH(int, offset);
+    const auto to16 = [](unsigned v) { return std::uint16_t((v << 4) | (v >> 8)); };
+    const auto read16 = [](const std::uint8_t* p) { return std::uint16_t(p[0] | (p[1] << 8)); };
+    const std::size_t pad = 1;
+
+    // Mono12, 3 x 2, into Mono16.
+    const unsigned mono[] = {0x001, 0xABC, 0xFFF, 0x123, 0x800, 0x000};
+    std::vector<std::uint8_t> in;
+    for (unsigned v : mono)
+        in.insert(in.end(), {std::uint8_t(v), std::uint8_t(v >> 8)});
+    CImageFormatConverter converter;
+    converter.SetOutputPixelFormat(PixelType_Mono16);
+    converter.SetOutputPaddingX(pad);
+    std::vector<std::uint8_t> buffer(std::size_t(offset) + converter.GetBufferSizeForConversion(3, 2), 0xEE);
+    std::uint8_t* out = buffer.data() + offset;
+    converter.Convert(out, buffer.size() - std::size_t(offset), in.data(), in.size(), PixelType_Mono12, 3, 2, 0,
+                      ImageOrientation_TopDown);
+    for (std::size_t y = 0; y < 2; ++y) {
+        for (std::size_t x = 0; x < 3; ++x)
+            QCOMPARE(read16(out + y * (6 + pad) + 2 * x), to16(mono[y * 3 + x]));
+        QCOMPARE(out[y * (6 + pad) + 6], std::uint8_t(0xEE));
+    }
+
+    // BGR12, 1 x 2, into RGB16: the channels swap as well.
+    const unsigned bgr[] = {0x010, 0x020, 0x030, 0xFFF, 0x000, 0x800};
+    in.clear();
+    for (unsigned v : bgr)
+        in.insert(in.end(), {std::uint8_t(v), std::uint8_t(v >> 8)});
+    converter.SetOutputPixelFormat(PixelType_RGB16);
+    buffer.assign(std::size_t(offset) + converter.GetBufferSizeForConversion(1, 2), 0xEE);
+    out = buffer.data() + offset;
+    converter.Convert(out, buffer.size() - std::size_t(offset), in.data(), in.size(), PixelType_BGR12, 1, 2, 0,
+                      ImageOrientation_TopDown);
+    for (std::size_t y = 0; y < 2; ++y) {
+        const std::uint8_t* line = out + y * (6 + pad);
+        QCOMPARE(read16(line), to16(bgr[y * 3 + 2]));
+        QCOMPARE(read16(line + 2), to16(bgr[y * 3 + 1]));
+        QCOMPARE(read16(line + 4), to16(bgr[y * 3]));
+    }
 }
 
 void tst_ImageFormatConverter::exactBuffersForAnyGeometry()
