@@ -106,17 +106,6 @@ TypeInfo::IRegisteredType* TypeInfo::getRegisteredType()
     return pRegisteredType;
 }
 
-// The type of class T without an object: invalid when T has no entry or no installed data.
-template <class T>
-TypeInfo typeOf()
-{
-    TypeInfo::IRegisteredType* entry = TypeInfo::getRegisteredType<T>();
-    if (!entry)
-        return TypeInfo();
-    ITypeInfoData* data = entry->getTypeInfoData();
-    return data ? TypeInfo(data) : TypeInfo();
-}
-
 // The object protocol's `getTypeInfo` for class T.
 template <class T>
 TypeInfo objectTypeInfo(bool mustExist)
@@ -136,6 +125,13 @@ TypeInfo objectTypeInfo(bool mustExist)
         return TypeInfo();
     }
     return TypeInfo(data);
+}
+
+// The type of class T without an object: invalid when T has no entry or no installed data.
+template <class T>
+TypeInfo typeOf()
+{
+    return objectTypeInfo<T>(false);
 }
 
 // Raw cast: null when the object is null or its registered type does not convert to T.
