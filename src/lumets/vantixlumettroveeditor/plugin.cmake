@@ -22,13 +22,10 @@ target_sources(VantixLumetTroveEditor PRIVATE
     ${CMAKE_CURRENT_SOURCE_DIR}/placeholderframe.h
     ${CMAKE_CURRENT_SOURCE_DIR}/placeholderframe.cpp)
 
-# One file pair per editor class; later work replaces each placeholder by its editor.
+# The region and threshold editors; every other group of editors lists its sources in an area file of
+# its own (teach, matching, metrology, codereaders, calibration).
 foreach(editor
-        barcodeeditorbasic barcodeeditorpro calibrationeditor colorclassifiereditor
-        datacodeeditorbasic datacodeeditorpro datamatrixcodeeditorbasic datamatrixcodeeditorpro
-        qrcodeeditorbasic qrcodeeditorpro featureextractioneditor matchingeditorbase
-        geometricpatternmatchingeditorbasic geometricpatternmatchingeditorpro metrology1deditor
-        regionmorphologyeditor regionselectioneditor templatematchingeditorbasic
+        featureextractioneditor regionmorphologyeditor regionselectioneditor
         thresholdabsoluteeditor thresholdautoeditor thresholdrelativeeditor)
     target_sources(VantixLumetTroveEditor PRIVATE
         ${CMAKE_CURRENT_SOURCE_DIR}/${editor}.h ${CMAKE_CURRENT_SOURCE_DIR}/${editor}.cpp)

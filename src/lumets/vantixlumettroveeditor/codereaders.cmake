@@ -1,0 +1,12 @@
+# The barcode, Data Matrix and QR code editors.
+
+target_sources(VantixLumetTroveEditor PRIVATE
+    ${CMAKE_CURRENT_LIST_DIR}/barcodeeditorbasic.h ${CMAKE_CURRENT_LIST_DIR}/barcodeeditorbasic.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/barcodeeditorpro.h ${CMAKE_CURRENT_LIST_DIR}/barcodeeditorpro.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/datacodeeditorbasic.h ${CMAKE_CURRENT_LIST_DIR}/datacodeeditorbasic.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/datacodeeditorpro.h ${CMAKE_CURRENT_LIST_DIR}/datacodeeditorpro.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/datamatrixcodeeditorbasic.h ${CMAKE_CURRENT_LIST_DIR}/datamatrixcodeeditorbasic.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/datamatrixcodeeditorpro.h ${CMAKE_CURRENT_LIST_DIR}/datamatrixcodeeditorpro.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/qrcodeeditorbasic.h ${CMAKE_CURRENT_LIST_DIR}/qrcodeeditorbasic.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/qrcodeeditorpro.h ${CMAKE_CURRENT_LIST_DIR}/qrcodeeditorpro.cpp
+)
