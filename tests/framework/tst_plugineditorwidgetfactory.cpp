@@ -31,6 +31,9 @@ private slots:
     void descriptors();
     void createsEditors();
     void createFailures();
+    void brokenModulesAreSkipped();
+    void brokenModuleLoggedOnce();
+    void forgetsDestroyedEditors();
 
 private:
     std::unique_ptr<Core::PluginBaseLoader> m_loader;
@@ -144,6 +147,47 @@ void tst_PluginEditorWidgetFactory::createFailures()
     QCOMPARE(log.count("createEditor failed. Message: \"Failed to create node editor with given type info.\" (plugineditorwidgetfactory:113)", 3), 2);
     QCOMPARE(log.count("createEditor failed. Message: \"No valid object passed.\" (plugineditorwidgetfactory:123)", 3), 1);
     QCOMPARE(log.count("createPluginEditor failed. Message: \"Plugin info is not valid.\" (plugineditorwidgetfactory:139)", 3), 1);
+}
+
+// A module with an unregistered type, or with an error in its record, stands before a usable
+// one: the usable one is still created.
+void tst_PluginEditorWidgetFactory::brokenModulesAreSkipped()
+{
+    const auto unregistered = m_loader->addPluginPaths({VANTIX_FIXTURE_DIR "/libFixtureUnregisteredEditor.so"});
+    QCOMPARE(unregistered.size(), std::size_t(1));
+    const std::shared_ptr<Core::PluginInfo> missing = m_infos.at(5);
+    QVERIFY(missing->hasError());
+    const auto factory = PluginEditorWidgetFactory::create("MixedFactory", {m_infos.at(0), unregistered.front(), missing, m_infos.at(1)});
+
+    std::unique_ptr<EditorWidgetBase> second(factory->createEditor(Fixtures::goodType("SecondEditor"), nullptr));
+    QVERIFY(second);
+    QCOMPARE(second->getTypeInfo(true), Fixtures::goodType("SecondEditor"));
+    QCOMPARE(messageOf<GenICam::RuntimeException>([&] { factory->createEditor(Fixtures::goodType("MissingEditor"), nullptr); }),
+             QStringLiteral("Failed to create node editor with given type info."));
+}
+
+void tst_PluginEditorWidgetFactory::brokenModuleLoggedOnce()
+{
+    const auto factory = PluginEditorWidgetFactory::create("RepeatFactory", m_infos);
+    LogCapture log;
+    for (int i = 0; i < 3; ++i)
+        QCOMPARE(factory->getEditorDescriptors().size(), std::size_t(4));
+    QCOMPARE(log.count("Exception caught while getting editor descriptors. Message:", 4), 1);
+}
+
+void tst_PluginEditorWidgetFactory::forgetsDestroyedEditors()
+{
+    auto factory = PluginEditorWidgetFactory::create("PruningFactory", m_infos);
+    EditorWidgetBase* first = factory->createEditor(Fixtures::goodType("Editor"), nullptr);
+    EditorWidgetBase* second = factory->createEditor(Fixtures::goodType("SecondEditor"), nullptr);
+    QCOMPARE(factory->createdEditorCount(), std::size_t(2));
+    delete first;
+    QCOMPARE(factory->createdEditorCount(), std::size_t(1));
+    // An editor that outlives its factory dies without harm.
+    const std::weak_ptr<PluginEditorWidgetFactory> weak = factory;
+    factory.reset();
+    QVERIFY(weak.expired());
+    delete second;
 }
 
 QTEST_MAIN(tst_PluginEditorWidgetFactory)

@@ -77,6 +77,11 @@ const void* PluginEditorWidgetFactory::getRawPointer() const
     return static_cast<const void*>(static_cast<const IEditorWidgetFactory*>(this));
 }
 
+std::size_t PluginEditorWidgetFactory::createdEditorCount() const
+{
+    return m_createdEditors.size();
+}
+
 GenICam::gcstring PluginEditorWidgetFactory::getName() const
 {
     return m_name;
@@ -97,14 +102,18 @@ std::vector<EditorDescriptor> PluginEditorWidgetFactory::getEditorDescriptors() 
                                                    info->getDetailedDescription(), editorType, supportedTypes,
                                                    info->hasDynamicInfo()));
         } catch (const std::exception& e) {
-            DataProcessing::Utils::createLogEntry(
-                DataProcessing::Utils::Severity_Exception, logCategory(),
-                "PluginEditorWidgetFactory %p: Exception caught while getting editor descriptors. Message: %s",
-                static_cast<const void*>(this), e.what());
+            // Descriptors are asked for on every lookup; a broken module is reported once.
+            if (m_reportedModules.insert(info.get()).second)
+                DataProcessing::Utils::createLogEntry(
+                    DataProcessing::Utils::Severity_Exception, logCategory(),
+                    "PluginEditorWidgetFactory %p: Exception caught while getting editor descriptors. Message: %s",
+                    static_cast<const void*>(this), e.what());
         } catch (...) {
-            DataProcessing::Utils::createLogEntry(DataProcessing::Utils::Severity_Exception, logCategory(),
-                                                  "PluginEditorWidgetFactory %p: Unknown exception caught while getting editor descriptors.",
-                                                  static_cast<const void*>(this));
+            if (m_reportedModules.insert(info.get()).second)
+                DataProcessing::Utils::createLogEntry(
+                    DataProcessing::Utils::Severity_Exception, logCategory(),
+                    "PluginEditorWidgetFactory %p: Unknown exception caught while getting editor descriptors.",
+                    static_cast<const void*>(this));
         }
     }
     return descriptors;
@@ -116,7 +125,9 @@ EditorWidgetBase* PluginEditorWidgetFactory::createEditor(const TypeInfo& editor
         fail(true, "createEditor", "Editor type is not valid.", 95);
 
     for (const std::shared_ptr<PluginInfo>& info : m_infos) {
-        if (!info || TypeInfo::getByName(info->getTypeName(), true) != editorType)
+        // A broken module (an error in its record, a type nobody registered) makes no editor and
+        // stands in the way of none of the others.
+        if (!info || info->hasError() || TypeInfo::getByName(info->getTypeName(), false) != editorType)
             continue;
         if (EditorWidgetBase* editor = createPluginEditor(info)) {
             editor->setParent(parent);
@@ -163,6 +174,12 @@ EditorWidgetBase* PluginEditorWidgetFactory::createPluginEditor(const std::share
         return nullptr;
     }
     m_createdEditors[editor] = info;
+    // Forget the editor when it dies; the factory may die first.
+    const std::weak_ptr<PluginEditorWidgetFactory> self = weak_from_this();
+    QObject::connect(editor, &QObject::destroyed, [self, editor] {
+        if (const std::shared_ptr<PluginEditorWidgetFactory> factory = self.lock())
+            factory->m_createdEditors.erase(editor);
+    });
     return editor;
 }
 

@@ -8,6 +8,7 @@
 
 #include <map>
 #include <memory>
+#include <set>
 #include <vector>
 
 namespace Vantix {
@@ -37,6 +38,9 @@ public:
     // A new editor made by the module's create function; null when the module made no editor.
     EditorWidgetBase* createPluginEditor(const std::shared_ptr<DataProcessing::Core::PluginInfo>& info);
 
+    // How many editors made by this factory are alive.
+    std::size_t createdEditorCount() const;
+
 private:
     PluginEditorWidgetFactory(const GenICam::gcstring& name,
                               const std::vector<std::shared_ptr<DataProcessing::Core::PluginInfo>>& infos);
@@ -46,6 +50,8 @@ private:
     GenICam::gcstring m_name;
     std::vector<std::shared_ptr<DataProcessing::Core::PluginInfo>> m_infos;
     std::map<EditorWidgetBase*, std::shared_ptr<DataProcessing::Core::PluginInfo>> m_createdEditors;
+    // Modules whose broken record has been logged.
+    mutable std::set<const DataProcessing::Core::PluginInfo*> m_reportedModules;
 };
 
 } // namespace Internal
