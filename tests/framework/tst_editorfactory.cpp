@@ -8,6 +8,8 @@
 #include <vantixdataprocessinggui/qml/editorwidgetcontroller.h>
 #include <vantixdataprocessinggui/qml/editorwidgetdialog.h>
 
+#include <vantixdataprocessingcore/nodebase.h>
+#include <vantixdataprocessingcore/threading.h>
 #include <vantixdataprocessingcore/utils/typeinfo_impl.h>
 
 #include <gcbase/exceptions.h>
@@ -24,6 +26,7 @@
 #include <QtTest>
 
 #include <atomic>
+#include <chrono>
 #include <functional>
 #include <thread>
 
@@ -101,6 +104,9 @@ private slots:
     void removedWhileRunning_data();
     void removedWhileRunning();
     void helpRequests();
+    void hostThreadHoldsNodeLock();
+    void destroyedAfterEventLoop_data();
+    void destroyedAfterEventLoop();
 
 private:
     TypeInfo editorType() const { return Fixtures::goodType("Editor"); }
@@ -282,7 +288,7 @@ void tst_EditorFactory::sameNodeOneEditor()
     QCOMPARE(Fixtures::liveEditors(), live + 1);
 }
 
-// Calls into the factory from inside its running dialog go on; another thread waits for the dialog.
+// Calls into the factory from inside its running dialog go on, and so do those of another thread.
 void tst_EditorFactory::reentrantCalls()
 {
     const auto node = Fixtures::newNode();
@@ -320,7 +326,7 @@ void tst_EditorFactory::reentrantCalls()
     m_factory->showEditor(editorType(), node);
     thread.join();
     QCOMPARE(events, (QStringList{QStringLiteral("4"), QStringLiteral("inner running"), QStringLiteral("inner done")}));
-    QVERIFY(!threadDoneDuringRun);
+    QVERIFY(threadDoneDuringRun);
     QVERIFY(threadDone);
     QCOMPARE(helpCallbacks, 8);
 }
@@ -380,6 +386,75 @@ void tst_EditorFactory::helpRequests()
     QCOMPARE(answer, QStringLiteral("https://help.example.invalid/fixtureChapter"));
     QCOMPARE(requested.size(), 1);
     QCOMPARE(requested.at(0).at(0).toString(), QStringLiteral("fixtureChapter"));
+}
+
+// A host thread holds a node's lock and calls into the factory while a dialog runs; the editor's
+// own locked tool call on the GUI thread must still get the lock.
+void tst_EditorFactory::hostThreadHoldsNodeLock()
+{
+    const auto node = Fixtures::newNode();
+    const auto tool = std::dynamic_pointer_cast<Core::NodeBase>(node->getObject());
+    QVERIFY(tool);
+    const std::shared_ptr<Threading::RecursiveMutex> nodeLock = tool->getLock();
+    std::atomic<bool> holding{false};
+    std::thread host;
+    bool toolCallGotLock = false;
+    whenRunning([&] {
+        QDialog* dialog = runningDialog();
+        host = std::thread([&] {
+            std::lock_guard<Threading::RecursiveMutex> lock(*nodeLock);
+            holding = true;
+            m_factory->getEditorDescriptors();
+        });
+        while (!holding)
+            std::this_thread::yield();
+        // What a tool call of the editor does, bounded so that a deadlock fails instead of hanging.
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+        while (!toolCallGotLock && std::chrono::steady_clock::now() < deadline) {
+            toolCallGotLock = nodeLock->tryLock();
+            if (!toolCallGotLock)
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        if (toolCallGotLock)
+            nodeLock->unlock();
+        clickOk(dialog);
+    });
+    m_factory->showEditor(editorType(), node);
+    host.join();
+    QVERIFY(toolCallGotLock);
+}
+
+void tst_EditorFactory::destroyedAfterEventLoop_data()
+{
+    QTest::addColumn<bool>("removeFirst");
+    QTest::newRow("dialog kept") << false;
+    QTest::newRow("dialog removed") << true;
+}
+
+// The host ends its event loop, then destroys the factory: dialogs, editors and nodes go at once.
+void tst_EditorFactory::destroyedAfterEventLoop()
+{
+    QFETCH(bool, removeFirst);
+    const int live = Fixtures::liveEditors();
+    std::weak_ptr<Core::IGraphNode> weakNode;
+    QPointer<QDialog> dialog;
+    {
+        const auto node = Fixtures::newNode();
+        weakNode = node;
+        whenRunning([&] {
+            dialog = runningDialog();
+            clickOk(dialog);
+        });
+        m_factory->showEditor(editorType(), node);
+        if (removeFirst)
+            m_factory->removeEditor(node);
+    }
+    QVERIFY(dialog);
+    QCOMPARE(Fixtures::liveEditors(), live + 1);
+    m_factory.reset();
+    QVERIFY(!dialog);
+    QCOMPARE(Fixtures::liveEditors(), live);
+    QVERIFY(weakNode.expired());
 }
 
 QTEST_MAIN(tst_EditorFactory)

@@ -1,6 +1,7 @@
 // The dialog controller: its checks, the generated QML text and the button built from it.
 
 #include <vantixdataprocessinggui/core/editorfactory.h>
+#include <vantixdataprocessinggui/core/editorwidgetbase.h>
 #include <vantixdataprocessinggui/core/ieditorwidgetfactory.h>
 #include <vantixdataprocessinggui/qml/editorqmlcomponent.h>
 #include <vantixdataprocessinggui/qml/editorwidgetcontroller.h>
@@ -72,6 +73,7 @@ private slots:
     void qmlTextEscapesTranslation();
     void button_data();
     void button();
+    void twoFactoriesOneEngine();
 };
 
 void tst_EditorWidgetController::argumentChecks()
@@ -169,6 +171,39 @@ void tst_EditorWidgetController::button()
     QVERIFY(ranModal);
     QCOMPARE(finished.size(), 1);
     QCOMPARE(finished.at(0).at(0).toInt(), 1);
+}
+
+// Two factories publish to one engine: each factory's button opens that factory's own dialog.
+void tst_EditorWidgetController::twoFactoriesOneEngine()
+{
+    EditorFactory first{Core::PluginLoaderFlags()};
+    EditorFactory second{Core::PluginLoaderFlags()};
+    first.addSearchPath(Fixtures::goodFile());
+    second.addSearchPath(Fixtures::goodFile());
+    QQmlEngine engine;
+    const auto firstNode = Fixtures::newNode();
+    const auto secondNode = Fixtures::newNode();
+    std::unique_ptr<QQmlComponent> firstComponent(first.getQmlComponent(Fixtures::goodType("Editor"), firstNode, &engine));
+    std::unique_ptr<QQmlComponent> secondComponent(second.getQmlComponent(Fixtures::goodType("Editor"), secondNode, &engine));
+
+    const QList<std::shared_ptr<Vantix::DataProcessing::Core::IGraphNode>> nodes{firstNode, secondNode};
+    const QList<QQmlComponent*> components{firstComponent.get(), secondComponent.get()};
+    for (int i = 0; i < 2; ++i) {
+        std::unique_ptr<QObject> root(components.at(i)->create());
+        QVERIFY2(root, qPrintable(components.at(i)->errorString()));
+        QQuickItem* button = qobject_cast<QQuickItem*>(root.get())->childItems().front();
+        std::shared_ptr<Utils::IObject> shown;
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            QVERIFY(dialog);
+            auto* editor = dialog->findChild<Vantix::DataProcessingGui::Core::EditorWidgetBase*>();
+            shown = editor ? editor->getObject() : nullptr;
+            dialog->findChild<QPushButton*>(QStringLiteral("pushButtonOk"))->click();
+        });
+        QVERIFY(QMetaObject::invokeMethod(button, "clicked"));
+        QVERIFY(shown);
+        QCOMPARE(shown, nodes.at(i)->getObject());
+    }
 }
 
 QTEST_MAIN(tst_EditorWidgetController)

@@ -103,10 +103,15 @@ EditorFactory::EditorFactory(DataProcessing::Core::PluginLoaderFlags flags, QObj
 
 EditorFactory::~EditorFactory()
 {
-    if (d->controller) {
-        disconnect(d->controller.data(), nullptr, this, nullptr);
+    if (!d->controller)
+        return;
+    disconnect(d->controller.data(), nullptr, this, nullptr);
+    // The host's event loop may have ended already: free dialogs, editors and nodes now unless a
+    // dialog is running, whose run then ends and frees them once it has returned.
+    if (d->controller->hasRunningDialog())
         d->controller->deleteLater();
-    }
+    else
+        delete d->controller.data();
 }
 
 void EditorFactory::addEditorFactories(const std::vector<std::shared_ptr<IEditorFactory>>& factories)
@@ -183,13 +188,22 @@ std::vector<EditorDescriptor> EditorFactory::getEditorDescriptors() const
 void EditorFactory::showEditor(const TypeInfo& editorType, const std::shared_ptr<IGraphNode>& graphNode)
 {
     const std::shared_ptr<Private> keep = d;
-    Locker lock(keep->editorFactoryMutex);
-    Private::checkArguments(editorType, graphNode);
-    const std::shared_ptr<IEditorWidgetFactory> factory = keep->findWidgetFactory(editorType);
-    // The lock stays held for the whole modal run; this factory may be destroyed meanwhile.
-    QPointer<Controller> controller = keep->controller;
+    QPointer<Controller> controller;
+    QString dialogName;
+    {
+        Locker lock(keep->editorFactoryMutex);
+        Private::checkArguments(editorType, graphNode);
+        const std::shared_ptr<IEditorWidgetFactory> factory = keep->findWidgetFactory(editorType);
+        controller = keep->controller;
+        if (!controller)
+            return;
+        dialogName = controller->getOrCreateDialog(graphNode, editorType, factory);
+    }
+    // The modal run goes without the lock: a host thread that holds a node's lock and calls in
+    // here must not wait for a dialog whose editor waits for that node's lock. Only the GUI
+    // thread touches the controller; this factory may be destroyed during the run.
     if (controller)
-        controller->showDialog(graphNode, editorType, factory);
+        controller->showDialog(dialogName);
 }
 
 Qml::EditorQmlComponent* EditorFactory::getQmlComponent(const TypeInfo& editorType, const std::shared_ptr<IGraphNode>& graphNode,

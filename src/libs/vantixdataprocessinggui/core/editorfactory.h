@@ -32,9 +32,10 @@ class IEditorFactory;
 // The host's entry point: loads editor plug-ins, lists their editors and opens the editor of a
 // graph node as a modal dialog or behind a QML button.
 //
-// One recursive lock guards the factory; showEditor holds it until its dialog has ended, so calls
-// from other threads wait, while calls made on the GUI thread from inside the running dialog
-// (a second showEditor, a help handler, a host timer) go on.
+// One recursive lock guards the factory list, the loader and the controller. showEditor holds it
+// while it finds or creates the node's dialog, not during the modal run, so that calls from other
+// threads and from inside the running dialog (a second showEditor, a help handler, a host timer)
+// go on.
 class EditorFactory : public QObject
 {
     Q_OBJECT

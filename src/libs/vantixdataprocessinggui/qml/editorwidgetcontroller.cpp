@@ -13,7 +13,9 @@
 #include <QPointer>
 #include <QUrl>
 
+#include <algorithm>
 #include <limits>
+#include <vector>
 
 using Vantix::DataProcessingGui::Core::EditorWidgetBase;
 using Vantix::DataProcessingGui::Qml::EditorQmlComponent;
@@ -47,21 +49,66 @@ QString escapeForLiteral(const QString& text, QChar quote)
     return result;
 }
 
+// Every controller of the process. A QML engine publishes one controller, which may be another
+// factory's: dialog names are kept unique across controllers, and a name is run by the
+// controller that owns it. GUI thread only.
+std::vector<Vantix_DataProcessingGui_QmlEditorWidgetController*>& liveControllers()
+{
+    static std::vector<Vantix_DataProcessingGui_QmlEditorWidgetController*> controllers;
+    return controllers;
+}
+
 } // namespace
 
 Vantix_DataProcessingGui_QmlEditorWidgetController::Vantix_DataProcessingGui_QmlEditorWidgetController(QObject* parent)
     : QObject(parent)
 {
+    liveControllers().push_back(this);
 }
 
 Vantix_DataProcessingGui_QmlEditorWidgetController::~Vantix_DataProcessingGui_QmlEditorWidgetController()
 {
-    const auto dialogs = m_dialogs;
+    auto& controllers = liveControllers();
+    controllers.erase(std::remove(controllers.begin(), controllers.end(), this), controllers.end());
+
+    // Idle dialogs go now, so that nothing waits for an event loop that may never run again;
+    // a running one is ended and goes once its run has returned.
+    QList<QPointer<EditorWidgetDialog>> dialogs = m_disposedDialogs;
+    m_disposedDialogs.clear();
+    for (const auto& entry : m_dialogs)
+        dialogs.append(entry.second);
     m_dialogs.clear();
-    for (const auto& entry : dialogs) {
-        if (entry.second)
-            entry.second->dispose();
+    m_dialogNames.clear();
+    for (const QPointer<EditorWidgetDialog>& dialog : dialogs) {
+        if (!dialog)
+            continue;
+        if (dialog->isRunning())
+            dialog->dispose();
+        else
+            delete dialog.data();
     }
+}
+
+bool Vantix_DataProcessingGui_QmlEditorWidgetController::hasRunningDialog() const
+{
+    for (const auto& entry : m_dialogs) {
+        if (entry.second && entry.second->isRunning())
+            return true;
+    }
+    for (const QPointer<EditorWidgetDialog>& dialog : m_disposedDialogs) {
+        if (dialog && dialog->isRunning())
+            return true;
+    }
+    return false;
+}
+
+bool Vantix_DataProcessingGui_QmlEditorWidgetController::isNameTaken(const QString& name)
+{
+    for (const Vantix_DataProcessingGui_QmlEditorWidgetController* controller : liveControllers()) {
+        if (controller->m_dialogs.count(name) != 0)
+            return true;
+    }
+    return false;
 }
 
 QString Vantix_DataProcessingGui_QmlEditorWidgetController::getOrCreateDialog(const std::shared_ptr<IGraphNode>& node,
@@ -82,7 +129,7 @@ QString Vantix_DataProcessingGui_QmlEditorWidgetController::getOrCreateDialog(co
     const QString prefix = QStringLiteral("EditorWidget");
     QString name = prefix;
     unsigned int counter = 1;
-    while (m_dialogs.count(name) != 0) {
+    while (isNameTaken(name)) {
         if (counter == std::numeric_limits<unsigned int>::max())
             throw GenICam::RuntimeException("Could not create unique name for editor.", SourceFile, 88);
         ++counter;
@@ -127,8 +174,11 @@ void Vantix_DataProcessingGui_QmlEditorWidgetController::removeEditor(const std:
     EditorWidgetDialog* removed = dialog->second;
     m_dialogs.erase(dialog);
     // A running dialog ends first and is deleted once its run has returned.
-    if (removed)
+    if (removed) {
+        m_disposedDialogs.removeAll(QPointer<EditorWidgetDialog>());
+        m_disposedDialogs.append(removed);
         removed->dispose();
+    }
 }
 
 EditorWidgetDialog* Vantix_DataProcessingGui_QmlEditorWidgetController::dialog(const QString& name) const
@@ -142,6 +192,8 @@ void Vantix_DataProcessingGui_QmlEditorWidgetController::showDialog(QString qmlH
     // No iterator or member is used once the run has started: the dialog, and this controller,
     // may be disposed of from inside the run.
     QPointer<EditorWidgetDialog> running(dialog(qmlHandle));
+    for (auto it = liveControllers().begin(); !running && it != liveControllers().end(); ++it)
+        running = (*it)->dialog(qmlHandle);
     if (running)
         running->execDialog();
 }

@@ -3,7 +3,9 @@
 #include <vantixdataprocessingcore/iobject.h>
 #include <vantixdataprocessingcore/typeinfo.h>
 
+#include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 
 #include <map>
@@ -55,6 +57,9 @@ public:
     // Forgets the node and disposes of its dialog.
     void removeEditor(const std::shared_ptr<IGraphNode>& node);
 
+    // A dialog of this controller is in its modal run.
+    bool hasRunningDialog() const;
+
     // The dialog of that name, null when there is none.
     Vantix::DataProcessingGui::Qml::EditorWidgetDialog* dialog(const QString& name) const;
 
@@ -62,7 +67,8 @@ public:
     static QString createQmlButtonText(const QString& name);
     static Vantix::DataProcessingGui::Qml::EditorQmlComponent* createQmlComponent(QQmlEngine* engine, const QString& name);
 
-    // Runs the dialog of that name; a name without dialog does nothing.
+    // Runs the dialog of that name, also when another controller owns it (a QML engine publishes
+    // only one controller); a name without dialog does nothing.
     Q_INVOKABLE void showDialog(QString qmlHandle);
     // getOrCreateDialog, then runs that dialog; returns when it has ended.
     Q_INVOKABLE void showDialog(SharedPtr<IGraphNode> ptrGraphNode, TypeInfo editorType,
@@ -73,6 +79,11 @@ signals:
     void getHelpUrl(const QString& chapterName, QString& url);
 
 private:
+    // Whether any controller of the process has a dialog of that name.
+    static bool isNameTaken(const QString& name);
+
     std::map<std::shared_ptr<IGraphNode>, QString> m_dialogNames;
     std::map<QString, Vantix::DataProcessingGui::Qml::EditorWidgetDialog*> m_dialogs;
+    // Removed dialogs that are still waiting for their deferred deletion.
+    QList<QPointer<Vantix::DataProcessingGui::Qml::EditorWidgetDialog>> m_disposedDialogs;
 };
