@@ -31,6 +31,7 @@ private slots:
     void copyLinkLocation();
     void contextMenuOffersCopy();
     void nullLabelStaysInert();
+    void chapterIdIsEncoded();
 };
 
 void tst_HelpLink::showsTheLinkByState()
@@ -120,6 +121,18 @@ void tst_HelpLink::nullLabelStaysInert()
     QVERIFY(help->findChild<QMenu*>() == nullptr);
     QCOMPARE(calls.count() + gets.count(), 0);
     QCOMPARE(help->parent(), &parent);
+}
+
+// A chapter id with characters of HTML or URL syntax stays inside the link target.
+void tst_HelpLink::chapterIdIsEncoded()
+{
+    QLabel label;
+    HelpLink help("a\"b><i>c d&e", &label, nullptr);
+    QCOMPARE(label.text(), QString("<a href=\"a%22b%3E%3Ci%3Ec%20d%26e\"><span style=\"text-decoration: underline; "
+                                   "color:#00457C;\">Get help</span></a>"));
+    QSignalSpy calls(&help, &HelpLink::callHelpLink);
+    emit label.linkActivated("a%22b");
+    QCOMPARE(calls.first().first().toString(), QString("a\"b><i>c d&e"));
 }
 
 QTEST_MAIN(tst_HelpLink)

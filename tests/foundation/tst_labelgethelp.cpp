@@ -5,6 +5,7 @@
 
 #include <QSignalSpy>
 #include <QVBoxLayout>
+#include <QMenu>
 #include <QtTest>
 
 #include "warningcapture.h"
@@ -75,6 +76,7 @@ void tst_LabelGetHelp::chapterChangesReplaceTheLink()
     QCOMPARE(label->kdqChapter(), QString("vantixLumetRegionMorphology"));
     QCOMPARE(label->property("kdqChapter").toString(), QString("vantixLumetRegionMorphology"));
     QCOMPARE(label->findChildren<HelpLink*>().size(), 1);
+    QCOMPARE(label->findChildren<QMenu*>().size(), 1);
     QVERIFY(label->text().contains("href=\"vantixLumetRegionMorphology\""));
 }
 

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPointer>
+#include <QUrl>
 
 namespace Vantix
 {
@@ -25,7 +26,8 @@ public:
     // child, goes), and as a label for use while it lives.
     QPointer<QObject> m_labelObject;
     QLabel* m_labelWidget = nullptr;
-    QMenu* m_menu = nullptr;
+    // A child of the label; it goes with this link, so that a label given a new link keeps one menu.
+    QPointer<QMenu> m_menu;
 
     QLabel* label() const { return m_labelObject ? m_labelWidget : nullptr; }
 };
@@ -53,7 +55,10 @@ HelpLink::HelpLink(QString chapterName, QLabel* label, QObject* parent)
     connect(copyAction, &QAction::triggered, this, &HelpLink::onHelpLinkCopyActionTriggered);
 }
 
-HelpLink::~HelpLink() = default;
+HelpLink::~HelpLink()
+{
+    delete d->m_menu.data();
+}
 
 QString HelpLink::getHyperLinkStyle() const
 {
@@ -69,8 +74,9 @@ void HelpLink::updateHyperLink()
     QLabel* label = d->label();
     if (!label)
         return;
+    // The chapter id is percent-encoded, so that no character of it can end the attribute or the tag.
     d->m_linkText = QStringLiteral("<a href=\"%1\"><span style=\"%2\">Get help</span></a>")
-                        .arg(d->m_chapterName, getHyperLinkStyle());
+                        .arg(QString::fromLatin1(QUrl::toPercentEncoding(d->m_chapterName)), getHyperLinkStyle());
     label->setText(d->m_linkText);
 }
 
