@@ -22,6 +22,7 @@ private slots:
     void rangeTextUsesGeneralFormat();
     void tooltipIsShared();
     void mixedNumberLiterals();
+    void typedValueOutsideSoftRangeStays();
 };
 
 void tst_EntangleSpinboxSlider::intPairSpansTheRange()
@@ -189,6 +190,24 @@ void tst_EntangleSpinboxSlider::mixedNumberLiterals()
     QCOMPARE(slider.minimum(), 0);
     QCOMPARE(slider.maximum(), 20);
     QtUtils::entangleSpinboxSlider<QSpinBox, int>(&slider, new QSpinBox(&slider), 0, 1, 10, 1);
+}
+
+// The region selection's area pair: a typed value beyond the soft range widens the slider, whose
+// rounded position must not come back into the spin box as a second value.
+void tst_EntangleSpinboxSlider::typedValueOutsideSoftRangeStays()
+{
+    QSlider slider;
+    QDoubleSpinBox spin;
+    spin.setDecimals(2);
+    QtUtils::entangleSpinboxSlider(&slider, &spin, 0.0, 1.0, 99999999.0, 10);
+    QtUtils::enableSoftLimit(&slider, &spin, 0.0, 999999.0);
+    QSignalSpy values(&spin, static_cast<void (QDoubleSpinBox::*)(double)>(&QDoubleSpinBox::valueChanged));
+    spin.setValue(1000000.07);
+    emit spin.editingFinished();
+    QCOMPARE(spin.value(), 1000000.07);
+    QCOMPARE(values.count(), 1);
+    QCOMPARE(slider.maximum(), 10000001);
+    QCOMPARE(slider.value(), 10000001);
 }
 
 QTEST_MAIN(tst_EntangleSpinboxSlider)

@@ -198,6 +198,9 @@ void entangleSpinboxSlider(QSlider* slider, SB* spinBox, typename Detail::Identi
 
     QObject::connect(spinBox, &QAbstractSpinBox::editingFinished, slider, [slider, spinBox, factor]() {
         const int position = Detail::toPosition(spinBox->value(), factor);
+        // The slider follows the typed value without echoing its rounded position back into the
+        // spin box: the typed value is the one that stays and reaches the tool.
+        slider->setProperty(Detail::propValueChangedBySpinbox, true);
         if (slider->property(Detail::propIsEnabledSoftLimit).toBool()) {
             const int newMin = qMin(position, slider->minimum());
             const int newMax = qMax(position, slider->maximum());
@@ -212,6 +215,7 @@ void entangleSpinboxSlider(QSlider* slider, SB* spinBox, typename Detail::Identi
             slider->setProperty(Detail::propLastRangeText, range);
         }
         slider->setValue(position);
+        slider->setProperty(Detail::propValueChangedBySpinbox, false);
     });
 
     QObject::connect(spinBox, static_cast<void (SB::*)(T)>(&SB::valueChanged), slider, [slider, factor](T value) {
