@@ -90,6 +90,8 @@ private slots:
     void withoutWidgetParentStillFreesItself();
     void spinnerStaysCentred();
     void noSpinnerWhenNotWanted();
+    void throwingTrainDataLeavesNothing();
+    void manyExecutorsGivingUp();
 };
 
 void tst_BackgroundExecutor::deliversTheResult_data()
@@ -301,6 +303,76 @@ void tst_BackgroundExecutor::noSpinnerWhenNotWanted()
     emit executor->operate();
     QTRY_VERIFY(executor.isNull());
     QVERIFY(!spinnerSeen);
+}
+
+// The tool's exception leaves the constructor; nothing of the executor stays (LeakSanitizer
+// watches the thread object in the sanitizer build).
+void tst_BackgroundExecutor::throwingTrainDataLeavesNothing()
+{
+    class ThrowingTool : public TrainableTool
+    {
+    public:
+        std::shared_ptr<TrainData> getTrainData() override { throw std::runtime_error("no teach image"); }
+        void handleTrainingResult(Result) override {}
+    } tool;
+    QWidget editor;
+    QVERIFY_EXCEPTION_THROWN(new BackgroundExecutor(&tool, &editor), std::runtime_error);
+    QVERIFY(editor.findChildren<QObject*>().isEmpty());
+}
+
+// Executors that give up waiting while their threads are still finishing (the worker's release of
+// slow training data holds the thread up): once the threads are done, thread and worker are gone
+// (LeakSanitizer watches them in the sanitizer build) and nothing reaches the dead executors.
+void tst_BackgroundExecutor::manyExecutorsGivingUp()
+{
+    const int count = 20;
+    std::atomic<int> trained{0};
+    auto trainDataGone = std::make_shared<std::atomic<int>>(0);
+    class SlowReleaseTool : public TrainableTool
+    {
+    public:
+        SlowReleaseTool(TrainData::TrainingFunction function, std::shared_ptr<std::atomic<int>> gone)
+            : m_function(std::move(function)), m_gone(std::move(gone))
+        {
+        }
+        std::shared_ptr<TrainData> getTrainData() override
+        {
+            const auto gone = m_gone;
+            return std::shared_ptr<TrainData>(new TrainData(m_function), [gone](TrainData* data) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(30));
+                delete data;
+                ++*gone;
+            });
+        }
+        void handleTrainingResult(Result) override {}
+
+    private:
+        TrainData::TrainingFunction m_function;
+        std::shared_ptr<std::atomic<int>> m_gone;
+    } tool(
+        [&](TrainData&) {
+            ++trained;
+            return resultOf(0);
+        },
+        trainDataGone);
+
+    int handled = 0;
+    for (int i = 0; i < count; ++i) {
+        auto* editor = new QWidget;
+        auto* executor = new BackgroundExecutor(&tool, editor);
+        connect(executor, &BackgroundExecutor::handleResults, this, [&](Result) { ++handled; });
+        executor->setUseSpinner(false);
+        executor->setShutdownTimeout(std::chrono::milliseconds(2));
+        emit executor->operate();
+        while (trained < i + 1)
+            std::this_thread::yield();
+        QTest::ignoreMessage(QtWarningMsg,
+                             "BackgroundExecutor: training did not stop in time; its thread is left to finish on its own");
+        delete editor;
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(trainDataGone->load(), count, 20000);
+    QTest::qWait(50);
+    QCOMPARE(handled, 0);
 }
 
 QTEST_MAIN(tst_BackgroundExecutor)

@@ -93,15 +93,16 @@ void BackgroundExecutor::registerMetaTypes()
 
 BackgroundExecutor::BackgroundExecutor(TrainableTool* tool, QObject* parent)
     : QObject(parent)
-    , m_thread(new QThread)
     , m_tool(tool)
-    , m_timer(new QTimer(this))
 {
     registerMetaTypes();
 
+    // First, so that a tool that throws here leaves nothing behind.
     std::shared_ptr<TrainData> trainData;
     if (m_tool)
         trainData = m_tool->getTrainData();
+    m_timer = new QTimer(this);
+    m_thread = new QThread;
     m_worker = new BackgroundExecutorWorker(std::move(trainData));
     m_worker->moveToThread(m_thread);
 
@@ -126,6 +127,11 @@ BackgroundExecutor::~BackgroundExecutor()
         // The training ignores the interruption: let the thread delete itself once it has finished,
         // never destroy it while it runs.
         qWarning("BackgroundExecutor: training did not stop in time; its thread is left to finish on its own");
+        // Nothing of the late run may reach this executor or its editor: only the thread's own
+        // finishing frees the worker (connected above) and the thread.
+        disconnect(m_worker, nullptr, this, nullptr);
+        disconnect(m_thread, nullptr, this, nullptr);
+        disconnect(this, nullptr, m_worker, nullptr);
         connect(m_thread, &QThread::finished, m_thread, &QObject::deleteLater);
         if (m_thread->isFinished())
             m_thread->deleteLater();
