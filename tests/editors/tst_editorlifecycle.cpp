@@ -12,6 +12,7 @@
 
 #include <QDialog>
 #include <QLayout>
+#include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -71,6 +72,8 @@ private slots:
     void refusedObjectKeepsTheForm();
     void failingToolIsReported_data();
     void failingToolIsReported();
+    void failuresFoldIntoOneBox_data();
+    void failuresFoldIntoOneBox();
     void showingRefreshesAndCommits_data();
     void showingRefreshesAndCommits();
     void destroyTakesOnlyItsOwnEditor();
@@ -281,6 +284,58 @@ void tst_EditorLifeCycle::failingToolIsReported()
     c.faults->failApply = false;
     okButton(editor.get())->click();
     QCOMPARE(closed.count(), 1);
+}
+
+void tst_EditorLifeCycle::failuresFoldIntoOneBox_data() { dialogLifeCycle_data(); }
+
+// A tool that keeps failing: one warning box at a time per editor, which takes the failures that
+// come while it is due or open, and none follows once it is answered.
+void tst_EditorLifeCycle::failuresFoldIntoOneBox()
+{
+    QFETCH(QString, name);
+    EditorCase c = editorCase(name);
+    EditorPtr editor = createEditor(c.module);
+    editor->setObject(c.tool);
+    c.faults->failApply = true;
+    editor->show();
+    for (int i = 0; i < 10; ++i)
+        okButton(editor.get())->click();
+
+    const auto openBoxes = [] {
+        QList<QMessageBox*> boxes;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible())
+                boxes << box;
+        return boxes;
+    };
+    int ticks = 0;
+    int mostOpen = 0;
+    QStringList answered;
+    QTimer poll;
+    poll.setInterval(10);
+    connect(&poll, &QTimer::timeout, [&] {
+        const QList<QMessageBox*> boxes = openBoxes();
+        mostOpen = qMax(mostOpen, int(boxes.size()));
+        if (boxes.size() != 1)
+            return;
+        if (ticks++ == 0) {
+            // Further failures while the box is open.
+            for (int i = 0; i < 3; ++i)
+                okButton(editor.get())->click();
+            return;
+        }
+        answered << boxes.front()->text() << boxes.front()->informativeText();
+        boxes.front()->done(QMessageBox::Ok);
+    });
+    poll.start();
+    QVERIFY(QTest::qWaitFor([&] { return !answered.isEmpty(); }, 3000));
+    QTest::qWait(100);
+    poll.stop();
+    QCOMPARE(mostOpen, 1);
+    QCOMPARE(answered.size(), 2);
+    QVERIFY(answered.at(0).contains("The settings cannot be committed."));
+    QVERIFY2(answered.at(1).contains("13"), qPrintable(answered.at(1)));
+    QVERIFY(openBoxes().isEmpty());
 }
 
 void tst_EditorLifeCycle::showingRefreshesAndCommits_data() { dialogLifeCycle_data(); }

@@ -18,6 +18,80 @@
 namespace Plugin {
 namespace VantixLumetTroveCompanion {
 namespace ToolCall {
+namespace {
+// The warning box of one editor: at most one is open at a time; failures that come while it is
+// due or open fold into it, which then shows the latest reason and how many more there were.
+class FailureReport : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit FailureReport(QWidget* editor)
+        : QObject(editor)
+    {
+    }
+
+    static FailureReport* of(QWidget* editor)
+    {
+        FailureReport* report = editor->findChild<FailureReport*>(QString(), Qt::FindDirectChildrenOnly);
+        return report ? report : new FailureReport(editor);
+    }
+
+    void add(const QString& title, const QString& text)
+    {
+        m_text = text;
+        if (m_box) {
+            ++m_further;
+            updateBox();
+            return;
+        }
+        if (m_due) {
+            ++m_further;
+            return;
+        }
+        m_due = true;
+        m_further = 0;
+        m_title = title;
+        // Shown from the event loop, so that the failing handler, which may run inside a show or
+        // hide of the dialog, ends first.
+        QPointer<FailureReport> self(this);
+        QTimer::singleShot(0, this, [self] {
+            if (self)
+                self->show();
+        });
+    }
+
+private:
+    void show()
+    {
+        m_due = false;
+        // This report may die with its editor during the run; only the box is used afterwards.
+        QPointer<QMessageBox> box =
+            QtUtils::createWarningMessageBox(m_title, m_text, QMessageBox::Ok, QMessageBox::Ok);
+        m_box = box;
+        updateBox();
+        box->exec();
+        delete box.data();
+    }
+
+    void updateBox()
+    {
+        m_box->setText(m_text);
+        m_box->setInformativeText(m_further == 0
+                                      ? QString()
+                                      : QCoreApplication::translate("Plugin::VantixLumetTroveCompanion::ToolCall",
+                                                                    "The tool failed %n more time(s) since.", nullptr,
+                                                                    m_further));
+    }
+
+    QPointer<QMessageBox> m_box;
+    bool m_due = false;
+    int m_further = 0;
+    QString m_title;
+    QString m_text;
+};
+} // namespace
+
 void reportFailure(QWidget* editor, const QString& title, const char* logCategory, const char* action, const char* message)
 {
     try
@@ -39,14 +113,16 @@ void reportFailure(QWidget* editor, const QString& title, const char* logCategor
                   .arg(QString::fromUtf8(message))
             : QCoreApplication::translate("Plugin::VantixLumetTroveCompanion::ToolCall",
                                           "The tool reported an unknown error.");
-        // Shown from the event loop, so that the failing handler, which may run inside a show or
-        // hide of the dialog, ends first.
         QCoreApplication* application = QCoreApplication::instance();
         if (!application)
             return;
-        QPointer<QWidget> guard(editor);
-        QTimer::singleShot(0, application, [guard, title, text] {
-            QtUtils::warningMessageBoxCustom(guard.data(), title, text, QMessageBox::Ok, QMessageBox::Ok);
+        if (editor)
+        {
+            FailureReport::of(editor)->add(title, text);
+            return;
+        }
+        QTimer::singleShot(0, application, [title, text] {
+            QtUtils::warningMessageBoxCustom(nullptr, title, text, QMessageBox::Ok, QMessageBox::Ok);
         });
     }
     catch (...)
@@ -82,3 +158,5 @@ void checkInvariant(bool holds, const char* where, const char* text)
 } // namespace ToolCall
 } // namespace VantixLumetTroveCompanion
 } // namespace Plugin
+
+#include "editortoolcall.moc"

@@ -128,6 +128,24 @@ void initTranslation()
     s_translationInitialised = true;
 }
 
+QMessageBox* createWarningMessageBox(const QString& title,
+                                     const QString& text,
+                                     QMessageBox::StandardButtons buttons,
+                                     QMessageBox::StandardButton defaultButton)
+{
+    if (!s_styleBundleRegistered) {
+        initStyleBundle();
+        s_styleBundleRegistered = true;
+    }
+    auto* box = new QMessageBox;
+    box->setWindowTitle(title);
+    box->setText(text);
+    box->setStandardButtons(buttons);
+    box->setDefaultButton(defaultButton);
+    box->setIconPixmap(QPixmap(QStringLiteral(":/style/icons/warning_yellow_24.svg")));
+    return box;
+}
+
 int warningMessageBoxCustom(QWidget* widget,
                             const QString& title,
                             const QString& text,

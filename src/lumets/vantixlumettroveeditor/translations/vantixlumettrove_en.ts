@@ -690,5 +690,12 @@ Different: Pixels with gray values below or equal (relative image  – threshold
         <source>The tool reported an unknown error.</source>
         <translation>The tool reported an unknown error.</translation>
     </message>
+    <message numerus="yes">
+        <source>The tool failed %n more time(s) since.</source>
+        <translation>
+            <numerusform>The tool failed once more since.</numerusform>
+            <numerusform>The tool failed %n more times since.</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

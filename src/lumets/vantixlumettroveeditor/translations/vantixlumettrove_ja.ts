@@ -690,5 +690,11 @@ Different: Pixels with gray values below or equal (relative image  – threshold
         <source>The tool reported an unknown error.</source>
         <translation>ツールが不明なエラーを報告しました。</translation>
     </message>
+    <message numerus="yes">
+        <source>The tool failed %n more time(s) since.</source>
+        <translation>
+            <numerusform>その後、ツールはさらに %n 回失敗しました。</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

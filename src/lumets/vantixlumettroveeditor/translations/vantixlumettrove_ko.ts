@@ -690,5 +690,11 @@ Different: Pixels with gray values below or equal (relative image  – threshold
         <source>The tool reported an unknown error.</source>
         <translation>도구에서 알 수 없는 오류를 보고했습니다.</translation>
     </message>
+    <message numerus="yes">
+        <source>The tool failed %n more time(s) since.</source>
+        <translation>
+            <numerusform>그 후 도구가 %n번 더 실패했습니다.</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

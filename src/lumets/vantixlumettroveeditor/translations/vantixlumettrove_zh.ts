@@ -690,5 +690,11 @@ Different: Pixels with gray values below or equal (relative image  – threshold
         <source>The tool reported an unknown error.</source>
         <translation>工具报告了一个未知错误。</translation>
     </message>
+    <message numerus="yes">
+        <source>The tool failed %n more time(s) since.</source>
+        <translation>
+            <numerusform>工具此后又失败了 %n 次。</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>
