@@ -205,6 +205,8 @@ private slots:
     void failedConversionIsReported();
     void refusedFrameIsReported();
     void surfaceThatDoesNotStart();
+    void frameTooLargeIsRefused_data();
+    void frameTooLargeIsRefused();
     void reconfigureDuringConversion();
     void destroyDuringConversion();
     void surfaceDestroyedFirst();
@@ -450,6 +452,41 @@ void tst_DPImageSource::surfaceThatDoesNotStart()
     source.updateDpImage(makeImage(Vantix::PixelType_Mono8, 32, 32, 0, 2));
     QTRY_COMPARE(surface.received.size(), size_t(1));
     QCOMPARE(surface.received.front().size, QSize(64, 64));
+    QVERIFY(showsPattern(surface.received.front().picture, Vantix::PixelType_Mono8, 2));
+}
+
+void tst_DPImageSource::frameTooLargeIsRefused_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("int product wraps to 256 KiB") << QSize(65536, 16385);
+    QTest::newRow("2 GiB, one byte past int") << QSize(32768, 16384);
+    QTest::newRow("8 GiB") << QSize(46341, 46341);
+}
+
+// A size whose frame cannot be had starts no surface and writes nothing; a later size works.
+void tst_DPImageSource::frameTooLargeIsRefused()
+{
+    QFETCH(QSize, size);
+    Source source;
+    RecordingSurface surface;
+    source.setVideoSurface(&surface);
+    QCOMPARE(surface.startCount, 1);
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Cannot show pictures of %1 x %2 pixels: a video "
+                                                                         "frame of %3 bytes cannot be allocated\\.$")
+                                                              .arg(size.width())
+                                                              .arg(size.height())
+                                                              .arg(qint64(size.width()) * 4 * size.height())));
+    source.setSize(size);
+    QCOMPARE(surface.startCount, 1);
+    QVERIFY(!surface.isActive());
+    source.updateDpImage(makeImage(Vantix::PixelType_Mono8, 32, 32, 0, 1));
+    QTest::qWait(50);
+    QVERIFY(surface.received.empty());
+
+    source.setSize(QSize(64, 64));
+    QVERIFY(surface.isActive());
+    source.updateDpImage(makeImage(Vantix::PixelType_Mono8, 32, 32, 0, 2));
+    QTRY_COMPARE(surface.received.size(), size_t(1));
     QVERIFY(showsPattern(surface.received.front().picture, Vantix::PixelType_Mono8, 2));
 }
 

@@ -95,6 +95,20 @@ void Vantix_DataProcessingGui_QmlDPImageSource::onVideoFrameConverted()
         qDebug().nospace() << "Could not present QVideoFrame to QAbstractVideoSurface, error: " << d->surface->error();
 }
 
+namespace {
+
+// The frames of one size, or null with a warning when they cannot be had.
+std::shared_ptr<DPVideoFramePool> createFramePool(QSize const& size)
+{
+    std::shared_ptr<DPVideoFramePool> pool = DPVideoFramePool::create(size);
+    if (!pool)
+        qWarning("Cannot show pictures of %d x %d pixels: a video frame of %lld bytes cannot be allocated.", size.width(),
+                 size.height(), static_cast<long long>(DPVideoFramePool::frameBytesFor(size)));
+    return pool;
+}
+
+} // namespace
+
 void Vantix_DataProcessingGui_QmlDPImageSource::stopWorker()
 {
     if (d->task)
@@ -121,17 +135,21 @@ void Vantix_DataProcessingGui_QmlDPImageSource::update()
                           && current.pixelFormat() == QVideoFrame::Format_ARGB32;
         if (keep) {
             if (!d->framePool || d->framePool->frameSize() != d->size)
-                d->framePool = DPVideoFramePool::create(d->size);
+                d->framePool = createFramePool(d->size);
         } else {
             d->framePool.reset();
             if (d->surface->isActive())
                 d->surface->stop();
-            if (d->size.isEmpty())
+            if (d->size.isEmpty()) {
                 qDebug() << "Cannot start QAbstractVideoSurface for an empty size" << d->size;
-            else if (!d->surface->start(d->surfaceFormat))
-                qDebug().nospace() << "Could not start QAbstractVideoSurface, error: " << d->surface->error();
-            else
-                d->framePool = DPVideoFramePool::create(d->size);
+            } else {
+                // The frames first: a size whose frame cannot be had starts no surface.
+                std::shared_ptr<DPVideoFramePool> pool = createFramePool(d->size);
+                if (pool && !d->surface->start(d->surfaceFormat))
+                    qDebug().nospace() << "Could not start QAbstractVideoSurface, error: " << d->surface->error();
+                else if (pool)
+                    d->framePool = std::move(pool);
+            }
         }
     } else {
         d->framePool.reset();

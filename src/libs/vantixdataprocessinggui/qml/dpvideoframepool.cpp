@@ -2,6 +2,9 @@
 
 #include <QAbstractVideoBuffer>
 
+#include <limits>
+#include <new>
+
 namespace Vantix {
 namespace DataProcessingGui {
 namespace Qml {
@@ -50,9 +53,25 @@ DPVideoFramePool::DPVideoFramePool(QSize const& size)
 {
 }
 
+qint64 DPVideoFramePool::frameBytesFor(QSize const& size)
+{
+    if (size.isEmpty())
+        return 0;
+    return qint64(size.width()) * 4 * qint64(size.height());
+}
+
 std::shared_ptr<DPVideoFramePool> DPVideoFramePool::create(QSize const& size)
 {
-    return std::shared_ptr<DPVideoFramePool>(new DPVideoFramePool(size));
+    qint64 const bytes = frameBytesFor(size);
+    if (bytes <= 0 || bytes > std::numeric_limits<int>::max())
+        return nullptr;
+    std::unique_ptr<uchar[]> first(new (std::nothrow) uchar[static_cast<size_t>(bytes)]);
+    if (!first)
+        return nullptr;
+    std::shared_ptr<DPVideoFramePool> pool(new DPVideoFramePool(size));
+    pool->m_free.push_back(std::move(first));
+    pool->m_allocated = 1;
+    return pool;
 }
 
 QVideoFrame DPVideoFramePool::acquire()
@@ -67,8 +86,14 @@ QVideoFrame DPVideoFramePool::acquire()
             ++m_allocated;
         }
     }
-    if (!block)
-        block.reset(new uchar[static_cast<size_t>(frameBytes())]);
+    if (!block) {
+        block.reset(new (std::nothrow) uchar[static_cast<size_t>(frameBytes())]);
+        if (!block) {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            --m_allocated;
+            return QVideoFrame();
+        }
+    }
     return QVideoFrame(new PooledVideoBuffer(shared_from_this(), std::move(block)), m_size,
                        QVideoFrame::Format_ARGB32);
 }

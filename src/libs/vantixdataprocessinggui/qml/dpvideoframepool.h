@@ -22,13 +22,20 @@ public:
     // Free blocks kept for reuse; blocks beyond this are released.
     static constexpr int MaxFreeBlocks = 3;
 
+    // A pool with its first block allocated; null when frames of that size cannot be had: an
+    // empty size, more bytes than a video frame can map (an int), or memory that cannot be
+    // allocated.
     static std::shared_ptr<DPVideoFramePool> create(QSize const& size);
+
+    // Bytes of one frame of that size, computed without overflow; 0 for an empty size.
+    static qint64 frameBytesFor(QSize const& size);
 
     QSize frameSize() const { return m_size; }
     int bytesPerLine() const { return m_size.width() * 4; }
-    int frameBytes() const { return bytesPerLine() * m_size.height(); }
+    int frameBytes() const { return static_cast<int>(frameBytesFor(m_size)); }
 
-    // A new frame, not mapped. Its contents are undefined until written.
+    // A new frame, not mapped. Its contents are undefined until written. Invalid when no memory
+    // for it can be allocated.
     QVideoFrame acquire();
 
     // Blocks allocated so far (free and in use).
