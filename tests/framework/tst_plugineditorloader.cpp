@@ -20,6 +20,8 @@ private slots:
     void factoryName();
     void realPlugin();
     void fixtureFolder();
+    void unnamedFileIsNamed_data();
+    void unnamedFileIsNamed();
 };
 
 void tst_PluginEditorLoader::factoryName_data()
@@ -69,7 +71,8 @@ void tst_PluginEditorLoader::fixtureFolder()
         loader.addPluginPaths({VANTIX_FIXTURE_DIR});
         QFAIL("the dotted file name was accepted");
     } catch (const GenICam::InvalidArgumentException& e) {
-        QCOMPARE(QString::fromUtf8(e.what()), QStringLiteral("No valid factory name passed."));
+        QCOMPARE(QString::fromUtf8(e.what()), QStringLiteral("Cannot use the plug-in file \"" VANTIX_FIXTURE_DIR
+                                                             "/libFixture.DottedEditor.so\": No valid factory name passed."));
     }
     QCOMPARE(log.count("PluginEditorWidgetFactory failed. Message: \"No valid factory name passed.\" (plugineditorwidgetfactory:37)", 3), 1);
 
@@ -85,6 +88,25 @@ void tst_PluginEditorLoader::fixtureFolder()
     loader.addPluginPaths({Fixtures::goodFile()});
     factories = loader.getEditorFactories();
     QCOMPARE(factories.size(), std::size_t(1));
+}
+
+void tst_PluginEditorLoader::unnamedFileIsNamed_data()
+{
+    QTest::addColumn<QString>("fileName");
+    QTest::newRow("a dash") << QStringLiteral("libX-Editor.so");
+    QTest::newRow("a version") << QStringLiteral("libXEditor.so.1");
+}
+
+// A stray editor file whose name gives no factory name: the error names the file.
+void tst_PluginEditorLoader::unnamedFileIsNamed()
+{
+    QFETCH(QString, fileName);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(fileName);
+    QVERIFY(QFile::link(QString::fromStdString(Fixtures::goodFile()), path));
+    PluginEditorLoader loader{PluginLoaderFlags()};
+    QCOMPARE(Fixtures::messageOf<GenICam::InvalidArgumentException>([&] { loader.addPluginPaths({dir.path().toStdString()}); }),
+             QStringLiteral("Cannot use the plug-in file \"%1\": No valid factory name passed.").arg(path));
 }
 
 QTEST_MAIN(tst_PluginEditorLoader)

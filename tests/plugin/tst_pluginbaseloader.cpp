@@ -11,6 +11,8 @@
 #include <algorithm>
 
 #include <dlfcn.h>
+#include <sys/fsuid.h>
+#include <unistd.h>
 
 using namespace Vantix::DataProcessing::Core;
 
@@ -56,6 +58,9 @@ private slots:
     void reportsFilesAgainWithoutReloading();
     void searchesSubfoldersOnRequest();
     void refusesBadArguments();
+    void linksIntoTheTreeAreFollowedOnce_data();
+    void linksIntoTheTreeAreFollowedOnce();
+    void unlistableFolderIsReported();
 };
 
 void tst_PluginBaseLoader::filePattern_data()
@@ -234,6 +239,70 @@ void tst_PluginBaseLoader::refusesBadArguments()
     LogCapture log;
     QVERIFY(loader.addPluginPaths({"/nonexistent/plugins"}).empty());
     QCOMPARE(log.count("/nonexistent/plugins", 3), 1);
+}
+
+void tst_PluginBaseLoader::linksIntoTheTreeAreFollowedOnce_data()
+{
+    QTest::addColumn<QStringList>("links");
+    QTest::addColumn<QString>("pluginFolder");
+    QTest::addColumn<QString>("recordedUnder");
+    QTest::newRow("one link to itself") << QStringList{QStringLiteral("self:.")} << QString() << QStringLiteral("libLinkedEditor.so");
+    QTest::newRow("two links to itself") << QStringList{QStringLiteral("a:."), QStringLiteral("b:.")} << QString()
+                                         << QStringLiteral("libLinkedEditor.so");
+    QTest::newRow("a sub-folder linking back up") << QStringList{QStringLiteral("sub/up:..")} << QStringLiteral("sub")
+                                                  << QStringLiteral("sub/libLinkedEditor.so");
+    QTest::newRow("a short link to a deep folder") << QStringList{QStringLiteral("deep/er/back:../.."), QStringLiteral("z:deep/er")}
+                                                   << QStringLiteral("deep/er") << QStringLiteral("z/libLinkedEditor.so");
+}
+
+// Folder links that lead back into the searched tree: every folder is searched once, and the
+// plug-in is recorded under its shortest path.
+void tst_PluginBaseLoader::linksIntoTheTreeAreFollowedOnce()
+{
+    QFETCH(QStringList, links);
+    QFETCH(QString, pluginFolder);
+    QFETCH(QString, recordedUnder);
+    QTemporaryDir dir;
+    const QDir root(dir.path());
+    QVERIFY(root.mkpath(QStringLiteral("sub")) && root.mkpath(QStringLiteral("deep/er")));
+    const QString plugin = root.filePath(pluginFolder.isEmpty() ? QStringLiteral("libLinkedEditor.so")
+                                                                : pluginFolder + QStringLiteral("/libLinkedEditor.so"));
+    QVERIFY(QFile::link(QString::fromStdString(fixture("libFixtureGoodEditor.so")), plugin));
+    for (const QString& link : links) {
+        const QString name = link.section(QLatin1Char(':'), 0, 0);
+        const QString target = link.section(QLatin1Char(':'), 1);
+        QVERIFY(QFile::link(target, root.filePath(name)));
+    }
+
+    PluginBaseLoader loader(PluginLoaderFlag::SearchSubdirectories, EditorPattern);
+    const auto infos = loader.addPluginPaths({dir.path().toStdString()});
+    QCOMPARE(infos.size(), std::size_t(6));
+    for (const auto& info : infos)
+        QCOMPARE(QString::fromStdString(info->getFilePath().toStdString()), root.filePath(recordedUnder));
+}
+
+// A folder that cannot be listed is named with the reason, in the log and among the failures.
+void tst_PluginBaseLoader::unlistableFolderIsReported()
+{
+    QTemporaryDir dir;
+    QVERIFY(QFile::setPermissions(dir.path(), QFileDevice::Permissions()));
+    LogCapture log;
+    PluginBaseLoader loader(PluginLoaderFlags(), EditorPattern);
+    // Root lists any folder; as nobody it cannot list this one.
+    const bool root = geteuid() == 0;
+    if (root)
+        setfsuid(65534);
+    const auto infos = loader.addPluginPaths({dir.path().toStdString()});
+    if (root)
+        setfsuid(0);
+    QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QVERIFY(infos.empty());
+    const std::string expected = "Cannot list plug-in folder \"" + dir.path().toStdString() + "\": Permission denied.";
+    QCOMPARE(log.count(expected, 3), 1);
+    const auto failures = loader.getLoadFailures();
+    QCOMPARE(failures.size(), std::size_t(1));
+    QCOMPARE(failures.front().filePath.toStdString(), dir.path().toStdString());
+    QCOMPARE(failures.front().reason.toStdString(), std::string("cannot list it: Permission denied"));
 }
 
 QTEST_MAIN(tst_PluginBaseLoader)

@@ -22,6 +22,7 @@
 #include <filesystem>
 #include <map>
 #include <mutex>
+#include <set>
 #include <string>
 #include <system_error>
 
@@ -84,9 +85,10 @@ struct PluginBaseLoader::Private
 
     std::vector<std::shared_ptr<PluginInfo>> loadFile(const fs::path& file);
     std::vector<std::shared_ptr<PluginInfo>> readModules(const std::string& filePath, void* handle, const std::string& text);
-    void collectCandidates(const fs::path& dir, std::vector<fs::path>& files) const;
+    void collectCandidates(const fs::path& root, std::vector<fs::path>& files);
     bool isLeftAlone(const std::string& fileName) const;
     void fail(const std::string& filePath, const std::string& reason);
+    void failFolder(const std::string& folderPath, const std::string& reason);
 
     const PluginLoaderFlags flags;
     const GenICam::gcstring pattern;
@@ -183,22 +185,48 @@ bool PluginBaseLoader::Private::isLeftAlone(const std::string& fileName) const
     return !pattern.empty() && regex.match(QString::fromStdString(fileName)).hasMatch();
 }
 
-void PluginBaseLoader::Private::collectCandidates(const fs::path& dir, std::vector<fs::path>& out) const
+void PluginBaseLoader::Private::collectCandidates(const fs::path& root, std::vector<fs::path>& out)
 {
+    // Breadth first, each canonical folder once: links that lead back into the tree end, and a
+    // file met through several folders is first met, and so recorded, under its shortest path.
+    std::set<fs::path> visited;
     std::error_code ec;
-    std::vector<fs::path> entries;
-    for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec))
-        entries.push_back(it->path());
-    std::sort(entries.begin(), entries.end());
-    for (const fs::path& entry : entries) {
-        std::error_code entryEc;
-        if (fs::is_directory(entry, entryEc)) {
-            if (flags.testFlag(PluginLoaderFlag::SearchSubdirectories))
-                collectCandidates(entry, out);
-        } else if (fs::is_regular_file(entry, entryEc) && !isLeftAlone(entry.filename().string())) {
-            out.push_back(entry);
+    visited.insert(fs::canonical(root, ec));
+    std::vector<fs::path> level{root};
+    while (!level.empty()) {
+        std::vector<fs::path> next;
+        for (const fs::path& dir : level) {
+            std::vector<fs::path> entries;
+            std::error_code listEc;
+            for (fs::directory_iterator it(dir, listEc), end; !listEc && it != end; it.increment(listEc))
+                entries.push_back(it->path());
+            if (listEc) {
+                failFolder(dir.string(), listEc.message());
+                continue;
+            }
+            std::sort(entries.begin(), entries.end());
+            for (const fs::path& entry : entries) {
+                std::error_code entryEc;
+                if (fs::is_directory(entry, entryEc)) {
+                    if (!flags.testFlag(PluginLoaderFlag::SearchSubdirectories))
+                        continue;
+                    const fs::path canonical = fs::canonical(entry, entryEc);
+                    if (!entryEc && visited.insert(canonical).second)
+                        next.push_back(entry);
+                } else if (fs::is_regular_file(entry, entryEc) && !isLeftAlone(entry.filename().string())) {
+                    out.push_back(entry);
+                }
+            }
         }
+        level = std::move(next);
     }
+}
+
+void PluginBaseLoader::Private::failFolder(const std::string& folderPath, const std::string& reason)
+{
+    Utils::createLogEntry(Utils::Severity_Error, logCategory(), "PluginBaseLoader: Cannot list plug-in folder \"%s\": %s.",
+                          folderPath.c_str(), reason.c_str());
+    failures.push_back({GenICam::gcstring(folderPath), GenICam::gcstring("cannot list it: " + reason)});
 }
 
 void PluginBaseLoader::Private::fail(const std::string& filePath, const std::string& reason)

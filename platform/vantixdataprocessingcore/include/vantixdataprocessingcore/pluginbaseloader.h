@@ -16,8 +16,10 @@ namespace Core {
 //
 // Each regular file of a search path whose name does not match the file-name pattern is opened
 // with its symbols bound at once and is never unloaded. A file gives one PluginInfo per module
-// record of its static description. A file that cannot be used gives one log record naming the
-// file and the reason; a module whose record or functions are broken is reported with hasError().
+// record of its static description. A file that cannot be used, or a folder that cannot be
+// listed, gives one log record naming it and the reason; a module whose record or functions are
+// broken is reported with hasError(). With SearchSubdirectories each folder is searched once,
+// however many links lead to it.
 class PluginBaseLoader
 {
 public:
@@ -41,7 +43,8 @@ public:
     std::vector<std::shared_ptr<PluginInfo>> addPluginPaths(const GenICam::gcstring_vector& paths);
     GenICam::gcstring_vector getPluginPaths() const;
     std::vector<std::shared_ptr<PluginInfo>> getPluginInfos() const;
-    // Files that could not be used so far, in the order they were met.
+    // Files that could not be used and folders that could not be listed so far, in the order they
+    // were met.
     std::vector<LoadFailure> getLoadFailures() const;
 
     PluginLoaderFlags getFlags() const;

@@ -6,6 +6,8 @@
 
 #include <vantixdataprocessingcore/utils/typeinfo_impl.h>
 
+#include <gcbase/exceptions.h>
+
 #include <cctype>
 #include <exception>
 #include <map>
@@ -19,6 +21,32 @@ using DataProcessing::Core::PluginInfo;
 using DataProcessing::Utils::TypeInfo;
 
 const char* const PluginEditorLoader::FileNamePattern = "^(.(?!(Editor)))*$";
+
+namespace {
+
+// The exception `error` of the plug-in file `filePath`, its message prefixed with the file, of the
+// same kind (a bad argument stays one).
+std::exception_ptr namingTheFile(const GenICam::gcstring& filePath, std::exception_ptr error)
+{
+    const auto named = [&filePath](const char* reason) {
+        return "Cannot use the plug-in file \"" + filePath.toStdString() + "\": " + reason;
+    };
+    try {
+        std::rethrow_exception(error);
+    } catch (const GenICam::InvalidArgumentException& e) {
+        return std::make_exception_ptr(
+            GenICam::InvalidArgumentException(named(e.what()).c_str(), e.getSourceFileName(), e.getSourceLine()));
+    } catch (const GenICam::GenericException& e) {
+        return std::make_exception_ptr(
+            GenICam::RuntimeException(named(e.what()).c_str(), e.getSourceFileName(), e.getSourceLine()));
+    } catch (const std::exception& e) {
+        return std::make_exception_ptr(GenICam::RuntimeException(named(e.what()).c_str(), "plugineditorloader", __LINE__));
+    } catch (...) {
+        return std::make_exception_ptr(GenICam::RuntimeException(named("unknown error.").c_str(), "plugineditorloader", __LINE__));
+    }
+}
+
+} // namespace
 
 struct PluginEditorLoader::Private
 {
@@ -86,7 +114,7 @@ void PluginEditorLoader::createEditorFactories(const std::vector<std::shared_ptr
             d->factories.push_back(Internal::PluginEditorWidgetFactory::create(name, file.second));
         } catch (...) {
             if (!firstError)
-                firstError = std::current_exception();
+                firstError = namingTheFile(file.first, std::current_exception());
         }
     }
     if (firstError)
