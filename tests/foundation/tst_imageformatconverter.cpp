@@ -21,6 +21,9 @@ private slots:
     void sixteenBitLinesAtAnyAlignment_data();
     void sixteenBitLinesAtAnyAlignment();
     void exactBuffersForAnyGeometry();
+    void refusesSizesPastSizeT_data();
+    void refusesSizesPastSizeT();
+    void bufferSizesPastSizeTThrow();
 };
 
 void tst_ImageFormatConverter::refusesBadCalls_data()
@@ -198,6 +201,61 @@ void tst_ImageFormatConverter::exactBuffersForAnyGeometry()
         }
     }
     QVERIFY(conversions > 300);
+}
+
+void tst_ImageFormatConverter::refusesSizesPastSizeT_data()
+{
+    // Paddings whose line offsets wrap around size_t to a few bytes, so that a 64-byte buffer would pass.
+    QTest::addColumn<uint>("source");
+    QTest::addColumn<uint>("target");
+    QTest::addColumn<uint>("width");
+    QTest::addColumn<uint>("height");
+    QTest::addColumn<quint64>("sourcePadding");
+    QTest::addColumn<quint64>("targetPadding");
+    const quint64 p62 = quint64(1) << 62, p63 = quint64(1) << 63;
+    QTest::newRow("source lines 2^62 apart") << uint(PixelType_BGR8) << uint(PixelType_BGRa8) << 1u << 5u << p62 - 3 << quint64(0);
+    QTest::newRow("target lines 2^62 apart") << uint(PixelType_Mono8) << uint(PixelType_BGRa8) << 1u << 5u << quint64(0) << p62 - 4;
+    QTest::newRow("16-bit target lines 2^63 apart")
+        << uint(PixelType_Mono12p) << uint(PixelType_Mono16) << 2u << 3u << quint64(0) << p63 - 4;
+    QTest::newRow("source planes 2^63 apart")
+        << uint(PixelType_RGB8_Planar) << uint(PixelType_BGRa8) << 1u << 3u << p63 - 1 << quint64(0);
+    QTest::newRow("target planes 2^63 apart")
+        << uint(PixelType_BayerRG8) << uint(PixelType_RGB8_Planar) << 1u << 3u << quint64(0) << p63 - 1;
+    QTest::newRow("padding past size_t") << uint(PixelType_RGB8) << uint(PixelType_BGRa8) << 2u << 2u << ~quint64(0) << quint64(0);
+}
+
+void tst_ImageFormatConverter::refusesSizesPastSizeT()
+{
+    QFETCH(uint, source);
+    QFETCH(uint, target);
+    QFETCH(uint, width);
+    QFETCH(uint, height);
+    QFETCH(quint64, sourcePadding);
+    QFETCH(quint64, targetPadding);
+    CImageFormatConverter converter;
+    converter.SetOutputPixelFormat(EPixelType(target));
+    converter.SetOutputPaddingX(std::size_t(targetPadding));
+    std::vector<std::uint8_t> in(64, 1), out(64, 0);
+    try {
+        converter.Convert(out.data(), out.size(), in.data(), in.size(), EPixelType(source), width, height,
+                          std::size_t(sourcePadding), ImageOrientation_TopDown);
+        QFAIL("no exception");
+    } catch (const GenICam::InvalidArgumentException& e) {
+        QCOMPARE(QString(e.getDescription()), QString("Image size is too large."));
+    }
+    QCOMPARE(out, std::vector<std::uint8_t>(64, 0));
+}
+
+void tst_ImageFormatConverter::bufferSizesPastSizeTThrow()
+{
+    CImageFormatConverter converter;
+    converter.SetOutputPixelFormat(PixelType_BGRa8);
+    converter.SetOutputPaddingX(std::size_t(1) << 62);
+    QCOMPARE(converter.GetBufferSizeForConversion(1, 3), 3 * ((std::size_t(1) << 62) + 4));
+    QVERIFY_EXCEPTION_THROWN(converter.GetBufferSizeForConversion(1, 4), GenICam::InvalidArgumentException);
+    QVERIFY_EXCEPTION_THROWN(ComputeStride(1, PixelType_RGB8_Planar, std::size_t(1) << 63), GenICam::InvalidArgumentException);
+    QVERIFY_EXCEPTION_THROWN(ComputeStride(1, PixelType_Mono8, SIZE_MAX), GenICam::InvalidArgumentException);
+    QCOMPARE(ComputeStride(1, PixelType_Mono8, SIZE_MAX - 1), SIZE_MAX);
 }
 
 QTEST_APPLESS_MAIN(tst_ImageFormatConverter)

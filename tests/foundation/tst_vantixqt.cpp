@@ -436,6 +436,10 @@ private slots:
     void regionsEqualTheCoveredArea_data();
     void regionsEqualTheCoveredArea();
     void randomRegionsRoundTrip();
+    void hugePaddingStaysInBounds_data();
+    void hugePaddingStaysInBounds();
+    void regionsAtTheEndsOfInt_data();
+    void regionsAtTheEndsOfInt();
 };
 
 void tst_VantixQt::imageToQImage_data()
@@ -701,6 +705,61 @@ void tst_VantixQt::randomRegionsRoundTrip()
         QVERIFY(again == expected);
         QVERIFY(again.xored(region).isEmpty());
     }
+}
+
+void tst_VantixQt::hugePaddingStaysInBounds_data()
+{
+    QTest::addColumn<EPixelType>("type");
+    QTest::addColumn<bool>("throws");
+    // The line bytes plus the padding wrap around size_t to a stride shorter than a line.
+    QTest::newRow("Mono8") << PixelType_Mono8 << false;
+    QTest::newRow("Mono16") << PixelType_Mono16 << false;
+    QTest::newRow("Mono12p") << PixelType_Mono12p << false;
+    QTest::newRow("RGB16") << PixelType_RGB16 << false;
+    QTest::newRow("RGB8") << PixelType_RGB8 << true;
+    QTest::newRow("Bayer") << PixelType_BayerRG8 << true;
+}
+
+void tst_VantixQt::hugePaddingStaysInBounds()
+{
+    QFETCH(EPixelType, type);
+    QFETCH(bool, throws);
+    const std::uint32_t w = 7, h = 4;
+    const ImagePtr image(new ShortImage(type, w, h, SIZE_MAX - 3, 64));
+    try {
+        const QImage result = VantixQt::VantixImageToQImage(image);
+        QVERIFY(!throws);
+        QCOMPARE(result.size(), QSize(int(w), int(h)));
+        // Only the first line lies in the buffer.
+        QVERIFY(qRed(result.pixel(0, 0)) != 0);
+        for (int y = 1; y < int(h); ++y)
+            QCOMPARE(qRed(result.pixel(int(w) - 1, y)), 0);
+    } catch (const GenICam::InvalidArgumentException& e) {
+        QVERIFY2(throws, e.getDescription());
+        QCOMPARE(QString(e.getDescription()), QString("Image size is too large."));
+    }
+}
+
+void tst_VantixQt::regionsAtTheEndsOfInt_data()
+{
+    QTest::addColumn<QRect>("rect");
+    QTest::newRow("bottom at INT_MAX") << QRect(QPoint(0, INT_MAX - 2), QPoint(3, INT_MAX));
+    QTest::newRow("top at INT_MIN") << QRect(QPoint(-2, INT_MIN), QPoint(1, INT_MIN + 1));
+    QTest::newRow("one row at INT_MAX") << QRect(QPoint(5, INT_MAX), QPoint(5, INT_MAX));
+    QTest::newRow("right at INT_MAX") << QRect(QPoint(INT_MAX - 3, 0), QPoint(INT_MAX, 1));
+}
+
+void tst_VantixQt::regionsAtTheEndsOfInt()
+{
+    QFETCH(QRect, rect);
+    const RegionPtr runs = VantixQt::QRegionToVantixRegionPtr(QRegion(rect));
+    std::vector<RegionEntry> expected;
+    for (std::int64_t row = rect.top(); row <= rect.bottom(); ++row)
+        expected.emplace_back(rect.left(), rect.right(), int(row));
+    QCOMPARE(runs->getEntries(), expected);
+    const QRegion back = VantixQt::VantixRegionToQRegion(runs);
+    QCOMPARE(back.rectCount(), 1);
+    QCOMPARE(*back.begin(), rect);
 }
 
 QTEST_MAIN(tst_VantixQt)

@@ -1,6 +1,33 @@
 #include <vantixbase/pixeltype.h>
 
+#include <gcbase/exceptions.h>
+
 namespace Vantix {
+
+namespace {
+
+[[noreturn]] void tooLarge(unsigned int line)
+{
+    throw GenICam::InvalidArgumentException("Image size is too large.", "pixeltype", line);
+}
+
+std::size_t checkedAdd(std::size_t a, std::size_t b, unsigned int line)
+{
+    std::size_t sum;
+    if (__builtin_add_overflow(a, b, &sum))
+        tooLarge(line);
+    return sum;
+}
+
+std::size_t checkedMul(std::size_t a, std::size_t b, unsigned int line)
+{
+    std::size_t product;
+    if (__builtin_mul_overflow(a, b, &product))
+        tooLarge(line);
+    return product;
+}
+
+} // namespace
 
 unsigned int BitPerPixel(EPixelType pixelType)
 {
@@ -21,10 +48,11 @@ unsigned int PlanarBytesPerChannel(EPixelType pixelType)
 
 std::size_t ComputeStride(std::uint32_t width, EPixelType pixelType, std::size_t paddingX)
 {
+    // width x bits per pixel fits: at most 2^32 x 2^8.
     if (const unsigned int bytes = PlanarBytesPerChannel(pixelType))
-        return 3 * (static_cast<std::size_t>(width) * bytes + paddingX);
+        return checkedMul(3, checkedAdd(static_cast<std::size_t>(width) * bytes, paddingX, __LINE__), __LINE__);
     const std::size_t bits = static_cast<std::size_t>(width) * BitPerPixel(pixelType);
-    return (bits + 7) / 8 + paddingX;
+    return checkedAdd((bits + 7) / 8, paddingX, __LINE__);
 }
 
 std::size_t ComputePaddingX(std::uint32_t width, EPixelType pixelType, std::size_t stride)
@@ -37,7 +65,7 @@ std::size_t ComputePaddingX(std::uint32_t width, EPixelType pixelType, std::size
 
 std::size_t ComputeBufferSize(EPixelType pixelType, std::uint32_t width, std::uint32_t height, std::size_t paddingX)
 {
-    return ComputeStride(width, pixelType, paddingX) * height;
+    return checkedMul(ComputeStride(width, pixelType, paddingX), height, __LINE__);
 }
 
 bool IsMono(EPixelType pixelType)

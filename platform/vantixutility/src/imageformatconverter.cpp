@@ -18,33 +18,54 @@ using u16 = std::uint16_t;
     throw GenICam::InvalidArgumentException(message, "imageformatconverter", line);
 }
 
-// Where the lines of one image lie in its buffer.
+std::size_t checkedAdd(std::size_t a, std::size_t b)
+{
+    std::size_t sum;
+    if (__builtin_add_overflow(a, b, &sum))
+        refuse("Image size is too large.", __LINE__);
+    return sum;
+}
+
+std::size_t checkedMul(std::size_t a, std::size_t b)
+{
+    std::size_t product;
+    if (__builtin_mul_overflow(a, b, &product))
+        refuse("Image size is too large.", __LINE__);
+    return product;
+}
+
+// Where the lines of one image lie in its buffer. A geometry whose bytes do not fit in size_t is
+// refused, so that every line address below stays inside the size that required() checked.
 struct Layout
 {
     std::size_t lineBytes = 0; // pixel bytes of one line (of one plane for planar types)
     std::size_t lineStride = 0; // lineBytes + padding
     std::size_t planeSize = 0; // planar types: bytes of one plane
+    std::size_t requiredBytes = 0; // every line with its padding, but the very last line's padding
     int planes = 1;
 
     Layout(EPixelType type, std::uint32_t width, std::uint32_t height, std::size_t paddingX)
     {
+        // width x bits per pixel fits: at most 2^32 x 2^8.
         if (const unsigned int bytes = PlanarBytesPerChannel(type)) {
             planes = 3;
             lineBytes = std::size_t(width) * bytes;
         } else {
             lineBytes = (std::size_t(width) * BitPerPixel(type) + 7) / 8;
         }
-        lineStride = lineBytes + paddingX;
-        planeSize = lineStride * height;
+        if (height == 0 || lineBytes == 0)
+            return;
+        lineStride = checkedAdd(lineBytes, paddingX);
+        const std::size_t lastLine = checkedAdd(checkedMul(lineStride, height - 1), lineBytes);
+        if (planes > 1) {
+            planeSize = checkedMul(lineStride, height);
+            requiredBytes = checkedAdd(checkedMul(planeSize, std::size_t(planes - 1)), lastLine);
+        } else {
+            requiredBytes = lastLine;
+        }
     }
 
-    // Bytes that must be there: every line with its padding, but the very last line's padding.
-    std::size_t required(std::uint32_t height) const
-    {
-        if (height == 0 || lineBytes == 0)
-            return 0;
-        return planeSize * std::size_t(planes - 1) + lineStride * (height - 1) + lineBytes;
-    }
+    std::size_t required() const { return requiredBytes; }
 
     const u8* line(const u8* buffer, std::uint32_t y, int plane = 0) const
     {
@@ -583,7 +604,8 @@ bool bayerToPlanar(const Job& job, const BayerSource& bayer, bool interleave)
     const std::uint32_t w = job.width;
     const std::uint32_t h = job.height;
     // Three extended lines (one mirrored pixel each side) in a ring; each source line is read once.
-    std::vector<u8> ring(std::size_t(w + 2) * 3);
+    const std::size_t extendedBytes = std::size_t(w) + 2;
+    std::vector<u8> ring(extendedBytes * 3);
     std::vector<u16> values(bayer.eightBit ? 0 : w);
     std::int64_t ringLine[3] = {-1, -1, -1};
     std::vector<u8> evenMask(w);
@@ -599,7 +621,7 @@ bool bayerToPlanar(const Job& job, const BayerSource& bayer, bool interleave)
     };
     auto extended = [&](std::uint32_t y) -> const u8* {
         const int slot = int(y % 3);
-        u8* line = ring.data() + std::size_t(slot) * (w + 2);
+        u8* line = ring.data() + std::size_t(slot) * extendedBytes;
         if (ringLine[slot] != std::int64_t(y)) {
             const u8* src = job.in.line(job.source, y);
             if (bayer.eightBit) {
@@ -609,7 +631,7 @@ bool bayerToPlanar(const Job& job, const BayerSource& bayer, bool interleave)
                 narrowTo8(values.data(), w, bayer.mono.bits, line + 1);
             }
             line[0] = w > 1 ? line[2] : line[1];
-            line[w + 1] = w > 1 ? line[w - 1] : line[w];
+            line[extendedBytes - 1] = w > 1 ? line[w - 1] : line[w];
             ringLine[slot] = y;
         }
         return line;
@@ -825,9 +847,9 @@ void CImageFormatConverter::Convert(void* target, std::size_t targetSize, const 
     Job job{static_cast<u8*>(target), static_cast<const u8*>(source), sourcePixelType, width, height,
             Layout(sourcePixelType, width, height, sourcePaddingX),
             Layout(m_outputPixelFormat, width, height, m_outputPaddingX), orientation == ImageOrientation_BottomUp};
-    if (sourceSize < job.in.required(height))
+    if (sourceSize < job.in.required())
         refuse("Source buffer is too small.", __LINE__);
-    if (targetSize < job.out.required(height))
+    if (targetSize < job.out.required())
         refuse("Target buffer is too small.", __LINE__);
 
     switch (m_outputPixelFormat) {

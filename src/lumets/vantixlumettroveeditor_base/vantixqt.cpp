@@ -47,6 +47,13 @@ EPixelType normalisedType(EPixelType type)
     }
 }
 
+// Bytes from one line to the next; a stride past size_t saturates, so that only the first line fits.
+std::size_t strideOf(std::size_t lineBytes, std::size_t padding)
+{
+    std::size_t stride;
+    return __builtin_add_overflow(lineBytes, padding, &stride) ? SIZE_MAX : stride;
+}
+
 // Number of whole lines of `lineBytes` bytes, `stride` apart, that a buffer of `size` bytes holds.
 std::uint32_t wholeLines(std::size_t size, std::size_t lineBytes, std::size_t stride, std::uint32_t height)
 {
@@ -65,7 +72,7 @@ void fillRgbx64(const IImage& source, QImage& target, EPixelType rowConversion)
     const std::size_t lineBytes = std::size_t(width) * 2 * Channels;
     const bool convertRows = rowConversion != Vantix::PixelType_Undefined;
     const std::size_t rowBytes = convertRows ? Vantix::ComputeStride(width, sourceType) : lineBytes;
-    const std::size_t stride = rowBytes + source.getPaddingX();
+    const std::size_t stride = strideOf(rowBytes, source.getPaddingX());
     const auto* buffer = static_cast<const std::uint8_t*>(source.getConstBuffer());
     const std::uint32_t lines = wholeLines(source.getBufferSize(), rowBytes, stride, source.getHeight());
     Vantix::CImageFormatConverter converter;
@@ -157,10 +164,15 @@ QRegion VantixRegionToQRegion(const RegionPtr& region)
 
 RegionPtr QRegionToVantixRegionPtr(const QRegion& region)
 {
+    // Rows counted in 64 bits: a rectangle may reach either end of the int range.
+    std::size_t count = 0;
+    for (const QRect& rect : region)
+        count += std::size_t(std::int64_t(rect.bottom()) - std::int64_t(rect.top()) + 1);
     std::vector<RegionEntry> runs;
+    runs.reserve(count);
     for (const QRect& rect : region) {
-        for (int row = rect.top(); row <= rect.bottom(); ++row)
-            runs.emplace_back(rect.left(), rect.right(), row);
+        for (std::int64_t row = rect.top(); row <= std::int64_t(rect.bottom()); ++row)
+            runs.emplace_back(rect.left(), rect.right(), int(row));
     }
     RegionPtr result(new Region(std::make_shared<RecursiveMutex>()));
     result->setEntries(runs);
@@ -233,7 +245,7 @@ QImage VantixImageToQImage(const ImagePtr& image)
         if (padding == qtPadding && source->getBufferSize() >= bytes) {
             std::memcpy(result.bits(), buffer, bytes);
         } else {
-            const std::size_t stride = width + padding;
+            const std::size_t stride = strideOf(width, padding);
             const std::uint32_t lines = wholeLines(source->getBufferSize(), width, stride, height);
             for (std::uint32_t y = 0; y < lines; ++y)
                 std::memcpy(result.scanLine(int(y)), buffer + stride * y, width);
@@ -361,7 +373,7 @@ void CopyQImageBitsRgbx64ToVantixImageRgb16Packed(const QImage& source, ImagePtr
         return;
     const std::uint32_t width = std::min(image.getWidth(), std::uint32_t(source.width()));
     const std::size_t lineBytes = std::size_t(width) * 6;
-    const std::size_t stride = std::size_t(image.getWidth()) * 6 + image.getPaddingX();
+    const std::size_t stride = strideOf(std::size_t(image.getWidth()) * 6, image.getPaddingX());
     const std::uint32_t lines =
         std::min(wholeLines(image.getBufferSize(), lineBytes, stride, image.getHeight()), std::uint32_t(source.height()));
     std::vector<quint16> values(std::size_t(width) * 3);

@@ -91,12 +91,14 @@ unsigned int PlanarBytesPerChannel(EPixelType pixelType);
 // Bytes of one line of `width` pixels followed by `paddingX` bytes (the pixels rounded up to whole bytes).
 // A planar image holds three planes one after the other, each of `height` lines of one channel followed
 // by the padding; its stride is one line of all three planes: 3 x (width x bytes per channel + paddingX).
+// Throws InvalidArgumentException when the stride does not fit in size_t.
 std::size_t ComputeStride(std::uint32_t width, EPixelType pixelType, std::size_t paddingX = 0);
 
 // Padding that makes a line of `width` pixels `stride` bytes long (0 when stride is too short).
 std::size_t ComputePaddingX(std::uint32_t width, EPixelType pixelType, std::size_t stride);
 
 // Size in bytes of a buffer of `height` lines of `width` pixels followed by `paddingX` bytes each.
+// Throws InvalidArgumentException when the size does not fit in size_t.
 std::size_t ComputeBufferSize(EPixelType pixelType, std::uint32_t width, std::uint32_t height, std::size_t paddingX = 0);
 
 bool IsMono(EPixelType pixelType);
