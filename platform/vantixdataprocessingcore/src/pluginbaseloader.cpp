@@ -1,5 +1,7 @@
 #include <vantixdataprocessingcore/pluginbaseloader.h>
 
+#include "staticdescription.h"
+
 #include <vantixdataprocessingcore/helper.h>
 #include <vantixdataprocessingcore/logging.h>
 #include <vantixdataprocessingcore/plugininfoimpl.h>
@@ -7,11 +9,6 @@
 #include <gcbase/exceptions.h>
 
 #include <QByteArray>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
-#include <QJsonParseError>
-#include <QJsonValue>
 #include <QRegularExpression>
 #include <QString>
 
@@ -49,29 +46,6 @@ struct FileError
 {
     std::string reason;
 };
-
-GenICam::gcstring toGc(const QString& text)
-{
-    const QByteArray utf8 = text.toUtf8();
-    return GenICam::gcstring(utf8.constData(), static_cast<std::size_t>(utf8.size()));
-}
-
-// The string member `key` of `object`; false with `error` set when it is missing or no string.
-bool readString(const QJsonObject& object, const char* key, bool required, GenICam::gcstring& out, std::string& error)
-{
-    const QJsonValue value = object.value(QLatin1String(key));
-    if (value.isUndefined()) {
-        if (required)
-            error = std::string("lacks the member \"") + key + "\"";
-        return !required;
-    }
-    if (!value.isString()) {
-        error = std::string("member \"") + key + "\" is no string";
-        return false;
-    }
-    out = toGc(value.toString());
-    return true;
-}
 
 } // namespace
 
@@ -297,84 +271,32 @@ std::vector<std::shared_ptr<PluginInfo>> PluginBaseLoader::Private::loadFile(con
 std::vector<std::shared_ptr<PluginInfo>> PluginBaseLoader::Private::readModules(const std::string& filePath, void* handle,
                                                                                 const std::string& text)
 {
-    QJsonParseError parseError;
-    const QJsonDocument document =
-        QJsonDocument::fromJson(QByteArray(text.data(), static_cast<int>(text.size())), &parseError);
-    if (parseError.error != QJsonParseError::NoError)
-        throw FileError{"its description does not parse (" + parseError.errorString().toStdString() + " at offset "
-                        + std::to_string(parseError.offset) + ")"};
-    if (!document.isObject())
-        throw FileError{"its description is no JSON object"};
-
-    const QJsonObject header = document.object();
-    PluginInfo::Record base;
-    base.filePath = filePath;
-    base.pluginInterfaceVersion = PluginBaseLoader::InterfaceVersion;
-    std::string error;
-    if (!readString(header, "Version", true, base.pluginVersion, error) || !readString(header, "Vendor", false, base.vendor, error)
-        || !readString(header, "Copyright", false, base.copyright, error))
-        throw FileError{"its description " + error};
-    const QJsonValue modules = header.value(QLatin1String("Modules"));
-    if (modules.isUndefined())
-        throw FileError{"its description lacks the member \"Modules\""};
-    if (!modules.isArray())
-        throw FileError{"its description's member \"Modules\" is no array"};
+    std::vector<PluginInfo::Record> records;
+    try {
+        records = parseStaticDescription(filePath, text);
+    } catch (const StaticDescriptionError& error) {
+        throw FileError{std::string("its ") + error.what()};
+    }
 
     std::vector<std::shared_ptr<PluginInfo>> result;
-    const QJsonArray array = modules.toArray();
-    for (int index = 0; index < array.size(); ++index) {
-        PluginInfo::Record record = base;
+    for (std::size_t index = 0; index < records.size(); ++index) {
+        PluginInfo::Record& record = records[index];
         PluginInfoImpl::CreateFunction create = nullptr;
         PluginInfoImpl::DestroyFunction destroy = nullptr;
-        error.clear();
-        if (!array.at(index).isObject()) {
-            error = "is no JSON object";
-        } else {
-            const QJsonObject module = array.at(index).toObject();
-            GenICam::gcstring dynamicInfo;
-            const bool ok = readString(module, "Name", true, record.name, error)
-                && readString(module, "ObjectVersion", false, record.objectVersion, error)
-                && readString(module, "MinRequiredSoftwareVersion", false, record.minRequiredSoftwareVersion, error)
-                && readString(module, "MinRequiredFileVersion", false, record.minRequiredFileVersion, error)
-                && readString(module, "TypeName", true, record.typeName, error)
-                && readString(module, "InterfaceType", true, record.interfaceTypeName, error)
-                && readString(module, "DisplayName", false, record.displayName, error)
-                && readString(module, "Category", false, record.category, error)
-                && readString(module, "ShortDescription", false, record.shortDescription, error)
-                && readString(module, "DetailedDescription", false, record.detailedDescription, error)
-                && readString(module, "HasDynamicInfo", false, dynamicInfo, error);
-            record.interfaceType = PluginInfo::interfaceTypeFromName(record.interfaceTypeName);
-            record.hasDynamicInfo = QString::fromUtf8(dynamicInfo.c_str()).compare(QLatin1String("True"), Qt::CaseInsensitive) == 0;
-            if (ok) {
-                const QJsonValue supported = module.value(QLatin1String("SupportedTypes"));
-                if (!supported.isUndefined() && !supported.isArray())
-                    error = "member \"SupportedTypes\" is no array";
-                for (const QJsonValue& type : supported.toArray()) {
-                    if (!type.isString()) {
-                        error = "member \"SupportedTypes\" holds a value that is no string";
-                        break;
-                    }
-                    record.supportedTypeNames.push_back(toGc(type.toString()));
-                }
-            }
-            if (error.empty() && !Helper::isValidGCIdentifier(record.name))
-                error = "its name \"" + record.name.toStdString() + "\" is no valid identifier";
-            if (error.empty()) {
-                const std::string createName = "create_" + record.name.toStdString();
-                const std::string destroyName = "destroy_" + record.name.toStdString();
-                create = reinterpret_cast<PluginInfoImpl::CreateFunction>(dlsym(handle, createName.c_str()));
-                destroy = reinterpret_cast<PluginInfoImpl::DestroyFunction>(dlsym(handle, destroyName.c_str()));
-                if (!create)
-                    error = "it has no function " + createName;
-                else if (!destroy)
-                    error = "it has no function " + destroyName;
-            }
+        if (record.errorMessage.empty()) {
+            const std::string createName = "create_" + record.name.toStdString();
+            const std::string destroyName = "destroy_" + record.name.toStdString();
+            create = reinterpret_cast<PluginInfoImpl::CreateFunction>(dlsym(handle, createName.c_str()));
+            destroy = reinterpret_cast<PluginInfoImpl::DestroyFunction>(dlsym(handle, destroyName.c_str()));
+            if (!create)
+                record.errorMessage = "it has no function " + createName;
+            else if (!destroy)
+                record.errorMessage = "it has no function " + destroyName;
         }
-        if (!error.empty()) {
-            record.errorMessage = error;
+        if (!record.errorMessage.empty()) {
             Utils::createLogEntry(Utils::Severity_Error, logCategory(),
-                                  "PluginBaseLoader: Module %d (\"%s\") of plug-in file \"%s\" cannot be used: %s.", index,
-                                  record.name.c_str(), filePath.c_str(), error.c_str());
+                                  "PluginBaseLoader: Module %d (\"%s\") of plug-in file \"%s\" cannot be used: %s.",
+                                  static_cast<int>(index), record.name.c_str(), filePath.c_str(), record.errorMessage.c_str());
             create = nullptr;
             destroy = nullptr;
         }
