@@ -320,26 +320,27 @@ void tst_BackgroundExecutor::throwingTrainDataLeavesNothing()
     QVERIFY(editor.findChildren<QObject*>().isEmpty());
 }
 
-// Executors that give up waiting while their threads are still finishing (the worker's release of
-// slow training data holds the thread up): once the threads are done, thread and worker are gone
-// (LeakSanitizer watches them in the sanitizer build) and nothing reaches the dead executors.
+// Many executors that give up waiting for short trainings that ignore the interruption, so that
+// threads end at every moment of the give-up: nothing is touched after it is gone (the sanitizer
+// build watches), nothing reaches the dead executors, and threads and workers go once done.
 void tst_BackgroundExecutor::manyExecutorsGivingUp()
 {
-    const int count = 20;
-    std::atomic<int> trained{0};
+    const int count = 2000;
     auto trainDataGone = std::make_shared<std::atomic<int>>(0);
-    class SlowReleaseTool : public TrainableTool
+    static std::atomic<int> s_started{0};
+    class CountingTool : public TrainableTool
     {
     public:
-        SlowReleaseTool(TrainData::TrainingFunction function, std::shared_ptr<std::atomic<int>> gone)
-            : m_function(std::move(function)), m_gone(std::move(gone))
-        {
-        }
+        explicit CountingTool(std::shared_ptr<std::atomic<int>> gone) : m_gone(std::move(gone)) {}
         std::shared_ptr<TrainData> getTrainData() override
         {
             const auto gone = m_gone;
-            return std::shared_ptr<TrainData>(new TrainData(m_function), [gone](TrainData* data) {
-                std::this_thread::sleep_for(std::chrono::milliseconds(30));
+            auto train = [](TrainData&) {
+                ++s_started;
+                std::this_thread::sleep_for(std::chrono::milliseconds(4));
+                return resultOf(0);
+            };
+            return std::shared_ptr<TrainData>(new TrainData(train), [gone](TrainData* data) {
                 delete data;
                 ++*gone;
             });
@@ -347,32 +348,36 @@ void tst_BackgroundExecutor::manyExecutorsGivingUp()
         void handleTrainingResult(Result) override {}
 
     private:
-        TrainData::TrainingFunction m_function;
         std::shared_ptr<std::atomic<int>> m_gone;
-    } tool(
-        [&](TrainData&) {
-            ++trained;
-            return resultOf(0);
-        },
-        trainDataGone);
+    } tool(trainDataGone);
 
     int handled = 0;
+    int gaveUp = 0;
+    const QtMessageHandler previous = qInstallMessageHandler(nullptr);
+    static int* s_gaveUp = nullptr;
+    s_gaveUp = &gaveUp;
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& message) {
+        if (message.startsWith(QLatin1String("BackgroundExecutor: training did not stop in time")))
+            ++*s_gaveUp;
+    });
     for (int i = 0; i < count; ++i) {
         auto* editor = new QWidget;
         auto* executor = new BackgroundExecutor(&tool, editor);
         connect(executor, &BackgroundExecutor::handleResults, this, [&](Result) { ++handled; });
         executor->setUseSpinner(false);
         executor->setShutdownTimeout(std::chrono::milliseconds(2));
+        const int started = s_started;
         emit executor->operate();
-        while (trained < i + 1)
+        // Every tenth one surely gives up on a running training; the others at any stage.
+        while (i % 10 == 0 && s_started == started)
             std::this_thread::yield();
-        QTest::ignoreMessage(QtWarningMsg,
-                             "BackgroundExecutor: training did not stop in time; its thread is left to finish on its own");
         delete editor;
     }
-    QTRY_COMPARE_WITH_TIMEOUT(trainDataGone->load(), count, 20000);
-    QTest::qWait(50);
+    qInstallMessageHandler(previous);
+    QTRY_COMPARE_WITH_TIMEOUT(trainDataGone->load(), count, 30000);
+    QTest::qWait(20);
     QCOMPARE(handled, 0);
+    QVERIFY(gaveUp > 0);
 }
 
 QTEST_MAIN(tst_BackgroundExecutor)

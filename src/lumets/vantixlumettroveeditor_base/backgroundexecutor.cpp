@@ -118,20 +118,20 @@ BackgroundExecutor::BackgroundExecutor(TrainableTool* tool, QObject* parent)
 
 BackgroundExecutor::~BackgroundExecutor()
 {
-    // Stop a training in progress before waiting for it. The worker lives until its thread finishes.
+    // Stop a training in progress before waiting for it. Nothing of the run reaches this executor
+    // any more: cut off here, while the worker surely lives (it goes once its thread finishes,
+    // which may be any moment after quit()).
     m_worker->requestInterruption();
+    disconnect(m_worker, nullptr, this, nullptr);
+    disconnect(m_thread, nullptr, this, nullptr);
+    disconnect(this, nullptr, m_worker, nullptr);
     m_thread->quit();
     if (m_thread->wait(static_cast<unsigned long>(m_shutdownTimeout.count()))) {
         delete m_thread;
     } else {
-        // The training ignores the interruption: let the thread delete itself once it has finished,
-        // never destroy it while it runs.
+        // The training ignores the interruption: the thread's own finishing frees the worker
+        // (connected in the constructor) and then the thread; it is never destroyed while it runs.
         qWarning("BackgroundExecutor: training did not stop in time; its thread is left to finish on its own");
-        // Nothing of the late run may reach this executor or its editor: only the thread's own
-        // finishing frees the worker (connected above) and the thread.
-        disconnect(m_worker, nullptr, this, nullptr);
-        disconnect(m_thread, nullptr, this, nullptr);
-        disconnect(this, nullptr, m_worker, nullptr);
         connect(m_thread, &QThread::finished, m_thread, &QObject::deleteLater);
         if (m_thread->isFinished())
             m_thread->deleteLater();
