@@ -2,7 +2,7 @@
 
 #include "barcodeeditorbasic.h"
 #include "barcodeeditorpro.h"
-#include "calibrationeditor.h"
+#include "calibrationeditor/calibrationeditor.h"
 #include "colorclassifiereditor.h"
 #include "datacodeeditorbasic.h"
 #include "datacodeeditorpro.h"
