@@ -112,11 +112,11 @@ void calibrateMachine(const CalibrationTrainData& data, CalibrationTrainingResul
 }
 
 // Deterministic stand-in of the calibration: a few interruptible steps, then the tables.
-std::shared_ptr<BackgroundExecutorResult> train(TrainData& trainData)
+std::shared_ptr<BackgroundExecutorResult> train(TrainData& trainData, const Interruptor& interruptor)
 {
     const auto& data = static_cast<const CalibrationTrainData&>(trainData);
     for (int step = 0; step < 4; ++step) {
-        if (Interruptor::isCurrentThreadInterrupted())
+        if (interruptor.isInterrupted())
             return std::make_shared<CalibrationTrainingResult>(BackgroundExecutorResult::Cancelled);
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
@@ -165,11 +165,11 @@ Calibration::~Calibration() = default;
 GenICam::gcstring Calibration::getTitle() const { return "Calibration Basic"; }
 
 GenICam::gcstring Calibration::teachCalibPlateDescriptionPath() const { noteAccess(); return m_platePath.get(); }
-void Calibration::setTeachCalibPlateDescriptionPath(const GenICam::gcstring& path) { noteAccess(); m_platePath.set(path); }
+void Calibration::setTeachCalibPlateDescriptionPath(const GenICam::gcstring& path) { noteCall("setTeachCalibPlateDescriptionPath"); m_platePath.set(path); }
 GenICam::gcstring Calibration::teachMachineCszDirection() const { noteAccess(); return m_direction.get(); }
-void Calibration::setTeachMachineCszDirection(const GenICam::gcstring& direction) { noteAccess(); m_direction.set(direction); }
+void Calibration::setTeachMachineCszDirection(const GenICam::gcstring& direction) { noteCall("setTeachMachineCszDirection"); m_direction.set(direction); }
 bool Calibration::getApplyMachineCalib() const { noteAccess(); return m_applyMachine.get(); }
-void Calibration::setApplyMachineCalib(bool apply) { noteAccess(); m_applyMachine.set(apply); }
+void Calibration::setApplyMachineCalib(bool apply) { noteCall("setApplyMachineCalib"); m_applyMachine.set(apply); }
 
 InputWorldCoordinatesMachine Calibration::teachInputWorldCoordinatesMachine() const
 {
@@ -179,7 +179,7 @@ InputWorldCoordinatesMachine Calibration::teachInputWorldCoordinatesMachine() co
 
 void Calibration::setTeachInputWorldCoordinatesMachine(const InputWorldCoordinatesMachine& coordinates)
 {
-    noteAccess();
+    noteCall("setTeachInputWorldCoordinatesMachine");
     m_worldCoordinates.set(coordinates);
 }
 
@@ -191,14 +191,14 @@ InputImageCoordinatesMachine Calibration::teachInputImageCoordinatesMachine() co
 
 void Calibration::setTeachInputImageCoordinatesMachine(const InputImageCoordinatesMachine& coordinates)
 {
-    noteAccess();
+    noteCall("setTeachInputImageCoordinatesMachine");
     m_imageCoordinates.set(coordinates);
 }
 
 Calibration::ImagePtr Calibration::teachCameraImage() const { noteAccess(); return m_cameraImage.get(); }
-void Calibration::setTeachCameraImage(const ImagePtr& image) { noteAccess(); m_cameraImage.set(image); }
+void Calibration::setTeachCameraImage(const ImagePtr& image) { noteCall("setTeachCameraImage"); m_cameraImage.set(image); }
 Calibration::ImagePtr Calibration::teachMachineImage() const { noteAccess(); return m_machineImage.get(); }
-void Calibration::setTeachMachineImage(const ImagePtr& image) { noteAccess(); m_machineImage.set(image); }
+void Calibration::setTeachMachineImage(const ImagePtr& image) { noteCall("setTeachMachineImage"); m_machineImage.set(image); }
 
 bool Calibration::isTeached() const
 {
@@ -208,10 +208,9 @@ bool Calibration::isTeached() const
 
 std::shared_ptr<const CalibrationTrainingResult> Calibration::model() const { return m_model.get(); }
 
-std::shared_ptr<TrainData> Calibration::getTrainData()
+std::shared_ptr<TrainData> Calibration::trainData()
 {
-    noteAccess();
-    ++m_trainDataCount;
+    noteCall("trainData");
     auto data = std::make_shared<CalibrationTrainData>();
     data->platePath = m_platePath.get();
     data->direction = m_direction.get();
@@ -220,14 +219,14 @@ std::shared_ptr<TrainData> Calibration::getTrainData()
     data->image = m_imageCoordinates.get();
     data->cameraImage = m_cameraImage.get();
     data->machineImage = m_machineImage.get();
-    data->setTrainingFunction(&train);
+    data->setTrainingFunction(TrainingControl::controlledTraining(m_trainingControl, &train));
     return data;
 }
 
 void Calibration::handleTrainingResult(std::shared_ptr<BackgroundExecutorResult> result)
 {
-    noteAccess();
-    ++m_handledResultCount;
+    noteCall("handleTrainingResult");
+    m_trainingControl->noteHandledResult(result);
     auto calibration = std::dynamic_pointer_cast<const CalibrationTrainingResult>(result);
     if (!calibration)
         return;

@@ -4,10 +4,10 @@
 #include <vantixlumettrove/calibrationtrainingresult.h>
 #include <vantixlumettrove/toolbase.h>
 #include <vantixlumettrove/trainabletool.h>
+#include <vantixlumettrove/trainingcontrol.h>
 
 #include <vantixdataprocessingcore/utils/typeinfo_impl.h>
 
-#include <atomic>
 #include <memory>
 
 namespace Plugin {
@@ -49,13 +49,13 @@ public:
     // A model exists (taught and kept by apply, or taught since the last apply).
     bool isTeached() const;
 
-    std::shared_ptr<TrainData> getTrainData() override;
+    std::shared_ptr<TrainData> trainData() override;
     void handleTrainingResult(std::shared_ptr<BackgroundExecutorResult> result) override;
 
     // The last successful result taken as model; null before.
     std::shared_ptr<const CalibrationTrainingResult> model() const;
-    int trainDataCount() const { return m_trainDataCount.load(); }
-    int handledResultCount() const { return m_handledResultCount.load(); }
+    // Test controls of the trainings: gates, scripted results, counters.
+    TrainingControl& trainingControl() { return *m_trainingControl; }
 
 private:
     TransientSetting<GenICam::gcstring> m_platePath;
@@ -66,8 +66,7 @@ private:
     TransientSetting<ImagePtr> m_cameraImage;
     TransientSetting<ImagePtr> m_machineImage;
     TransientSetting<std::shared_ptr<const CalibrationTrainingResult>> m_model;
-    std::atomic<int> m_trainDataCount{0};
-    std::atomic<int> m_handledResultCount{0};
+    std::shared_ptr<TrainingControl> m_trainingControl = std::make_shared<TrainingControl>();
 };
 
 } // namespace VantixLumetTrove

@@ -9,8 +9,10 @@
 #include "imageoverlayeditor.h"
 #include "imageoverlaywidget.h"
 
-#include <vantixlumettroveeditor_base/backgroundexecutor.h>
 #include <vantixlumettroveeditor_base/qtutils.h>
+#include <vantixlumettroveeditor_base/teachstatedisplay.h>
+#include <vantixlumettroveeditor_base/trainingjob.h>
+#include <vantixlumettroveeditor_base/userdialogs.h>
 #include <vantixlumettroveeditor_base/vantixlumettrovecompanionbase.h>
 #include <vantixlumettroveeditor_base/vantixqt.h>
 
@@ -25,11 +27,9 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QHideEvent>
 #include <QIcon>
-#include <QKeyEvent>
 #include <QLocale>
 #include <QPainter>
 #include <QShowEvent>
@@ -107,6 +107,10 @@ CalibrationEditor::CalibrationEditor()
 {
     qRegisterMetaType<TextResult>();
     ui->setupUi(this);
+    m_trainingJobs = new TrainingJob(this, "CalibrationEditor", kLogCategory);
+    m_trainingJobs->setUseSpinner(false);
+    m_trainingJobs->setUseWaitCursor(false);
+    connect(m_trainingJobs, &TrainingJob::finished, this, &CalibrationEditor::onTrainingResult);
     EditorWidgetBase::setWindowTitle(m_title);
 
     QString pluginFolder;
@@ -132,15 +136,13 @@ CalibrationEditor::CalibrationEditor()
     setupToolbars();
     updateUiElements();
     ui->labelGetHelp->setKdqChapter(tr("<chaptername>", "set the KDQ mapid as 'translation' here"));
-    installEventFilter(this);
     ui->stackedWidgetMain->setCurrentIndex(0);
 }
 
 CalibrationEditor::~CalibrationEditor()
 {
     // Running trainings are told to stop, so that their executors, deleted with this widget, end soon.
-    for (const TrainingJob& job : pruneTrainingJobs())
-        job.executor->cancel();
+    m_trainingJobs->discard();
     ToolCall::silenceForDestruction(this);
     delete ui;
 }
@@ -163,47 +165,20 @@ void CalibrationEditor::resetObject()
 void CalibrationEditor::showEvent(QShowEvent* event)
 {
     EditorWidgetBase::showEvent(event);
-    if (event->spontaneous())
-        return;
-    QWidget* host = window();
-    if (host != this && host != m_filteredWindow)
-    {
-        if (m_filteredWindow)
-            m_filteredWindow->removeEventFilter(this);
-        m_filteredWindow = host;
-        host->installEventFilter(this);
-    }
     ToolCall::refreshOnShow(*this, event, m_title, kLogCategory, [this] { updateUiElements(); });
 }
 
 void CalibrationEditor::hideEvent(QHideEvent* event)
 {
     EditorWidgetBase::hideEvent(event);
-    if (event->spontaneous())
+    // Trainings, requests and image loads still running belong to an editing that was left: none of
+    // their results may reach the tool.
+    if (!m_trainingJobs->handleEditorHide(event))
         return;
-    cancelTraining();
-    discardRunningWork();
-    ToolCall::revertOnHide<Calibration>(*this, event, m_title, kLogCategory);
-}
-
-// Trainings and image loads still running belong to an editing that was left; none of their results
-// may reach the tool.
-void CalibrationEditor::discardRunningWork()
-{
-    m_discardedUpToSequence = m_trainingSequence;
-    ++m_imageLoadEpoch;
+    m_trainingCanceled = true;
     m_pendingTrainRequests = 0;
-}
-
-bool CalibrationEditor::eventFilter(QObject* watched, QEvent* event)
-{
-    if ((watched == this || (watched == m_filteredWindow && m_filteredWindow)) && event->type() == QEvent::KeyPress
-        && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape && !pruneTrainingJobs().isEmpty())
-    {
-        cancelTraining();
-        return true;
-    }
-    return QObject::eventFilter(watched, event);
+    ++m_imageLoadEpoch;
+    ToolCall::revertOnHide<Calibration>(*this, event, m_title, kLogCategory);
 }
 
 void CalibrationEditor::onOkClicked()
@@ -595,12 +570,11 @@ void CalibrationEditor::onPlateActivated()
                                            [&taught](Calibration& tool) { taught = tool.isTeached(); });
         if (taught)
         {
-            const int answer = QtUtils::warningMessageBoxCustom(
+            const int answer = QtUtils::questionMessageBox(
                 this, m_title,
                 tr("You have selected a different calibration plate than the one used previously. If you proceed, the "
                    "camera will be recalibrated using the current calibration plate. Do you want to proceed and "
-                   "recalibrate the camera?"),
-                QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+                   "recalibrate the camera?"));
             if (answer != QMessageBox::Yes)
             {
                 restoreLastPlate();
@@ -616,7 +590,7 @@ void CalibrationEditor::calibrationPlateItemSelected(int index)
     if (currentPlateKind() == BrowseCustom)
     {
         restoreLastPlate();
-        const QString path = QFileDialog::getOpenFileName(this, tr("Open custom vantix camera calibration file", "file dialog title"),
+        const QString path = QtUtils::getOpenFileName(this, tr("Open custom vantix camera calibration file", "file dialog title"),
                                                           QString(), tr("vantix calibration files (*.vcal)", "file dialog: support extensions"));
         addCustomPlateItem(path);
     }
@@ -721,63 +695,33 @@ void CalibrationEditor::onTrainRequestDue()
 
 void CalibrationEditor::doTrain()
 {
-    if (m_blockTraining)
+    if (m_blockTraining || !hasObject())
         return;
     m_trainingCanceled = false;
-    try
-    {
-        BackgroundExecutor* executor = nullptr;
-        ToolCall::withTool<Calibration>(*this, [this, &executor](Calibration& tool) {
-            executor = new BackgroundExecutor(static_cast<Plugin::VantixLumetTrove::TrainableTool*>(&tool), this);
-        });
-        if (!executor)
-            return;
-        executor->setUseWaitCursor(false);
-        executor->setUseSpinner(false);
-        const quint64 sequence = ++m_trainingSequence;
-        m_trainingJobs.append({executor, sequence});
-        connect(executor, &BackgroundExecutor::handleResults, this,
-                [this, sequence](std::shared_ptr<BackgroundExecutorResult> result) { onTrainingResult(sequence, result); });
-        emit executor->operate();
-    }
-    catch (...)
-    {
-    }
+    m_trainingJobs->start<Calibration>();
 }
 
 void CalibrationEditor::cancelTraining()
 {
     m_trainingCanceled = true;
-    for (const TrainingJob& job : pruneTrainingJobs())
-        job.executor->cancel();
+    m_trainingJobs->cancel();
 }
 
-QList<CalibrationEditor::TrainingJob> CalibrationEditor::pruneTrainingJobs()
+// Only the newest training counts: an older one's result, or one that arrives after the editor was
+// closed, is neither shown nor handed to the tool.
+void CalibrationEditor::onTrainingResult(const TrainingOutcome& outcome)
 {
-    for (auto it = m_trainingJobs.begin(); it != m_trainingJobs.end();)
-        it = it->executor.isNull() ? m_trainingJobs.erase(it) : it + 1;
-    return m_trainingJobs;
-}
-
-void CalibrationEditor::onTrainingResult(quint64 sequence, std::shared_ptr<BackgroundExecutorResult> result)
-{
-    pruneTrainingJobs();
-    if (sequence <= m_discardedUpToSequence)
-    {
+    if (outcome.discarded)
         qDebug() << "result of training discarded, the editor was closed in the meantime";
-        return;
-    }
-    if (sequence != m_trainingSequence)
-    {
+    else if (outcome.superseded)
         qDebug() << "result of an older training discarded";
-        return;
-    }
-    handleTrainingResultGui(std::move(result));
+    else
+        handleTrainingResultGui(outcome);
 }
 
-void CalibrationEditor::handleTrainingResultGui(std::shared_ptr<BackgroundExecutorResult> result)
+void CalibrationEditor::handleTrainingResultGui(const TrainingOutcome& outcome)
 {
-    auto calibration = std::dynamic_pointer_cast<CalibrationTrainingResult>(result);
+    auto calibration = std::dynamic_pointer_cast<CalibrationTrainingResult>(outcome.result);
     if (!calibration)
         return;
     switch (calibration->error())
@@ -796,7 +740,7 @@ void CalibrationEditor::handleTrainingResultGui(std::shared_ptr<BackgroundExecut
         setErrorRichText(tr("An unknown error occured during teaching."));
         break;
     default:
-        if (m_trainingCanceled)
+        if (outcome.cancelled || m_trainingCanceled)
             qDebug() << "result of training discarded, dialog was canceled in the meantime";
         else
             setResultRichText(calibration->getTextResultCamera(), calibration->getTextResultMachine());
@@ -824,8 +768,10 @@ void CalibrationEditor::handleTrainingResultGui(std::shared_ptr<BackgroundExecut
         setWorldCoordinateShown(2, world.p2X);
         setWorldCoordinateShown(3, world.p2Y);
     }
+    // A success the user cancelled reaches the tool as cancelled: it keeps no model it was told to drop.
+    const std::shared_ptr<BackgroundExecutorResult> toolResult = outcome.toolResult();
     ToolCall::guardedCall<Calibration>(*this, m_title, kLogCategory, "handing over the training result",
-                                       [&result](Calibration& tool) { tool.handleTrainingResult(result); });
+                                       [&toolResult](Calibration& tool) { tool.handleTrainingResult(toolResult); });
     updateActionEnableState();
 }
 
@@ -846,7 +792,7 @@ void CalibrationEditor::setResultRichText(TextResult textResultCamera, TextResul
           StepLabels{textResultMachine, ui->labelCalibMachineState, ui->labelCalibMachineHeader, ui->labelCalibMachineResults,
                      ui->labelCalibMachineResultsRichText, ui->buttonExpand3b}})
     {
-        step.state->setText(CalibrationResultText::stateIconRichText(step.text.state));
+        step.state->setText(TeachStateDisplay::iconTag(step.text.state));
         step.header->setText(fromUtf8(step.text.header));
         const QString table = CalibrationResultText::asRichTextTable(step.text.criteria, step.text.values, step.text.quality);
         step.table->setText(table);
@@ -857,7 +803,7 @@ void CalibrationEditor::setResultRichText(TextResult textResultCamera, TextResul
 
 void CalibrationEditor::setErrorRichText(QString errorMessageRichText)
 {
-    const QString icon = CalibrationResultText::iconRichText(QStringLiteral(":/style/icons/error_24.svg"));
+    const QString icon = TeachStateDisplay::iconTag(TeachStateDisplay::SeverityError);
     for (QLabel* label : {ui->labelCalibCameraState, ui->labelCalibMachineState})
         label->setText(icon);
     for (QLabel* label : {ui->labelCalibCameraHeader, ui->labelCalibMachineHeader})
@@ -1010,7 +956,7 @@ void CalibrationEditor::selectTemplateImageFile(TargetImageEditor targetImageEdi
 {
     if (!inputEditor(targetImageEditor))
         return;
-    const QString path = QFileDialog::getOpenFileName(this, tr("Open Image", "file dialog title"), QString(),
+    const QString path = QtUtils::getOpenFileName(this, tr("Open Image", "file dialog title"), QString(),
                                                       tr("Image Files (*.png *.jpg *.bmp)", "file dialog: supported extensions"));
     if (path.isNull())
         return;
@@ -1033,8 +979,7 @@ void CalibrationEditor::onImageFileLoaded(const QString& path, TargetImageEditor
         return; // the editor was closed while the file was read
     if (!image.isValid() || image->isEmpty(true))
     {
-        QtUtils::warningMessageBoxCustom(this, m_title, tr("Could not open the image file %1").arg(QDir::toNativeSeparators(path)),
-                                         QMessageBox::Ok, QMessageBox::NoButton);
+        QtUtils::warningMessageBox(this, m_title, tr("Could not open the image file %1").arg(QtUtils::escapedPath(path)));
     }
     QImage qimage;
     try

@@ -13,7 +13,6 @@
 
 #include <QImage>
 #include <QList>
-#include <QPointer>
 #include <QString>
 
 #include <array>
@@ -29,7 +28,8 @@ class ImageOverlayEditor;
 
 namespace Plugin {
 namespace VantixLumetTroveCompanion {
-class BackgroundExecutor;
+class TrainingJob;
+struct TrainingOutcome;
 namespace Ui {
 class CalibrationEditor;
 }
@@ -57,8 +57,6 @@ public:
 
     CalibrationEditor();
     ~CalibrationEditor() override;
-
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
     std::vector<Vantix::DataProcessing::Utils::TypeInfo> getSupportedTypes() const override;
     void setObject(std::shared_ptr<Vantix::DataProcessing::Utils::IObject> object) override;
@@ -109,12 +107,6 @@ private slots:
     void updateEnabledWorldCoordinates();
 
 private:
-    struct TrainingJob
-    {
-        QPointer<BackgroundExecutor> executor;
-        quint64 sequence = 0;
-    };
-
     void updateUiElements();
     void setupPagination();
     void updateWizardButtons(int index);
@@ -138,10 +130,8 @@ private:
 
     // Training.
     void onTrainRequestDue();
-    void onTrainingResult(quint64 sequence, std::shared_ptr<BackgroundExecutorResult> result);
-    void handleTrainingResultGui(std::shared_ptr<BackgroundExecutorResult> result);
-    QList<TrainingJob> pruneTrainingJobs();
-    void discardRunningWork();
+    void onTrainingResult(const TrainingOutcome& outcome);
+    void handleTrainingResultGui(const TrainingOutcome& outcome);
 
     // Images and markers.
     void setupImageEditors();
@@ -168,7 +158,8 @@ private:
     GenICam::gcstring m_plateDirectory;
     bool m_trainingCanceled = false;
     int m_lastPlateIndex = 0;
-    QList<TrainingJob> m_trainingJobs;
+    // The trainings in flight; only the newest one's result is shown and reaches the tool.
+    TrainingJob* m_trainingJobs = nullptr;
     bool m_blockTraining = false;
     bool m_blockMarkerReset = false;
     bool m_blockWorldCoordinatesToTool = false;
@@ -183,14 +174,8 @@ private:
     QToolBar* m_grabToolbarMachine = nullptr;
     QList<QAction*> m_grabLiveActions;
 
-    // Sequence number of the newest training started; results of older ones are dropped.
-    quint64 m_trainingSequence = 0;
-    // Trainings up to this number were started before the editor was last hidden.
-    quint64 m_discardedUpToSequence = 0;
     // Bumped when the editor is hidden; image loads started before are not taken.
     quint64 m_imageLoadEpoch = 0;
-    // The window whose Escape key cancels a training, while the editor is shown in it.
-    QPointer<QWidget> m_filteredWindow;
     // Private copies of resource plates and documents, made on first use.
     std::unique_ptr<QTemporaryDir> m_resourceCopies;
     // A world coordinate too large for its spin box: the exact metres, sent in place of the shown value.

@@ -19,23 +19,6 @@ QString cell(const GenICam::gcstring& text)
 }
 } // namespace
 
-QString iconRichText(const QString& iconPath)
-{
-    return QStringLiteral("<img src='%1'>").arg(iconPath);
-}
-
-QString stateIconRichText(int state)
-{
-    switch (state)
-    {
-    case 1: return iconRichText(QStringLiteral(":/style/icons/checkmark_green_24.svg"));
-    case 2: return iconRichText(QStringLiteral(":/style/icons/info_blue_24.svg"));
-    case 3: return iconRichText(QStringLiteral(":/style/icons/warning_yellow_24.svg"));
-    case 4: return iconRichText(QStringLiteral(":/style/icons/error_24.svg"));
-    default: return QString();
-    }
-}
-
 QString asRichTextTable(const GenICam::gcstring_vector& criteria, const GenICam::gcstring_vector& values,
                         const GenICam::gcstring_vector& quality)
 {
