@@ -15,3 +15,5 @@ mkdir -p "$shots"
     "$host" --open "$module" --image "$root/samples/parts.png" --screenshot "$shots/$module.png" 2>/dev/null
 done
 "$host" --open ThresholdAuto --qml --screenshot "$shots/qml-ThresholdAuto.png" 2>/dev/null
+"$host" --open CalibrationBasicEditor --image "$root/samples/parts.png" --taught --screenshot-configuration 1 \
+    --screenshot "$shots/CalibrationBasicEditor-step2.png" 2>/dev/null

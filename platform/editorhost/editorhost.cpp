@@ -3,6 +3,7 @@
 #include "hostimage.h"
 #include "toolcatalog.h"
 
+#include <vantixdataprocessinggui/core/editorwidgetbase.h>
 #include <vantixdataprocessinggui/qml/editorqmlcomponent.h>
 
 #include <vantixdataprocessingcore/igraphnode.h>
@@ -21,6 +22,7 @@
 
 #include <cstdio>
 #include <exception>
+#include <memory>
 
 using Vantix::DataProcessing::Core::GraphNode;
 using Vantix::DataProcessing::Core::IGraphNode;
@@ -177,11 +179,13 @@ int EditorHost::open(const Options& options)
         if (!ToolCatalog::setInputImage(toolType, tool, image))
             err() << "editorhost: the tool " << QString::fromStdString(toolType) << " takes no input image; "
                   << options.imageFile << " is not used.";
+        if (options.taught && !ToolCatalog::setTaughtInputs(toolType, tool, image))
+            err() << "editorhost: the tool " << QString::fromStdString(toolType) << " takes no teach inputs; --taught is not used.";
     }
 
     const std::shared_ptr<IGraphNode> node = std::make_shared<GraphNode>(tool);
     if (!options.screenshotFile.isEmpty())
-        watchForDialog(options.screenshotFile);
+        watchForDialog(options.screenshotFile, options.screenshotConfiguration);
 
     int code = 0;
     try {
@@ -201,22 +205,39 @@ int EditorHost::open(const Options& options)
     return code;
 }
 
-void EditorHost::watchForDialog(const QString& screenshotFile)
+void EditorHost::watchForDialog(const QString& screenshotFile, int screenshotConfiguration)
 {
     m_screenshotFile = screenshotFile;
     auto* timer = new QTimer(this);
     timer->setInterval(20);
-    connect(timer, &QTimer::timeout, this, [this, timer] {
+    connect(timer, &QTimer::timeout, this, [this, timer, screenshotConfiguration] {
         auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
         if (!dialog || !dialog->isVisible())
             return;
         timer->stop();
-        // One more turn of the event loop, so that the dialog has laid out and painted.
-        QTimer::singleShot(50, dialog, [this, dialog] {
+        auto* editor = dialog->findChild<Vantix::DataProcessingGui::Core::EditorWidgetBase*>();
+        if (editor && screenshotConfiguration >= 0) {
+            bool done = false;
+            if (!QMetaObject::invokeMethod(editor, "internalSetupKdqScreenshotConfiguration", Qt::DirectConnection,
+                                           Q_RETURN_ARG(bool, done), Q_ARG(int, screenshotConfiguration))
+                || !done)
+                err() << "editorhost: the editor has no screenshot configuration " << screenshotConfiguration << '.';
+        }
+        // The picture waits for work the editor runs on being shown (it is disabled meanwhile), at most
+        // a few seconds, and one more turn of the event loop, so that the dialog has laid out and painted.
+        auto* settle = new QTimer(dialog);
+        settle->setInterval(50);
+        const QPointer<QWidget> watched(editor);
+        auto tries = std::make_shared<int>(0);
+        connect(settle, &QTimer::timeout, dialog, [this, dialog, settle, watched, tries] {
+            if (watched && !watched->isEnabled() && ++*tries < 100)
+                return;
+            settle->stop();
             m_screenshotTaken = true;
             m_screenshotFailed = !takeScreenshot(dialog);
             dialog->reject();
         });
+        settle->start();
     });
     timer->start();
 }

@@ -27,6 +27,10 @@ public:
         QString openName;
         QString imageFile;
         QString screenshotFile;
+        // The editor's screenshot configuration to show before the picture; -1 for none.
+        int screenshotConfiguration = -1;
+        // The tool gets teach inputs from the image (--taught).
+        bool taught = false;
         bool qml = false;
     };
 
@@ -45,7 +49,7 @@ public:
 
 private:
     const Vantix::DataProcessingGui::Core::EditorDescriptor* find(const QString& name) const;
-    void watchForDialog(const QString& screenshotFile);
+    void watchForDialog(const QString& screenshotFile, int screenshotConfiguration);
     bool takeScreenshot(QWidget* dialog);
     int openThroughQml(const Vantix::DataProcessingGui::Core::EditorDescriptor& descriptor,
                        const std::shared_ptr<Vantix::DataProcessing::Core::IGraphNode>& node, bool clickButton);

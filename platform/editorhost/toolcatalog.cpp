@@ -107,6 +107,21 @@ bool ToolCatalog::setInputImage(const std::string& typeName, const std::shared_p
     return found != catalogue().end() && tool && found->second.setInputImage(tool, image);
 }
 
+bool ToolCatalog::setTaughtInputs(const std::string& typeName, const std::shared_ptr<IObject>& tool, const HostImage::ImagePtr& image)
+{
+    if (typeName != "Plugin::VantixLumetTrove::Calibration" || !tool)
+        return false;
+    // A built-in plate and the image as the camera calibration image.
+    auto* calibration = static_cast<Plugin::VantixLumetTrove::Calibration*>(tool.get());
+    auto lock = calibration->getLock();
+    lock->lock();
+    calibration->setTeachCalibPlateDescriptionPath("plate_100mm.vcal");
+    calibration->setTeachCameraImage(image);
+    calibration->apply();
+    lock->unlock();
+    return true;
+}
+
 std::vector<std::string> ToolCatalog::typeNames()
 {
     std::vector<std::string> names;
