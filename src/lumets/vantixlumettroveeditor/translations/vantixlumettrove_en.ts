@@ -101,9 +101,250 @@
 <context>
     <name>Plugin::VantixLumetTroveCompanion::CalibrationEditor</name>
     <message>
+        <source>Frame</source>
+        <translation>Frame</translation>
+    </message>
+    <message>
+        <source>Step 1: Preparation</source>
+        <translation>Step 1: Preparation</translation>
+    </message>
+    <message>
+        <source>1. Choose a calibration plate that matches the size of your camera’s field of view. The size of the calibration plate is part of the file name.&lt;br&gt;
+2. Print the plate if you don’t already have a printout of it.</source>
+        <translation>1. Choose a calibration plate that matches the size of your camera’s field of view. The size of the calibration plate is included in the file name.&lt;br&gt;
+2. Print the plate if you don’t already have a printout of it.</translation>
+    </message>
+    <message>
+        <source>Calibration Plate:</source>
+        <translation>Calibration plate:</translation>
+    </message>
+    <message>
+        <source>Print calibration plate</source>
+        <translation>Print Calibration Plate</translation>
+    </message>
+    <message>
+        <source>Performing Camera and Machine Calibration</source>
+        <translation>Performing Camera and Machine Calibration</translation>
+    </message>
+    <message>
+        <source>Camera and machine calibration are complex processes. Corvane strongly recommends reading the Calibration Lumet topic in the Corvane Product Documentation before you start.</source>
+        <translation>Camera and machine calibration are complex processes. Corvane strongly recommends reading the &lt;b&gt;Calibration Lumet&lt;/b&gt; topic in the Corvane Product Documentation before you start. Click &lt;b&gt;Get help&lt;/b&gt; to open the documentation.</translation>
+    </message>
+    <message>
+        <source>Step 2: Camera Calibration</source>
+        <translation>Step 2: Camera Calibration</translation>
+    </message>
+    <message>
+        <source>Click the &lt;b&gt;Single Shot&lt;/b&gt; button to grab an image or click the &lt;b&gt;Open File&lt;/b&gt; button to load an existing image. </source>
+        <translation>Click the &lt;b&gt;Single Shot&lt;/b&gt; button to grab an image (recipe must be running) or the &lt;b&gt;Open Image&lt;/b&gt; button to open an existing image. </translation>
+    </message>
+    <message>
+        <source>Calibration results</source>
+        <translation>Calibration Results</translation>
+    </message>
+    <message>
+        <source>Step 3: Machine Calibration</source>
+        <translation>Step 3: Machine Calibration</translation>
+    </message>
+    <message>
+        <source>1. Generate and print two Aztec codes that define their positions in machine coordinates given in millimeters. They are both aligned to either the x or the y axis.
+&lt;br&gt;&lt;b&gt;Example:&lt;/b&gt; The first Aztec code has the coordinates (0; 0) to define the origin of the coordinate system. The second code has the coordinates  (100; 0) that specify its position on the x axis 100 mm away from the first code.  
+&lt;br&gt;
+2. Place the two Aztec codes at their respective positions. They have to be in the field of view of the camera.&lt;br&gt;
+3. Start the image acquisition and proceed to the machine calibration step. </source>
+        <translation>1. Generate and print two Aztec codes that define their positions in machine coordinates in millimeters. They are both aligned to either the x or the y axis.
+&lt;br&gt;&lt;b&gt;Example:&lt;/b&gt; Encode the origin of the coordinate system in the first Aztec code as (0 0). Encode a second position on the x axis in the second Aztec code, e.g., 50 mm away from the first code, as (50 0).
+&lt;br&gt;
+2. Place the two Aztec codes at their respective positions. They have to be in the field of view of the camera.&lt;br&gt;
+3. Start the image acquisition and proceed to the machine calibration step if desired. </translation>
+    </message>
+    <message>
+        <source>Marker Coordinates</source>
+        <translation>Marker Coordinates</translation>
+    </message>
+    <message>
+        <source>Set image and world coordinates to Aztec code values.</source>
+        <translation>Set image and world coordinates to Aztec code values.</translation>
+    </message>
+    <message>
+        <source>Use Aztec code coordinates</source>
+        <translation>Use Aztec code coordinates</translation>
+    </message>
+    <message>
+        <source>World Coordinates</source>
+        <translation>World Coordinates</translation>
+    </message>
+    <message>
+        <source>Image Coordinates</source>
+        <translation>Image Coordinates</translation>
+    </message>
+    <message>
+        <source>P1</source>
+        <translation>P1</translation>
+    </message>
+    <message>
+        <source>Enter the world coordinates for your markers manually (in millimeters).</source>
+        <translation>Enter the world coordinates for your markers manually (in millimeters).</translation>
+    </message>
+    <message>
+        <source>X </source>
+        <translation>X </translation>
+    </message>
+    <message>
+        <source> mm</source>
+        <translation> mm</translation>
+    </message>
+    <message>
+        <source>Y </source>
+        <translation>Y </translation>
+    </message>
+    <message>
+        <source>Row: </source>
+        <translation>Row: </translation>
+    </message>
+    <message>
+        <source> px</source>
+        <translation> px</translation>
+    </message>
+    <message>
+        <source>Column: </source>
+        <translation>Column: </translation>
+    </message>
+    <message>
+        <source>P2</source>
+        <translation>P2</translation>
+    </message>
+    <message>
+        <source>By default, the z axis points in the direction of the camera. If you select this option, the z axis points away from the camera. This also affects the direction of the x and y axes. </source>
+        <translation>By default, the z axis points in the direction of the camera. If you select this option, the z axis points away from the camera. This also affects the direction of the x and y axes. </translation>
+    </message>
+    <message>
+        <source>Invert Axes</source>
+        <translation>Invert axes</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Next</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Calibration Basic</source>
+        <comment>title of this tool as used in message boxes</comment>
+        <translation>Calibration Basic</translation>
+    </message>
+    <message>
         <source>&lt;chaptername&gt;</source>
         <comment>set the KDQ mapid as 'translation' here</comment>
         <translation>vantixLumetCalibration</translation>
+    </message>
+    <message>
+        <source>Grab image</source>
+        <comment>tooltip for tool button</comment>
+        <translation>Single Shot</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <comment>tooltip for tool button</comment>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Toggle Machine Calibration</source>
+        <comment>should not be visible to the user</comment>
+        <translation>Toggle Machine Calibration</translation>
+    </message>
+    <message>
+        <source>Disable machine calibration</source>
+        <comment>tooltip for tool button</comment>
+        <translation>Disable Machine Calibration</translation>
+    </message>
+    <message>
+        <source>Enable machine calibration</source>
+        <comment>tooltip for tool button</comment>
+        <translation>Enable Machine Calibration</translation>
+    </message>
+    <message>
+        <source>Select plate</source>
+        <translation>Select calibration plate</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>built-in vcal files in combo box shown with value (%1) and unit (%2), e.g. 400 mm</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Select custom file...</source>
+        <comment>last entry in 'Select plate' combo box</comment>
+        <translation>Select custom plate...</translation>
+    </message>
+    <message>
+        <source>You have selected a different calibration plate than the one used previously. If you proceed, the camera will be recalibrated using the current calibration plate. Do you want to proceed and recalibrate the camera?</source>
+        <translation>You have selected a different calibration plate to the one used previously. If you proceed, the camera will be recalibrated using the current calibration plate. Do you want to proceed and recalibrate the camera?</translation>
+    </message>
+    <message>
+        <source>Open custom vantix camera calibration file</source>
+        <comment>file dialog title</comment>
+        <translation>Open Custom vantix Calibration Plate</translation>
+    </message>
+    <message>
+        <source>vantix calibration files (*.vcal)</source>
+        <comment>file dialog: support extensions</comment>
+        <translation>vantix Calibration Files (*.vcal)</translation>
+    </message>
+    <message>
+        <source>Printing isn't possible because the corresponding PDF file wasn't found.</source>
+        <comment>one alterative tooltip for print plate button</comment>
+        <translation>Printing isn't possible because the corresponding PDF file wasn't found.</translation>
+    </message>
+    <message>
+        <source>Print calibration plate
+File: %1</source>
+        <comment>one alterative tooltip for print plate button</comment>
+        <translation>Print calibration plate
+File: %1</translation>
+    </message>
+    <message>
+        <source>An unknown error occured during teaching.</source>
+        <translation>An unknown error occured during teaching.</translation>
+    </message>
+    <message>
+        <source>Open Image</source>
+        <comment>file dialog title</comment>
+        <translation>Open Image</translation>
+    </message>
+    <message>
+        <source>Image Files (*.png *.jpg *.bmp)</source>
+        <comment>file dialog: supported extensions</comment>
+        <translation>Image Files (*.png *.jpg *.bmp)</translation>
+    </message>
+    <message>
+        <source>Could not open the image file %1</source>
+        <translation>Couldn't open image file: %1</translation>
+    </message>
+    <message>
+        <source>Criterion</source>
+        <comment>calibration results table header</comment>
+        <translation>Criterion</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <comment>calibration results table header</comment>
+        <translation>Result</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <comment>calibration results table header</comment>
+        <translation>Quality Rating</translation>
     </message>
 </context>
 <context>

@@ -101,9 +101,250 @@
 <context>
     <name>Plugin::VantixLumetTroveCompanion::CalibrationEditor</name>
     <message>
+        <source>Frame</source>
+        <translation>フレーム</translation>
+    </message>
+    <message>
+        <source>Step 1: Preparation</source>
+        <translation>ステップ 1：準備</translation>
+    </message>
+    <message>
+        <source>1. Choose a calibration plate that matches the size of your camera’s field of view. The size of the calibration plate is part of the file name.&lt;br&gt;
+2. Print the plate if you don’t already have a printout of it.</source>
+        <translation>1. カメラの視野のサイズに合ったキャリブレーションプレートを選択します。キャリブレーションプレートのサイズはファイル名に含まれています。&lt;br&gt;
+2. プレートの印刷物がまだない場合は印刷します。</translation>
+    </message>
+    <message>
+        <source>Calibration Plate:</source>
+        <translation>キャリブレーションプレート：</translation>
+    </message>
+    <message>
+        <source>Print calibration plate</source>
+        <translation>キャリブレーションプレートを印刷</translation>
+    </message>
+    <message>
+        <source>Performing Camera and Machine Calibration</source>
+        <translation>カメラとマシンのキャリブレーションの実行</translation>
+    </message>
+    <message>
+        <source>Camera and machine calibration are complex processes. Corvane strongly recommends reading the Calibration Lumet topic in the Corvane Product Documentation before you start.</source>
+        <translation>カメラとマシンのキャリブレーションは複雑な処理です。開始する前に、Corvane 製品ドキュメントの &lt;b&gt;Calibration Lumet&lt;/b&gt; のトピックをお読みになることを強くお勧めします。&lt;b&gt;ヘルプ&lt;/b&gt; をクリックするとドキュメントが開きます。</translation>
+    </message>
+    <message>
+        <source>Step 2: Camera Calibration</source>
+        <translation>ステップ 2：カメラキャリブレーション</translation>
+    </message>
+    <message>
+        <source>Click the &lt;b&gt;Single Shot&lt;/b&gt; button to grab an image or click the &lt;b&gt;Open File&lt;/b&gt; button to load an existing image. </source>
+        <translation>&lt;b&gt;シングルショット&lt;/b&gt; ボタンをクリックして画像を取り込むか（レシピが実行中である必要があります）、&lt;b&gt;画像を開く&lt;/b&gt; ボタンをクリックして既存の画像を開きます。</translation>
+    </message>
+    <message>
+        <source>Calibration results</source>
+        <translation>キャリブレーション結果</translation>
+    </message>
+    <message>
+        <source>Step 3: Machine Calibration</source>
+        <translation>ステップ 3：マシンキャリブレーション</translation>
+    </message>
+    <message>
+        <source>1. Generate and print two Aztec codes that define their positions in machine coordinates given in millimeters. They are both aligned to either the x or the y axis.
+&lt;br&gt;&lt;b&gt;Example:&lt;/b&gt; The first Aztec code has the coordinates (0; 0) to define the origin of the coordinate system. The second code has the coordinates  (100; 0) that specify its position on the x axis 100 mm away from the first code.  
+&lt;br&gt;
+2. Place the two Aztec codes at their respective positions. They have to be in the field of view of the camera.&lt;br&gt;
+3. Start the image acquisition and proceed to the machine calibration step. </source>
+        <translation>1. マシン座標（ミリメートル単位）で位置を定義する 2 つの Aztec コードを生成して印刷します。どちらも x 軸または y 軸に沿って配置します。
+&lt;br&gt;&lt;b&gt;例：&lt;/b&gt;1 つ目の Aztec コードに座標系の原点を (0 0) としてエンコードします。2 つ目の Aztec コードに x 軸上の 2 つ目の位置（例：1 つ目のコードから 50 mm）を (50 0) としてエンコードします。
+&lt;br&gt;
+2. 2 つの Aztec コードをそれぞれの位置に配置します。両方ともカメラの視野内にある必要があります。&lt;br&gt;
+3. 画像の取り込みを開始し、必要に応じてマシンキャリブレーションのステップに進みます。</translation>
+    </message>
+    <message>
+        <source>Marker Coordinates</source>
+        <translation>マーカー座標</translation>
+    </message>
+    <message>
+        <source>Set image and world coordinates to Aztec code values.</source>
+        <translation>画像座標とワールド座標を Aztec コードの値に設定します。</translation>
+    </message>
+    <message>
+        <source>Use Aztec code coordinates</source>
+        <translation>Aztec コードの座標を使用</translation>
+    </message>
+    <message>
+        <source>World Coordinates</source>
+        <translation>ワールド座標</translation>
+    </message>
+    <message>
+        <source>Image Coordinates</source>
+        <translation>画像座標</translation>
+    </message>
+    <message>
+        <source>P1</source>
+        <translation>P1</translation>
+    </message>
+    <message>
+        <source>Enter the world coordinates for your markers manually (in millimeters).</source>
+        <translation>マーカーのワールド座標を手動で入力します（ミリメートル単位）。</translation>
+    </message>
+    <message>
+        <source>X </source>
+        <translation>X </translation>
+    </message>
+    <message>
+        <source> mm</source>
+        <translation> mm</translation>
+    </message>
+    <message>
+        <source>Y </source>
+        <translation>Y </translation>
+    </message>
+    <message>
+        <source>Row: </source>
+        <translation>行：</translation>
+    </message>
+    <message>
+        <source> px</source>
+        <translation> px</translation>
+    </message>
+    <message>
+        <source>Column: </source>
+        <translation>列：</translation>
+    </message>
+    <message>
+        <source>P2</source>
+        <translation>P2</translation>
+    </message>
+    <message>
+        <source>By default, the z axis points in the direction of the camera. If you select this option, the z axis points away from the camera. This also affects the direction of the x and y axes. </source>
+        <translation>デフォルトでは、z 軸はカメラの方向を向きます。このオプションを選択すると、z 軸はカメラから離れる方向を向きます。x 軸と y 軸の向きも変わります。</translation>
+    </message>
+    <message>
+        <source>Invert Axes</source>
+        <translation>軸を反転</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>戻る</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>次へ</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Calibration Basic</source>
+        <comment>title of this tool as used in message boxes</comment>
+        <translation>キャリブレーション Basic</translation>
+    </message>
+    <message>
         <source>&lt;chaptername&gt;</source>
         <comment>set the KDQ mapid as 'translation' here</comment>
         <translation>vantixLumetCalibration</translation>
+    </message>
+    <message>
+        <source>Grab image</source>
+        <comment>tooltip for tool button</comment>
+        <translation>シングルショット</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <comment>tooltip for tool button</comment>
+        <translation>ズーム</translation>
+    </message>
+    <message>
+        <source>Toggle Machine Calibration</source>
+        <comment>should not be visible to the user</comment>
+        <translation>マシンキャリブレーションの切り替え</translation>
+    </message>
+    <message>
+        <source>Disable machine calibration</source>
+        <comment>tooltip for tool button</comment>
+        <translation>マシンキャリブレーションを無効にする</translation>
+    </message>
+    <message>
+        <source>Enable machine calibration</source>
+        <comment>tooltip for tool button</comment>
+        <translation>マシンキャリブレーションを有効にする</translation>
+    </message>
+    <message>
+        <source>Select plate</source>
+        <translation>キャリブレーションプレートを選択</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>built-in vcal files in combo box shown with value (%1) and unit (%2), e.g. 400 mm</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Select custom file...</source>
+        <comment>last entry in 'Select plate' combo box</comment>
+        <translation>カスタムプレートを選択...</translation>
+    </message>
+    <message>
+        <source>You have selected a different calibration plate than the one used previously. If you proceed, the camera will be recalibrated using the current calibration plate. Do you want to proceed and recalibrate the camera?</source>
+        <translation>以前とは異なるキャリブレーションプレートが選択されています。続行すると、現在のキャリブレーションプレートを使用してカメラが再キャリブレーションされます。続行してカメラを再キャリブレーションしますか？</translation>
+    </message>
+    <message>
+        <source>Open custom vantix camera calibration file</source>
+        <comment>file dialog title</comment>
+        <translation>カスタム vantix キャリブレーションプレートを開く</translation>
+    </message>
+    <message>
+        <source>vantix calibration files (*.vcal)</source>
+        <comment>file dialog: support extensions</comment>
+        <translation>vantix キャリブレーションファイル (*.vcal)</translation>
+    </message>
+    <message>
+        <source>Printing isn't possible because the corresponding PDF file wasn't found.</source>
+        <comment>one alterative tooltip for print plate button</comment>
+        <translation>対応する PDF ファイルが見つからないため、印刷できません。</translation>
+    </message>
+    <message>
+        <source>Print calibration plate
+File: %1</source>
+        <comment>one alterative tooltip for print plate button</comment>
+        <translation>キャリブレーションプレートを印刷
+ファイル：%1</translation>
+    </message>
+    <message>
+        <source>An unknown error occured during teaching.</source>
+        <translation>ティーチング中に不明なエラーが発生しました。</translation>
+    </message>
+    <message>
+        <source>Open Image</source>
+        <comment>file dialog title</comment>
+        <translation>画像を開く</translation>
+    </message>
+    <message>
+        <source>Image Files (*.png *.jpg *.bmp)</source>
+        <comment>file dialog: supported extensions</comment>
+        <translation>画像ファイル (*.png *.jpg *.bmp)</translation>
+    </message>
+    <message>
+        <source>Could not open the image file %1</source>
+        <translation>画像ファイルを開けませんでした：%1</translation>
+    </message>
+    <message>
+        <source>Criterion</source>
+        <comment>calibration results table header</comment>
+        <translation>基準</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <comment>calibration results table header</comment>
+        <translation>結果</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <comment>calibration results table header</comment>
+        <translation>品質評価</translation>
     </message>
 </context>
 <context>

@@ -101,9 +101,250 @@
 <context>
     <name>Plugin::VantixLumetTroveCompanion::CalibrationEditor</name>
     <message>
+        <source>Frame</source>
+        <translation>프레임</translation>
+    </message>
+    <message>
+        <source>Step 1: Preparation</source>
+        <translation>1단계: 준비</translation>
+    </message>
+    <message>
+        <source>1. Choose a calibration plate that matches the size of your camera’s field of view. The size of the calibration plate is part of the file name.&lt;br&gt;
+2. Print the plate if you don’t already have a printout of it.</source>
+        <translation>1. 카메라 시야 크기에 맞는 캘리브레이션 플레이트를 선택합니다. 캘리브레이션 플레이트의 크기는 파일 이름에 포함되어 있습니다.&lt;br&gt;
+2. 플레이트 인쇄물이 아직 없으면 인쇄합니다.</translation>
+    </message>
+    <message>
+        <source>Calibration Plate:</source>
+        <translation>캘리브레이션 플레이트:</translation>
+    </message>
+    <message>
+        <source>Print calibration plate</source>
+        <translation>캘리브레이션 플레이트 인쇄</translation>
+    </message>
+    <message>
+        <source>Performing Camera and Machine Calibration</source>
+        <translation>카메라 및 기계 캘리브레이션 수행</translation>
+    </message>
+    <message>
+        <source>Camera and machine calibration are complex processes. Corvane strongly recommends reading the Calibration Lumet topic in the Corvane Product Documentation before you start.</source>
+        <translation>카메라 및 기계 캘리브레이션은 복잡한 과정입니다. 시작하기 전에 Corvane 제품 설명서의 &lt;b&gt;Calibration Lumet&lt;/b&gt; 항목을 읽어 보실 것을 강력히 권장합니다. 설명서를 열려면 &lt;b&gt;도움말&lt;/b&gt;을 클릭하십시오.</translation>
+    </message>
+    <message>
+        <source>Step 2: Camera Calibration</source>
+        <translation>2단계: 카메라 캘리브레이션</translation>
+    </message>
+    <message>
+        <source>Click the &lt;b&gt;Single Shot&lt;/b&gt; button to grab an image or click the &lt;b&gt;Open File&lt;/b&gt; button to load an existing image. </source>
+        <translation>&lt;b&gt;단일 촬영&lt;/b&gt; 버튼을 클릭하여 이미지를 캡처하거나(레시피가 실행 중이어야 함) &lt;b&gt;이미지 열기&lt;/b&gt; 버튼을 클릭하여 기존 이미지를 엽니다.</translation>
+    </message>
+    <message>
+        <source>Calibration results</source>
+        <translation>캘리브레이션 결과</translation>
+    </message>
+    <message>
+        <source>Step 3: Machine Calibration</source>
+        <translation>3단계: 기계 캘리브레이션</translation>
+    </message>
+    <message>
+        <source>1. Generate and print two Aztec codes that define their positions in machine coordinates given in millimeters. They are both aligned to either the x or the y axis.
+&lt;br&gt;&lt;b&gt;Example:&lt;/b&gt; The first Aztec code has the coordinates (0; 0) to define the origin of the coordinate system. The second code has the coordinates  (100; 0) that specify its position on the x axis 100 mm away from the first code.  
+&lt;br&gt;
+2. Place the two Aztec codes at their respective positions. They have to be in the field of view of the camera.&lt;br&gt;
+3. Start the image acquisition and proceed to the machine calibration step. </source>
+        <translation>1. 밀리미터 단위의 기계 좌표로 위치를 정의하는 두 개의 Aztec 코드를 생성하여 인쇄합니다. 두 코드는 모두 x축 또는 y축에 맞춰 정렬됩니다.
+&lt;br&gt;&lt;b&gt;예:&lt;/b&gt; 첫 번째 Aztec 코드에 좌표계의 원점을 (0 0)으로 인코딩합니다. 두 번째 Aztec 코드에 x축 위의 두 번째 위치(예: 첫 번째 코드에서 50mm 떨어진 위치)를 (50 0)으로 인코딩합니다.
+&lt;br&gt;
+2. 두 Aztec 코드를 각각의 위치에 놓습니다. 두 코드 모두 카메라 시야 안에 있어야 합니다.&lt;br&gt;
+3. 이미지 획득을 시작하고 필요하면 기계 캘리브레이션 단계로 진행합니다.</translation>
+    </message>
+    <message>
+        <source>Marker Coordinates</source>
+        <translation>마커 좌표</translation>
+    </message>
+    <message>
+        <source>Set image and world coordinates to Aztec code values.</source>
+        <translation>이미지 좌표와 월드 좌표를 Aztec 코드 값으로 설정합니다.</translation>
+    </message>
+    <message>
+        <source>Use Aztec code coordinates</source>
+        <translation>Aztec 코드 좌표 사용</translation>
+    </message>
+    <message>
+        <source>World Coordinates</source>
+        <translation>월드 좌표</translation>
+    </message>
+    <message>
+        <source>Image Coordinates</source>
+        <translation>이미지 좌표</translation>
+    </message>
+    <message>
+        <source>P1</source>
+        <translation>P1</translation>
+    </message>
+    <message>
+        <source>Enter the world coordinates for your markers manually (in millimeters).</source>
+        <translation>마커의 월드 좌표를 직접 입력합니다(밀리미터 단위).</translation>
+    </message>
+    <message>
+        <source>X </source>
+        <translation>X </translation>
+    </message>
+    <message>
+        <source> mm</source>
+        <translation> mm</translation>
+    </message>
+    <message>
+        <source>Y </source>
+        <translation>Y </translation>
+    </message>
+    <message>
+        <source>Row: </source>
+        <translation>행: </translation>
+    </message>
+    <message>
+        <source> px</source>
+        <translation> px</translation>
+    </message>
+    <message>
+        <source>Column: </source>
+        <translation>열: </translation>
+    </message>
+    <message>
+        <source>P2</source>
+        <translation>P2</translation>
+    </message>
+    <message>
+        <source>By default, the z axis points in the direction of the camera. If you select this option, the z axis points away from the camera. This also affects the direction of the x and y axes. </source>
+        <translation>기본적으로 z축은 카메라 방향을 향합니다. 이 옵션을 선택하면 z축이 카메라 반대 방향을 향합니다. x축과 y축의 방향도 바뀝니다.</translation>
+    </message>
+    <message>
+        <source>Invert Axes</source>
+        <translation>축 반전</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>뒤로</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>다음</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <source>Calibration Basic</source>
+        <comment>title of this tool as used in message boxes</comment>
+        <translation>캘리브레이션 Basic</translation>
+    </message>
+    <message>
         <source>&lt;chaptername&gt;</source>
         <comment>set the KDQ mapid as 'translation' here</comment>
         <translation>vantixLumetCalibration</translation>
+    </message>
+    <message>
+        <source>Grab image</source>
+        <comment>tooltip for tool button</comment>
+        <translation>단일 촬영</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <comment>tooltip for tool button</comment>
+        <translation>확대/축소</translation>
+    </message>
+    <message>
+        <source>Toggle Machine Calibration</source>
+        <comment>should not be visible to the user</comment>
+        <translation>기계 캘리브레이션 전환</translation>
+    </message>
+    <message>
+        <source>Disable machine calibration</source>
+        <comment>tooltip for tool button</comment>
+        <translation>기계 캘리브레이션 비활성화</translation>
+    </message>
+    <message>
+        <source>Enable machine calibration</source>
+        <comment>tooltip for tool button</comment>
+        <translation>기계 캘리브레이션 활성화</translation>
+    </message>
+    <message>
+        <source>Select plate</source>
+        <translation>캘리브레이션 플레이트 선택</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>built-in vcal files in combo box shown with value (%1) and unit (%2), e.g. 400 mm</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Select custom file...</source>
+        <comment>last entry in 'Select plate' combo box</comment>
+        <translation>사용자 지정 플레이트 선택...</translation>
+    </message>
+    <message>
+        <source>You have selected a different calibration plate than the one used previously. If you proceed, the camera will be recalibrated using the current calibration plate. Do you want to proceed and recalibrate the camera?</source>
+        <translation>이전에 사용한 것과 다른 캘리브레이션 플레이트를 선택했습니다. 계속하면 현재 캘리브레이션 플레이트를 사용하여 카메라를 다시 캘리브레이션합니다. 계속하여 카메라를 다시 캘리브레이션하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>Open custom vantix camera calibration file</source>
+        <comment>file dialog title</comment>
+        <translation>사용자 지정 vantix 캘리브레이션 플레이트 열기</translation>
+    </message>
+    <message>
+        <source>vantix calibration files (*.vcal)</source>
+        <comment>file dialog: support extensions</comment>
+        <translation>vantix 캘리브레이션 파일 (*.vcal)</translation>
+    </message>
+    <message>
+        <source>Printing isn't possible because the corresponding PDF file wasn't found.</source>
+        <comment>one alterative tooltip for print plate button</comment>
+        <translation>해당 PDF 파일을 찾을 수 없어 인쇄할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Print calibration plate
+File: %1</source>
+        <comment>one alterative tooltip for print plate button</comment>
+        <translation>캘리브레이션 플레이트 인쇄
+파일: %1</translation>
+    </message>
+    <message>
+        <source>An unknown error occured during teaching.</source>
+        <translation>티칭 중 알 수 없는 오류가 발생했습니다.</translation>
+    </message>
+    <message>
+        <source>Open Image</source>
+        <comment>file dialog title</comment>
+        <translation>이미지 열기</translation>
+    </message>
+    <message>
+        <source>Image Files (*.png *.jpg *.bmp)</source>
+        <comment>file dialog: supported extensions</comment>
+        <translation>이미지 파일 (*.png *.jpg *.bmp)</translation>
+    </message>
+    <message>
+        <source>Could not open the image file %1</source>
+        <translation>이미지 파일을 열 수 없습니다: %1</translation>
+    </message>
+    <message>
+        <source>Criterion</source>
+        <comment>calibration results table header</comment>
+        <translation>기준</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <comment>calibration results table header</comment>
+        <translation>결과</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <comment>calibration results table header</comment>
+        <translation>품질 등급</translation>
     </message>
 </context>
 <context>

@@ -101,9 +101,250 @@
 <context>
     <name>Plugin::VantixLumetTroveCompanion::CalibrationEditor</name>
     <message>
+        <source>Frame</source>
+        <translation>框架</translation>
+    </message>
+    <message>
+        <source>Step 1: Preparation</source>
+        <translation>步骤 1：准备</translation>
+    </message>
+    <message>
+        <source>1. Choose a calibration plate that matches the size of your camera’s field of view. The size of the calibration plate is part of the file name.&lt;br&gt;
+2. Print the plate if you don’t already have a printout of it.</source>
+        <translation>1. 选择与相机视野大小相匹配的标定板。标定板的尺寸包含在文件名中。&lt;br&gt;
+2. 如果您还没有标定板的打印件，请将其打印出来。</translation>
+    </message>
+    <message>
+        <source>Calibration Plate:</source>
+        <translation>标定板：</translation>
+    </message>
+    <message>
+        <source>Print calibration plate</source>
+        <translation>打印标定板</translation>
+    </message>
+    <message>
+        <source>Performing Camera and Machine Calibration</source>
+        <translation>执行相机和机器标定</translation>
+    </message>
+    <message>
+        <source>Camera and machine calibration are complex processes. Corvane strongly recommends reading the Calibration Lumet topic in the Corvane Product Documentation before you start.</source>
+        <translation>相机和机器标定是复杂的过程。Corvane 强烈建议您在开始之前阅读 Corvane 产品文档中的 &lt;b&gt;Calibration Lumet&lt;/b&gt; 主题。单击 &lt;b&gt;获取帮助&lt;/b&gt; 打开文档。</translation>
+    </message>
+    <message>
+        <source>Step 2: Camera Calibration</source>
+        <translation>步骤 2：相机标定</translation>
+    </message>
+    <message>
+        <source>Click the &lt;b&gt;Single Shot&lt;/b&gt; button to grab an image or click the &lt;b&gt;Open File&lt;/b&gt; button to load an existing image. </source>
+        <translation>单击 &lt;b&gt;单次采集&lt;/b&gt; 按钮采集图像（配方必须正在运行），或单击 &lt;b&gt;打开图像&lt;/b&gt; 按钮打开现有图像。</translation>
+    </message>
+    <message>
+        <source>Calibration results</source>
+        <translation>标定结果</translation>
+    </message>
+    <message>
+        <source>Step 3: Machine Calibration</source>
+        <translation>步骤 3：机器标定</translation>
+    </message>
+    <message>
+        <source>1. Generate and print two Aztec codes that define their positions in machine coordinates given in millimeters. They are both aligned to either the x or the y axis.
+&lt;br&gt;&lt;b&gt;Example:&lt;/b&gt; The first Aztec code has the coordinates (0; 0) to define the origin of the coordinate system. The second code has the coordinates  (100; 0) that specify its position on the x axis 100 mm away from the first code.  
+&lt;br&gt;
+2. Place the two Aztec codes at their respective positions. They have to be in the field of view of the camera.&lt;br&gt;
+3. Start the image acquisition and proceed to the machine calibration step. </source>
+        <translation>1. 生成并打印两个 Aztec 码，用毫米为单位的机器坐标定义它们的位置。两个码都沿 x 轴或 y 轴对齐。
+&lt;br&gt;&lt;b&gt;示例：&lt;/b&gt;在第一个 Aztec 码中将坐标系原点编码为 (0 0)。在第二个 Aztec 码中编码 x 轴上的第二个位置，例如距第一个码 50 毫米，编码为 (50 0)。
+&lt;br&gt;
+2. 将两个 Aztec 码放在各自的位置。它们必须位于相机的视野内。&lt;br&gt;
+3. 开始图像采集，如有需要，继续进行机器标定步骤。</translation>
+    </message>
+    <message>
+        <source>Marker Coordinates</source>
+        <translation>标记坐标</translation>
+    </message>
+    <message>
+        <source>Set image and world coordinates to Aztec code values.</source>
+        <translation>将图像坐标和世界坐标设置为 Aztec 码中的值。</translation>
+    </message>
+    <message>
+        <source>Use Aztec code coordinates</source>
+        <translation>使用 Aztec 码坐标</translation>
+    </message>
+    <message>
+        <source>World Coordinates</source>
+        <translation>世界坐标</translation>
+    </message>
+    <message>
+        <source>Image Coordinates</source>
+        <translation>图像坐标</translation>
+    </message>
+    <message>
+        <source>P1</source>
+        <translation>P1</translation>
+    </message>
+    <message>
+        <source>Enter the world coordinates for your markers manually (in millimeters).</source>
+        <translation>手动输入标记的世界坐标（单位：毫米）。</translation>
+    </message>
+    <message>
+        <source>X </source>
+        <translation>X </translation>
+    </message>
+    <message>
+        <source> mm</source>
+        <translation> 毫米</translation>
+    </message>
+    <message>
+        <source>Y </source>
+        <translation>Y </translation>
+    </message>
+    <message>
+        <source>Row: </source>
+        <translation>行：</translation>
+    </message>
+    <message>
+        <source> px</source>
+        <translation> 像素</translation>
+    </message>
+    <message>
+        <source>Column: </source>
+        <translation>列：</translation>
+    </message>
+    <message>
+        <source>P2</source>
+        <translation>P2</translation>
+    </message>
+    <message>
+        <source>By default, the z axis points in the direction of the camera. If you select this option, the z axis points away from the camera. This also affects the direction of the x and y axes. </source>
+        <translation>默认情况下，z 轴指向相机方向。如果选择此选项，z 轴将背离相机。这也会影响 x 轴和 y 轴的方向。</translation>
+    </message>
+    <message>
+        <source>Invert Axes</source>
+        <translation>反转坐标轴</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>上一步</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>下一步</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Calibration Basic</source>
+        <comment>title of this tool as used in message boxes</comment>
+        <translation>标定 Basic</translation>
+    </message>
+    <message>
         <source>&lt;chaptername&gt;</source>
         <comment>set the KDQ mapid as 'translation' here</comment>
         <translation>vantixLumetCalibration</translation>
+    </message>
+    <message>
+        <source>Grab image</source>
+        <comment>tooltip for tool button</comment>
+        <translation>单次采集</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <comment>tooltip for tool button</comment>
+        <translation>缩放</translation>
+    </message>
+    <message>
+        <source>Toggle Machine Calibration</source>
+        <comment>should not be visible to the user</comment>
+        <translation>切换机器标定</translation>
+    </message>
+    <message>
+        <source>Disable machine calibration</source>
+        <comment>tooltip for tool button</comment>
+        <translation>禁用机器标定</translation>
+    </message>
+    <message>
+        <source>Enable machine calibration</source>
+        <comment>tooltip for tool button</comment>
+        <translation>启用机器标定</translation>
+    </message>
+    <message>
+        <source>Select plate</source>
+        <translation>选择标定板</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>built-in vcal files in combo box shown with value (%1) and unit (%2), e.g. 400 mm</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Select custom file...</source>
+        <comment>last entry in 'Select plate' combo box</comment>
+        <translation>选择自定义标定板...</translation>
+    </message>
+    <message>
+        <source>You have selected a different calibration plate than the one used previously. If you proceed, the camera will be recalibrated using the current calibration plate. Do you want to proceed and recalibrate the camera?</source>
+        <translation>您选择的标定板与之前使用的不同。如果继续，将使用当前标定板重新标定相机。是否继续并重新标定相机？</translation>
+    </message>
+    <message>
+        <source>Open custom vantix camera calibration file</source>
+        <comment>file dialog title</comment>
+        <translation>打开自定义 vantix 标定板</translation>
+    </message>
+    <message>
+        <source>vantix calibration files (*.vcal)</source>
+        <comment>file dialog: support extensions</comment>
+        <translation>vantix 标定文件 (*.vcal)</translation>
+    </message>
+    <message>
+        <source>Printing isn't possible because the corresponding PDF file wasn't found.</source>
+        <comment>one alterative tooltip for print plate button</comment>
+        <translation>无法打印，因为未找到对应的 PDF 文件。</translation>
+    </message>
+    <message>
+        <source>Print calibration plate
+File: %1</source>
+        <comment>one alterative tooltip for print plate button</comment>
+        <translation>打印标定板
+文件：%1</translation>
+    </message>
+    <message>
+        <source>An unknown error occured during teaching.</source>
+        <translation>示教期间发生未知错误。</translation>
+    </message>
+    <message>
+        <source>Open Image</source>
+        <comment>file dialog title</comment>
+        <translation>打开图像</translation>
+    </message>
+    <message>
+        <source>Image Files (*.png *.jpg *.bmp)</source>
+        <comment>file dialog: supported extensions</comment>
+        <translation>图像文件 (*.png *.jpg *.bmp)</translation>
+    </message>
+    <message>
+        <source>Could not open the image file %1</source>
+        <translation>无法打开图像文件：%1</translation>
+    </message>
+    <message>
+        <source>Criterion</source>
+        <comment>calibration results table header</comment>
+        <translation>标准</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <comment>calibration results table header</comment>
+        <translation>结果</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <comment>calibration results table header</comment>
+        <translation>质量评级</translation>
     </message>
 </context>
 <context>
