@@ -1,10 +1,11 @@
 // The stand-in calibration tool: its training on a snapshot of the teach inputs, its results, the
 // taught model, and the built-in plate files with their documents.
 
+#include "calibrationimages.h"
+
 #include <vantixlumettrove/calibration.h>
 #include <vantixlumettrove/calibrationplate.h>
 
-#include <vantixdataprocessingcore/bufferprovider.h>
 #include <vantixdataprocessingcore/utils/variant_impl.h>
 
 #include <QDir>
@@ -15,20 +16,12 @@
 #include <thread>
 
 using namespace Plugin::VantixLumetTrove;
-using Vantix::DataProcessing::Core::HeapBufferProvider;
-using Vantix::DataProcessing::Core::Image;
 using ImagePtr = Calibration::ImagePtr;
 
 Q_DECLARE_METATYPE(InputImageCoordinatesMachine)
 Q_DECLARE_METATYPE(InputWorldCoordinatesMachine)
 
 namespace {
-ImagePtr monoImage(std::uint32_t width, std::uint32_t height)
-{
-    return ImagePtr(new Image(Vantix::PixelType_Mono8, width, height, 0, HeapBufferProvider::create(),
-                              std::make_shared<Vantix::DataProcessing::Threading::RecursiveMutex>()));
-}
-
 // Runs the training of the tool's current inputs here, as a worker thread would.
 std::shared_ptr<CalibrationTrainingResult> train(Calibration& tool)
 {

@@ -467,6 +467,8 @@ void CalibrationEditor::updateUiElements()
         setWorldCoordinateShown(3, read.world.p2Y);
         updateActionEnableState();
     }
+    // Requests made before, also by the set-up of the widgets, are answered by this training.
+    m_pendingTrainRequests = 0;
     doTrain();
 }
 
