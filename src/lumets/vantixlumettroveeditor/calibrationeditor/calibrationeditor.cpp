@@ -128,6 +128,7 @@ CalibrationEditor::CalibrationEditor()
     setupPlateSelection();
     connect(ui->tbPrintPdf, &QToolButton::clicked, ui->tbPrintPdf, [this] { printCalibrationPlate(); });
     setupImageEditors();
+    clearResultPlaceholders();
     setupPagination();
     setupCoordinateTooltips();
     connect(ui->cbInvertedAxes, &QCheckBox::toggled, ui->cbInvertedAxes, [this](bool on) { onInvertAxesToggled(on); });
@@ -346,28 +347,16 @@ void CalibrationEditor::grabFromFileTriggered()
         selectTemplateImageFile(MachineImageEditor);
 }
 
-void CalibrationEditor::zoomIn()
-{
-    if (ImageOverlayEditor* editor = imageEditorShown())
-        emit editor->zoomIn();
-}
+void CalibrationEditor::zoomIn() { forwardZoom(&ImageOverlayEditor::zoomIn); }
+void CalibrationEditor::zoomOut() { forwardZoom(&ImageOverlayEditor::zoomOut); }
+void CalibrationEditor::zoom100() { forwardZoom(&ImageOverlayEditor::zoom100); }
+void CalibrationEditor::zoomFit() { forwardZoom(&ImageOverlayEditor::zoomFit); }
 
-void CalibrationEditor::zoomOut()
+// Emits the zoom signal on the image editor shown, which zooms its view.
+void CalibrationEditor::forwardZoom(void (ImageOverlayEditor::*zoomSignal)())
 {
     if (ImageOverlayEditor* editor = imageEditorShown())
-        emit editor->zoomOut();
-}
-
-void CalibrationEditor::zoom100()
-{
-    if (ImageOverlayEditor* editor = imageEditorShown())
-        emit editor->zoom100();
-}
-
-void CalibrationEditor::zoomFit()
-{
-    if (ImageOverlayEditor* editor = imageEditorShown())
-        emit editor->zoomFit();
+        emit(editor->*zoomSignal)();
 }
 
 void CalibrationEditor::updateActionEnableState()
@@ -869,6 +858,14 @@ void CalibrationEditor::setupMarkers()
                 &CalibrationEditor::liveUpdateInputImageCoordinatesMachine);
     }
     for (QLabel* label : {ui->labelP1_Row_Value, ui->labelP1_Column_Value, ui->labelP2_Row_Value, ui->labelP2_Column_Value})
+        label->clear();
+}
+
+// Empties the form's placeholder texts of the results, so that nothing shows before the first result.
+void CalibrationEditor::clearResultPlaceholders()
+{
+    for (QLabel* label : {ui->labelCalibCameraState, ui->labelCalibCameraResultsRichText, ui->labelCalibMachineState,
+                          ui->labelCalibMachineResultsRichText})
         label->clear();
 }
 

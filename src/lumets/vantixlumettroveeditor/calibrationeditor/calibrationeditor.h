@@ -115,6 +115,7 @@ private:
     QToolBar* createGrabToolbar();
     QToolBar* createZoomToolbar();
     QToolBar* createMachineCalibToggleToolbar();
+    void forwardZoom(void (ImageOverlayEditor::*zoomSignal)());
 
     // Plates.
     void setupPlateSelection();
@@ -137,6 +138,7 @@ private:
     void setupImageEditors();
     void setupMarkers();
     void setupCoordinateTooltips();
+    void clearResultPlaceholders();
     ImageOverlayEditor* imageEditorShown() const;
     ImageOverlayEditor* inputEditor(TargetImageEditor target) const;
     void onImageFileLoaded(const QString& path, TargetImageEditor target, quint64 epoch, ImagePtr image);
