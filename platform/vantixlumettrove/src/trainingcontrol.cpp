@@ -134,6 +134,10 @@ TrainData::TrainingFunction TrainingControl::controlledTraining(const std::share
                                                                     "Training interrupted.");
             else
                 result = control->takeNextResult();
+            if (result && result->error() != BackgroundExecutorResult::FailedWithMessage &&
+                result->error() != BackgroundExecutorResult::FailedWithoutMessage &&
+                result->error() != BackgroundExecutorResult::Cancelled)
+                result.reset();
             if (!result)
                 result = body ? body(data, interruptor) : ResultPtr();
         } catch (...) {

@@ -54,7 +54,8 @@ public:
 
     // --- Set by tests.
 
-    // The next training that passes its gate returns this result instead of its own; used once.
+    // The next training that passes its gate returns this result instead of its own (a success: its
+    // own); used once.
     void setNextResult(ResultPtr result);
     void setNextResult(int error, const GenICam::gcstring& userMessage = GenICam::gcstring());
     void clearNextResult();
@@ -91,9 +92,10 @@ public:
     // --- Used by the tool.
 
     // The training function of a stand-in tool, for the TrainData that trainData() returns: counts the
-    // training (noteTrainData), and when run holds at the training's gate, then returns the scripted
-    // result if one is set or else body's result. Never throws: an interrupted or timed-out gate gives
-    // error 3, an exception of body error 2.
+    // training (noteTrainData), and when run holds at the training's gate, then returns body's result,
+    // or the scripted result if one is set and is not a success (a scripted success lets body run, so
+    // that the result carries what the tool's own successes carry). Never throws: an interrupted or
+    // timed-out gate gives error 3, an exception of body error 2.
     static TrainData::TrainingFunction controlledTraining(const std::shared_ptr<TrainingControl>& control,
                                                           TrainingBody body);
 
