@@ -350,7 +350,7 @@ void tst_CalibrationEditor::resultKinds()
     QVERIFY(f.idle());
     const std::vector<int> handledBefore = f.control().handledErrors();
 
-    f.control().setNextResult(result);
+    f.tool->setNextResult(result);
     QCOMPARE(f.trainingsOf([&] { QMetaObject::invokeMethod(f.editor.get(), "doTrain"); }), 1);
 
     QCOMPARE(f.w<QLabel>("labelCalibCameraHeader")->text(), cameraHeader);
@@ -710,7 +710,7 @@ void tst_CalibrationEditor::markersOnAMachineImage()
     auto small = result(0);
     small->setImageResultMachine(Vantix::DataProcessing::Core::Variant(monoImage(640, 480)));
     small->setDetectedImageCoordsMachine({1, 700, 900, 10, 20});
-    f.control().setNextResult(small);
+    f.tool->setNextResult(small);
     QCOMPARE(f.trainingsOf([&] { QMetaObject::invokeMethod(f.editor.get(), "doTrain"); }), 1);
     QCOMPARE(p1->property("restrictionImageCoordinates").toRectF(), QRectF(0, 0, 640, 480));
     QCOMPARE(CalibrationEditorFixture::position(p1), QPointF(640, 480));
@@ -742,7 +742,7 @@ void tst_CalibrationEditor::worldCoordinates()
     // A detected value too large for its box is shown clamped but never sent clamped.
     auto far = result(0);
     far->setDetectedWorldCoordsMachine({1, 250.0, 0.0, 0.1, 0.0});
-    f.control().setNextResult(far);
+    f.tool->setNextResult(far);
     QCOMPARE(f.trainingsOf([&] { QMetaObject::invokeMethod(f.editor.get(), "doTrain"); }), 1);
     QCOMPARE(p1x->value(), p1x->maximum());
     QCOMPARE(p2x->value(), 100.0);

@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <mutex>
 #include <cstdio>
 #include <regex>
 #include <string>
@@ -148,6 +149,18 @@ std::shared_ptr<BackgroundExecutorResult> train(TrainData& trainData, const Inte
 }
 } // namespace
 
+struct Calibration::ScriptedResult
+{
+    std::mutex mutex;
+    std::shared_ptr<BackgroundExecutorResult> next;
+
+    std::shared_ptr<BackgroundExecutorResult> take()
+    {
+        std::lock_guard<std::mutex> guard(mutex);
+        return std::move(next);
+    }
+};
+
 Calibration::Calibration()
     : m_platePath(this, GenICam::gcstring())
     , m_direction(this, "to_camera")
@@ -157,7 +170,14 @@ Calibration::Calibration()
     , m_cameraImage(this, ImagePtr())
     , m_machineImage(this, ImagePtr())
     , m_model(this, nullptr)
+    , m_scriptedResult(std::make_shared<ScriptedResult>())
 {
+}
+
+void Calibration::setNextResult(std::shared_ptr<BackgroundExecutorResult> result)
+{
+    std::lock_guard<std::mutex> guard(m_scriptedResult->mutex);
+    m_scriptedResult->next = std::move(result);
 }
 
 Calibration::~Calibration() = default;
@@ -219,7 +239,11 @@ std::shared_ptr<TrainData> Calibration::trainData()
     data->image = m_imageCoordinates.get();
     data->cameraImage = m_cameraImage.get();
     data->machineImage = m_machineImage.get();
-    data->setTrainingFunction(TrainingControl::controlledTraining(m_trainingControl, &train));
+    data->setTrainingFunction(TrainingControl::controlledTraining(
+        m_trainingControl, [scripted = m_scriptedResult](TrainData& trainData, const Interruptor& interruptor) {
+            std::shared_ptr<BackgroundExecutorResult> result = scripted->take();
+            return result ? result : train(trainData, interruptor);
+        }));
     return data;
 }
 

@@ -54,8 +54,11 @@ public:
 
     // The last successful result taken as model; null before.
     std::shared_ptr<const CalibrationTrainingResult> model() const;
-    // Test controls of the trainings: gates, scripted results, counters.
+    // Test controls of the trainings: gates, scripted failures and cancels, counters.
     TrainingControl& trainingControl() { return *m_trainingControl; }
+    // The next training that runs returns this result in place of its own, of any kind: a success
+    // with its own texts, images and positions, one without images, another result type. Used once.
+    void setNextResult(std::shared_ptr<BackgroundExecutorResult> result);
 
 private:
     TransientSetting<GenICam::gcstring> m_platePath;
@@ -67,6 +70,9 @@ private:
     TransientSetting<ImagePtr> m_machineImage;
     TransientSetting<std::shared_ptr<const CalibrationTrainingResult>> m_model;
     std::shared_ptr<TrainingControl> m_trainingControl = std::make_shared<TrainingControl>();
+    // Shared with the trainings, which take it on their threads.
+    struct ScriptedResult;
+    std::shared_ptr<ScriptedResult> m_scriptedResult;
 };
 
 } // namespace VantixLumetTrove
