@@ -138,6 +138,8 @@ void BarcodeEditorBasic::updateUiElements()
     CodeReaderWidgets::selectByData(ui->cbNumCodes, m_settings.numCodes);
     ui->cbNoTimeout->setChecked(!m_settings.timeoutEnabled);
     ui->spinboxTimeout->setValue(m_settings.timeoutSecs);
+    // The copy holds what is shown, rounded and bounded, also when the box had it already.
+    m_settings.timeoutSecs = ui->spinboxTimeout->value();
 }
 
 } // namespace VantixLumetTroveCompanion

@@ -298,6 +298,7 @@ void BarcodeEditorPro::updateUiElements(bool commitFirst)
     for (const auto& entry : qAsConst(m_typeCheckBoxes))
         entry.first->setChecked(m_settings.types.count(entry.second) > 0);
     ui->spinboxNumCodes->setValue(m_settings.numCodes);
+    m_settings.numCodes = ui->spinboxNumCodes->value();
     ui->spinboxNumCodes->setEnabled(!m_settings.numCodesUnlimited);
     if (m_settings.numCodesUnlimited)
         ui->rbNumCodesUnlimited->setChecked(true);
@@ -305,6 +306,8 @@ void BarcodeEditorPro::updateUiElements(bool commitFirst)
         ui->rbNumCodesSet->setChecked(true);
     ui->cbNoTimeout->setChecked(!m_settings.timeoutEnabled);
     ui->spinboxTimeout->setValue(m_settings.timeoutSecs);
+    // The copy holds what is shown, rounded and bounded, also when the box had it already.
+    m_settings.timeoutSecs = ui->spinboxTimeout->value();
     updateOkEnabled();
 }
 

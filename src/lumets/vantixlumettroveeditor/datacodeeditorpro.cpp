@@ -193,6 +193,7 @@ void DataCodeEditorPro::updateUiElements()
     ToolCall::ScopedFlag updating(m_updatingFromTool);
     getSettingsFromTool();
     ui->spinboxNumCodes->setValue(m_settings.numCodes);
+    m_settings.numCodes = ui->spinboxNumCodes->value();
     ui->spinboxNumCodes->setEnabled(!m_settings.numCodesUnlimited);
     if (m_settings.numCodesUnlimited)
         ui->rbNumCodesUnlimited->setChecked(true);
@@ -202,6 +203,8 @@ void DataCodeEditorPro::updateUiElements()
     selectPolarity(m_settings.polarity);
     ui->cbNoTimeout->setChecked(!m_settings.timeoutEnabled);
     ui->spinboxTimeout->setValue(m_settings.timeoutSecs);
+    // The copy holds what is shown, rounded and bounded, also when the box had it already.
+    m_settings.timeoutSecs = ui->spinboxTimeout->value();
 }
 
 } // namespace VantixLumetTroveCompanion
