@@ -212,7 +212,12 @@ void BarcodeEditorPro::setupTypeGroup(QCheckBox* groupBox, const QList<QCheckBox
 void BarcodeEditorPro::setupNumCodesWidgets()
 {
     ui->spinboxNumCodes->setToolTip(ui->rbNumCodesSet->toolTip());
-    connect(ui->rbNumCodesUnlimited, &QRadioButton::toggled, this, &BarcodeEditorPro::onNumCodesUnlimitedToggled);
+    CodeReaderWidgets::setupUnlimitedChoice(this, ui->rbNumCodesSet, ui->rbNumCodesUnlimited, ui->spinboxNumCodes,
+                                            [this](bool unlimited) {
+                                                m_settings.numCodesUnlimited = unlimited;
+                                                // Sent also while a refresh fills the widgets.
+                                                setSettingsInTool();
+                                            });
     ui->spinboxNumCodes->setRange(1, BarcodePro::csm_barcodePolicy.maxNumCodes);
     ui->spinboxNumCodes->setValue(BarcodePro::csm_barcodePolicy.defaultNumCodes);
     connect(ui->spinboxNumCodes, QOverload<int>::of(&QSpinBox::valueChanged), this, [this](int value) {
@@ -220,18 +225,6 @@ void BarcodeEditorPro::setupNumCodesWidgets()
         if (!m_updatingFromTool)
             setSettingsInTool();
     });
-}
-
-void BarcodeEditorPro::onNumCodesUnlimitedToggled(bool checked)
-{
-    ui->spinboxNumCodes->setEnabled(!checked);
-    if (checked)
-        ui->rbNumCodesUnlimited->setChecked(true);
-    else
-        ui->rbNumCodesSet->setChecked(true);
-    m_settings.numCodesUnlimited = checked;
-    // Sent also while a refresh fills the widgets.
-    setSettingsInTool();
 }
 
 void BarcodeEditorPro::resetTypes()

@@ -57,7 +57,6 @@ private:
     QList<QCheckBox*> findGroupCheckBoxes(const ButtonExpand* button) const;
     void setupTypeGroup(QCheckBox* groupBox, const QList<QCheckBox*>& members);
     void setupNumCodesWidgets();
-    void onNumCodesUnlimitedToggled(bool checked);
     void resetTypes();
     void updateUiElements(bool commitFirst = true);
 

@@ -6,7 +6,9 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
+#include <QRadioButton>
 #include <QSlider>
+#include <QSpinBox>
 #include <QVariant>
 
 namespace Plugin {
@@ -31,6 +33,17 @@ void setupComboBox(QComboBox* comboBox, const QList<QPair<int, QString>>& items,
 void selectByData(QComboBox* comboBox, int value)
 {
     comboBox->setCurrentIndex(comboBox->findData(QVariant(value)));
+}
+
+void setupUnlimitedChoice(QWidget* editor, QRadioButton* numberChoice, QRadioButton* unlimitedChoice, QSpinBox* spinBox,
+                          const std::function<void(bool)>& onChoice)
+{
+    QObject::connect(unlimitedChoice, &QRadioButton::toggled, editor,
+                     [numberChoice, unlimitedChoice, spinBox, onChoice](bool unlimited) {
+                         spinBox->setEnabled(!unlimited);
+                         (unlimited ? unlimitedChoice : numberChoice)->setChecked(true);
+                         onChoice(unlimited);
+                     });
 }
 
 QByteArray logCategoryOf(const QObject* editor)

@@ -11,6 +11,8 @@
 class QCheckBox;
 class QComboBox;
 class QDoubleSpinBox;
+class QRadioButton;
+class QSpinBox;
 class QSlider;
 
 namespace Plugin {
@@ -33,6 +35,11 @@ void selectByData(QComboBox* comboBox, int value);
 void setupTimeoutWidgets(QWidget* editor, QSlider* slider, QDoubleSpinBox* spinBox, QCheckBox* noTimeout, double min,
                          double max, double defaultSecs, const std::function<void()>& onSeconds,
                          const std::function<void(bool)>& onNoTimeout);
+
+// Couples the choice between a number of codes (numberChoice with spinBox) and no limit: the spin
+// box is enabled exactly while the number is chosen; onChoice receives true for no limit.
+void setupUnlimitedChoice(QWidget* editor, QRadioButton* numberChoice, QRadioButton* unlimitedChoice, QSpinBox* spinBox,
+                          const std::function<void(bool)>& onChoice);
 
 // The log category of an editor: "vantix.dataprocessing.lumet." and its class name without namespace.
 QByteArray logCategoryOf(const QObject* editor);

@@ -2,10 +2,9 @@
 #include "ui_datacodeeditorbasic.h"
 
 #include "codereaderwidgets.h"
+#include "datacodetoolcall.h"
 #include "editortoolcall.h"
 #include <vantixlumettroveeditor_base/vantixlumettrovecompanionbase.h>
-
-#include <vantixlumettrove/datacodebase.h>
 
 #include <QHideEvent>
 #include <QLabel>
@@ -14,7 +13,6 @@
 namespace Plugin {
 namespace VantixLumetTroveCompanion {
 namespace {
-using Plugin::VantixLumetTrove::DataCodeBase;
 using Settings = Plugin::VantixLumetTrove::DataCodeSettings;
 } // namespace
 
@@ -85,13 +83,13 @@ void DataCodeEditorBasic::resetObject()
 void DataCodeEditorBasic::showEvent(QShowEvent* event)
 {
     EditorWidgetBase::showEvent(event);
-    ToolCall::refreshOnShow(*this, event, getWindowTitle(), logCategory().constData(), [this] { updateUiElements(); });
+    DataCodeToolCall::refreshOnShow(*this, event, [this] { updateUiElements(); });
 }
 
 void DataCodeEditorBasic::hideEvent(QHideEvent* event)
 {
     EditorWidgetBase::hideEvent(event);
-    ToolCall::revertOnHide<DataCodeBase>(*this, event, getWindowTitle(), logCategory().constData());
+    DataCodeToolCall::revertOnHide(*this, event);
 }
 
 void DataCodeEditorBasic::setSettingsInTool()
@@ -102,23 +100,17 @@ void DataCodeEditorBasic::setSettingsInTool()
 
 void DataCodeEditorBasic::getSettingsFromTool()
 {
-    ToolCall::withTool<DataCodeBase>(*this, [this](DataCodeBase& tool) { m_settings = tool.settings(); });
+    DataCodeToolCall::readSettings(*this, m_settings);
 }
 
 bool DataCodeEditorBasic::applyInTool()
 {
-    return ToolCall::applyOnOk<DataCodeBase>(*this, getWindowTitle(), logCategory().constData());
+    return DataCodeToolCall::apply(*this);
 }
 
 void DataCodeEditorBasic::writeSettingsToTool()
 {
-    ToolCall::guardedCall<DataCodeBase>(*this, getWindowTitle(), logCategory().constData(), "changing the settings",
-                                        [this](DataCodeBase& tool) { tool.setSettings(m_settings); });
-}
-
-QByteArray DataCodeEditorBasic::logCategory() const
-{
-    return CodeReaderWidgets::logCategoryOf(this);
+    DataCodeToolCall::writeSettings(*this, m_settings);
 }
 
 void DataCodeEditorBasic::updateToTool_TimeoutSecs()
@@ -140,7 +132,7 @@ void DataCodeEditorBasic::onCancelClicked()
 
 void DataCodeEditorBasic::updateUiElements()
 {
-    ToolCall::commit<DataCodeBase>(*this);
+    DataCodeToolCall::commit(*this);
     ToolCall::ScopedFlag updating(m_updatingFromTool);
     getSettingsFromTool();
     CodeReaderWidgets::selectByData(ui->cbNumCodes, m_settings.numCodes);

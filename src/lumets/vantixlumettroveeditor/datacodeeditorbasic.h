@@ -6,7 +6,6 @@
 
 #include <vantixdataprocessingcore/utils/typeinfo_impl.h>
 
-#include <QByteArray>
 #include <QString>
 
 namespace Plugin {
@@ -55,7 +54,6 @@ private:
     void setupNumCodesComboBox();
     void setupTimeoutWidgets();
     void writeSettingsToTool();
-    QByteArray logCategory() const;
 
     Plugin::VantixLumetTrove::DataCodeSettings m_settings;
     Ui::DataCodeEditorBasic* ui;

@@ -2,10 +2,9 @@
 #include "ui_datacodeeditorpro.h"
 
 #include "codereaderwidgets.h"
+#include "datacodetoolcall.h"
 #include "editortoolcall.h"
 #include <vantixlumettroveeditor_base/vantixlumettrovecompanionbase.h>
-
-#include <vantixlumettrove/datacodebase.h>
 
 #include <QHideEvent>
 #include <QLabel>
@@ -15,7 +14,6 @@
 namespace Plugin {
 namespace VantixLumetTroveCompanion {
 namespace {
-using Plugin::VantixLumetTrove::DataCodeBase;
 using Settings = Plugin::VantixLumetTrove::DataCodeSettings;
 } // namespace
 
@@ -55,16 +53,12 @@ void DataCodeEditorPro::finishSetup(const QString& codeName, const QString& help
 void DataCodeEditorPro::setupNumCodesWidgets()
 {
     ui->spinboxNumCodes->setToolTip(ui->rbNumCodesSet->toolTip());
-    // Sent also while a refresh fills the widgets.
-    connect(ui->rbNumCodesUnlimited, &QRadioButton::toggled, this, [this](bool checked) {
-        ui->spinboxNumCodes->setEnabled(!checked);
-        if (checked)
-            ui->rbNumCodesUnlimited->setChecked(true);
-        else
-            ui->rbNumCodesSet->setChecked(true);
-        m_settings.numCodesUnlimited = checked;
-        writeSettingsToTool();
-    });
+    CodeReaderWidgets::setupUnlimitedChoice(this, ui->rbNumCodesSet, ui->rbNumCodesUnlimited, ui->spinboxNumCodes,
+                                            [this](bool unlimited) {
+                                                m_settings.numCodesUnlimited = unlimited;
+                                                // Sent also while a refresh fills the widgets.
+                                                writeSettingsToTool();
+                                            });
     ui->spinboxNumCodes->setRange(1, m_settings.policy.maxNumCodes);
     ui->spinboxNumCodes->setValue(m_settings.policy.defaultNumCodes);
     connect(ui->spinboxNumCodes, QOverload<int>::of(&QSpinBox::valueChanged), this, [this](int value) {
@@ -134,13 +128,13 @@ void DataCodeEditorPro::resetObject()
 void DataCodeEditorPro::showEvent(QShowEvent* event)
 {
     EditorWidgetBase::showEvent(event);
-    ToolCall::refreshOnShow(*this, event, getWindowTitle(), logCategory().constData(), [this] { updateUiElements(); });
+    DataCodeToolCall::refreshOnShow(*this, event, [this] { updateUiElements(); });
 }
 
 void DataCodeEditorPro::hideEvent(QHideEvent* event)
 {
     EditorWidgetBase::hideEvent(event);
-    ToolCall::revertOnHide<DataCodeBase>(*this, event, getWindowTitle(), logCategory().constData());
+    DataCodeToolCall::revertOnHide(*this, event);
 }
 
 void DataCodeEditorPro::setSettingsInTool()
@@ -151,23 +145,17 @@ void DataCodeEditorPro::setSettingsInTool()
 
 void DataCodeEditorPro::getSettingsFromTool()
 {
-    ToolCall::withTool<DataCodeBase>(*this, [this](DataCodeBase& tool) { m_settings = tool.settings(); });
+    DataCodeToolCall::readSettings(*this, m_settings);
 }
 
 bool DataCodeEditorPro::applyInTool()
 {
-    return ToolCall::applyOnOk<DataCodeBase>(*this, getWindowTitle(), logCategory().constData());
+    return DataCodeToolCall::apply(*this);
 }
 
 void DataCodeEditorPro::writeSettingsToTool()
 {
-    ToolCall::guardedCall<DataCodeBase>(*this, getWindowTitle(), logCategory().constData(), "changing the settings",
-                                        [this](DataCodeBase& tool) { tool.setSettings(m_settings); });
-}
-
-QByteArray DataCodeEditorPro::logCategory() const
-{
-    return CodeReaderWidgets::logCategoryOf(this);
+    DataCodeToolCall::writeSettings(*this, m_settings);
 }
 
 void DataCodeEditorPro::updateToTool_TimeoutSecs()
@@ -189,7 +177,7 @@ void DataCodeEditorPro::onCancelClicked()
 
 void DataCodeEditorPro::updateUiElements()
 {
-    ToolCall::commit<DataCodeBase>(*this);
+    DataCodeToolCall::commit(*this);
     ToolCall::ScopedFlag updating(m_updatingFromTool);
     getSettingsFromTool();
     ui->spinboxNumCodes->setValue(m_settings.numCodes);

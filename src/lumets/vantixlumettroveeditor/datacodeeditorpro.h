@@ -6,7 +6,6 @@
 
 #include <vantixdataprocessingcore/utils/typeinfo_impl.h>
 
-#include <QByteArray>
 #include <QList>
 #include <QPair>
 #include <QString>
@@ -61,7 +60,6 @@ private:
     void setupPolarityComboBox();
     void setupTimeoutWidgets();
     void writeSettingsToTool();
-    QByteArray logCategory() const;
 
     Plugin::VantixLumetTrove::DataCodeSettings m_settings;
     Ui::DataCodeEditorPro* ui;
