@@ -232,10 +232,15 @@ void tst_VantixLumetTroveEditor::createAndDestroy()
     QCOMPARE(static_cast<const void*>(editor), object->getRawPointer());
     QVERIFY(!editor->parentWidget());
     QVERIFY(!editor->hasObject());
-    // The form's root object is named after the class.
+    // The form's root object is named after the class; the data-code editors share their base's form.
     const QString className = QString::fromLatin1(editor->metaObject()->className());
     QVERIFY(className.startsWith(QLatin1String("Plugin::VantixLumetTroveCompanion::")));
-    QCOMPARE(editor->objectName(), QString(className).replace(QLatin1String("::"), QLatin1String("__")));
+    const QMetaObject* formClass = editor->metaObject();
+    while (formClass->superClass()
+           && QByteArray(formClass->superClass()->className()).startsWith("Plugin::VantixLumetTroveCompanion::DataCodeEditor"))
+        formClass = formClass->superClass();
+    QCOMPARE(editor->objectName(),
+             QString::fromLatin1(formClass->className()).replace(QLatin1String("::"), QLatin1String("__")));
     QCOMPARE(editor->getSupportedTypes().size(), std::size_t(1));
     QCOMPARE(QString::fromUtf8(editor->getSupportedTypes().front().getName().c_str()), toolType);
 
