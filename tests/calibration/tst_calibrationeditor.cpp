@@ -109,6 +109,7 @@ private slots:
     void worldCoordinates();
     void aztecCoordinatesAndAxes();
     void unreadableImageFile();
+    void failedGrabClearsOnlyItsStep();
 
 private:
     // The editors' texts as the English catalogue shows them.
@@ -578,7 +579,6 @@ void tst_CalibrationEditor::printing()
     QMetaObject::invokeMethod(f.editor.get(), "internalSetPlateDirectory", Q_ARG(QString, plates.dir.path()));
     QVERIFY(f.idle());
     auto* print = f.w<QToolButton>("tbPrintPdf");
-    const QString formTip = print->toolTip();
     auto select = [&](const QString& name) { QMetaObject::invokeMethod(f.editor.get(), "setSelectedCalibrationPlate", Q_ARG(QString, name)); };
 
     select("plate_400mm.vcal");
@@ -601,7 +601,6 @@ void tst_CalibrationEditor::printing()
     QVERIFY(print->toolTip().endsWith("a.b_200mm.pdf")); // kept
     QCOMPARE(recorder.urls.size(), 1);
     QDesktopServices::unsetUrlHandler("file");
-    Q_UNUSED(formTip);
 }
 
 void tst_CalibrationEditor::resourcePlatesArePrivateCopies()
@@ -819,6 +818,25 @@ void tst_CalibrationEditor::unreadableImageFile()
     const CalibrationImagePtr after = f.tool->teachCameraImage();
     QVERIFY(!after.isValid() || after->isEmpty(true));
     QCOMPARE(f.dialogs.messageBoxes.size(), 1);
+}
+
+void tst_CalibrationEditor::failedGrabClearsOnlyItsStep()
+{
+    CalibrationEditorFixture f;
+    QVERIFY(f.show());
+    QVERIFY(f.idle());
+    const CalibrationImagePtr camera = monoImage(64, 48);
+    f.grab(2, camera);
+    f.machineSwitch()->trigger();
+    f.grab(3, monoImage(80, 60));
+    QVERIFY(f.idle());
+    QVERIFY(f.tool->teachMachineImage().isValid());
+
+    // The tool has no input image: the machine input is emptied, the camera image stays.
+    QCOMPARE(f.trainingsOf([&] { f.grab(3, CalibrationImagePtr()); }), 1);
+    QVERIFY(!f.tool->teachMachineImage().isValid());
+    QCOMPARE(f.tool->teachCameraImage().get(), camera.get());
+    QCOMPARE(f.w<QStackedWidget>("stackedMachine1_2")->currentWidget()->objectName(), QString("pageMachine"));
 }
 
 QTEST_MAIN(tst_CalibrationEditor)
