@@ -1,6 +1,5 @@
 # The matching tools' settings, policy and edges.
 target_sources(VantixLumetTrove PRIVATE
-    ${CMAKE_CURRENT_LIST_DIR}/include/vantixlumettrove/severity.h
     ${CMAKE_CURRENT_LIST_DIR}/include/vantixlumettrove/matchingsettings.h
     ${CMAKE_CURRENT_LIST_DIR}/include/vantixlumettrove/matchingpolicy.h
     ${CMAKE_CURRENT_LIST_DIR}/include/vantixlumettrove/matchingedges.h

@@ -1,5 +1,6 @@
 #include <vantixlumettrove/interruptor.h>
 #include <vantixlumettrove/matchingbase.h>
+#include <vantixlumettrove/teachinputs.h>
 
 #include <vantixdataprocessingcore/bufferprovider.h>
 #include <vantixdataprocessingcore/threading.h>
@@ -18,53 +19,6 @@ using Vantix::DataProcessing::Core::RegionEntry;
 using Vantix::DataProcessing::Threading::RecursiveMutex;
 
 namespace {
-
-std::vector<RegionEntry> runsOf(const MatchingBase::RegionPtr& region)
-{
-    return region ? region->getEntries() : std::vector<RegionEntry>();
-}
-
-bool sameImage(const MatchingBase::ImagePtr& a, const MatchingBase::ImagePtr& b)
-{
-    if (a.get() == b.get())
-        return true;
-    if (!a || !b)
-        return false;
-    if (a->getPixelType() != b->getPixelType() || a->getWidth() != b->getWidth() || a->getHeight() != b->getHeight() ||
-        a->hasError() != b->hasError())
-        return false;
-    const std::size_t bytes = Vantix::ComputeStride(a->getWidth(), a->getPixelType(), 0);
-    const auto* pa = static_cast<const std::uint8_t*>(a->getConstBuffer());
-    const auto* pb = static_cast<const std::uint8_t*>(b->getConstBuffer());
-    if (!pa || !pb)
-        return pa == pb;
-    for (std::uint32_t row = 0; row < a->getHeight(); ++row)
-        if (std::memcmp(pa + row * a->getStride(), pb + row * b->getStride(), bytes) != 0)
-            return false;
-    return true;
-}
-
-std::vector<RegionEntry> normalised(std::vector<RegionEntry> runs)
-{
-    std::sort(runs.begin(), runs.end(), [](const RegionEntry& x, const RegionEntry& y) {
-        return x.row != y.row ? x.row < y.row : x.startColumn < y.startColumn;
-    });
-    std::vector<RegionEntry> merged;
-    for (const RegionEntry& run : runs) {
-        if (!merged.empty() && merged.back().row == run.row && run.startColumn <= merged.back().endColumn + 1)
-            merged.back().endColumn = std::max(merged.back().endColumn, run.endColumn);
-        else if (run.startColumn <= run.endColumn)
-            merged.push_back(run);
-    }
-    return merged;
-}
-
-bool sameRegion(const MatchingBase::RegionPtr& a, const MatchingBase::RegionPtr& b)
-{
-    if (a.get() == b.get())
-        return true;
-    return normalised(runsOf(a)) == normalised(runsOf(b));
-}
 
 struct Rgb
 {
@@ -85,14 +39,10 @@ Rgb colourOf(MatchingSettings::EdgeColor colour)
 class MatchingTrainData : public TrainData
 {
 public:
-    explicit MatchingTrainData(MatchingBase::Model snapshot)
-        : TrainData([](TrainData& data) {
-            try {
-                return MatchingBase::train(static_cast<MatchingTrainData&>(data).m_snapshot);
-            } catch (...) {
-                return std::make_shared<BackgroundExecutorResult>(BackgroundExecutorResult::FailedWithoutMessage);
-            }
-        })
+    MatchingTrainData(MatchingBase::Model snapshot, const std::shared_ptr<TrainingControl>& control)
+        : TrainData(TrainingControl::controlledTraining(control, [](TrainData& data, const Interruptor& interruptor) {
+            return MatchingBase::train(static_cast<MatchingTrainData&>(data).m_snapshot, interruptor);
+        }))
         , m_snapshot(std::move(snapshot))
     {
     }
@@ -126,7 +76,6 @@ GenICam::gcstring MatchingBase::getTitle() const { return "Matching"; }
 template <class F>
 void MatchingBase::changeSettings(F&& f)
 {
-    noteAccess();
     MatchingSettings settings = m_settings.get();
     f(settings);
     m_settings.set(settings);
@@ -140,7 +89,7 @@ MatchingBase::ImagePtr MatchingBase::teachImage() const
 
 void MatchingBase::setTeachImage(const ImagePtr& image)
 {
-    noteAccess();
+    noteCall("setTeachImage");
     m_teachImage.set(image);
 }
 
@@ -152,7 +101,7 @@ MatchingBase::RegionPtr MatchingBase::teachRegion() const
 
 void MatchingBase::setTeachRegion(const RegionPtr& region)
 {
-    noteAccess();
+    noteCall("setTeachRegion");
     m_teachRegion.set(region);
     ReferencePoint point = m_referencePoint.get();
     if (!point.manual || !point.placedByHand) {
@@ -169,6 +118,7 @@ void MatchingBase::setTeachRegion(const RegionPtr& region)
     }                                                                                                          \
     void MatchingBase::setter(Type value)                                                                      \
     {                                                                                                          \
+        noteCall(#setter);                                                                                     \
         changeSettings([value](MatchingSettings& s) { s.field = value; });                                     \
     }
 
@@ -195,7 +145,7 @@ VANTIX_MATCHING_SETTING(bool, timeoutIsEnabled, setTimeoutIsEnabled, execution.t
 
 MatchingBase::ImagePtr MatchingBase::previewTemplateEdges()
 {
-    noteAccess();
+    noteCall("previewTemplateEdges");
     const ImagePtr& image = m_teachImage.get();
     const RegionPtr& region = m_teachRegion.get();
     if (!image || image->isEmpty(true) || !region || region->isEmpty()) {
@@ -252,7 +202,7 @@ bool MatchingBase::referencePointManualMode() const
 
 void MatchingBase::setReferencePointManualMode(bool manual)
 {
-    noteAccess();
+    noteCall("setReferencePointManualMode");
     ReferencePoint point = m_referencePoint.get();
     if (manual == point.manual)
         return;
@@ -271,7 +221,7 @@ double MatchingBase::referencePointManualRow() const
 
 void MatchingBase::setReferencePointManualRow(double row)
 {
-    noteAccess();
+    noteCall("setReferencePointManualRow");
     ReferencePoint point = m_referencePoint.get();
     point.row = row;
     point.placedByHand = point.manual;
@@ -286,7 +236,7 @@ double MatchingBase::referencePointManualColumn() const
 
 void MatchingBase::setReferencePointManualColumn(double column)
 {
-    noteAccess();
+    noteCall("setReferencePointManualColumn");
     ReferencePoint point = m_referencePoint.get();
     point.column = column;
     point.placedByHand = point.manual;
@@ -295,7 +245,7 @@ void MatchingBase::setReferencePointManualColumn(double column)
 
 void MatchingBase::updateReferencePointFromTeachRegion()
 {
-    noteAccess();
+    noteCall("updateReferencePointFromTeachRegion");
     ReferencePoint point = m_referencePoint.get();
     if (point.manual && point.placedByHand)
         return;
@@ -336,7 +286,7 @@ MatchingSettings::TeachState MatchingBase::teachState() const
 
 void MatchingBase::setTeachState(const MatchingSettings::TeachState& state)
 {
-    noteAccess();
+    noteCall("setTeachState");
     m_teachState.set(state);
 }
 
@@ -352,8 +302,8 @@ bool MatchingBase::anyTeachInputDirty() const
     const std::shared_ptr<const Model>& model = m_model.get();
     if (!model)
         return true;
-    return model->teach != m_settings.get().teach || !sameImage(model->image, m_teachImage.get()) ||
-           !sameRegion(model->region, m_teachRegion.get());
+    return model->teach != m_settings.get().teach || !TeachInputs::sameImage(model->image, m_teachImage.get()) ||
+           !TeachInputs::sameRegion(model->region, m_teachRegion.get());
 }
 
 int MatchingBase::modelEdgePixels() const
@@ -372,15 +322,16 @@ MatchingBase::Model MatchingBase::snapshot() const
     return model;
 }
 
-std::shared_ptr<TrainData> MatchingBase::getTrainData()
+std::shared_ptr<TrainData> MatchingBase::trainData()
 {
-    noteAccess();
-    return std::make_shared<MatchingTrainData>(snapshot());
+    noteCall("trainData");
+    return std::make_shared<MatchingTrainData>(snapshot(), m_trainingControl);
 }
 
 void MatchingBase::handleTrainingResult(std::shared_ptr<BackgroundExecutorResult> result)
 {
-    noteAccess();
+    noteCall("handleTrainingResult");
+    m_trainingControl->noteHandledResult(result);
     if (!result)
         return;
     const int error = result->error();
@@ -392,15 +343,16 @@ void MatchingBase::handleTrainingResult(std::shared_ptr<BackgroundExecutorResult
             m_model.set(trained->model());
 }
 
-std::shared_ptr<BackgroundExecutorResult> MatchingBase::train(const Model& snapshot)
+std::shared_ptr<BackgroundExecutorResult> MatchingBase::train(const Model& snapshot, const Interruptor& interruptor)
 {
+    auto interrupted = [&interruptor] { return interruptor.isInterrupted() || Interruptor::isCurrentThreadInterrupted(); };
     auto failed = [](const char* message) {
         return std::make_shared<TrainingResult>(BackgroundExecutorResult::FailedWithMessage, message, nullptr);
     };
     auto cancelled = [] {
         return std::make_shared<TrainingResult>(BackgroundExecutorResult::Cancelled, GenICam::gcstring(), nullptr);
     };
-    if (Interruptor::isCurrentThreadInterrupted())
+    if (interrupted())
         return cancelled();
     if (!snapshot.image || snapshot.image->isEmpty(true))
         return failed("There is no teach image.");
@@ -415,19 +367,19 @@ std::shared_ptr<BackgroundExecutorResult> MatchingBase::train(const Model& snaps
 
     MatchingEdges edges;
     edges.load(image, runs);
-    if (Interruptor::isCurrentThreadInterrupted())
+    if (interrupted())
         return cancelled();
     const int contrast = snapshot.teach.contrastIsAuto ? edges.estimateContrast() : snapshot.teach.contrast;
-    bool interrupted = false;
+    bool stopped = false;
     int visited = 0;
     const int count = edges.forEachEdge(contrast, [&](int, int) {
-        if ((++visited & 0xfff) == 0 && Interruptor::isCurrentThreadInterrupted()) {
-            interrupted = true;
+        if ((++visited & 0xfff) == 0 && interrupted()) {
+            stopped = true;
             return false;
         }
         return true;
     });
-    if (interrupted || Interruptor::isCurrentThreadInterrupted())
+    if (stopped || interrupted())
         return cancelled();
     if (count < MatchingSettings::sm_minModelEdgePixels)
         return failed("Too few edges in the teach region. Lower the contrast or mark a larger region.");

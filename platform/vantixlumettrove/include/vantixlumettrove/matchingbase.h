@@ -5,6 +5,7 @@
 #include <vantixlumettrove/matchingsettings.h>
 #include <vantixlumettrove/toolbase.h>
 #include <vantixlumettrove/trainabletool.h>
+#include <vantixlumettrove/trainingcontrol.h>
 
 #include <vantixdataprocessingcore/region.h>
 
@@ -102,8 +103,11 @@ public:
     virtual bool anyTeachInputDirty() const;
 
     // Training: the data is a snapshot of the teach inputs; the function never throws.
-    std::shared_ptr<TrainData> getTrainData() override;
+    std::shared_ptr<TrainData> trainData() override;
     void handleTrainingResult(std::shared_ptr<BackgroundExecutorResult> result) override;
+
+    // The test controls of the trainings (scripted results, gates, counters).
+    TrainingControl& trainingControl() { return *m_trainingControl; }
 
     // For inspection, without noting an access.
     const MatchingSettings& pendingSettings() const { return m_settings.get(); }
@@ -141,7 +145,8 @@ public:
     };
 
     // The training function of a snapshot; public for tests and benchmarks.
-    static std::shared_ptr<BackgroundExecutorResult> train(const Model& snapshot);
+    static std::shared_ptr<BackgroundExecutorResult> train(const Model& snapshot,
+                                                           const Interruptor& interruptor = Interruptor());
 
 protected:
     template <class F>
@@ -160,6 +165,7 @@ private:
     ImagePtr m_preview;
     int m_previewBox[4] = {0, 0, -1, -1};
     MatchingEdges m_previewEdges;
+    std::shared_ptr<TrainingControl> m_trainingControl = std::make_shared<TrainingControl>();
 };
 
 } // namespace VantixLumetTrove

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <vantixlumettrove/severity.h>
+#include <vantixlumettrove/teachstate.h>
 
 #include <gcbase/gcstring.h>
 
@@ -33,7 +33,7 @@ struct MatchingSettings
     };
 
     // What the editor last showed about the model, kept by the tool.
-    class TeachState
+    class TeachState : public VantixLumetTrove::TeachState
     {
     public:
         enum Id : int
@@ -49,28 +49,15 @@ struct MatchingSettings
             Id_InputsDifferFromModel = 8,
         };
 
-        TeachState() = default;
+        // A tool that was never taught.
+        TeachState()
+            : VantixLumetTrove::TeachState(Id_NoModel, "No model has been taught yet.", Severity_Information)
+        {
+        }
         TeachState(int id, const GenICam::gcstring& messageRich, Severity severity)
-            : m_id(id)
-            , m_messageRich(messageRich)
-            , m_severity(severity)
+            : VantixLumetTrove::TeachState(id, messageRich, severity)
         {
         }
-
-        int id() const { return m_id; }
-        GenICam::gcstring messageRich() const { return m_messageRich; }
-        Severity severity() const { return m_severity; }
-
-        bool operator==(const TeachState& other) const
-        {
-            return m_id == other.m_id && m_messageRich == other.m_messageRich && m_severity == other.m_severity;
-        }
-        bool operator!=(const TeachState& other) const { return !(*this == other); }
-
-    private:
-        int m_id = Id_NoModel;
-        GenICam::gcstring m_messageRich = "No model has been taught yet.";
-        Severity m_severity = Severity_Information;
     };
 
     // Limits of the execution settings.

@@ -5,8 +5,10 @@
 #include "imageeditor/imageeditoroverlayimagemarker.h"
 #include "imageeditor/imageoverlaywidget.h"
 #include "imageloaderasync.h"
-#include <vantixlumettroveeditor_base/backgroundexecutor.h>
 #include <vantixlumettroveeditor_base/qtutils.h>
+#include <vantixlumettroveeditor_base/teachstatedisplay.h>
+#include <vantixlumettroveeditor_base/trainingjob.h>
+#include <vantixlumettroveeditor_base/userdialogs.h>
 #include <vantixlumettroveeditor_base/vantixlumettrovecompanionbase.h>
 #include <vantixlumettroveeditor_base/vantixqt.h>
 
@@ -17,8 +19,6 @@
 #include <gcbase/exceptions.h>
 
 #include <QApplication>
-#include <QDir>
-#include <QFileDialog>
 #include <QHideEvent>
 #include <QIcon>
 #include <QKeyEvent>
@@ -59,17 +59,6 @@ int logCategoryId()
     return id;
 }
 
-QString severityIconPath(int severity)
-{
-    switch (severity) {
-    case 1: return QStringLiteral(":/style/icons/checkmark_green_24.svg");
-    case 2: return QStringLiteral(":/style/icons/info_blue_24.svg");
-    case 3: return QStringLiteral(":/style/icons/warning_yellow_24.svg");
-    case 4: return QStringLiteral(":/style/icons/error_24.svg");
-    default: return QString();
-    }
-}
-
 void setEnabledAll(std::initializer_list<QWidget*> widgets, bool enabled)
 {
     for (QWidget* w : widgets)
@@ -98,6 +87,7 @@ void coupleMinMax(QDoubleSpinBox* min, QDoubleSpinBox* max)
 MatchingEditorBase::MatchingEditorBase(const Plugin::VantixLumetTrove::MatchingPolicy& policy)
     : ui(new Ui::MatchingEditorBase)
     , m_policy(policy)
+    , m_training(new TrainingJob(this, "MatchingEditor", kLogCategory))
 {
     m_polarityEntries = {{MatchingSettings::Polarity_UsePolarity, tr("Use Polarity")},
                          {MatchingSettings::Polarity_IgnoreGlobalPolarity, tr("Ignore Global Polarity")},
@@ -153,8 +143,6 @@ MatchingEditorBase::MatchingEditorBase(const Plugin::VantixLumetTrove::MatchingP
 
 MatchingEditorBase::~MatchingEditorBase()
 {
-    if (m_watchedWindow)
-        m_watchedWindow->removeEventFilter(this);
     ToolCall::silenceForDestruction(this);
     delete ui;
 }
@@ -201,26 +189,16 @@ void MatchingEditorBase::resetObject()
 void MatchingEditorBase::showEvent(QShowEvent* event)
 {
     EditorWidgetBase::showEvent(event);
-    // Escape reaches the dialog directly while the editor is disabled by a training.
-    QWidget* dialog = window();
-    if (dialog != this && dialog != m_watchedWindow) {
-        if (m_watchedWindow)
-            m_watchedWindow->removeEventFilter(this);
-        dialog->installEventFilter(this);
-        m_watchedWindow = dialog;
-    }
     ToolCall::refreshOnShow(*this, event, getToolTitle(), kLogCategory, [this] { updateUiElements(); });
 }
 
 void MatchingEditorBase::hideEvent(QHideEvent* event)
 {
     EditorWidgetBase::hideEvent(event);
-    if (event->spontaneous())
+    // A hide by the program interrupts the trainings and marks them discarded before the revert, so
+    // that a late result reaches neither the teach state nor the tool; a minimised window keeps both.
+    if (!m_training->handleEditorHide(event))
         return;
-    cancelTraining();
-    // A result that arrives after the revert must not reach the tool: the next OK would commit it.
-    for (const QPointer<BackgroundExecutor>& job : pruneTrainingJobs())
-        disconnect(job, &BackgroundExecutor::handleResults, this, nullptr);
     ToolCall::revertOnHide<MatchingBase>(*this, event, getToolTitle(), kLogCategory);
 }
 
@@ -278,6 +256,8 @@ void MatchingEditorBase::connectOverlayEditor()
     connect(view, &ImageOverlayEditor::selectionChanged, this, &MatchingEditorBase::updateReferencePointMarker);
     connect(view, &ImageOverlayEditor::selectionChanged, this, &MatchingEditorBase::evaluateTeachStateAfterChange);
     connect(view, &ImageOverlayEditor::trainTriggered, this, [this] { onTrainTriggered(); });
+    connect(m_training, &TrainingJob::finished, this,
+            [this](const TrainingOutcome& outcome) { handleTrainingResultGui(outcome); });
     view->setPlaceholder(tr(""));
     view->setToolbarVisible(true);
 }
@@ -316,7 +296,7 @@ void MatchingEditorBase::grabLiveImage()
 
 void MatchingEditorBase::selectTemplateImageFile()
 {
-    const QString fileName = QFileDialog::getOpenFileName(this, tr("Open Image", "file dialog title"), QString(),
+    const QString fileName = QtUtils::getOpenFileName(this, tr("Open Image", "file dialog title"), QString(),
                                                           tr("Image Files (*.png *.jpg *.bmp)",
                                                              "file dialog: supported extensions"));
     if (fileName.isNull())
@@ -345,7 +325,7 @@ void MatchingEditorBase::onImageLoaded(const QString& fileName, const ImagePtr& 
     }
     if (!readable)
         QtUtils::warningMessageBoxCustom(this, getToolTitle(),
-                                         tr("Could not open the image file %1").arg(QDir::toNativeSeparators(fileName)),
+                                         tr("Could not open the image file %1").arg(QtUtils::escapedPath(fileName)),
                                          QMessageBox::Ok, QMessageBox::NoButton);
     setTemplateImage(converted, readable ? image : ImagePtr());
 }
@@ -618,8 +598,7 @@ void MatchingEditorBase::updateTeachState(int id, const MessageFormatter& format
 
 void MatchingEditorBase::setTeachStateIcon(int severity)
 {
-    const QString path = severityIconPath(severity);
-    ui->labelTeachStateIcon->setText(path.isEmpty() ? QString() : QStringLiteral("<img src='%1'").arg(path));
+    ui->labelTeachStateIcon->setText(TeachStateDisplay::iconTag(severity));
 }
 
 void MatchingEditorBase::enableExecutionSettings(int id)
@@ -640,20 +619,12 @@ void MatchingEditorBase::updateTrainActionEnabled(int id)
                                                   !ui->imageOverlayEditor->selectionRegion().isEmpty());
 }
 
-QList<QPointer<BackgroundExecutor>> MatchingEditorBase::pruneTrainingJobs()
-{
-    m_trainingJobs.erase(std::remove_if(m_trainingJobs.begin(), m_trainingJobs.end(),
-                                        [](const QPointer<BackgroundExecutor>& job) { return job.isNull(); }),
-                         m_trainingJobs.end());
-    return m_trainingJobs;
-}
-
 void MatchingEditorBase::onTrainTriggered()
 {
-    if (pruneTrainingJobs().isEmpty())
-        doTrain();
-    else
+    if (m_training->isRunning())
         cancelTraining();
+    else
+        doTrain();
 }
 
 void MatchingEditorBase::doTrain()
@@ -668,33 +639,21 @@ void MatchingEditorBase::doTrain()
                                          QMessageBox::NoButton);
         return;
     }
-    m_trainingCanceled = false;
-    BackgroundExecutor* job = nullptr;
-    try {
-        callTool([&](MatchingBase& tool) {
-            job = new BackgroundExecutor(static_cast<Plugin::VantixLumetTrove::TrainableTool*>(&tool), this);
-        });
-    } catch (...) {
-        return;
-    }
-    m_trainingJobs.append(QPointer<BackgroundExecutor>(job));
-    connect(job, &BackgroundExecutor::handleResults, this, [this](std::shared_ptr<BackgroundExecutorResult> result) {
-        pruneTrainingJobs();
-        handleTrainingResultGui(std::move(result));
-    });
-    emit job->operate();
+    m_training->start<MatchingBase>();
 }
 
 void MatchingEditorBase::cancelTraining()
 {
-    m_trainingCanceled = true;
-    for (const QPointer<BackgroundExecutor>& job : pruneTrainingJobs())
-        job->cancel();
+    m_training->cancel();
 }
 
-void MatchingEditorBase::handleTrainingResultGui(std::shared_ptr<BackgroundExecutorResult> result)
+void MatchingEditorBase::handleTrainingResultGui(const TrainingOutcome& outcome)
 {
-    const int error = result ? result->error() : BackgroundExecutorResult::FailedWithoutMessage;
+    // Left without OK: the tool has been reverted and keeps nothing of this run.
+    if (outcome.discarded)
+        return;
+    const std::shared_ptr<BackgroundExecutorResult>& result = outcome.result;
+    const int error = result->error();
     if (error == BackgroundExecutorResult::Cancelled) {
         qDebug() << "training was cancelled/interrupted";
         updateTeachState(MatchingSettings::TeachState::Id_Canceled);
@@ -705,19 +664,19 @@ void MatchingEditorBase::handleTrainingResultGui(std::shared_ptr<BackgroundExecu
                          [reason](const QString& message) { return message.arg(reason); });
     } else if (error == BackgroundExecutorResult::FailedWithoutMessage) {
         updateTeachState(MatchingSettings::TeachState::Id_Failed);
-    } else if (m_trainingCanceled) {
+    } else if (!outcome.isTaken()) {
         qDebug() << "result of training discarded, dialog was canceled in the meantime";
     } else {
         updateTeachState(MatchingSettings::TeachState::Id_Taught);
     }
-    if (result)
-        ToolCall::withTool<MatchingBase>(*this, [&](MatchingBase& tool) { tool.handleTrainingResult(result); });
+    const std::shared_ptr<BackgroundExecutorResult> toolResult = outcome.toolResult();
+    ToolCall::withTool<MatchingBase>(*this, [&](MatchingBase& tool) { tool.handleTrainingResult(toolResult); });
 }
 
 bool MatchingEditorBase::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape &&
-        !pruneTrainingJobs().isEmpty()) {
+        m_training->isRunning()) {
         cancelTraining();
         return true;
     }

@@ -28,7 +28,8 @@ namespace VantixLumetTroveCompanion {
 namespace Ui {
 class MatchingEditorBase;
 }
-class BackgroundExecutor;
+class TrainingJob;
+struct TrainingOutcome;
 
 // Common editor of the pattern and template matching tools: teach image and region, training on a
 // worker thread, edge preview, reference point, model and execution settings. The tool's policy
@@ -107,9 +108,8 @@ private:
     void setTeachStateIcon(int severity);
     void enableExecutionSettings(int id);
     void updateTrainActionEnabled(int id);
-    QList<QPointer<BackgroundExecutor>> pruneTrainingJobs();
     void onTrainTriggered();
-    void handleTrainingResultGui(std::shared_ptr<BackgroundExecutorResult> result);
+    void handleTrainingResultGui(const TrainingOutcome& outcome);
 
     // Image and refresh.
     void connectOverlayEditor();
@@ -154,16 +154,14 @@ private:
 
     Ui::MatchingEditorBase* ui;
     Plugin::VantixLumetTrove::MatchingPolicy m_policy;
-    bool m_trainingCanceled = false;
-    QList<QPointer<BackgroundExecutor>> m_trainingJobs;
+    // The trainings started by this editor.
+    TrainingJob* m_training = nullptr;
     std::shared_ptr<ImageEditorOverlayImageMarker> m_referencePointMarker;
     QList<std::shared_ptr<IImageEditorOverlay>> m_overlays;
     bool m_updatingFromTool = false;
     QList<PolarityEntry> m_polarityEntries;
     // -1 until the first resize decides; then 1 for two columns, 0 for one.
     int m_columnMode = -1;
-    // The dialog window whose Escape key is watched while a training runs.
-    QPointer<QWidget> m_watchedWindow;
 };
 
 } // namespace VantixLumetTroveCompanion
