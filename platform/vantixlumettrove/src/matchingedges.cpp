@@ -76,21 +76,33 @@ bool MatchingEdges::load(const IImage& image, const std::vector<RegionEntry>& cl
     }
     const bool wide = Vantix::BitPerPixel(type) == 16;
 
+    // The columns inside the image; the one-pixel border outside it repeats the edge pixel.
+    const int first = std::max(m_left - 1, 0);
+    const int last = std::min(m_right + 1, width - 1);
+    const int lead = first - (m_left - 1);
     for (int i = 0; i < rows; ++i) {
         const int row = std::min(std::max(m_top - 1 + i, 0), height - 1);
         const std::uint8_t* line = base + std::size_t(row) * stride;
-        std::int32_t* out = m_grey.data() + std::size_t(i) * std::size_t(m_stride);
-        for (int j = 0; j < m_stride; ++j) {
-            const int column = std::min(std::max(m_left - 1 + j, 0), width - 1);
-            if (wide) {
-                out[j] = reinterpret_cast<const std::uint16_t*>(line)[column];
-            } else if (channels == 1) {
-                out[j] = line[column];
-            } else {
-                const std::uint8_t* p = line + std::size_t(column) * std::size_t(channels);
+        std::int32_t* out = m_grey.data() + std::size_t(i) * std::size_t(m_stride) + lead;
+        const int n = last - first + 1;
+        if (wide) {
+            const auto* values = reinterpret_cast<const std::uint16_t*>(line) + first;
+            for (int j = 0; j < n; ++j)
+                out[j] = values[j];
+        } else if (channels == 1) {
+            const std::uint8_t* values = line + first;
+            for (int j = 0; j < n; ++j)
+                out[j] = values[j];
+        } else {
+            const std::uint8_t* p = line + std::size_t(first) * std::size_t(channels);
+            for (int j = 0; j < n; ++j, p += channels)
                 out[j] = (77 * p[red] + 150 * p[1] + 29 * p[blue]) >> 8;
-            }
         }
+        std::int32_t* rowStart = m_grey.data() + std::size_t(i) * std::size_t(m_stride);
+        if (lead > 0)
+            rowStart[0] = rowStart[lead];
+        if (lead + n < m_stride)
+            rowStart[m_stride - 1] = rowStart[lead + n - 1];
     }
     return true;
 }

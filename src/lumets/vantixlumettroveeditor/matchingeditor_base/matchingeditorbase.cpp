@@ -369,7 +369,10 @@ void MatchingEditorBase::setTeachRegionInTool()
     try {
         const QRegion region = ui->imageOverlayEditor->selectionRegion();
         callTool([&](MatchingBase& tool) { tool.setTeachRegion(VantixQt::QRegionToVantixRegionPtr(region)); });
+        m_teachRegionBox = region.boundingRect();
     } catch (...) {
+        // What the tool holds now is not known: the next preview is converted whole.
+        m_previewOverlay.invalidate();
         logError("Could not set teach region in tool");
     }
 }
@@ -378,8 +381,9 @@ QImage MatchingEditorBase::getPreviewEdges()
 {
     QImage preview;
     try {
-        callTool([&](MatchingBase& tool) { preview = VantixQt::VantixImageToQImage(tool.previewTemplateEdges()); });
+        callTool([&](MatchingBase& tool) { preview = m_previewOverlay.update(tool.previewTemplateEdges(), m_teachRegionBox); });
     } catch (...) {
+        m_previewOverlay.invalidate();
         logError("Could not get preview edges from tool");
         return QImage();
     }
@@ -390,7 +394,9 @@ void MatchingEditorBase::previewEdges()
 {
     if (m_policy.edgePreviewMode == 1)
         return;
-    ui->imageOverlayEditor->setOverlayImage(getPreviewEdges());
+    // Handed over, so that the view holds the only other reference while it takes the image.
+    QImage preview = getPreviewEdges();
+    ui->imageOverlayEditor->setOverlayImage(std::move(preview));
 }
 
 void MatchingEditorBase::updateContrastRange(const ImagePtr& image)
