@@ -232,10 +232,13 @@ void tst_VantixLumetTroveEditor::createAndDestroy()
     QCOMPARE(static_cast<const void*>(editor), object->getRawPointer());
     QVERIFY(!editor->parentWidget());
     QVERIFY(!editor->hasObject());
-    // The form's root object is named after the class.
+    // The form's root object is named after the class, or after the base class whose form it shares.
     const QString className = QString::fromLatin1(editor->metaObject()->className());
     QVERIFY(className.startsWith(QLatin1String("Plugin::VantixLumetTroveCompanion::")));
-    QCOMPARE(editor->objectName(), QString(className).replace(QLatin1String("::"), QLatin1String("__")));
+    const QString formClass = editor->objectName().replace(QLatin1String("__"), QLatin1String("::"));
+    QVERIFY2(formClass.startsWith(QLatin1String("Plugin::VantixLumetTroveCompanion::")) &&
+                 editor->inherits(formClass.toLatin1().constData()),
+             qPrintable(editor->objectName()));
     QCOMPARE(editor->getSupportedTypes().size(), std::size_t(1));
     QCOMPARE(QString::fromUtf8(editor->getSupportedTypes().front().getName().c_str()), toolType);
 
