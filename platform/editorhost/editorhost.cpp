@@ -74,6 +74,13 @@ QString text(const GenICam::gcstring& value)
     return QString::fromUtf8(value.c_str());
 }
 
+QString noWindowMessage()
+{
+    return QStringLiteral("editorhost: no window server is available (platform \"%1\"), so no window can be shown; "
+                          "add --screenshot FILE.png to keep a picture of the dialog instead.")
+        .arg(QGuiApplication::platformName());
+}
+
 } // namespace
 
 EditorHost::EditorHost(QObject* parent)
@@ -180,8 +187,15 @@ int EditorHost::open(const Options& options)
     }
 
     const std::shared_ptr<IGraphNode> node = std::make_shared<GraphNode>(tool);
-    if (!options.screenshotFile.isEmpty())
+    if (!options.screenshotFile.isEmpty()) {
         watchForDialog(options.screenshotFile);
+    } else if (options.noWindowServer) {
+        if (options.qml) {
+            err() << noWindowMessage();
+            return 2;
+        }
+        refuseDialog();
+    }
 
     int code = 0;
     try {
@@ -194,6 +208,8 @@ int EditorHost::open(const Options& options)
         err() << "editorhost: cannot open the editor \"" << options.openName << "\": " << e.what();
         return 2;
     }
+    if (m_dialogRefused)
+        return 2;
     if (!options.screenshotFile.isEmpty() && (!m_screenshotTaken || m_screenshotFailed)) {
         err() << "editorhost: no screenshot saved to \"" << options.screenshotFile << "\".";
         return 2;
@@ -217,6 +233,24 @@ void EditorHost::watchForDialog(const QString& screenshotFile)
             m_screenshotFailed = !takeScreenshot(dialog);
             dialog->reject();
         });
+    });
+    timer->start();
+}
+
+// Without a window server the dialog would wait for a user who cannot see it: it is closed as soon as it
+// exists, after its editor was created, so creation errors are still reported as such.
+void EditorHost::refuseDialog()
+{
+    auto* timer = new QTimer(this);
+    timer->setInterval(20);
+    connect(timer, &QTimer::timeout, this, [this, timer] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!dialog || !dialog->isVisible())
+            return;
+        timer->stop();
+        err() << noWindowMessage();
+        m_dialogRefused = true;
+        dialog->reject();
     });
     timer->start();
 }

@@ -28,6 +28,8 @@ public:
         QString imageFile;
         QString screenshotFile;
         bool qml = false;
+        // The platform shows no windows: an editor opened without a screenshot is refused.
+        bool noWindowServer = false;
     };
 
     explicit EditorHost(QObject* parent = nullptr);
@@ -46,6 +48,7 @@ public:
 private:
     const Vantix::DataProcessingGui::Core::EditorDescriptor* find(const QString& name) const;
     void watchForDialog(const QString& screenshotFile);
+    void refuseDialog();
     bool takeScreenshot(QWidget* dialog);
     int openThroughQml(const Vantix::DataProcessingGui::Core::EditorDescriptor& descriptor,
                        const std::shared_ptr<Vantix::DataProcessing::Core::IGraphNode>& node, bool clickButton);
@@ -55,4 +58,5 @@ private:
     QString m_screenshotFile;
     bool m_screenshotTaken = false;
     bool m_screenshotFailed = false;
+    bool m_dialogRefused = false;
 };

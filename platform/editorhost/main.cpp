@@ -10,10 +10,29 @@
 
 #include <cstdio>
 
+namespace {
+
+// True when neither the user chose a platform nor a window server is reachable.
+bool needsHeadlessPlatform()
+{
+    return qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY")
+        && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+}
+
+bool isHeadlessPlatform(const QString& platformName)
+{
+    return platformName == QLatin1String("offscreen") || platformName == QLatin1String("minimal");
+}
+
+} // namespace
+
 int main(int argc, char** argv)
 {
     // Software rendering keeps the QML road working without a GPU or window server.
     QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software);
+    // Without a window server, listing and screenshots still work on the offscreen platform.
+    if (needsHeadlessPlatform())
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("editorhost"));
     QApplication::setOrganizationName(QStringLiteral("Corvane"));
@@ -49,6 +68,7 @@ int main(int argc, char** argv)
     options.imageFile = parser.value(imageOption);
     options.screenshotFile = parser.value(screenshotOption);
     options.qml = parser.isSet(qmlOption);
+    options.noWindowServer = isHeadlessPlatform(QGuiApplication::platformName());
 
     EditorHost host;
     if (!host.load(QDir::cleanPath(options.pluginFolder)))

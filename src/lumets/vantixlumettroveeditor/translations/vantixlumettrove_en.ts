@@ -85,6 +85,95 @@
 <context>
     <name>Plugin::VantixLumetTroveCompanion::BarcodeEditorBasic</name>
     <message>
+        <source>Barcode Reader Basic</source>
+        <comment>title of this tool as used in message boxes</comment>
+        <translation>Barcode Reader Basic</translation>
+    </message>
+    <message>
+        <source>Barcode Types</source>
+        <translation>Barcode Type Groups</translation>
+    </message>
+    <message>
+        <source>Select the barcode type you want to look for. Most types include several subtypes, e.g., EAN covers EAN-8 and EAN-13. You can only detect one barcode type at the time. </source>
+        <translation>Select the barcode type group you want to look for. Most groups include several barcode types, e.g., EAN covers EAN-8 and EAN-13. You can detect up to two barcodes in an image. </translation>
+    </message>
+    <message>
+        <source>Select barcode type</source>
+        <translation>Select barcode type group</translation>
+    </message>
+    <message>
+        <source>EAN</source>
+        <translation>EAN</translation>
+    </message>
+    <message>
+        <source>UPC</source>
+        <translation>UPC</translation>
+    </message>
+    <message>
+        <source>GS1</source>
+        <translation>GS1</translation>
+    </message>
+    <message>
+        <source>2/5</source>
+        <translation>2/5</translation>
+    </message>
+    <message>
+        <source>Code 39</source>
+        <translation>Code 39</translation>
+    </message>
+    <message>
+        <source>Codabar</source>
+        <translation>Codabar</translation>
+    </message>
+    <message>
+        <source>MSI</source>
+        <translation>MSI</translation>
+    </message>
+    <message>
+        <source>PharmaCode</source>
+        <translation>PharmaCode</translation>
+    </message>
+    <message>
+        <source>Number of Barcodes</source>
+        <translation>Number of Barcodes</translation>
+    </message>
+    <message>
+        <source>Specify how many barcodes you want to detect in an image.</source>
+        <translation>Specify the maximum number of barcodes to detect in an image.</translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>2</source>
+        <translation>2</translation>
+    </message>
+    <message>
+        <source>Specify a timeout for barcode detection.</source>
+        <translation>Specify a timeout for barcode detection.</translation>
+    </message>
+    <message>
+        <source>Timeout</source>
+        <translation>Timeout</translation>
+    </message>
+    <message>
+        <source>Range: 0.02-2 seconds</source>
+        <translation>Range: 0.02..2 seconds</translation>
+    </message>
+    <message>
+        <source>No timeout</source>
+        <translation>No timeout</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
         <source>&lt;chaptername&gt;</source>
         <comment>set the KDQ mapid as 'translation' here</comment>
         <translation>vantixLumetBarcodeReader</translation>
@@ -92,6 +181,216 @@
 </context>
 <context>
     <name>Plugin::VantixLumetTroveCompanion::BarcodeEditorPro</name>
+    <message>
+        <source>Barcode Reader Pro</source>
+        <comment>title of this tool as used in message boxes</comment>
+        <translation>Barcode Reader Pro</translation>
+    </message>
+    <message>
+        <source>Barcode Types</source>
+        <translation>Barcode Types</translation>
+    </message>
+    <message>
+        <source>Select the barcode type you want to look for.</source>
+        <translation>Select the barcode type you want to look for.</translation>
+    </message>
+    <message>
+        <source>EAN</source>
+        <translation>EAN</translation>
+    </message>
+    <message>
+        <source>UPC</source>
+        <translation>UPC</translation>
+    </message>
+    <message>
+        <source>GS1</source>
+        <translation>GS1</translation>
+    </message>
+    <message>
+        <source>2/5</source>
+        <translation>2/5</translation>
+    </message>
+    <message>
+        <source>Code39</source>
+        <translation>Code 39</translation>
+    </message>
+    <message>
+        <source>EAN-13</source>
+        <translation>EAN-13</translation>
+    </message>
+    <message>
+        <source>EAN-13 Add-On 2</source>
+        <translation>EAN-13 Add-On 2</translation>
+    </message>
+    <message>
+        <source>EAN-13 Add-On 5</source>
+        <translation>EAN-13 Add-On 5</translation>
+    </message>
+    <message>
+        <source>EAN-8</source>
+        <translation>EAN-8</translation>
+    </message>
+    <message>
+        <source>EAN-8 Add-On 2</source>
+        <translation>EAN-8 Add-On 2</translation>
+    </message>
+    <message>
+        <source>EAN-8 Add-On 5</source>
+        <translation>EAN-8 Add-On 5</translation>
+    </message>
+    <message>
+        <source>UPC-A</source>
+        <translation>UPC-A</translation>
+    </message>
+    <message>
+        <source>UPC-A Add-On 2</source>
+        <translation>UPC-A Add-On 2</translation>
+    </message>
+    <message>
+        <source>UPC-A Add-On 5</source>
+        <translation>UPC-A Add-On 5</translation>
+    </message>
+    <message>
+        <source>UPC-E</source>
+        <translation>UPC-E</translation>
+    </message>
+    <message>
+        <source>UPC-E Add-On 2</source>
+        <translation>UPC-E Add-On 2</translation>
+    </message>
+    <message>
+        <source>UPC-E Add-On 5</source>
+        <translation>UPC-E Add-On 5</translation>
+    </message>
+    <message>
+        <source>Code 128</source>
+        <translation>Code 128</translation>
+    </message>
+    <message>
+        <source>GS1-128</source>
+        <translation>GS1-128</translation>
+    </message>
+    <message>
+        <source>GS1 DataBar Omnidirectional</source>
+        <translation>GS1 DataBar Omnidirectional</translation>
+    </message>
+    <message>
+        <source>GS1 DataBar Truncated</source>
+        <translation>GS1 DataBar Truncated</translation>
+    </message>
+    <message>
+        <source>GS1 DataBar Stacked</source>
+        <translation>GS1 DataBar Stacked</translation>
+    </message>
+    <message>
+        <source>GS1 DataBar Stacked Omnidirectional</source>
+        <translation>GS1 DataBar Stacked Omnidirectional</translation>
+    </message>
+    <message>
+        <source>GS1 DataBar Limited</source>
+        <translation>GS1 DataBar Limited</translation>
+    </message>
+    <message>
+        <source>GS1 DataBar Expanded</source>
+        <translation>GS1 DataBar Expanded</translation>
+    </message>
+    <message>
+        <source>GS1 DataBar Expanded Stacked</source>
+        <translation>GS1 DataBar Expanded Stacked</translation>
+    </message>
+    <message>
+        <source>2/5 Industrial</source>
+        <translation>2/5 Industrial</translation>
+    </message>
+    <message>
+        <source>2/5 Interleaved</source>
+        <translation>2/5 Interleaved</translation>
+    </message>
+    <message>
+        <source>Code 93</source>
+        <translation>Code 93</translation>
+    </message>
+    <message>
+        <source>Codabar</source>
+        <translation>Codabar</translation>
+    </message>
+    <message>
+        <source>MSI</source>
+        <translation>MSI</translation>
+    </message>
+    <message>
+        <source>PharmaCode</source>
+        <translation>PharmaCode</translation>
+    </message>
+    <message>
+        <source>Code 39</source>
+        <translation>Code 39</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;If not necessary, it is highly recommended to exclude MSI or PharmaCode in the group of considerated barcode types to lower the amount of misdetections.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Only select MSI or PharmaCode if you want to detect those barcode types as they can increase the number of misdetections.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Reset to preset</source>
+        <translation>Restore Default</translation>
+    </message>
+    <message>
+        <source>Includes all barcode types, beside PharmaCode and MSI</source>
+        <translation>Select all barcode types except MSI and PharmaCode.</translation>
+    </message>
+    <message>
+        <source>Number of Barcodes</source>
+        <translation>Number of Barcodes</translation>
+    </message>
+    <message>
+        <source>Specify how many codes you want to detect in an image.</source>
+        <translation>Specify how many barcodes you want to detect in an image.</translation>
+    </message>
+    <message>
+        <source>Set specific number</source>
+        <translation>Maximum number of barcodes</translation>
+    </message>
+    <message>
+        <source>The maximum number of codes  to be decoded can be set manually.</source>
+        <translation>Specify a maximum number of barcodes to detect.</translation>
+    </message>
+    <message>
+        <source>Unlimited</source>
+        <translation>Unlimited</translation>
+    </message>
+    <message>
+        <source>The maximum number of codes  to be decoded is unlimited.</source>
+        <translation>The number of barcodes to detect is unlimited.</translation>
+    </message>
+    <message>
+        <source>Specify a timeout for barcode detection.</source>
+        <translation>Specify a timeout for barcode detection.</translation>
+    </message>
+    <message>
+        <source>Timeout</source>
+        <translation>Timeout</translation>
+    </message>
+    <message>
+        <source>Range: 0.02-2 seconds</source>
+        <translation>Range: 0.02..2 seconds</translation>
+    </message>
+    <message>
+        <source>No timeout</source>
+        <translation>No timeout</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>At least one barcode type has to be selected.</source>
+        <comment>tooltip if OK button is disabled</comment>
+        <translation>You have to select at least one barcode type.</translation>
+    </message>
     <message>
         <source>&lt;chaptername&gt;</source>
         <comment>set the KDQ mapid as 'translation' here</comment>
@@ -115,7 +414,147 @@
     </message>
 </context>
 <context>
+    <name>Plugin::VantixLumetTroveCompanion::DataCodeEditorBasic</name>
+    <message>
+        <source>Number of %1 codes</source>
+        <translation>Number of %1 Codes</translation>
+    </message>
+    <message>
+        <source>Specify a timeout for %1 code detection.</source>
+        <translation>Specify a timeout for %1 code detection.</translation>
+    </message>
+    <message>
+        <source>Timeout</source>
+        <translation>Timeout</translation>
+    </message>
+    <message>
+        <source>Range: 0.02-2 seconds</source>
+        <translation>Range: 0.02..2 seconds</translation>
+    </message>
+    <message>
+        <source>No timeout</source>
+        <translation>No timeout</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Specify how many %1 codes you want to detect in an image.</source>
+        <translation>Specify the maximum number of %1 codes to detect in an image.</translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>2</source>
+        <translation>2</translation>
+    </message>
+    <message>
+        <source>3</source>
+        <translation>3</translation>
+    </message>
+</context>
+<context>
+    <name>Plugin::VantixLumetTroveCompanion::DataCodeEditorPro</name>
+    <message>
+        <source>Number of %1 codes</source>
+        <translation>Number of %1 Codes</translation>
+    </message>
+    <message>
+        <source>Specify a timeout for %1 code detection.</source>
+        <translation>Specify a timeout for %1 code detection.</translation>
+    </message>
+    <message>
+        <source>Timeout</source>
+        <translation>Timeout</translation>
+    </message>
+    <message>
+        <source>Range: 0.02-2 seconds</source>
+        <translation>Range: 0.02..2 seconds</translation>
+    </message>
+    <message>
+        <source>No timeout</source>
+        <translation>No timeout</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Specify the maximum number of %1 codes to detect in an image.</source>
+        <translation>Specify how many %1 codes you want to detect in an image.</translation>
+    </message>
+    <message>
+        <source>Set number of %1 which are detected at most</source>
+        <translation>Maximum number of %1 codes</translation>
+    </message>
+    <message>
+        <source>The maximum number of codes  to be decoded can be set manually.</source>
+        <translation>Specify a maximum number of codes to detect.</translation>
+    </message>
+    <message>
+        <source>Unlimited</source>
+        <translation>Unlimited</translation>
+    </message>
+    <message>
+        <source>The maximum number of codes  to be decoded is unlimited.</source>
+        <translation>The number of codes to detect is unlimited.</translation>
+    </message>
+    <message>
+        <source>Enhance Recognition</source>
+        <translation>Enhanced Detection</translation>
+    </message>
+    <message>
+        <source>Choose for get better decoding results. This may slow down the recognition speed.</source>
+        <translation>Enhanced detection allows you to detect incomplete or deformed codes. This may slow down the detection process.</translation>
+    </message>
+    <message>
+        <source>Use enhance recognition</source>
+        <translation>Use enhanced detection</translation>
+    </message>
+    <message>
+        <source>Polarity</source>
+        <translation>Polarity</translation>
+    </message>
+    <message>
+        <source>Select polarity option according to your needs.</source>
+        <translation>Specify the polarity of the codes you want to detect.</translation>
+    </message>
+    <message>
+        <source>Any</source>
+        <translation>Any</translation>
+    </message>
+    <message>
+        <source>Dark on Light</source>
+        <translation>Dark on light</translation>
+    </message>
+    <message>
+        <source>Light on Dark</source>
+        <translation>Light on dark</translation>
+    </message>
+</context>
+<context>
     <name>Plugin::VantixLumetTroveCompanion::DataMatrixCodeEditorBasic</name>
+    <message>
+        <source>Data Matrix Code Reader Basic</source>
+        <comment>title of this tool as used in message boxes</comment>
+        <translation>Data Matrix Code Reader Basic</translation>
+    </message>
+    <message>
+        <source>Data Matrix</source>
+        <comment>used to replace actually used data code type in the otherwise generic data code reader dialog</comment>
+        <translation>Data Matrix</translation>
+    </message>
     <message>
         <source>&lt;chaptername&gt;</source>
         <comment>set the KDQ mapid as 'translation' here</comment>
@@ -124,6 +563,16 @@
 </context>
 <context>
     <name>Plugin::VantixLumetTroveCompanion::DataMatrixCodeEditorPro</name>
+    <message>
+        <source>Data Matrix Code Reader Pro</source>
+        <comment>title of this tool as used in message boxes</comment>
+        <translation>Data Matrix Code Reader Pro</translation>
+    </message>
+    <message>
+        <source>Data Matrix</source>
+        <comment>used to replace actually used data code type in the otherwise generic data code reader dialog</comment>
+        <translation>Data Matrix</translation>
+    </message>
     <message>
         <source>&lt;chaptername&gt;</source>
         <comment>set the KDQ mapid as 'translation' here</comment>
@@ -506,6 +955,16 @@
 <context>
     <name>Plugin::VantixLumetTroveCompanion::QrCodeEditorBasic</name>
     <message>
+        <source>QR Code Reader Basic</source>
+        <comment>title of this tool as used in message boxes</comment>
+        <translation>QR Code Reader Basic</translation>
+    </message>
+    <message>
+        <source>QR</source>
+        <comment>used to replace actually used data code type in the otherwise generic data code reader dialog</comment>
+        <translation>QR</translation>
+    </message>
+    <message>
         <source>&lt;chaptername&gt;</source>
         <comment>set the KDQ mapid as 'translation' here</comment>
         <translation>vantixLumetQRCodeReader</translation>
@@ -513,6 +972,16 @@
 </context>
 <context>
     <name>Plugin::VantixLumetTroveCompanion::QrCodeEditorPro</name>
+    <message>
+        <source>QR Code Reader Pro</source>
+        <comment>title of this tool as used in message boxes</comment>
+        <translation>QR Code Reader Pro</translation>
+    </message>
+    <message>
+        <source>QR</source>
+        <comment>used to replace actually used data code type in the otherwise generic data code reader dialog</comment>
+        <translation>QR</translation>
+    </message>
     <message>
         <source>&lt;chaptername&gt;</source>
         <comment>set the KDQ mapid as 'translation' here</comment>

@@ -85,6 +85,95 @@
 <context>
     <name>Plugin::VantixLumetTroveCompanion::BarcodeEditorBasic</name>
     <message>
+        <source>Barcode Reader Basic</source>
+        <comment>title of this tool as used in message boxes</comment>
+        <translation>バーコードリーダー Basic</translation>
+    </message>
+    <message>
+        <source>Barcode Types</source>
+        <translation>バーコードタイプグループ</translation>
+    </message>
+    <message>
+        <source>Select the barcode type you want to look for. Most types include several subtypes, e.g., EAN covers EAN-8 and EAN-13. You can only detect one barcode type at the time. </source>
+        <translation>検索するバーコードタイプグループを選択してください。ほとんどのグループには複数のバーコードタイプが含まれます（例: EAN には EAN-8 と EAN-13 が含まれます）。1 枚の画像で最大 2 個のバーコードを検出できます。</translation>
+    </message>
+    <message>
+        <source>Select barcode type</source>
+        <translation>バーコードタイプグループを選択</translation>
+    </message>
+    <message>
+        <source>EAN</source>
+        <translation>EAN</translation>
+    </message>
+    <message>
+        <source>UPC</source>
+        <translation>UPC</translation>
+    </message>
+    <message>
+        <source>GS1</source>
+        <translation>GS1</translation>
+    </message>
+    <message>
+        <source>2/5</source>
+        <translation>2/5</translation>
+    </message>
+    <message>
+        <source>Code 39</source>
+        <translation>Code 39</translation>
+    </message>
+    <message>
+        <source>Codabar</source>
+        <translation>Codabar</translation>
+    </message>
+    <message>
+        <source>MSI</source>
+        <translation>MSI</translation>
+    </message>
+    <message>
+        <source>PharmaCode</source>
+        <translation>PharmaCode</translation>
+    </message>
+    <message>
+        <source>Number of Barcodes</source>
+        <translation>バーコード数</translation>
+    </message>
+    <message>
+        <source>Specify how many barcodes you want to detect in an image.</source>
+        <translation>1 枚の画像で検出するバーコードの最大数を指定してください。</translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>2</source>
+        <translation>2</translation>
+    </message>
+    <message>
+        <source>Specify a timeout for barcode detection.</source>
+        <translation>バーコード検出のタイムアウトを指定してください。</translation>
+    </message>
+    <message>
+        <source>Timeout</source>
+        <translation>タイムアウト</translation>
+    </message>
+    <message>
+        <source>Range: 0.02-2 seconds</source>
+        <translation>範囲: 0.02..2 秒</translation>
+    </message>
+    <message>
+        <source>No timeout</source>
+        <translation>タイムアウトなし</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
         <source>&lt;chaptername&gt;</source>
         <comment>set the KDQ mapid as 'translation' here</comment>
         <translation>vantixLumetBarcodeReader</translation>
@@ -92,6 +181,216 @@
 </context>
 <context>
     <name>Plugin::VantixLumetTroveCompanion::BarcodeEditorPro</name>
+    <message>
+        <source>Barcode Reader Pro</source>
+        <comment>title of this tool as used in message boxes</comment>
+        <translation>バーコードリーダー Pro</translation>
+    </message>
+    <message>
+        <source>Barcode Types</source>
+        <translation>バーコードタイプ</translation>
+    </message>
+    <message>
+        <source>Select the barcode type you want to look for.</source>
+        <translation>検索するバーコードタイプを選択してください。</translation>
+    </message>
+    <message>
+        <source>EAN</source>
+        <translation>EAN</translation>
+    </message>
+    <message>
+        <source>UPC</source>
+        <translation>UPC</translation>
+    </message>
+    <message>
+        <source>GS1</source>
+        <translation>GS1</translation>
+    </message>
+    <message>
+        <source>2/5</source>
+        <translation>2/5</translation>
+    </message>
+    <message>
+        <source>Code39</source>
+        <translation>Code 39</translation>
+    </message>
+    <message>
+        <source>EAN-13</source>
+        <translation>EAN-13</translation>
+    </message>
+    <message>
+        <source>EAN-13 Add-On 2</source>
+        <translation>EAN-13 アドオン 2</translation>
+    </message>
+    <message>
+        <source>EAN-13 Add-On 5</source>
+        <translation>EAN-13 アドオン 5</translation>
+    </message>
+    <message>
+        <source>EAN-8</source>
+        <translation>EAN-8</translation>
+    </message>
+    <message>
+        <source>EAN-8 Add-On 2</source>
+        <translation>EAN-8 アドオン 2</translation>
+    </message>
+    <message>
+        <source>EAN-8 Add-On 5</source>
+        <translation>EAN-8 アドオン 5</translation>
+    </message>
+    <message>
+        <source>UPC-A</source>
+        <translation>UPC-A</translation>
+    </message>
+    <message>
+        <source>UPC-A Add-On 2</source>
+        <translation>UPC-A アドオン 2</translation>
+    </message>
+    <message>
+        <source>UPC-A Add-On 5</source>
+        <translation>UPC-A アドオン 5</translation>
+    </message>
+    <message>
+        <source>UPC-E</source>
+        <translation>UPC-E</translation>
+    </message>
+    <message>
+        <source>UPC-E Add-On 2</source>
+        <translation>UPC-E アドオン 2</translation>
+    </message>
+    <message>
+        <source>UPC-E Add-On 5</source>
+        <translation>UPC-E アドオン 5</translation>
+    </message>
+    <message>
+        <source>Code 128</source>
+        <translation>Code 128</translation>
+    </message>
+    <message>
+        <source>GS1-128</source>
+        <translation>GS1-128</translation>
+    </message>
+    <message>
+        <source>GS1 DataBar Omnidirectional</source>
+        <translation>GS1 DataBar Omnidirectional</translation>
+    </message>
+    <message>
+        <source>GS1 DataBar Truncated</source>
+        <translation>GS1 DataBar Truncated</translation>
+    </message>
+    <message>
+        <source>GS1 DataBar Stacked</source>
+        <translation>GS1 DataBar Stacked</translation>
+    </message>
+    <message>
+        <source>GS1 DataBar Stacked Omnidirectional</source>
+        <translation>GS1 DataBar Stacked Omnidirectional</translation>
+    </message>
+    <message>
+        <source>GS1 DataBar Limited</source>
+        <translation>GS1 DataBar Limited</translation>
+    </message>
+    <message>
+        <source>GS1 DataBar Expanded</source>
+        <translation>GS1 DataBar Expanded</translation>
+    </message>
+    <message>
+        <source>GS1 DataBar Expanded Stacked</source>
+        <translation>GS1 DataBar Expanded Stacked</translation>
+    </message>
+    <message>
+        <source>2/5 Industrial</source>
+        <translation>2/5 インダストリアル</translation>
+    </message>
+    <message>
+        <source>2/5 Interleaved</source>
+        <translation>2/5 インターリーブ</translation>
+    </message>
+    <message>
+        <source>Code 93</source>
+        <translation>Code 93</translation>
+    </message>
+    <message>
+        <source>Codabar</source>
+        <translation>Codabar</translation>
+    </message>
+    <message>
+        <source>MSI</source>
+        <translation>MSI</translation>
+    </message>
+    <message>
+        <source>PharmaCode</source>
+        <translation>PharmaCode</translation>
+    </message>
+    <message>
+        <source>Code 39</source>
+        <translation>Code 39</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;If not necessary, it is highly recommended to exclude MSI or PharmaCode in the group of considerated barcode types to lower the amount of misdetections.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;MSI や PharmaCode は誤検出を増やす可能性があるため、これらのバーコードタイプを検出する場合にのみ選択してください。&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Reset to preset</source>
+        <translation>デフォルトに戻す</translation>
+    </message>
+    <message>
+        <source>Includes all barcode types, beside PharmaCode and MSI</source>
+        <translation>MSI と PharmaCode 以外のすべてのバーコードタイプを選択します。</translation>
+    </message>
+    <message>
+        <source>Number of Barcodes</source>
+        <translation>バーコード数</translation>
+    </message>
+    <message>
+        <source>Specify how many codes you want to detect in an image.</source>
+        <translation>1 枚の画像で検出するバーコードの数を指定してください。</translation>
+    </message>
+    <message>
+        <source>Set specific number</source>
+        <translation>バーコードの最大数</translation>
+    </message>
+    <message>
+        <source>The maximum number of codes  to be decoded can be set manually.</source>
+        <translation>検出するバーコードの最大数を指定します。</translation>
+    </message>
+    <message>
+        <source>Unlimited</source>
+        <translation>無制限</translation>
+    </message>
+    <message>
+        <source>The maximum number of codes  to be decoded is unlimited.</source>
+        <translation>検出するバーコードの数は無制限です。</translation>
+    </message>
+    <message>
+        <source>Specify a timeout for barcode detection.</source>
+        <translation>バーコード検出のタイムアウトを指定してください。</translation>
+    </message>
+    <message>
+        <source>Timeout</source>
+        <translation>タイムアウト</translation>
+    </message>
+    <message>
+        <source>Range: 0.02-2 seconds</source>
+        <translation>範囲: 0.02..2 秒</translation>
+    </message>
+    <message>
+        <source>No timeout</source>
+        <translation>タイムアウトなし</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>At least one barcode type has to be selected.</source>
+        <comment>tooltip if OK button is disabled</comment>
+        <translation>バーコードタイプを 1 つ以上選択する必要があります。</translation>
+    </message>
     <message>
         <source>&lt;chaptername&gt;</source>
         <comment>set the KDQ mapid as 'translation' here</comment>
@@ -115,7 +414,147 @@
     </message>
 </context>
 <context>
+    <name>Plugin::VantixLumetTroveCompanion::DataCodeEditorBasic</name>
+    <message>
+        <source>Number of %1 codes</source>
+        <translation>%1 コード数</translation>
+    </message>
+    <message>
+        <source>Specify a timeout for %1 code detection.</source>
+        <translation>%1 コード検出のタイムアウトを指定してください。</translation>
+    </message>
+    <message>
+        <source>Timeout</source>
+        <translation>タイムアウト</translation>
+    </message>
+    <message>
+        <source>Range: 0.02-2 seconds</source>
+        <translation>範囲: 0.02..2 秒</translation>
+    </message>
+    <message>
+        <source>No timeout</source>
+        <translation>タイムアウトなし</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Specify how many %1 codes you want to detect in an image.</source>
+        <translation>1 枚の画像で検出する %1 コードの最大数を指定してください。</translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>2</source>
+        <translation>2</translation>
+    </message>
+    <message>
+        <source>3</source>
+        <translation>3</translation>
+    </message>
+</context>
+<context>
+    <name>Plugin::VantixLumetTroveCompanion::DataCodeEditorPro</name>
+    <message>
+        <source>Number of %1 codes</source>
+        <translation>%1 コード数</translation>
+    </message>
+    <message>
+        <source>Specify a timeout for %1 code detection.</source>
+        <translation>%1 コード検出のタイムアウトを指定してください。</translation>
+    </message>
+    <message>
+        <source>Timeout</source>
+        <translation>タイムアウト</translation>
+    </message>
+    <message>
+        <source>Range: 0.02-2 seconds</source>
+        <translation>範囲: 0.02..2 秒</translation>
+    </message>
+    <message>
+        <source>No timeout</source>
+        <translation>タイムアウトなし</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Specify the maximum number of %1 codes to detect in an image.</source>
+        <translation>1 枚の画像で検出する %1 コードの数を指定してください。</translation>
+    </message>
+    <message>
+        <source>Set number of %1 which are detected at most</source>
+        <translation>%1 コードの最大数</translation>
+    </message>
+    <message>
+        <source>The maximum number of codes  to be decoded can be set manually.</source>
+        <translation>検出するコードの最大数を指定します。</translation>
+    </message>
+    <message>
+        <source>Unlimited</source>
+        <translation>無制限</translation>
+    </message>
+    <message>
+        <source>The maximum number of codes  to be decoded is unlimited.</source>
+        <translation>検出するコードの数は無制限です。</translation>
+    </message>
+    <message>
+        <source>Enhance Recognition</source>
+        <translation>拡張検出</translation>
+    </message>
+    <message>
+        <source>Choose for get better decoding results. This may slow down the recognition speed.</source>
+        <translation>拡張検出では、欠けたコードや変形したコードも検出できます。検出処理が遅くなる場合があります。</translation>
+    </message>
+    <message>
+        <source>Use enhance recognition</source>
+        <translation>拡張検出を使用</translation>
+    </message>
+    <message>
+        <source>Polarity</source>
+        <translation>極性</translation>
+    </message>
+    <message>
+        <source>Select polarity option according to your needs.</source>
+        <translation>検出するコードの極性を指定してください。</translation>
+    </message>
+    <message>
+        <source>Any</source>
+        <translation>任意</translation>
+    </message>
+    <message>
+        <source>Dark on Light</source>
+        <translation>明るい背景に暗いコード</translation>
+    </message>
+    <message>
+        <source>Light on Dark</source>
+        <translation>暗い背景に明るいコード</translation>
+    </message>
+</context>
+<context>
     <name>Plugin::VantixLumetTroveCompanion::DataMatrixCodeEditorBasic</name>
+    <message>
+        <source>Data Matrix Code Reader Basic</source>
+        <comment>title of this tool as used in message boxes</comment>
+        <translation>Data Matrix コードリーダー Basic</translation>
+    </message>
+    <message>
+        <source>Data Matrix</source>
+        <comment>used to replace actually used data code type in the otherwise generic data code reader dialog</comment>
+        <translation>Data Matrix</translation>
+    </message>
     <message>
         <source>&lt;chaptername&gt;</source>
         <comment>set the KDQ mapid as 'translation' here</comment>
@@ -124,6 +563,16 @@
 </context>
 <context>
     <name>Plugin::VantixLumetTroveCompanion::DataMatrixCodeEditorPro</name>
+    <message>
+        <source>Data Matrix Code Reader Pro</source>
+        <comment>title of this tool as used in message boxes</comment>
+        <translation>Data Matrix コードリーダー Pro</translation>
+    </message>
+    <message>
+        <source>Data Matrix</source>
+        <comment>used to replace actually used data code type in the otherwise generic data code reader dialog</comment>
+        <translation>Data Matrix</translation>
+    </message>
     <message>
         <source>&lt;chaptername&gt;</source>
         <comment>set the KDQ mapid as 'translation' here</comment>
@@ -506,6 +955,16 @@
 <context>
     <name>Plugin::VantixLumetTroveCompanion::QrCodeEditorBasic</name>
     <message>
+        <source>QR Code Reader Basic</source>
+        <comment>title of this tool as used in message boxes</comment>
+        <translation>QR コードリーダー Basic</translation>
+    </message>
+    <message>
+        <source>QR</source>
+        <comment>used to replace actually used data code type in the otherwise generic data code reader dialog</comment>
+        <translation>QR</translation>
+    </message>
+    <message>
         <source>&lt;chaptername&gt;</source>
         <comment>set the KDQ mapid as 'translation' here</comment>
         <translation>vantixLumetQRCodeReader</translation>
@@ -513,6 +972,16 @@
 </context>
 <context>
     <name>Plugin::VantixLumetTroveCompanion::QrCodeEditorPro</name>
+    <message>
+        <source>QR Code Reader Pro</source>
+        <comment>title of this tool as used in message boxes</comment>
+        <translation>QR コードリーダー Pro</translation>
+    </message>
+    <message>
+        <source>QR</source>
+        <comment>used to replace actually used data code type in the otherwise generic data code reader dialog</comment>
+        <translation>QR</translation>
+    </message>
     <message>
         <source>&lt;chaptername&gt;</source>
         <comment>set the KDQ mapid as 'translation' here</comment>

@@ -85,6 +85,95 @@
 <context>
     <name>Plugin::VantixLumetTroveCompanion::BarcodeEditorBasic</name>
     <message>
+        <source>Barcode Reader Basic</source>
+        <comment>title of this tool as used in message boxes</comment>
+        <translation>바코드 리더 Basic</translation>
+    </message>
+    <message>
+        <source>Barcode Types</source>
+        <translation>바코드 유형 그룹</translation>
+    </message>
+    <message>
+        <source>Select the barcode type you want to look for. Most types include several subtypes, e.g., EAN covers EAN-8 and EAN-13. You can only detect one barcode type at the time. </source>
+        <translation>찾을 바코드 유형 그룹을 선택하십시오. 대부분의 그룹에는 여러 바코드 유형이 포함됩니다(예: EAN에는 EAN-8과 EAN-13이 포함됨). 한 이미지에서 최대 두 개의 바코드를 검출할 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>Select barcode type</source>
+        <translation>바코드 유형 그룹 선택</translation>
+    </message>
+    <message>
+        <source>EAN</source>
+        <translation>EAN</translation>
+    </message>
+    <message>
+        <source>UPC</source>
+        <translation>UPC</translation>
+    </message>
+    <message>
+        <source>GS1</source>
+        <translation>GS1</translation>
+    </message>
+    <message>
+        <source>2/5</source>
+        <translation>2/5</translation>
+    </message>
+    <message>
+        <source>Code 39</source>
+        <translation>Code 39</translation>
+    </message>
+    <message>
+        <source>Codabar</source>
+        <translation>Codabar</translation>
+    </message>
+    <message>
+        <source>MSI</source>
+        <translation>MSI</translation>
+    </message>
+    <message>
+        <source>PharmaCode</source>
+        <translation>PharmaCode</translation>
+    </message>
+    <message>
+        <source>Number of Barcodes</source>
+        <translation>바코드 수</translation>
+    </message>
+    <message>
+        <source>Specify how many barcodes you want to detect in an image.</source>
+        <translation>한 이미지에서 검출할 최대 바코드 수를 지정하십시오.</translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>2</source>
+        <translation>2</translation>
+    </message>
+    <message>
+        <source>Specify a timeout for barcode detection.</source>
+        <translation>바코드 검출의 시간 제한을 지정하십시오.</translation>
+    </message>
+    <message>
+        <source>Timeout</source>
+        <translation>시간 제한</translation>
+    </message>
+    <message>
+        <source>Range: 0.02-2 seconds</source>
+        <translation>범위: 0.02..2초</translation>
+    </message>
+    <message>
+        <source>No timeout</source>
+        <translation>시간 제한 없음</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>확인</translation>
+    </message>
+    <message>
         <source>&lt;chaptername&gt;</source>
         <comment>set the KDQ mapid as 'translation' here</comment>
         <translation>vantixLumetBarcodeReader</translation>
@@ -92,6 +181,216 @@
 </context>
 <context>
     <name>Plugin::VantixLumetTroveCompanion::BarcodeEditorPro</name>
+    <message>
+        <source>Barcode Reader Pro</source>
+        <comment>title of this tool as used in message boxes</comment>
+        <translation>바코드 리더 Pro</translation>
+    </message>
+    <message>
+        <source>Barcode Types</source>
+        <translation>바코드 유형</translation>
+    </message>
+    <message>
+        <source>Select the barcode type you want to look for.</source>
+        <translation>찾을 바코드 유형을 선택하십시오.</translation>
+    </message>
+    <message>
+        <source>EAN</source>
+        <translation>EAN</translation>
+    </message>
+    <message>
+        <source>UPC</source>
+        <translation>UPC</translation>
+    </message>
+    <message>
+        <source>GS1</source>
+        <translation>GS1</translation>
+    </message>
+    <message>
+        <source>2/5</source>
+        <translation>2/5</translation>
+    </message>
+    <message>
+        <source>Code39</source>
+        <translation>Code 39</translation>
+    </message>
+    <message>
+        <source>EAN-13</source>
+        <translation>EAN-13</translation>
+    </message>
+    <message>
+        <source>EAN-13 Add-On 2</source>
+        <translation>EAN-13 애드온 2</translation>
+    </message>
+    <message>
+        <source>EAN-13 Add-On 5</source>
+        <translation>EAN-13 애드온 5</translation>
+    </message>
+    <message>
+        <source>EAN-8</source>
+        <translation>EAN-8</translation>
+    </message>
+    <message>
+        <source>EAN-8 Add-On 2</source>
+        <translation>EAN-8 애드온 2</translation>
+    </message>
+    <message>
+        <source>EAN-8 Add-On 5</source>
+        <translation>EAN-8 애드온 5</translation>
+    </message>
+    <message>
+        <source>UPC-A</source>
+        <translation>UPC-A</translation>
+    </message>
+    <message>
+        <source>UPC-A Add-On 2</source>
+        <translation>UPC-A 애드온 2</translation>
+    </message>
+    <message>
+        <source>UPC-A Add-On 5</source>
+        <translation>UPC-A 애드온 5</translation>
+    </message>
+    <message>
+        <source>UPC-E</source>
+        <translation>UPC-E</translation>
+    </message>
+    <message>
+        <source>UPC-E Add-On 2</source>
+        <translation>UPC-E 애드온 2</translation>
+    </message>
+    <message>
+        <source>UPC-E Add-On 5</source>
+        <translation>UPC-E 애드온 5</translation>
+    </message>
+    <message>
+        <source>Code 128</source>
+        <translation>Code 128</translation>
+    </message>
+    <message>
+        <source>GS1-128</source>
+        <translation>GS1-128</translation>
+    </message>
+    <message>
+        <source>GS1 DataBar Omnidirectional</source>
+        <translation>GS1 DataBar Omnidirectional</translation>
+    </message>
+    <message>
+        <source>GS1 DataBar Truncated</source>
+        <translation>GS1 DataBar Truncated</translation>
+    </message>
+    <message>
+        <source>GS1 DataBar Stacked</source>
+        <translation>GS1 DataBar Stacked</translation>
+    </message>
+    <message>
+        <source>GS1 DataBar Stacked Omnidirectional</source>
+        <translation>GS1 DataBar Stacked Omnidirectional</translation>
+    </message>
+    <message>
+        <source>GS1 DataBar Limited</source>
+        <translation>GS1 DataBar Limited</translation>
+    </message>
+    <message>
+        <source>GS1 DataBar Expanded</source>
+        <translation>GS1 DataBar Expanded</translation>
+    </message>
+    <message>
+        <source>GS1 DataBar Expanded Stacked</source>
+        <translation>GS1 DataBar Expanded Stacked</translation>
+    </message>
+    <message>
+        <source>2/5 Industrial</source>
+        <translation>2/5 인더스트리얼</translation>
+    </message>
+    <message>
+        <source>2/5 Interleaved</source>
+        <translation>2/5 인터리브드</translation>
+    </message>
+    <message>
+        <source>Code 93</source>
+        <translation>Code 93</translation>
+    </message>
+    <message>
+        <source>Codabar</source>
+        <translation>Codabar</translation>
+    </message>
+    <message>
+        <source>MSI</source>
+        <translation>MSI</translation>
+    </message>
+    <message>
+        <source>PharmaCode</source>
+        <translation>PharmaCode</translation>
+    </message>
+    <message>
+        <source>Code 39</source>
+        <translation>Code 39</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;If not necessary, it is highly recommended to exclude MSI or PharmaCode in the group of considerated barcode types to lower the amount of misdetections.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;MSI 또는 PharmaCode는 오검출을 늘릴 수 있으므로 해당 바코드 유형을 검출하려는 경우에만 선택하십시오.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Reset to preset</source>
+        <translation>기본값 복원</translation>
+    </message>
+    <message>
+        <source>Includes all barcode types, beside PharmaCode and MSI</source>
+        <translation>MSI와 PharmaCode를 제외한 모든 바코드 유형을 선택합니다.</translation>
+    </message>
+    <message>
+        <source>Number of Barcodes</source>
+        <translation>바코드 수</translation>
+    </message>
+    <message>
+        <source>Specify how many codes you want to detect in an image.</source>
+        <translation>한 이미지에서 검출할 바코드 수를 지정하십시오.</translation>
+    </message>
+    <message>
+        <source>Set specific number</source>
+        <translation>최대 바코드 수</translation>
+    </message>
+    <message>
+        <source>The maximum number of codes  to be decoded can be set manually.</source>
+        <translation>검출할 최대 바코드 수를 지정합니다.</translation>
+    </message>
+    <message>
+        <source>Unlimited</source>
+        <translation>무제한</translation>
+    </message>
+    <message>
+        <source>The maximum number of codes  to be decoded is unlimited.</source>
+        <translation>검출할 바코드 수에 제한이 없습니다.</translation>
+    </message>
+    <message>
+        <source>Specify a timeout for barcode detection.</source>
+        <translation>바코드 검출의 시간 제한을 지정하십시오.</translation>
+    </message>
+    <message>
+        <source>Timeout</source>
+        <translation>시간 제한</translation>
+    </message>
+    <message>
+        <source>Range: 0.02-2 seconds</source>
+        <translation>범위: 0.02..2초</translation>
+    </message>
+    <message>
+        <source>No timeout</source>
+        <translation>시간 제한 없음</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <source>At least one barcode type has to be selected.</source>
+        <comment>tooltip if OK button is disabled</comment>
+        <translation>바코드 유형을 하나 이상 선택해야 합니다.</translation>
+    </message>
     <message>
         <source>&lt;chaptername&gt;</source>
         <comment>set the KDQ mapid as 'translation' here</comment>
@@ -115,7 +414,147 @@
     </message>
 </context>
 <context>
+    <name>Plugin::VantixLumetTroveCompanion::DataCodeEditorBasic</name>
+    <message>
+        <source>Number of %1 codes</source>
+        <translation>%1 코드 수</translation>
+    </message>
+    <message>
+        <source>Specify a timeout for %1 code detection.</source>
+        <translation>%1 코드 검출의 시간 제한을 지정하십시오.</translation>
+    </message>
+    <message>
+        <source>Timeout</source>
+        <translation>시간 제한</translation>
+    </message>
+    <message>
+        <source>Range: 0.02-2 seconds</source>
+        <translation>범위: 0.02..2초</translation>
+    </message>
+    <message>
+        <source>No timeout</source>
+        <translation>시간 제한 없음</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <source>Specify how many %1 codes you want to detect in an image.</source>
+        <translation>한 이미지에서 검출할 최대 %1 코드 수를 지정하십시오.</translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>2</source>
+        <translation>2</translation>
+    </message>
+    <message>
+        <source>3</source>
+        <translation>3</translation>
+    </message>
+</context>
+<context>
+    <name>Plugin::VantixLumetTroveCompanion::DataCodeEditorPro</name>
+    <message>
+        <source>Number of %1 codes</source>
+        <translation>%1 코드 수</translation>
+    </message>
+    <message>
+        <source>Specify a timeout for %1 code detection.</source>
+        <translation>%1 코드 검출의 시간 제한을 지정하십시오.</translation>
+    </message>
+    <message>
+        <source>Timeout</source>
+        <translation>시간 제한</translation>
+    </message>
+    <message>
+        <source>Range: 0.02-2 seconds</source>
+        <translation>범위: 0.02..2초</translation>
+    </message>
+    <message>
+        <source>No timeout</source>
+        <translation>시간 제한 없음</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <source>Specify the maximum number of %1 codes to detect in an image.</source>
+        <translation>한 이미지에서 검출할 %1 코드 수를 지정하십시오.</translation>
+    </message>
+    <message>
+        <source>Set number of %1 which are detected at most</source>
+        <translation>최대 %1 코드 수</translation>
+    </message>
+    <message>
+        <source>The maximum number of codes  to be decoded can be set manually.</source>
+        <translation>검출할 최대 코드 수를 지정합니다.</translation>
+    </message>
+    <message>
+        <source>Unlimited</source>
+        <translation>무제한</translation>
+    </message>
+    <message>
+        <source>The maximum number of codes  to be decoded is unlimited.</source>
+        <translation>검출할 코드 수에 제한이 없습니다.</translation>
+    </message>
+    <message>
+        <source>Enhance Recognition</source>
+        <translation>향상된 검출</translation>
+    </message>
+    <message>
+        <source>Choose for get better decoding results. This may slow down the recognition speed.</source>
+        <translation>향상된 검출을 사용하면 불완전하거나 변형된 코드도 검출할 수 있습니다. 검출 속도가 느려질 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>Use enhance recognition</source>
+        <translation>향상된 검출 사용</translation>
+    </message>
+    <message>
+        <source>Polarity</source>
+        <translation>극성</translation>
+    </message>
+    <message>
+        <source>Select polarity option according to your needs.</source>
+        <translation>검출할 코드의 극성을 지정하십시오.</translation>
+    </message>
+    <message>
+        <source>Any</source>
+        <translation>모두</translation>
+    </message>
+    <message>
+        <source>Dark on Light</source>
+        <translation>밝은 바탕에 어두운 코드</translation>
+    </message>
+    <message>
+        <source>Light on Dark</source>
+        <translation>어두운 바탕에 밝은 코드</translation>
+    </message>
+</context>
+<context>
     <name>Plugin::VantixLumetTroveCompanion::DataMatrixCodeEditorBasic</name>
+    <message>
+        <source>Data Matrix Code Reader Basic</source>
+        <comment>title of this tool as used in message boxes</comment>
+        <translation>Data Matrix 코드 리더 Basic</translation>
+    </message>
+    <message>
+        <source>Data Matrix</source>
+        <comment>used to replace actually used data code type in the otherwise generic data code reader dialog</comment>
+        <translation>Data Matrix</translation>
+    </message>
     <message>
         <source>&lt;chaptername&gt;</source>
         <comment>set the KDQ mapid as 'translation' here</comment>
@@ -124,6 +563,16 @@
 </context>
 <context>
     <name>Plugin::VantixLumetTroveCompanion::DataMatrixCodeEditorPro</name>
+    <message>
+        <source>Data Matrix Code Reader Pro</source>
+        <comment>title of this tool as used in message boxes</comment>
+        <translation>Data Matrix 코드 리더 Pro</translation>
+    </message>
+    <message>
+        <source>Data Matrix</source>
+        <comment>used to replace actually used data code type in the otherwise generic data code reader dialog</comment>
+        <translation>Data Matrix</translation>
+    </message>
     <message>
         <source>&lt;chaptername&gt;</source>
         <comment>set the KDQ mapid as 'translation' here</comment>
@@ -506,6 +955,16 @@
 <context>
     <name>Plugin::VantixLumetTroveCompanion::QrCodeEditorBasic</name>
     <message>
+        <source>QR Code Reader Basic</source>
+        <comment>title of this tool as used in message boxes</comment>
+        <translation>QR 코드 리더 Basic</translation>
+    </message>
+    <message>
+        <source>QR</source>
+        <comment>used to replace actually used data code type in the otherwise generic data code reader dialog</comment>
+        <translation>QR</translation>
+    </message>
+    <message>
         <source>&lt;chaptername&gt;</source>
         <comment>set the KDQ mapid as 'translation' here</comment>
         <translation>vantixLumetQRCodeReader</translation>
@@ -513,6 +972,16 @@
 </context>
 <context>
     <name>Plugin::VantixLumetTroveCompanion::QrCodeEditorPro</name>
+    <message>
+        <source>QR Code Reader Pro</source>
+        <comment>title of this tool as used in message boxes</comment>
+        <translation>QR 코드 리더 Pro</translation>
+    </message>
+    <message>
+        <source>QR</source>
+        <comment>used to replace actually used data code type in the otherwise generic data code reader dialog</comment>
+        <translation>QR</translation>
+    </message>
     <message>
         <source>&lt;chaptername&gt;</source>
         <comment>set the KDQ mapid as 'translation' here</comment>

@@ -85,6 +85,95 @@
 <context>
     <name>Plugin::VantixLumetTroveCompanion::BarcodeEditorBasic</name>
     <message>
+        <source>Barcode Reader Basic</source>
+        <comment>title of this tool as used in message boxes</comment>
+        <translation>条码读取器 Basic</translation>
+    </message>
+    <message>
+        <source>Barcode Types</source>
+        <translation>条码类型组</translation>
+    </message>
+    <message>
+        <source>Select the barcode type you want to look for. Most types include several subtypes, e.g., EAN covers EAN-8 and EAN-13. You can only detect one barcode type at the time. </source>
+        <translation>选择要查找的条码类型组。大多数组包含多种条码类型，例如 EAN 包含 EAN-8 和 EAN-13。一幅图像中最多可检测两个条码。</translation>
+    </message>
+    <message>
+        <source>Select barcode type</source>
+        <translation>选择条码类型组</translation>
+    </message>
+    <message>
+        <source>EAN</source>
+        <translation>EAN</translation>
+    </message>
+    <message>
+        <source>UPC</source>
+        <translation>UPC</translation>
+    </message>
+    <message>
+        <source>GS1</source>
+        <translation>GS1</translation>
+    </message>
+    <message>
+        <source>2/5</source>
+        <translation>2/5</translation>
+    </message>
+    <message>
+        <source>Code 39</source>
+        <translation>Code 39</translation>
+    </message>
+    <message>
+        <source>Codabar</source>
+        <translation>Codabar</translation>
+    </message>
+    <message>
+        <source>MSI</source>
+        <translation>MSI</translation>
+    </message>
+    <message>
+        <source>PharmaCode</source>
+        <translation>PharmaCode</translation>
+    </message>
+    <message>
+        <source>Number of Barcodes</source>
+        <translation>条码数量</translation>
+    </message>
+    <message>
+        <source>Specify how many barcodes you want to detect in an image.</source>
+        <translation>指定一幅图像中最多检测的条码数量。</translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>2</source>
+        <translation>2</translation>
+    </message>
+    <message>
+        <source>Specify a timeout for barcode detection.</source>
+        <translation>指定条码检测的超时时间。</translation>
+    </message>
+    <message>
+        <source>Timeout</source>
+        <translation>超时</translation>
+    </message>
+    <message>
+        <source>Range: 0.02-2 seconds</source>
+        <translation>范围：0.02..2 秒</translation>
+    </message>
+    <message>
+        <source>No timeout</source>
+        <translation>无超时</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>确定</translation>
+    </message>
+    <message>
         <source>&lt;chaptername&gt;</source>
         <comment>set the KDQ mapid as 'translation' here</comment>
         <translation>vantixLumetBarcodeReader</translation>
@@ -92,6 +181,216 @@
 </context>
 <context>
     <name>Plugin::VantixLumetTroveCompanion::BarcodeEditorPro</name>
+    <message>
+        <source>Barcode Reader Pro</source>
+        <comment>title of this tool as used in message boxes</comment>
+        <translation>条码读取器 Pro</translation>
+    </message>
+    <message>
+        <source>Barcode Types</source>
+        <translation>条码类型</translation>
+    </message>
+    <message>
+        <source>Select the barcode type you want to look for.</source>
+        <translation>选择要查找的条码类型。</translation>
+    </message>
+    <message>
+        <source>EAN</source>
+        <translation>EAN</translation>
+    </message>
+    <message>
+        <source>UPC</source>
+        <translation>UPC</translation>
+    </message>
+    <message>
+        <source>GS1</source>
+        <translation>GS1</translation>
+    </message>
+    <message>
+        <source>2/5</source>
+        <translation>2/5</translation>
+    </message>
+    <message>
+        <source>Code39</source>
+        <translation>Code 39</translation>
+    </message>
+    <message>
+        <source>EAN-13</source>
+        <translation>EAN-13</translation>
+    </message>
+    <message>
+        <source>EAN-13 Add-On 2</source>
+        <translation>EAN-13 附加码 2</translation>
+    </message>
+    <message>
+        <source>EAN-13 Add-On 5</source>
+        <translation>EAN-13 附加码 5</translation>
+    </message>
+    <message>
+        <source>EAN-8</source>
+        <translation>EAN-8</translation>
+    </message>
+    <message>
+        <source>EAN-8 Add-On 2</source>
+        <translation>EAN-8 附加码 2</translation>
+    </message>
+    <message>
+        <source>EAN-8 Add-On 5</source>
+        <translation>EAN-8 附加码 5</translation>
+    </message>
+    <message>
+        <source>UPC-A</source>
+        <translation>UPC-A</translation>
+    </message>
+    <message>
+        <source>UPC-A Add-On 2</source>
+        <translation>UPC-A 附加码 2</translation>
+    </message>
+    <message>
+        <source>UPC-A Add-On 5</source>
+        <translation>UPC-A 附加码 5</translation>
+    </message>
+    <message>
+        <source>UPC-E</source>
+        <translation>UPC-E</translation>
+    </message>
+    <message>
+        <source>UPC-E Add-On 2</source>
+        <translation>UPC-E 附加码 2</translation>
+    </message>
+    <message>
+        <source>UPC-E Add-On 5</source>
+        <translation>UPC-E 附加码 5</translation>
+    </message>
+    <message>
+        <source>Code 128</source>
+        <translation>Code 128</translation>
+    </message>
+    <message>
+        <source>GS1-128</source>
+        <translation>GS1-128</translation>
+    </message>
+    <message>
+        <source>GS1 DataBar Omnidirectional</source>
+        <translation>GS1 DataBar Omnidirectional</translation>
+    </message>
+    <message>
+        <source>GS1 DataBar Truncated</source>
+        <translation>GS1 DataBar Truncated</translation>
+    </message>
+    <message>
+        <source>GS1 DataBar Stacked</source>
+        <translation>GS1 DataBar Stacked</translation>
+    </message>
+    <message>
+        <source>GS1 DataBar Stacked Omnidirectional</source>
+        <translation>GS1 DataBar Stacked Omnidirectional</translation>
+    </message>
+    <message>
+        <source>GS1 DataBar Limited</source>
+        <translation>GS1 DataBar Limited</translation>
+    </message>
+    <message>
+        <source>GS1 DataBar Expanded</source>
+        <translation>GS1 DataBar Expanded</translation>
+    </message>
+    <message>
+        <source>GS1 DataBar Expanded Stacked</source>
+        <translation>GS1 DataBar Expanded Stacked</translation>
+    </message>
+    <message>
+        <source>2/5 Industrial</source>
+        <translation>2/5 工业码</translation>
+    </message>
+    <message>
+        <source>2/5 Interleaved</source>
+        <translation>2/5 交插码</translation>
+    </message>
+    <message>
+        <source>Code 93</source>
+        <translation>Code 93</translation>
+    </message>
+    <message>
+        <source>Codabar</source>
+        <translation>Codabar</translation>
+    </message>
+    <message>
+        <source>MSI</source>
+        <translation>MSI</translation>
+    </message>
+    <message>
+        <source>PharmaCode</source>
+        <translation>PharmaCode</translation>
+    </message>
+    <message>
+        <source>Code 39</source>
+        <translation>Code 39</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;If not necessary, it is highly recommended to exclude MSI or PharmaCode in the group of considerated barcode types to lower the amount of misdetections.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;仅在需要检测 MSI 或 PharmaCode 时才选择它们，因为它们会增加误检的数量。&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Reset to preset</source>
+        <translation>恢复默认值</translation>
+    </message>
+    <message>
+        <source>Includes all barcode types, beside PharmaCode and MSI</source>
+        <translation>选择除 MSI 和 PharmaCode 之外的所有条码类型。</translation>
+    </message>
+    <message>
+        <source>Number of Barcodes</source>
+        <translation>条码数量</translation>
+    </message>
+    <message>
+        <source>Specify how many codes you want to detect in an image.</source>
+        <translation>指定要在一幅图像中检测的条码数量。</translation>
+    </message>
+    <message>
+        <source>Set specific number</source>
+        <translation>最大条码数量</translation>
+    </message>
+    <message>
+        <source>The maximum number of codes  to be decoded can be set manually.</source>
+        <translation>指定要检测的最大条码数量。</translation>
+    </message>
+    <message>
+        <source>Unlimited</source>
+        <translation>无限制</translation>
+    </message>
+    <message>
+        <source>The maximum number of codes  to be decoded is unlimited.</source>
+        <translation>检测的条码数量不受限制。</translation>
+    </message>
+    <message>
+        <source>Specify a timeout for barcode detection.</source>
+        <translation>指定条码检测的超时时间。</translation>
+    </message>
+    <message>
+        <source>Timeout</source>
+        <translation>超时</translation>
+    </message>
+    <message>
+        <source>Range: 0.02-2 seconds</source>
+        <translation>范围：0.02..2 秒</translation>
+    </message>
+    <message>
+        <source>No timeout</source>
+        <translation>无超时</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>At least one barcode type has to be selected.</source>
+        <comment>tooltip if OK button is disabled</comment>
+        <translation>必须至少选择一种条码类型。</translation>
+    </message>
     <message>
         <source>&lt;chaptername&gt;</source>
         <comment>set the KDQ mapid as 'translation' here</comment>
@@ -115,7 +414,147 @@
     </message>
 </context>
 <context>
+    <name>Plugin::VantixLumetTroveCompanion::DataCodeEditorBasic</name>
+    <message>
+        <source>Number of %1 codes</source>
+        <translation>%1 码数量</translation>
+    </message>
+    <message>
+        <source>Specify a timeout for %1 code detection.</source>
+        <translation>指定 %1 码检测的超时时间。</translation>
+    </message>
+    <message>
+        <source>Timeout</source>
+        <translation>超时</translation>
+    </message>
+    <message>
+        <source>Range: 0.02-2 seconds</source>
+        <translation>范围：0.02..2 秒</translation>
+    </message>
+    <message>
+        <source>No timeout</source>
+        <translation>无超时</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Specify how many %1 codes you want to detect in an image.</source>
+        <translation>指定一幅图像中最多检测的 %1 码数量。</translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>2</source>
+        <translation>2</translation>
+    </message>
+    <message>
+        <source>3</source>
+        <translation>3</translation>
+    </message>
+</context>
+<context>
+    <name>Plugin::VantixLumetTroveCompanion::DataCodeEditorPro</name>
+    <message>
+        <source>Number of %1 codes</source>
+        <translation>%1 码数量</translation>
+    </message>
+    <message>
+        <source>Specify a timeout for %1 code detection.</source>
+        <translation>指定 %1 码检测的超时时间。</translation>
+    </message>
+    <message>
+        <source>Timeout</source>
+        <translation>超时</translation>
+    </message>
+    <message>
+        <source>Range: 0.02-2 seconds</source>
+        <translation>范围：0.02..2 秒</translation>
+    </message>
+    <message>
+        <source>No timeout</source>
+        <translation>无超时</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Specify the maximum number of %1 codes to detect in an image.</source>
+        <translation>指定要在一幅图像中检测的 %1 码数量。</translation>
+    </message>
+    <message>
+        <source>Set number of %1 which are detected at most</source>
+        <translation>最大 %1 码数量</translation>
+    </message>
+    <message>
+        <source>The maximum number of codes  to be decoded can be set manually.</source>
+        <translation>指定要检测的最大码数量。</translation>
+    </message>
+    <message>
+        <source>Unlimited</source>
+        <translation>无限制</translation>
+    </message>
+    <message>
+        <source>The maximum number of codes  to be decoded is unlimited.</source>
+        <translation>检测的码数量不受限制。</translation>
+    </message>
+    <message>
+        <source>Enhance Recognition</source>
+        <translation>增强检测</translation>
+    </message>
+    <message>
+        <source>Choose for get better decoding results. This may slow down the recognition speed.</source>
+        <translation>增强检测可以检测不完整或变形的码。这可能会降低检测速度。</translation>
+    </message>
+    <message>
+        <source>Use enhance recognition</source>
+        <translation>使用增强检测</translation>
+    </message>
+    <message>
+        <source>Polarity</source>
+        <translation>极性</translation>
+    </message>
+    <message>
+        <source>Select polarity option according to your needs.</source>
+        <translation>指定要检测的码的极性。</translation>
+    </message>
+    <message>
+        <source>Any</source>
+        <translation>任意</translation>
+    </message>
+    <message>
+        <source>Dark on Light</source>
+        <translation>浅底深码</translation>
+    </message>
+    <message>
+        <source>Light on Dark</source>
+        <translation>深底浅码</translation>
+    </message>
+</context>
+<context>
     <name>Plugin::VantixLumetTroveCompanion::DataMatrixCodeEditorBasic</name>
+    <message>
+        <source>Data Matrix Code Reader Basic</source>
+        <comment>title of this tool as used in message boxes</comment>
+        <translation>Data Matrix 码读取器 Basic</translation>
+    </message>
+    <message>
+        <source>Data Matrix</source>
+        <comment>used to replace actually used data code type in the otherwise generic data code reader dialog</comment>
+        <translation>Data Matrix</translation>
+    </message>
     <message>
         <source>&lt;chaptername&gt;</source>
         <comment>set the KDQ mapid as 'translation' here</comment>
@@ -124,6 +563,16 @@
 </context>
 <context>
     <name>Plugin::VantixLumetTroveCompanion::DataMatrixCodeEditorPro</name>
+    <message>
+        <source>Data Matrix Code Reader Pro</source>
+        <comment>title of this tool as used in message boxes</comment>
+        <translation>Data Matrix 码读取器 Pro</translation>
+    </message>
+    <message>
+        <source>Data Matrix</source>
+        <comment>used to replace actually used data code type in the otherwise generic data code reader dialog</comment>
+        <translation>Data Matrix</translation>
+    </message>
     <message>
         <source>&lt;chaptername&gt;</source>
         <comment>set the KDQ mapid as 'translation' here</comment>
@@ -506,6 +955,16 @@
 <context>
     <name>Plugin::VantixLumetTroveCompanion::QrCodeEditorBasic</name>
     <message>
+        <source>QR Code Reader Basic</source>
+        <comment>title of this tool as used in message boxes</comment>
+        <translation>QR 码读取器 Basic</translation>
+    </message>
+    <message>
+        <source>QR</source>
+        <comment>used to replace actually used data code type in the otherwise generic data code reader dialog</comment>
+        <translation>QR</translation>
+    </message>
+    <message>
         <source>&lt;chaptername&gt;</source>
         <comment>set the KDQ mapid as 'translation' here</comment>
         <translation>vantixLumetQRCodeReader</translation>
@@ -513,6 +972,16 @@
 </context>
 <context>
     <name>Plugin::VantixLumetTroveCompanion::QrCodeEditorPro</name>
+    <message>
+        <source>QR Code Reader Pro</source>
+        <comment>title of this tool as used in message boxes</comment>
+        <translation>QR 码读取器 Pro</translation>
+    </message>
+    <message>
+        <source>QR</source>
+        <comment>used to replace actually used data code type in the otherwise generic data code reader dialog</comment>
+        <translation>QR</translation>
+    </message>
     <message>
         <source>&lt;chaptername&gt;</source>
         <comment>set the KDQ mapid as 'translation' here</comment>
