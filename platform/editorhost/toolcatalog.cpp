@@ -45,6 +45,26 @@ struct TakesInputImage<Tool, std::void_t<decltype(std::declval<Tool&>().setInput
 {
 };
 
+// The pro pattern matching tool starts with a teach region around the largest part of the sample image,
+// so that its editor opens with an edge preview.
+template <class Tool>
+void teachSampleRegion(Tool& tool, const HostImage::ImagePtr& image)
+{
+    if constexpr (std::is_same<Tool, Plugin::VantixLumetTrove::GeometricPatternMatchingPro>::value) {
+        using namespace Vantix::DataProcessing;
+        std::vector<Core::RegionEntry> runs;
+        for (int row = 70; row <= 210; ++row)
+            runs.emplace_back(80, 220, row);
+        auto* region = new Core::Region(std::make_shared<Threading::RecursiveMutex>());
+        region->setEntries(runs);
+        tool.setTeachImage(image);
+        tool.setTeachRegion(Utils::COWPtr<Core::IRegion>(region));
+    } else {
+        (void)tool;
+        (void)image;
+    }
+}
+
 template <class Tool>
 Maker maker()
 {
@@ -56,6 +76,7 @@ Maker maker()
             auto lock = tool->getLock();
             lock->lock();
             tool->setInputImage(image);
+            teachSampleRegion(*tool, image);
             lock->unlock();
             return true;
         } else {

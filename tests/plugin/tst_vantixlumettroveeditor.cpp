@@ -232,15 +232,16 @@ void tst_VantixLumetTroveEditor::createAndDestroy()
     QCOMPARE(static_cast<const void*>(editor), object->getRawPointer());
     QVERIFY(!editor->parentWidget());
     QVERIFY(!editor->hasObject());
-    // The form's root object is named after the class; the data-code editors share their base's form.
+    // The form's root object is named after the class, or after the base class whose form it shares
+    // (the data-code and the matching editors).
     const QString className = QString::fromLatin1(editor->metaObject()->className());
     QVERIFY(className.startsWith(QLatin1String("Plugin::VantixLumetTroveCompanion::")));
     const QMetaObject* formClass = editor->metaObject();
-    while (formClass->superClass()
-           && QByteArray(formClass->superClass()->className()).startsWith("Plugin::VantixLumetTroveCompanion::DataCodeEditor"))
+    while (formClass && QString::fromLatin1(formClass->className()).replace(QLatin1String("::"), QLatin1String("__")) !=
+                            editor->objectName())
         formClass = formClass->superClass();
-    QCOMPARE(editor->objectName(),
-             QString::fromLatin1(formClass->className()).replace(QLatin1String("::"), QLatin1String("__")));
+    QVERIFY2(formClass && QByteArray(formClass->className()).startsWith("Plugin::VantixLumetTroveCompanion::"),
+             qPrintable(editor->objectName()));
     QCOMPARE(editor->getSupportedTypes().size(), std::size_t(1));
     QCOMPARE(QString::fromUtf8(editor->getSupportedTypes().front().getName().c_str()), toolType);
 

@@ -913,6 +913,21 @@ File: %1</translation>
         <comment>set the KDQ mapid as 'translation' here</comment>
         <translation>vantixLumetGeometricPatternMatching</translation>
     </message>
+    <message>
+        <source>Geometric Pattern Matching Basic</source>
+        <comment>title of this tool as used in message boxes</comment>
+        <translation>Geometric Pattern Matching Basic</translation>
+    </message>
+    <message>
+        <source>How to Use the Geometric Pattern Matching Basic Lumet</source>
+        <comment>header of tool how</comment>
+        <translation>How to Use the Geometric Pattern Matching Basic Lumet</translation>
+    </message>
+    <message>
+        <source>1. Click the &lt;b&gt;Single Shot&lt;/b&gt; button to grab an image (recipe must be running) or the &lt;b&gt;Open Image&lt;/b&gt; button to open an existing image.&lt;br&gt;2. Mark the contours of an object in the image to define a pattern matching model.&lt;br&gt;3. Click the &lt;b&gt;Teach&lt;/b&gt; button to teach the model. &lt;br&gt;4. If required, set the reference point manually.&lt;br&gt;5. Use the model on some test images and inspect the results in the pin data view.&lt;br&gt;6. If necessary, adjust the template settings to improve the results.</source>
+        <comment>text of tool howto</comment>
+        <translation>1. Click the &lt;b&gt;Single Shot&lt;/b&gt; button to grab an image (recipe must be running) or the &lt;b&gt;Open Image&lt;/b&gt; button to open an existing image.&lt;br&gt;2. Mark the contours of an object in the image to define a pattern matching model.&lt;br&gt;3. Click the &lt;b&gt;Teach&lt;/b&gt; button to teach the model. &lt;br&gt;4. If required, set the reference point manually.&lt;br&gt;5. Use the model on some test images and inspect the results in the pin data view.&lt;br&gt;6. If necessary, adjust the model settings to improve the results.</translation>
+    </message>
 </context>
 <context>
     <name>Plugin::VantixLumetTroveCompanion::GeometricPatternMatchingEditorPro</name>
@@ -920,6 +935,254 @@ File: %1</translation>
         <source>&lt;chaptername&gt;</source>
         <comment>set the KDQ mapid as 'translation' here</comment>
         <translation>vantixLumetGeometricPatternMatching</translation>
+    </message>
+    <message>
+        <source>Geometric Pattern Matching Pro</source>
+        <comment>title of this tool as used in message boxes</comment>
+        <translation>Geometric Pattern Matching Pro</translation>
+    </message>
+    <message>
+        <source>How to Use the Geometric Pattern Matching Pro Lumet</source>
+        <comment>header of tool how</comment>
+        <translation>How to Use the Geometric Pattern Matching Pro Lumet</translation>
+    </message>
+    <message>
+        <source>1. Click the &lt;b&gt;Single Shot&lt;/b&gt; button to grab an image (recipe must be running) or the &lt;b&gt;Open Image&lt;/b&gt; button to open an existing image.&lt;br&gt;2. Mark the contours of an object in the image to define a pattern matching model.&lt;br&gt;3. Click the &lt;b&gt;Teach&lt;/b&gt; button to teach the model. &lt;br&gt;4. If required, set the reference point manually.&lt;br&gt;5. Use the model on some test images and inspect the results in the pin data view.&lt;br&gt;6. If necessary, adjust the template settings to improve the results.</source>
+        <comment>text of tool howto</comment>
+        <translation>1. Click the &lt;b&gt;Single Shot&lt;/b&gt; button to grab an image (recipe must be running) or the &lt;b&gt;Open Image&lt;/b&gt; button to open an existing image.&lt;br&gt;2. Mark the contours of an object in the image to define a pattern matching model.&lt;br&gt;3. Click the &lt;b&gt;Teach&lt;/b&gt; button to teach the model. &lt;br&gt;4. If required, set the reference point manually.&lt;br&gt;5. Use the model on some test images and inspect the results in the pin data view.&lt;br&gt;6. If necessary, adjust the model settings to improve the results.</translation>
+    </message>
+</context>
+<context>
+    <name>Plugin::VantixLumetTroveCompanion::MatchingEditorBase</name>
+    <message>
+        <source>Edge visualization</source>
+        <translation>Edge visualization</translation>
+    </message>
+    <message>
+        <source>Model Settings</source>
+        <translation>Model Settings</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Using the contrast setting you can adjust which edges will constitute the model: a high contrast selects only strong edges whereas a low contrast also takes the weak edges.&lt;br/&gt;Different colors are available for visualizing the edges found in the template image. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Using the contrast setting, you can adjust which edges will constitute the model: a high contrast selects only strong edges whereas a low contrast also takes the weak edges.&lt;br/&gt;Different colors are available for visualizing the edges found in the template image. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>Contrast</translation>
+    </message>
+    <message>
+        <source>Contrast refers to the difference in gray values at the edges of the object.</source>
+        <translation>Contrast refers to the difference in gray values at the edges of an object.</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Use &lt;b&gt;Auto&lt;/b&gt; to automatically estimate a suitable contrast for the current template image.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Use &lt;b&gt;Auto&lt;/b&gt; to automatically estimate a suitable contrast for the current template image.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;The scaling options define the tolerance in size between the model and the objects located in the search images.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;b&gt;Scaling:&lt;/b&gt; Specify the tolerance in size between the model and the objects located in the search images.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style="margin: 0 6 0 8;"&gt;&lt;span style=" font-size:12pt; font-weight:600;"&gt;Scaling explained&lt;/span&gt;&lt;/p&gt;&lt;p style="margin: 7 6 0 8;"&gt;&lt;b&gt;No scaling:&lt;/b&gt; The objects located in the search images must have the same size as the model.&lt;/p&gt;&lt;p style="margin: 5 6 0 8;"&gt;&lt;table border="0" cellpadding="0" cellspacing="0"&gt;&lt;tr&gt;&lt;td width="40"&gt;&lt;img src=":/matching/resource/icons/tooltipimagesmall_blue_32.svg"/&gt;&lt;/td&gt;&lt;td width="19"&gt;&lt;img src=":/matching/resource/icons/arrows_blue_11x32.svg"/&gt;&lt;/td&gt;&lt;td width="52"&gt;&lt;img src=":/matching/resource/icons/tooltipimagesmall_blue_32.svg"/&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/p&gt;&lt;p style="margin: 7 6 0 8;"&gt;&lt;b&gt;Isotrop scaling:&lt;/b&gt; The size of the model is scaled uniformly in all directions to locate objects in the search images.&lt;/p&gt;&lt;p style="margin: 5 6 0 8;"&gt;&lt;table border="0" cellpadding="0" cellspacing="0"&gt;&lt;tr&gt;&lt;td width="40"&gt;&lt;img src=":/matching/resource/icons/tooltipimagesmall_blue_32.svg"/&gt;&lt;/td&gt;&lt;td width="19"&gt;&lt;img src=":/matching/resource/icons/arrows_blue_11x32.svg"/&gt;&lt;/td&gt;&lt;td width="52"&gt;&lt;img src=":/matching/resource/icons/tooltipimagelarge_blue_32.svg"/&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/p&gt;&lt;p style="margin: 7 6 0 8;"&gt;&lt;b&gt;Anisotrop scaling:&lt;/b&gt; The size of the model is scaled by varying degrees in all directions to locate objects in the search images.&lt;/p&gt;&lt;p style="margin: 5 6 0 8;"&gt;&lt;table border="0" cellpadding="0" cellspacing="0"&gt;&lt;tr&gt;&lt;td width="40"&gt;&lt;img src=":/matching/resource/icons/tooltipimagesmall_blue_32.svg"/&gt;&lt;/td&gt;&lt;td width="19"&gt;&lt;img src=":/matching/resource/icons/arrows_blue_11x32.svg"/&gt;&lt;/td&gt;&lt;td width="52"&gt;&lt;img src=":/matching/resource/icons/tooltipimageovalh_blue_32.svg"/&gt;&lt;/td&gt;&lt;td width="40"&gt;&lt;img src=":/matching/resource/icons/tooltipimagesmall_blue_32.svg"/&gt;&lt;/td&gt;&lt;td width="19"&gt;&lt;img src=":/matching/resource/icons/arrows_blue_11x32.svg"/&gt;&lt;/td&gt;&lt;td width="52"&gt;&lt;img src=":/matching/resource/icons/tooltipimageovalw_blue_32.svg"/&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style="margin: 0 6 0 8;"&gt;&lt;span style=" font-size:12pt; font-weight:600;"&gt;Scaling Explained&lt;/span&gt;&lt;/p&gt;&lt;p style="margin: 7 6 0 8;"&gt;&lt;b&gt;No scaling:&lt;/b&gt; The objects in the search images must have the same size as the model to be located.&lt;/p&gt;&lt;p style="margin: 5 6 0 8;"&gt;&lt;table border="0" cellpadding="0" cellspacing="0"&gt;&lt;tr&gt;&lt;td width="40"&gt;&lt;img src=":/matching/resource/icons/tooltipimagesmall_blue_32.svg"/&gt;&lt;/td&gt;&lt;td width="19"&gt;&lt;img src=":/matching/resource/icons/arrows_blue_11x32.svg"/&gt;&lt;/td&gt;&lt;td width="52"&gt;&lt;img src=":/matching/resource/icons/tooltipimagesmall_blue_32.svg"/&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/p&gt;&lt;p style="margin: 7 6 0 8;"&gt;&lt;b&gt;Isotropic scaling:&lt;/b&gt; The size of the model is scaled uniformly in all directions to locate objects in the search images.&lt;/p&gt;&lt;p style="margin: 5 6 0 8;"&gt;&lt;table border="0" cellpadding="0" cellspacing="0"&gt;&lt;tr&gt;&lt;td width="40"&gt;&lt;img src=":/matching/resource/icons/tooltipimagesmall_blue_32.svg"/&gt;&lt;/td&gt;&lt;td width="19"&gt;&lt;img src=":/matching/resource/icons/arrows_blue_11x32.svg"/&gt;&lt;/td&gt;&lt;td width="52"&gt;&lt;img src=":/matching/resource/icons/tooltipimagelarge_blue_32.svg"/&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/p&gt;&lt;p style="margin: 7 6 0 8;"&gt;&lt;b&gt;Anisotropic scaling:&lt;/b&gt; The size of the model is scaled by varying degrees in all directions to locate objects in the search images.&lt;/p&gt;&lt;p style="margin: 5 6 0 8;"&gt;&lt;table border="0" cellpadding="0" cellspacing="0"&gt;&lt;tr&gt;&lt;td width="40"&gt;&lt;img src=":/matching/resource/icons/tooltipimagesmall_blue_32.svg"/&gt;&lt;/td&gt;&lt;td width="19"&gt;&lt;img src=":/matching/resource/icons/arrows_blue_11x32.svg"/&gt;&lt;/td&gt;&lt;td width="52"&gt;&lt;img src=":/matching/resource/icons/tooltipimageovalh_blue_32.svg"/&gt;&lt;/td&gt;&lt;td width="40"&gt;&lt;img src=":/matching/resource/icons/tooltipimagesmall_blue_32.svg"/&gt;&lt;/td&gt;&lt;td width="19"&gt;&lt;img src=":/matching/resource/icons/arrows_blue_11x32.svg"/&gt;&lt;/td&gt;&lt;td width="52"&gt;&lt;img src=":/matching/resource/icons/tooltipimageovalw_blue_32.svg"/&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Min. vertical</source>
+        <translation>Min. vertical</translation>
+    </message>
+    <message>
+        <source>Min. horizontal</source>
+        <translation>Min. horizontal</translation>
+    </message>
+    <message>
+        <source>Max. vertical</source>
+        <translation>Max. vertical</translation>
+    </message>
+    <message>
+        <source>Max. horizontal</source>
+        <translation>Max. horizontal</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Minimum relative scaling factor in vertical direction.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Minimum relative scaling factor in vertical direction.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Minimum relative scaling factor in horizontal direction.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Minimum relative scaling factor in horizontal direction.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Maximum relative scaling factor in vertical direction.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Maximum relative scaling factor in vertical direction.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Maximum relative scaling factor in horizontal direction.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Maximum relative scaling factor in horizontal direction.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Horizontal and vertical scaling are tied together to ensure uniform scaling.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Horizontal and vertical scaling are tied together to ensure uniform scaling.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Specify the polarity of the edges in the image.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;b&gt;Polarity:&lt;/b&gt; Specify whether edges in patterns must have the same polarity as edges in the model.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style="margin: 0 6 0 8;"&gt;&lt;span style=" font-size:12pt; font-weight:600;"&gt;Polarity explained&lt;/span&gt;&lt;/p&gt;&lt;p style="margin: 7 6 0 8;"&gt;Same polarity as template.&lt;/p&gt;&lt;p style="margin: 5 6 0 8;"&gt;&lt;table border="0" cellpadding="0" cellspacing="0"&gt;&lt;tr&gt;&lt;td width="40"&gt;&lt;img src=":/matching/resource/icons/tooltip_polarity_same_polarity.svg"/&gt;&lt;/td&gt;&lt;td width="19"&gt;&lt;img src=":/matching/resource/icons/arrows_blue_11x32.svg"/&gt;&lt;/td&gt;&lt;td width="46"&gt;&lt;img src=":/matching/resource/icons/tooltip_polarity_same_polarity.svg"/&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/p&gt;&lt;p style="margin: 7 6 0 8;"&gt;Same polarity as template or globally inverted.&lt;/p&gt;&lt;p style="margin: 5 6 0 8;"&gt;&lt;table border="0" cellpadding="0" cellspacing="0"&gt;&lt;tr&gt;&lt;td width="40"&gt;&lt;img src=":/matching/resource/icons/tooltip_polarity_same_polarity.svg"/&gt;&lt;/td&gt;&lt;td width="19"&gt;&lt;img src=":/matching/resource/icons/arrows_blue_11x32.svg"/&gt;&lt;/td&gt;&lt;td width="46"&gt;&lt;img src=":/matching/resource/icons/tooltip_polarity_same_polarity.svg"/&gt;&lt;/td&gt;&lt;td width="19"&gt;&lt;/td&gt;&lt;td width="46"&gt;&lt;img src=":/matching/resource/icons/tooltip_polarity_inverted.svg"/&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/p&gt;&lt;p style="margin: 7 6 0 8;"&gt;Ignore contrast of individual edges.&lt;/p&gt;&lt;p style="margin: 5 6 0 8;"&gt;&lt;table border="0" cellpadding="0" cellspacing="0"&gt;&lt;tr&gt;&lt;td width="40"&gt;&lt;img src=":/matching/resource/icons/tooltip_polarity_same_polarity.svg"/&gt;&lt;/td&gt;&lt;td width="19"&gt;&lt;img src=":/matching/resource/icons/arrows_blue_11x32.svg"/&gt;&lt;/td&gt;&lt;td width="46"&gt;&lt;img src=":/matching/resource/icons/tooltip_polarity_same_polarity.svg"/&gt;&lt;/td&gt;&lt;td width="19"&gt;&lt;/td&gt;&lt;td width="46"&gt;&lt;img src=":/matching/resource/icons/tooltip_polarity_inverted.svg"/&gt;&lt;/td&gt;&lt;td width="19"&gt;&lt;/td&gt;&lt;td width="46"&gt;&lt;img src=":/matching/resource/icons/tooltip_polarity_gradient.svg"/&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style="margin: 0 6 0 8;"&gt;&lt;span style=" font-size:12pt; font-weight:600;"&gt;Polarity Explained&lt;/span&gt;&lt;/p&gt;&lt;p style="margin: 7 6 0 8;"&gt;Polarity of model and pattern is identical.&lt;/p&gt;&lt;p style="margin: 5 6 0 8;"&gt;&lt;table border="0" cellpadding="0" cellspacing="0"&gt;&lt;tr&gt;&lt;td width="40"&gt;&lt;img src=":/matching/resource/icons/tooltip_polarity_same_polarity.svg"/&gt;&lt;/td&gt;&lt;td width="19"&gt;&lt;img src=":/matching/resource/icons/arrows_blue_11x32.svg"/&gt;&lt;/td&gt;&lt;td width="46"&gt;&lt;img src=":/matching/resource/icons/tooltip_polarity_same_polarity.svg"/&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/p&gt;&lt;p style="margin: 7 6 0 8;"&gt;Polarity of model and pattern is identical or inverted.&lt;/p&gt;&lt;p style="margin: 5 6 0 8;"&gt;&lt;table border="0" cellpadding="0" cellspacing="0"&gt;&lt;tr&gt;&lt;td width="40"&gt;&lt;img src=":/matching/resource/icons/tooltip_polarity_same_polarity.svg"/&gt;&lt;/td&gt;&lt;td width="19"&gt;&lt;img src=":/matching/resource/icons/arrows_blue_11x32.svg"/&gt;&lt;/td&gt;&lt;td width="46"&gt;&lt;img src=":/matching/resource/icons/tooltip_polarity_same_polarity.svg"/&gt;&lt;/td&gt;&lt;td width="19"&gt;&lt;/td&gt;&lt;td width="46"&gt;&lt;img src=":/matching/resource/icons/tooltip_polarity_inverted.svg"/&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/p&gt;&lt;p style="margin: 7 6 0 8;"&gt;Polarity is ignored. Edges of any polarity are detected.&lt;/p&gt;&lt;p style="margin: 5 6 0 8;"&gt;&lt;table border="0" cellpadding="0" cellspacing="0"&gt;&lt;tr&gt;&lt;td width="40"&gt;&lt;img src=":/matching/resource/icons/tooltip_polarity_same_polarity.svg"/&gt;&lt;/td&gt;&lt;td width="19"&gt;&lt;img src=":/matching/resource/icons/arrows_blue_11x32.svg"/&gt;&lt;/td&gt;&lt;td width="46"&gt;&lt;img src=":/matching/resource/icons/tooltip_polarity_same_polarity.svg"/&gt;&lt;/td&gt;&lt;td width="19"&gt;&lt;/td&gt;&lt;td width="46"&gt;&lt;img src=":/matching/resource/icons/tooltip_polarity_inverted.svg"/&gt;&lt;/td&gt;&lt;td width="19"&gt;&lt;/td&gt;&lt;td width="46"&gt;&lt;img src=":/matching/resource/icons/tooltip_polarity_gradient.svg"/&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Search Angle: Specify the orientation relative to the template image.</source>
+        <translation>&lt;b&gt;Detection angle:&lt;/b&gt; Specify the angle by which patterns are allowed to rotate from the model while still being detected.</translation>
+    </message>
+    <message>
+        <source>Target</source>
+        <translation>Target</translation>
+    </message>
+    <message>
+        <source>Tolerance</source>
+        <translation>Tolerance</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Accepted search angle relative to the template image in degrees.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Angle in degrees by which patterns are allowed to rotate from the model.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Accepted search angle tolerance relative to the template image in degrees.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Tolerance of the target angle in degrees.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Execution Settings</source>
+        <translation>Execution Settings</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Specify the maximum number of matching patterns to be found, a minimum score for an object to be considered a matching pattern, and a timeout after which execution is stopped. These options are available after clicking the &lt;span style=" font-weight:600;"&gt;Teach &lt;/span&gt;button.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Specify the maximum number of matches to be found, a minimum score for an object to be considered a match, and a timeout after which execution is stopped. These options are available after clicking the &lt;span style=" font-weight:600;"&gt;Teach &lt;/span&gt;button.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Matches</source>
+        <translation>Matches</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Maximum number of matching patterns to be found.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Maximum number of matches to be found.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Search for unlimited number of matches.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Search for unlimited number of matches.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Unlimited</source>
+        <translation>Unlimited</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Score</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Measure of similarity between the model and the object located in the seatch images in a range from 0.0 to 1.0.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Measure of similarity between the model and the object located in the search images in a range from 0.0 to 1.0.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Timeout</source>
+        <translation>Timeout</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Period of time in seconds after which execution of the Lumet is stopped.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Period of time in seconds after which execution of the Lumet is stopped.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;No timeout to automatically stop Lumet execution.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;If enabled, Lumet execution won't stop automatically after a specified timeout.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>No timeout</source>
+        <translation>No timeout</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Use Polarity</source>
+        <translation>Identical</translation>
+    </message>
+    <message>
+        <source>Ignore Global Polarity</source>
+        <translation>Identical and inverted</translation>
+    </message>
+    <message>
+        <source>Ignore Local Polarity</source>
+        <translation>Ignore polarity</translation>
+    </message>
+    <message>
+        <source>No scaling</source>
+        <translation>No scaling</translation>
+    </message>
+    <message>
+        <source>Isotropic scaling</source>
+        <translation>Isotropic scaling</translation>
+    </message>
+    <message>
+        <source>Anisotropic scaling</source>
+        <translation>Anisotropic scaling</translation>
+    </message>
+    <message>
+        <source>No model has been taught yet.</source>
+        <translation>No model has been taught yet.</translation>
+    </message>
+    <message>
+        <source>Teaching was completed successfully.</source>
+        <translation>Teaching was successful.</translation>
+    </message>
+    <message>
+        <source>Changes have been made that require teaching. To teach the new model, click the &lt;b&gt;Teach&lt;/b&gt; button.</source>
+        <translation>Changes have been made that require teaching. To teach the new model, click the &lt;b&gt;Teach&lt;/b&gt; button.</translation>
+    </message>
+    <message>
+        <source>You have loaded an image but haven't marked any pixels.</source>
+        <translation>You have added an image but haven't marked any pixels.</translation>
+    </message>
+    <message>
+        <source>Teaching canceled.</source>
+        <translation>Teaching canceled.</translation>
+    </message>
+    <message>
+        <source>Teaching failed.</source>
+        <translation>Teaching failed.</translation>
+    </message>
+    <message>
+        <source>The image and/or the markings are different from the model currently trained. To create a model with the current settings, click the &lt;b&gt;Teach&lt;/b&gt; button.</source>
+        <translation>The image and/or the markings are different from the model taught. To create a model with the current settings, click the &lt;b&gt;Teach&lt;/b&gt; button.</translation>
+    </message>
+    <message>
+        <source>Please grab a live image or read an image from disk first.</source>
+        <translation>Grab a live image, or open an image file from disk.</translation>
+    </message>
+    <message>
+        <source>Please select a region first.</source>
+        <translation>Select a region first.</translation>
+    </message>
+    <message>
+        <source>Could not open the image file %1</source>
+        <translation>Couldn't open image file: %1</translation>
+    </message>
+    <message>
+        <source>Open Image</source>
+        <comment>file dialog title</comment>
+        <translation>Open Image</translation>
+    </message>
+    <message>
+        <source>Image Files (*.png *.jpg *.bmp)</source>
+        <comment>file dialog: supported extensions</comment>
+        <translation>Image Files (*.png *.jpg *.bmp)</translation>
     </message>
 </context>
 <context>
@@ -1198,6 +1461,21 @@ File: %1</translation>
         <source>&lt;chaptername&gt;</source>
         <comment>set the KDQ mapid as 'translation' here</comment>
         <translation>vantixLumetTemplateMatching</translation>
+    </message>
+    <message>
+        <source>Template Matching Basic</source>
+        <comment>title of this tool as used in message boxes</comment>
+        <translation>Template Matching Basic</translation>
+    </message>
+    <message>
+        <source>How to Use the Template Matching Basic Lumet</source>
+        <comment>header of tool how</comment>
+        <translation>How to Use the Template Matching Basic Lumet</translation>
+    </message>
+    <message>
+        <source>1. Click the &lt;b&gt;Single Shot&lt;/b&gt; button to grab an image (recipe must be running) or the &lt;b&gt;Open Image&lt;/b&gt; button to open an existing image.&lt;br&gt;2. Mark the contours of an object in the image to define a pattern matching model.&lt;br&gt;3. Click the &lt;b&gt;Teach&lt;/b&gt; button to teach the model. &lt;br&gt;4. If required, set the reference point manually.&lt;br&gt;5. Use the model on some test images and inspect the results in the pin data view.&lt;br&gt;6. If necessary, adjust the template settings to improve the results.</source>
+        <comment>text of tool howto</comment>
+        <translation>1. Click the &lt;b&gt;Single Shot&lt;/b&gt; button to grab an image (recipe must be running) or the &lt;b&gt;Open Image&lt;/b&gt; button to open an existing image.&lt;br&gt;2. Mark the desired region in the image to define a template matching model.&lt;br&gt;3. Click the &lt;b&gt;Teach&lt;/b&gt; button to teach the model. &lt;br&gt;4. If required, set the reference point manually.&lt;br&gt;5. Use the model on some test images and inspect the results in the pin data view.&lt;br&gt;6. If necessary, adjust the model settings to improve the results.</translation>
     </message>
 </context>
 <context>

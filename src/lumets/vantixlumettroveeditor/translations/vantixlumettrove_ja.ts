@@ -913,6 +913,21 @@ File: %1</source>
         <comment>set the KDQ mapid as 'translation' here</comment>
         <translation>vantixLumetGeometricPatternMatching</translation>
     </message>
+    <message>
+        <source>Geometric Pattern Matching Basic</source>
+        <comment>title of this tool as used in message boxes</comment>
+        <translation>幾何パターンマッチング Basic</translation>
+    </message>
+    <message>
+        <source>How to Use the Geometric Pattern Matching Basic Lumet</source>
+        <comment>header of tool how</comment>
+        <translation>幾何パターンマッチング Basic Lumet の使い方</translation>
+    </message>
+    <message>
+        <source>1. Click the &lt;b&gt;Single Shot&lt;/b&gt; button to grab an image (recipe must be running) or the &lt;b&gt;Open Image&lt;/b&gt; button to open an existing image.&lt;br&gt;2. Mark the contours of an object in the image to define a pattern matching model.&lt;br&gt;3. Click the &lt;b&gt;Teach&lt;/b&gt; button to teach the model. &lt;br&gt;4. If required, set the reference point manually.&lt;br&gt;5. Use the model on some test images and inspect the results in the pin data view.&lt;br&gt;6. If necessary, adjust the template settings to improve the results.</source>
+        <comment>text of tool howto</comment>
+        <translation>1. &lt;b&gt;単一ショット&lt;/b&gt;ボタンをクリックして画像を取得するか（レシピの実行中のみ）、&lt;b&gt;画像を開く&lt;/b&gt;ボタンをクリックして既存の画像を開きます。&lt;br&gt;2. 画像内で物体の輪郭をマークして、パターンマッチングモデルを定義します。&lt;br&gt;3. &lt;b&gt;ティーチ&lt;/b&gt;ボタンをクリックしてモデルをティーチします。&lt;br&gt;4. 必要に応じて、参照点を手動で設定します。&lt;br&gt;5. いくつかのテスト画像でモデルを使い、ピンデータビューで結果を確認します。&lt;br&gt;6. 必要に応じて、モデル設定を調整して結果を改善します。</translation>
+    </message>
 </context>
 <context>
     <name>Plugin::VantixLumetTroveCompanion::GeometricPatternMatchingEditorPro</name>
@@ -920,6 +935,254 @@ File: %1</source>
         <source>&lt;chaptername&gt;</source>
         <comment>set the KDQ mapid as 'translation' here</comment>
         <translation>vantixLumetGeometricPatternMatching</translation>
+    </message>
+    <message>
+        <source>Geometric Pattern Matching Pro</source>
+        <comment>title of this tool as used in message boxes</comment>
+        <translation>幾何パターンマッチング Pro</translation>
+    </message>
+    <message>
+        <source>How to Use the Geometric Pattern Matching Pro Lumet</source>
+        <comment>header of tool how</comment>
+        <translation>幾何パターンマッチング Pro Lumet の使い方</translation>
+    </message>
+    <message>
+        <source>1. Click the &lt;b&gt;Single Shot&lt;/b&gt; button to grab an image (recipe must be running) or the &lt;b&gt;Open Image&lt;/b&gt; button to open an existing image.&lt;br&gt;2. Mark the contours of an object in the image to define a pattern matching model.&lt;br&gt;3. Click the &lt;b&gt;Teach&lt;/b&gt; button to teach the model. &lt;br&gt;4. If required, set the reference point manually.&lt;br&gt;5. Use the model on some test images and inspect the results in the pin data view.&lt;br&gt;6. If necessary, adjust the template settings to improve the results.</source>
+        <comment>text of tool howto</comment>
+        <translation>1. &lt;b&gt;単一ショット&lt;/b&gt;ボタンをクリックして画像を取得するか（レシピの実行中のみ）、&lt;b&gt;画像を開く&lt;/b&gt;ボタンをクリックして既存の画像を開きます。&lt;br&gt;2. 画像内で物体の輪郭をマークして、パターンマッチングモデルを定義します。&lt;br&gt;3. &lt;b&gt;ティーチ&lt;/b&gt;ボタンをクリックしてモデルをティーチします。&lt;br&gt;4. 必要に応じて、参照点を手動で設定します。&lt;br&gt;5. いくつかのテスト画像でモデルを使い、ピンデータビューで結果を確認します。&lt;br&gt;6. 必要に応じて、モデル設定を調整して結果を改善します。</translation>
+    </message>
+</context>
+<context>
+    <name>Plugin::VantixLumetTroveCompanion::MatchingEditorBase</name>
+    <message>
+        <source>Edge visualization</source>
+        <translation>エッジの表示</translation>
+    </message>
+    <message>
+        <source>Model Settings</source>
+        <translation>モデル設定</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Using the contrast setting you can adjust which edges will constitute the model: a high contrast selects only strong edges whereas a low contrast also takes the weak edges.&lt;br/&gt;Different colors are available for visualizing the edges found in the template image. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;コントラストの設定で、モデルを構成するエッジを調整できます。コントラストを高くすると強いエッジだけが、低くすると弱いエッジも選ばれます。&lt;br/&gt;テンプレート画像で見つかったエッジは、さまざまな色で表示できます。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>コントラスト</translation>
+    </message>
+    <message>
+        <source>Contrast refers to the difference in gray values at the edges of the object.</source>
+        <translation>コントラストとは、物体のエッジにおける濃淡値の差です。</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Use &lt;b&gt;Auto&lt;/b&gt; to automatically estimate a suitable contrast for the current template image.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;自動&lt;/b&gt;を使うと、現在のテンプレート画像に適したコントラストが自動的に推定されます。&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>自動</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;The scaling options define the tolerance in size between the model and the objects located in the search images.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;b&gt;スケーリング：&lt;/b&gt;モデルと検索画像内で見つかる物体とのサイズの許容差を指定します。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style="margin: 0 6 0 8;"&gt;&lt;span style=" font-size:12pt; font-weight:600;"&gt;Scaling explained&lt;/span&gt;&lt;/p&gt;&lt;p style="margin: 7 6 0 8;"&gt;&lt;b&gt;No scaling:&lt;/b&gt; The objects located in the search images must have the same size as the model.&lt;/p&gt;&lt;p style="margin: 5 6 0 8;"&gt;&lt;table border="0" cellpadding="0" cellspacing="0"&gt;&lt;tr&gt;&lt;td width="40"&gt;&lt;img src=":/matching/resource/icons/tooltipimagesmall_blue_32.svg"/&gt;&lt;/td&gt;&lt;td width="19"&gt;&lt;img src=":/matching/resource/icons/arrows_blue_11x32.svg"/&gt;&lt;/td&gt;&lt;td width="52"&gt;&lt;img src=":/matching/resource/icons/tooltipimagesmall_blue_32.svg"/&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/p&gt;&lt;p style="margin: 7 6 0 8;"&gt;&lt;b&gt;Isotrop scaling:&lt;/b&gt; The size of the model is scaled uniformly in all directions to locate objects in the search images.&lt;/p&gt;&lt;p style="margin: 5 6 0 8;"&gt;&lt;table border="0" cellpadding="0" cellspacing="0"&gt;&lt;tr&gt;&lt;td width="40"&gt;&lt;img src=":/matching/resource/icons/tooltipimagesmall_blue_32.svg"/&gt;&lt;/td&gt;&lt;td width="19"&gt;&lt;img src=":/matching/resource/icons/arrows_blue_11x32.svg"/&gt;&lt;/td&gt;&lt;td width="52"&gt;&lt;img src=":/matching/resource/icons/tooltipimagelarge_blue_32.svg"/&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/p&gt;&lt;p style="margin: 7 6 0 8;"&gt;&lt;b&gt;Anisotrop scaling:&lt;/b&gt; The size of the model is scaled by varying degrees in all directions to locate objects in the search images.&lt;/p&gt;&lt;p style="margin: 5 6 0 8;"&gt;&lt;table border="0" cellpadding="0" cellspacing="0"&gt;&lt;tr&gt;&lt;td width="40"&gt;&lt;img src=":/matching/resource/icons/tooltipimagesmall_blue_32.svg"/&gt;&lt;/td&gt;&lt;td width="19"&gt;&lt;img src=":/matching/resource/icons/arrows_blue_11x32.svg"/&gt;&lt;/td&gt;&lt;td width="52"&gt;&lt;img src=":/matching/resource/icons/tooltipimageovalh_blue_32.svg"/&gt;&lt;/td&gt;&lt;td width="40"&gt;&lt;img src=":/matching/resource/icons/tooltipimagesmall_blue_32.svg"/&gt;&lt;/td&gt;&lt;td width="19"&gt;&lt;img src=":/matching/resource/icons/arrows_blue_11x32.svg"/&gt;&lt;/td&gt;&lt;td width="52"&gt;&lt;img src=":/matching/resource/icons/tooltipimageovalw_blue_32.svg"/&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style="margin: 0 6 0 8;"&gt;&lt;span style=" font-size:12pt; font-weight:600;"&gt;スケーリングの説明&lt;/span&gt;&lt;/p&gt;&lt;p style="margin: 7 6 0 8;"&gt;&lt;b&gt;スケーリングなし：&lt;/b&gt;検索画像内の物体は、モデルと同じサイズでなければ見つかりません。&lt;/p&gt;&lt;p style="margin: 5 6 0 8;"&gt;&lt;table border="0" cellpadding="0" cellspacing="0"&gt;&lt;tr&gt;&lt;td width="40"&gt;&lt;img src=":/matching/resource/icons/tooltipimagesmall_blue_32.svg"/&gt;&lt;/td&gt;&lt;td width="19"&gt;&lt;img src=":/matching/resource/icons/arrows_blue_11x32.svg"/&gt;&lt;/td&gt;&lt;td width="52"&gt;&lt;img src=":/matching/resource/icons/tooltipimagesmall_blue_32.svg"/&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/p&gt;&lt;p style="margin: 7 6 0 8;"&gt;&lt;b&gt;等方スケーリング：&lt;/b&gt;モデルのサイズをすべての方向に均等に拡大縮小して、検索画像内の物体を探します。&lt;/p&gt;&lt;p style="margin: 5 6 0 8;"&gt;&lt;table border="0" cellpadding="0" cellspacing="0"&gt;&lt;tr&gt;&lt;td width="40"&gt;&lt;img src=":/matching/resource/icons/tooltipimagesmall_blue_32.svg"/&gt;&lt;/td&gt;&lt;td width="19"&gt;&lt;img src=":/matching/resource/icons/arrows_blue_11x32.svg"/&gt;&lt;/td&gt;&lt;td width="52"&gt;&lt;img src=":/matching/resource/icons/tooltipimagelarge_blue_32.svg"/&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/p&gt;&lt;p style="margin: 7 6 0 8;"&gt;&lt;b&gt;異方スケーリング：&lt;/b&gt;モデルのサイズを方向ごとに異なる比率で拡大縮小して、検索画像内の物体を探します。&lt;/p&gt;&lt;p style="margin: 5 6 0 8;"&gt;&lt;table border="0" cellpadding="0" cellspacing="0"&gt;&lt;tr&gt;&lt;td width="40"&gt;&lt;img src=":/matching/resource/icons/tooltipimagesmall_blue_32.svg"/&gt;&lt;/td&gt;&lt;td width="19"&gt;&lt;img src=":/matching/resource/icons/arrows_blue_11x32.svg"/&gt;&lt;/td&gt;&lt;td width="52"&gt;&lt;img src=":/matching/resource/icons/tooltipimageovalh_blue_32.svg"/&gt;&lt;/td&gt;&lt;td width="40"&gt;&lt;img src=":/matching/resource/icons/tooltipimagesmall_blue_32.svg"/&gt;&lt;/td&gt;&lt;td width="19"&gt;&lt;img src=":/matching/resource/icons/arrows_blue_11x32.svg"/&gt;&lt;/td&gt;&lt;td width="52"&gt;&lt;img src=":/matching/resource/icons/tooltipimageovalw_blue_32.svg"/&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Min. vertical</source>
+        <translation>最小 垂直</translation>
+    </message>
+    <message>
+        <source>Min. horizontal</source>
+        <translation>最小 水平</translation>
+    </message>
+    <message>
+        <source>Max. vertical</source>
+        <translation>最大 垂直</translation>
+    </message>
+    <message>
+        <source>Max. horizontal</source>
+        <translation>最大 水平</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Minimum relative scaling factor in vertical direction.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;垂直方向の最小相対スケール係数。&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Minimum relative scaling factor in horizontal direction.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;水平方向の最小相対スケール係数。&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Maximum relative scaling factor in vertical direction.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;垂直方向の最大相対スケール係数。&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Maximum relative scaling factor in horizontal direction.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;水平方向の最大相対スケール係数。&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Horizontal and vertical scaling are tied together to ensure uniform scaling.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;均等なスケーリングになるよう、水平と垂直のスケーリングは連動しています。&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Specify the polarity of the edges in the image.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;b&gt;極性：&lt;/b&gt;パターンのエッジがモデルのエッジと同じ極性でなければならないかを指定します。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style="margin: 0 6 0 8;"&gt;&lt;span style=" font-size:12pt; font-weight:600;"&gt;Polarity explained&lt;/span&gt;&lt;/p&gt;&lt;p style="margin: 7 6 0 8;"&gt;Same polarity as template.&lt;/p&gt;&lt;p style="margin: 5 6 0 8;"&gt;&lt;table border="0" cellpadding="0" cellspacing="0"&gt;&lt;tr&gt;&lt;td width="40"&gt;&lt;img src=":/matching/resource/icons/tooltip_polarity_same_polarity.svg"/&gt;&lt;/td&gt;&lt;td width="19"&gt;&lt;img src=":/matching/resource/icons/arrows_blue_11x32.svg"/&gt;&lt;/td&gt;&lt;td width="46"&gt;&lt;img src=":/matching/resource/icons/tooltip_polarity_same_polarity.svg"/&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/p&gt;&lt;p style="margin: 7 6 0 8;"&gt;Same polarity as template or globally inverted.&lt;/p&gt;&lt;p style="margin: 5 6 0 8;"&gt;&lt;table border="0" cellpadding="0" cellspacing="0"&gt;&lt;tr&gt;&lt;td width="40"&gt;&lt;img src=":/matching/resource/icons/tooltip_polarity_same_polarity.svg"/&gt;&lt;/td&gt;&lt;td width="19"&gt;&lt;img src=":/matching/resource/icons/arrows_blue_11x32.svg"/&gt;&lt;/td&gt;&lt;td width="46"&gt;&lt;img src=":/matching/resource/icons/tooltip_polarity_same_polarity.svg"/&gt;&lt;/td&gt;&lt;td width="19"&gt;&lt;/td&gt;&lt;td width="46"&gt;&lt;img src=":/matching/resource/icons/tooltip_polarity_inverted.svg"/&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/p&gt;&lt;p style="margin: 7 6 0 8;"&gt;Ignore contrast of individual edges.&lt;/p&gt;&lt;p style="margin: 5 6 0 8;"&gt;&lt;table border="0" cellpadding="0" cellspacing="0"&gt;&lt;tr&gt;&lt;td width="40"&gt;&lt;img src=":/matching/resource/icons/tooltip_polarity_same_polarity.svg"/&gt;&lt;/td&gt;&lt;td width="19"&gt;&lt;img src=":/matching/resource/icons/arrows_blue_11x32.svg"/&gt;&lt;/td&gt;&lt;td width="46"&gt;&lt;img src=":/matching/resource/icons/tooltip_polarity_same_polarity.svg"/&gt;&lt;/td&gt;&lt;td width="19"&gt;&lt;/td&gt;&lt;td width="46"&gt;&lt;img src=":/matching/resource/icons/tooltip_polarity_inverted.svg"/&gt;&lt;/td&gt;&lt;td width="19"&gt;&lt;/td&gt;&lt;td width="46"&gt;&lt;img src=":/matching/resource/icons/tooltip_polarity_gradient.svg"/&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style="margin: 0 6 0 8;"&gt;&lt;span style=" font-size:12pt; font-weight:600;"&gt;極性の説明&lt;/span&gt;&lt;/p&gt;&lt;p style="margin: 7 6 0 8;"&gt;モデルとパターンの極性が同じです。&lt;/p&gt;&lt;p style="margin: 5 6 0 8;"&gt;&lt;table border="0" cellpadding="0" cellspacing="0"&gt;&lt;tr&gt;&lt;td width="40"&gt;&lt;img src=":/matching/resource/icons/tooltip_polarity_same_polarity.svg"/&gt;&lt;/td&gt;&lt;td width="19"&gt;&lt;img src=":/matching/resource/icons/arrows_blue_11x32.svg"/&gt;&lt;/td&gt;&lt;td width="46"&gt;&lt;img src=":/matching/resource/icons/tooltip_polarity_same_polarity.svg"/&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/p&gt;&lt;p style="margin: 7 6 0 8;"&gt;モデルとパターンの極性が同じか反転しています。&lt;/p&gt;&lt;p style="margin: 5 6 0 8;"&gt;&lt;table border="0" cellpadding="0" cellspacing="0"&gt;&lt;tr&gt;&lt;td width="40"&gt;&lt;img src=":/matching/resource/icons/tooltip_polarity_same_polarity.svg"/&gt;&lt;/td&gt;&lt;td width="19"&gt;&lt;img src=":/matching/resource/icons/arrows_blue_11x32.svg"/&gt;&lt;/td&gt;&lt;td width="46"&gt;&lt;img src=":/matching/resource/icons/tooltip_polarity_same_polarity.svg"/&gt;&lt;/td&gt;&lt;td width="19"&gt;&lt;/td&gt;&lt;td width="46"&gt;&lt;img src=":/matching/resource/icons/tooltip_polarity_inverted.svg"/&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/p&gt;&lt;p style="margin: 7 6 0 8;"&gt;極性は無視されます。どの極性のエッジも検出されます。&lt;/p&gt;&lt;p style="margin: 5 6 0 8;"&gt;&lt;table border="0" cellpadding="0" cellspacing="0"&gt;&lt;tr&gt;&lt;td width="40"&gt;&lt;img src=":/matching/resource/icons/tooltip_polarity_same_polarity.svg"/&gt;&lt;/td&gt;&lt;td width="19"&gt;&lt;img src=":/matching/resource/icons/arrows_blue_11x32.svg"/&gt;&lt;/td&gt;&lt;td width="46"&gt;&lt;img src=":/matching/resource/icons/tooltip_polarity_same_polarity.svg"/&gt;&lt;/td&gt;&lt;td width="19"&gt;&lt;/td&gt;&lt;td width="46"&gt;&lt;img src=":/matching/resource/icons/tooltip_polarity_inverted.svg"/&gt;&lt;/td&gt;&lt;td width="19"&gt;&lt;/td&gt;&lt;td width="46"&gt;&lt;img src=":/matching/resource/icons/tooltip_polarity_gradient.svg"/&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Search Angle: Specify the orientation relative to the template image.</source>
+        <translation>&lt;b&gt;検出角度：&lt;/b&gt;パターンがモデルからどれだけ回転しても検出されるかを角度で指定します。</translation>
+    </message>
+    <message>
+        <source>Target</source>
+        <translation>目標</translation>
+    </message>
+    <message>
+        <source>Tolerance</source>
+        <translation>許容差</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Accepted search angle relative to the template image in degrees.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;パターンがモデルから回転してよい角度（度）。&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Accepted search angle tolerance relative to the template image in degrees.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;目標角度の許容差（度）。&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Execution Settings</source>
+        <translation>実行設定</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Specify the maximum number of matching patterns to be found, a minimum score for an object to be considered a matching pattern, and a timeout after which execution is stopped. These options are available after clicking the &lt;span style=" font-weight:600;"&gt;Teach &lt;/span&gt;button.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;検出するマッチの最大数、物体をマッチとみなす最小スコア、実行を停止するタイムアウトを指定します。これらのオプションは&lt;span style=" font-weight:600;"&gt;ティーチ&lt;/span&gt;ボタンをクリックした後に使用できます。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Matches</source>
+        <translation>マッチ数</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Maximum number of matching patterns to be found.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;検出するマッチの最大数。&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Search for unlimited number of matches.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;マッチを無制限に検索します。&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Unlimited</source>
+        <translation>無制限</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>スコア</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Measure of similarity between the model and the object located in the seatch images in a range from 0.0 to 1.0.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;モデルと検索画像内で見つかった物体との類似度（0.0～1.0）。&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Timeout</source>
+        <translation>タイムアウト</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Period of time in seconds after which execution of the Lumet is stopped.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Lumet の実行を停止するまでの時間（秒）。&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;No timeout to automatically stop Lumet execution.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;有効にすると、Lumet の実行は指定したタイムアウト後に自動停止しません。&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>No timeout</source>
+        <translation>タイムアウトなし</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Use Polarity</source>
+        <translation>同一</translation>
+    </message>
+    <message>
+        <source>Ignore Global Polarity</source>
+        <translation>同一および反転</translation>
+    </message>
+    <message>
+        <source>Ignore Local Polarity</source>
+        <translation>極性を無視</translation>
+    </message>
+    <message>
+        <source>No scaling</source>
+        <translation>スケーリングなし</translation>
+    </message>
+    <message>
+        <source>Isotropic scaling</source>
+        <translation>等方スケーリング</translation>
+    </message>
+    <message>
+        <source>Anisotropic scaling</source>
+        <translation>異方スケーリング</translation>
+    </message>
+    <message>
+        <source>No model has been taught yet.</source>
+        <translation>モデルはまだティーチされていません。</translation>
+    </message>
+    <message>
+        <source>Teaching was completed successfully.</source>
+        <translation>ティーチが正常に完了しました。</translation>
+    </message>
+    <message>
+        <source>Changes have been made that require teaching. To teach the new model, click the &lt;b&gt;Teach&lt;/b&gt; button.</source>
+        <translation>ティーチが必要な変更があります。新しいモデルをティーチするには、&lt;b&gt;ティーチ&lt;/b&gt;ボタンをクリックしてください。</translation>
+    </message>
+    <message>
+        <source>You have loaded an image but haven't marked any pixels.</source>
+        <translation>画像を読み込みましたが、ピクセルがマークされていません。</translation>
+    </message>
+    <message>
+        <source>Teaching canceled.</source>
+        <translation>ティーチがキャンセルされました。</translation>
+    </message>
+    <message>
+        <source>Teaching failed.</source>
+        <translation>ティーチに失敗しました。</translation>
+    </message>
+    <message>
+        <source>The image and/or the markings are different from the model currently trained. To create a model with the current settings, click the &lt;b&gt;Teach&lt;/b&gt; button.</source>
+        <translation>画像またはマークが、ティーチ済みのモデルと異なります。現在の設定でモデルを作成するには、&lt;b&gt;ティーチ&lt;/b&gt;ボタンをクリックしてください。</translation>
+    </message>
+    <message>
+        <source>Please grab a live image or read an image from disk first.</source>
+        <translation>まずライブ画像を取得するか、ディスクから画像を読み込んでください。</translation>
+    </message>
+    <message>
+        <source>Please select a region first.</source>
+        <translation>まず領域を選択してください。</translation>
+    </message>
+    <message>
+        <source>Could not open the image file %1</source>
+        <translation>画像ファイル %1 を開けませんでした</translation>
+    </message>
+    <message>
+        <source>Open Image</source>
+        <comment>file dialog title</comment>
+        <translation>画像を開く</translation>
+    </message>
+    <message>
+        <source>Image Files (*.png *.jpg *.bmp)</source>
+        <comment>file dialog: supported extensions</comment>
+        <translation>画像ファイル (*.png *.jpg *.bmp)</translation>
     </message>
 </context>
 <context>
@@ -1198,6 +1461,21 @@ File: %1</source>
         <source>&lt;chaptername&gt;</source>
         <comment>set the KDQ mapid as 'translation' here</comment>
         <translation>vantixLumetTemplateMatching</translation>
+    </message>
+    <message>
+        <source>Template Matching Basic</source>
+        <comment>title of this tool as used in message boxes</comment>
+        <translation>テンプレートマッチング Basic</translation>
+    </message>
+    <message>
+        <source>How to Use the Template Matching Basic Lumet</source>
+        <comment>header of tool how</comment>
+        <translation>テンプレートマッチング Basic Lumet の使い方</translation>
+    </message>
+    <message>
+        <source>1. Click the &lt;b&gt;Single Shot&lt;/b&gt; button to grab an image (recipe must be running) or the &lt;b&gt;Open Image&lt;/b&gt; button to open an existing image.&lt;br&gt;2. Mark the contours of an object in the image to define a pattern matching model.&lt;br&gt;3. Click the &lt;b&gt;Teach&lt;/b&gt; button to teach the model. &lt;br&gt;4. If required, set the reference point manually.&lt;br&gt;5. Use the model on some test images and inspect the results in the pin data view.&lt;br&gt;6. If necessary, adjust the template settings to improve the results.</source>
+        <comment>text of tool howto</comment>
+        <translation>1. &lt;b&gt;単一ショット&lt;/b&gt;ボタンをクリックして画像を取得するか（レシピの実行中のみ）、&lt;b&gt;画像を開く&lt;/b&gt;ボタンをクリックして既存の画像を開きます。&lt;br&gt;2. 画像内で物体の輪郭をマークして、テンプレートマッチングモデルを定義します。&lt;br&gt;3. &lt;b&gt;ティーチ&lt;/b&gt;ボタンをクリックしてモデルをティーチします。&lt;br&gt;4. 必要に応じて、参照点を手動で設定します。&lt;br&gt;5. いくつかのテスト画像でモデルを使い、ピンデータビューで結果を確認します。&lt;br&gt;6. 必要に応じて、モデル設定を調整して結果を改善します。</translation>
     </message>
 </context>
 <context>

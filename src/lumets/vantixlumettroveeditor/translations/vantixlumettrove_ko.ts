@@ -913,6 +913,21 @@ File: %1</source>
         <comment>set the KDQ mapid as 'translation' here</comment>
         <translation>vantixLumetGeometricPatternMatching</translation>
     </message>
+    <message>
+        <source>Geometric Pattern Matching Basic</source>
+        <comment>title of this tool as used in message boxes</comment>
+        <translation>기하 패턴 매칭 Basic</translation>
+    </message>
+    <message>
+        <source>How to Use the Geometric Pattern Matching Basic Lumet</source>
+        <comment>header of tool how</comment>
+        <translation>기하 패턴 매칭 Basic Lumet 사용 방법</translation>
+    </message>
+    <message>
+        <source>1. Click the &lt;b&gt;Single Shot&lt;/b&gt; button to grab an image (recipe must be running) or the &lt;b&gt;Open Image&lt;/b&gt; button to open an existing image.&lt;br&gt;2. Mark the contours of an object in the image to define a pattern matching model.&lt;br&gt;3. Click the &lt;b&gt;Teach&lt;/b&gt; button to teach the model. &lt;br&gt;4. If required, set the reference point manually.&lt;br&gt;5. Use the model on some test images and inspect the results in the pin data view.&lt;br&gt;6. If necessary, adjust the template settings to improve the results.</source>
+        <comment>text of tool howto</comment>
+        <translation>1. &lt;b&gt;단일 촬영&lt;/b&gt; 버튼을 클릭하여 이미지를 가져오거나(레시피가 실행 중이어야 함) &lt;b&gt;이미지 열기&lt;/b&gt; 버튼을 클릭하여 기존 이미지를 엽니다.&lt;br&gt;2. 이미지에서 물체의 윤곽을 표시하여 패턴 매칭 모델을 정의합니다.&lt;br&gt;3. &lt;b&gt;티치&lt;/b&gt; 버튼을 클릭하여 모델을 티치합니다.&lt;br&gt;4. 필요하면 참조점을 수동으로 설정합니다.&lt;br&gt;5. 몇 개의 테스트 이미지에 모델을 사용하고 핀 데이터 보기에서 결과를 확인합니다.&lt;br&gt;6. 필요하면 모델 설정을 조정하여 결과를 개선합니다.</translation>
+    </message>
 </context>
 <context>
     <name>Plugin::VantixLumetTroveCompanion::GeometricPatternMatchingEditorPro</name>
@@ -920,6 +935,254 @@ File: %1</source>
         <source>&lt;chaptername&gt;</source>
         <comment>set the KDQ mapid as 'translation' here</comment>
         <translation>vantixLumetGeometricPatternMatching</translation>
+    </message>
+    <message>
+        <source>Geometric Pattern Matching Pro</source>
+        <comment>title of this tool as used in message boxes</comment>
+        <translation>기하 패턴 매칭 Pro</translation>
+    </message>
+    <message>
+        <source>How to Use the Geometric Pattern Matching Pro Lumet</source>
+        <comment>header of tool how</comment>
+        <translation>기하 패턴 매칭 Pro Lumet 사용 방법</translation>
+    </message>
+    <message>
+        <source>1. Click the &lt;b&gt;Single Shot&lt;/b&gt; button to grab an image (recipe must be running) or the &lt;b&gt;Open Image&lt;/b&gt; button to open an existing image.&lt;br&gt;2. Mark the contours of an object in the image to define a pattern matching model.&lt;br&gt;3. Click the &lt;b&gt;Teach&lt;/b&gt; button to teach the model. &lt;br&gt;4. If required, set the reference point manually.&lt;br&gt;5. Use the model on some test images and inspect the results in the pin data view.&lt;br&gt;6. If necessary, adjust the template settings to improve the results.</source>
+        <comment>text of tool howto</comment>
+        <translation>1. &lt;b&gt;단일 촬영&lt;/b&gt; 버튼을 클릭하여 이미지를 가져오거나(레시피가 실행 중이어야 함) &lt;b&gt;이미지 열기&lt;/b&gt; 버튼을 클릭하여 기존 이미지를 엽니다.&lt;br&gt;2. 이미지에서 물체의 윤곽을 표시하여 패턴 매칭 모델을 정의합니다.&lt;br&gt;3. &lt;b&gt;티치&lt;/b&gt; 버튼을 클릭하여 모델을 티치합니다.&lt;br&gt;4. 필요하면 참조점을 수동으로 설정합니다.&lt;br&gt;5. 몇 개의 테스트 이미지에 모델을 사용하고 핀 데이터 보기에서 결과를 확인합니다.&lt;br&gt;6. 필요하면 모델 설정을 조정하여 결과를 개선합니다.</translation>
+    </message>
+</context>
+<context>
+    <name>Plugin::VantixLumetTroveCompanion::MatchingEditorBase</name>
+    <message>
+        <source>Edge visualization</source>
+        <translation>에지 표시</translation>
+    </message>
+    <message>
+        <source>Model Settings</source>
+        <translation>모델 설정</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Using the contrast setting you can adjust which edges will constitute the model: a high contrast selects only strong edges whereas a low contrast also takes the weak edges.&lt;br/&gt;Different colors are available for visualizing the edges found in the template image. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;대비 설정으로 모델을 구성할 에지를 조정할 수 있습니다. 대비가 높으면 강한 에지만, 낮으면 약한 에지도 선택됩니다.&lt;br/&gt;템플릿 이미지에서 찾은 에지는 여러 색으로 표시할 수 있습니다.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>대비</translation>
+    </message>
+    <message>
+        <source>Contrast refers to the difference in gray values at the edges of the object.</source>
+        <translation>대비는 물체 에지에서의 회색조 값 차이를 말합니다.</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Use &lt;b&gt;Auto&lt;/b&gt; to automatically estimate a suitable contrast for the current template image.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;자동&lt;/b&gt;을 사용하면 현재 템플릿 이미지에 알맞은 대비를 자동으로 추정합니다.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>자동</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;The scaling options define the tolerance in size between the model and the objects located in the search images.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;b&gt;스케일링:&lt;/b&gt; 모델과 검색 이미지에서 찾는 물체 사이의 크기 허용 오차를 지정합니다.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style="margin: 0 6 0 8;"&gt;&lt;span style=" font-size:12pt; font-weight:600;"&gt;Scaling explained&lt;/span&gt;&lt;/p&gt;&lt;p style="margin: 7 6 0 8;"&gt;&lt;b&gt;No scaling:&lt;/b&gt; The objects located in the search images must have the same size as the model.&lt;/p&gt;&lt;p style="margin: 5 6 0 8;"&gt;&lt;table border="0" cellpadding="0" cellspacing="0"&gt;&lt;tr&gt;&lt;td width="40"&gt;&lt;img src=":/matching/resource/icons/tooltipimagesmall_blue_32.svg"/&gt;&lt;/td&gt;&lt;td width="19"&gt;&lt;img src=":/matching/resource/icons/arrows_blue_11x32.svg"/&gt;&lt;/td&gt;&lt;td width="52"&gt;&lt;img src=":/matching/resource/icons/tooltipimagesmall_blue_32.svg"/&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/p&gt;&lt;p style="margin: 7 6 0 8;"&gt;&lt;b&gt;Isotrop scaling:&lt;/b&gt; The size of the model is scaled uniformly in all directions to locate objects in the search images.&lt;/p&gt;&lt;p style="margin: 5 6 0 8;"&gt;&lt;table border="0" cellpadding="0" cellspacing="0"&gt;&lt;tr&gt;&lt;td width="40"&gt;&lt;img src=":/matching/resource/icons/tooltipimagesmall_blue_32.svg"/&gt;&lt;/td&gt;&lt;td width="19"&gt;&lt;img src=":/matching/resource/icons/arrows_blue_11x32.svg"/&gt;&lt;/td&gt;&lt;td width="52"&gt;&lt;img src=":/matching/resource/icons/tooltipimagelarge_blue_32.svg"/&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/p&gt;&lt;p style="margin: 7 6 0 8;"&gt;&lt;b&gt;Anisotrop scaling:&lt;/b&gt; The size of the model is scaled by varying degrees in all directions to locate objects in the search images.&lt;/p&gt;&lt;p style="margin: 5 6 0 8;"&gt;&lt;table border="0" cellpadding="0" cellspacing="0"&gt;&lt;tr&gt;&lt;td width="40"&gt;&lt;img src=":/matching/resource/icons/tooltipimagesmall_blue_32.svg"/&gt;&lt;/td&gt;&lt;td width="19"&gt;&lt;img src=":/matching/resource/icons/arrows_blue_11x32.svg"/&gt;&lt;/td&gt;&lt;td width="52"&gt;&lt;img src=":/matching/resource/icons/tooltipimageovalh_blue_32.svg"/&gt;&lt;/td&gt;&lt;td width="40"&gt;&lt;img src=":/matching/resource/icons/tooltipimagesmall_blue_32.svg"/&gt;&lt;/td&gt;&lt;td width="19"&gt;&lt;img src=":/matching/resource/icons/arrows_blue_11x32.svg"/&gt;&lt;/td&gt;&lt;td width="52"&gt;&lt;img src=":/matching/resource/icons/tooltipimageovalw_blue_32.svg"/&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style="margin: 0 6 0 8;"&gt;&lt;span style=" font-size:12pt; font-weight:600;"&gt;스케일링 설명&lt;/span&gt;&lt;/p&gt;&lt;p style="margin: 7 6 0 8;"&gt;&lt;b&gt;스케일링 없음:&lt;/b&gt; 검색 이미지의 물체가 모델과 같은 크기여야 찾을 수 있습니다.&lt;/p&gt;&lt;p style="margin: 5 6 0 8;"&gt;&lt;table border="0" cellpadding="0" cellspacing="0"&gt;&lt;tr&gt;&lt;td width="40"&gt;&lt;img src=":/matching/resource/icons/tooltipimagesmall_blue_32.svg"/&gt;&lt;/td&gt;&lt;td width="19"&gt;&lt;img src=":/matching/resource/icons/arrows_blue_11x32.svg"/&gt;&lt;/td&gt;&lt;td width="52"&gt;&lt;img src=":/matching/resource/icons/tooltipimagesmall_blue_32.svg"/&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/p&gt;&lt;p style="margin: 7 6 0 8;"&gt;&lt;b&gt;등방성 스케일링:&lt;/b&gt; 모델 크기를 모든 방향으로 같은 비율로 조정하여 검색 이미지에서 물체를 찾습니다.&lt;/p&gt;&lt;p style="margin: 5 6 0 8;"&gt;&lt;table border="0" cellpadding="0" cellspacing="0"&gt;&lt;tr&gt;&lt;td width="40"&gt;&lt;img src=":/matching/resource/icons/tooltipimagesmall_blue_32.svg"/&gt;&lt;/td&gt;&lt;td width="19"&gt;&lt;img src=":/matching/resource/icons/arrows_blue_11x32.svg"/&gt;&lt;/td&gt;&lt;td width="52"&gt;&lt;img src=":/matching/resource/icons/tooltipimagelarge_blue_32.svg"/&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/p&gt;&lt;p style="margin: 7 6 0 8;"&gt;&lt;b&gt;이방성 스케일링:&lt;/b&gt; 모델 크기를 방향마다 다른 비율로 조정하여 검색 이미지에서 물체를 찾습니다.&lt;/p&gt;&lt;p style="margin: 5 6 0 8;"&gt;&lt;table border="0" cellpadding="0" cellspacing="0"&gt;&lt;tr&gt;&lt;td width="40"&gt;&lt;img src=":/matching/resource/icons/tooltipimagesmall_blue_32.svg"/&gt;&lt;/td&gt;&lt;td width="19"&gt;&lt;img src=":/matching/resource/icons/arrows_blue_11x32.svg"/&gt;&lt;/td&gt;&lt;td width="52"&gt;&lt;img src=":/matching/resource/icons/tooltipimageovalh_blue_32.svg"/&gt;&lt;/td&gt;&lt;td width="40"&gt;&lt;img src=":/matching/resource/icons/tooltipimagesmall_blue_32.svg"/&gt;&lt;/td&gt;&lt;td width="19"&gt;&lt;img src=":/matching/resource/icons/arrows_blue_11x32.svg"/&gt;&lt;/td&gt;&lt;td width="52"&gt;&lt;img src=":/matching/resource/icons/tooltipimageovalw_blue_32.svg"/&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Min. vertical</source>
+        <translation>최소 수직</translation>
+    </message>
+    <message>
+        <source>Min. horizontal</source>
+        <translation>최소 수평</translation>
+    </message>
+    <message>
+        <source>Max. vertical</source>
+        <translation>최대 수직</translation>
+    </message>
+    <message>
+        <source>Max. horizontal</source>
+        <translation>최대 수평</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Minimum relative scaling factor in vertical direction.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;수직 방향의 최소 상대 스케일 계수입니다.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Minimum relative scaling factor in horizontal direction.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;수평 방향의 최소 상대 스케일 계수입니다.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Maximum relative scaling factor in vertical direction.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;수직 방향의 최대 상대 스케일 계수입니다.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Maximum relative scaling factor in horizontal direction.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;수평 방향의 최대 상대 스케일 계수입니다.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Horizontal and vertical scaling are tied together to ensure uniform scaling.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;균일한 스케일링이 되도록 수평과 수직 스케일링이 연동됩니다.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Specify the polarity of the edges in the image.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;b&gt;극성:&lt;/b&gt; 패턴의 에지가 모델의 에지와 같은 극성이어야 하는지 지정합니다.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style="margin: 0 6 0 8;"&gt;&lt;span style=" font-size:12pt; font-weight:600;"&gt;Polarity explained&lt;/span&gt;&lt;/p&gt;&lt;p style="margin: 7 6 0 8;"&gt;Same polarity as template.&lt;/p&gt;&lt;p style="margin: 5 6 0 8;"&gt;&lt;table border="0" cellpadding="0" cellspacing="0"&gt;&lt;tr&gt;&lt;td width="40"&gt;&lt;img src=":/matching/resource/icons/tooltip_polarity_same_polarity.svg"/&gt;&lt;/td&gt;&lt;td width="19"&gt;&lt;img src=":/matching/resource/icons/arrows_blue_11x32.svg"/&gt;&lt;/td&gt;&lt;td width="46"&gt;&lt;img src=":/matching/resource/icons/tooltip_polarity_same_polarity.svg"/&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/p&gt;&lt;p style="margin: 7 6 0 8;"&gt;Same polarity as template or globally inverted.&lt;/p&gt;&lt;p style="margin: 5 6 0 8;"&gt;&lt;table border="0" cellpadding="0" cellspacing="0"&gt;&lt;tr&gt;&lt;td width="40"&gt;&lt;img src=":/matching/resource/icons/tooltip_polarity_same_polarity.svg"/&gt;&lt;/td&gt;&lt;td width="19"&gt;&lt;img src=":/matching/resource/icons/arrows_blue_11x32.svg"/&gt;&lt;/td&gt;&lt;td width="46"&gt;&lt;img src=":/matching/resource/icons/tooltip_polarity_same_polarity.svg"/&gt;&lt;/td&gt;&lt;td width="19"&gt;&lt;/td&gt;&lt;td width="46"&gt;&lt;img src=":/matching/resource/icons/tooltip_polarity_inverted.svg"/&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/p&gt;&lt;p style="margin: 7 6 0 8;"&gt;Ignore contrast of individual edges.&lt;/p&gt;&lt;p style="margin: 5 6 0 8;"&gt;&lt;table border="0" cellpadding="0" cellspacing="0"&gt;&lt;tr&gt;&lt;td width="40"&gt;&lt;img src=":/matching/resource/icons/tooltip_polarity_same_polarity.svg"/&gt;&lt;/td&gt;&lt;td width="19"&gt;&lt;img src=":/matching/resource/icons/arrows_blue_11x32.svg"/&gt;&lt;/td&gt;&lt;td width="46"&gt;&lt;img src=":/matching/resource/icons/tooltip_polarity_same_polarity.svg"/&gt;&lt;/td&gt;&lt;td width="19"&gt;&lt;/td&gt;&lt;td width="46"&gt;&lt;img src=":/matching/resource/icons/tooltip_polarity_inverted.svg"/&gt;&lt;/td&gt;&lt;td width="19"&gt;&lt;/td&gt;&lt;td width="46"&gt;&lt;img src=":/matching/resource/icons/tooltip_polarity_gradient.svg"/&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style="margin: 0 6 0 8;"&gt;&lt;span style=" font-size:12pt; font-weight:600;"&gt;극성 설명&lt;/span&gt;&lt;/p&gt;&lt;p style="margin: 7 6 0 8;"&gt;모델과 패턴의 극성이 같습니다.&lt;/p&gt;&lt;p style="margin: 5 6 0 8;"&gt;&lt;table border="0" cellpadding="0" cellspacing="0"&gt;&lt;tr&gt;&lt;td width="40"&gt;&lt;img src=":/matching/resource/icons/tooltip_polarity_same_polarity.svg"/&gt;&lt;/td&gt;&lt;td width="19"&gt;&lt;img src=":/matching/resource/icons/arrows_blue_11x32.svg"/&gt;&lt;/td&gt;&lt;td width="46"&gt;&lt;img src=":/matching/resource/icons/tooltip_polarity_same_polarity.svg"/&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/p&gt;&lt;p style="margin: 7 6 0 8;"&gt;모델과 패턴의 극성이 같거나 반전되어 있습니다.&lt;/p&gt;&lt;p style="margin: 5 6 0 8;"&gt;&lt;table border="0" cellpadding="0" cellspacing="0"&gt;&lt;tr&gt;&lt;td width="40"&gt;&lt;img src=":/matching/resource/icons/tooltip_polarity_same_polarity.svg"/&gt;&lt;/td&gt;&lt;td width="19"&gt;&lt;img src=":/matching/resource/icons/arrows_blue_11x32.svg"/&gt;&lt;/td&gt;&lt;td width="46"&gt;&lt;img src=":/matching/resource/icons/tooltip_polarity_same_polarity.svg"/&gt;&lt;/td&gt;&lt;td width="19"&gt;&lt;/td&gt;&lt;td width="46"&gt;&lt;img src=":/matching/resource/icons/tooltip_polarity_inverted.svg"/&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/p&gt;&lt;p style="margin: 7 6 0 8;"&gt;극성을 무시합니다. 모든 극성의 에지를 검출합니다.&lt;/p&gt;&lt;p style="margin: 5 6 0 8;"&gt;&lt;table border="0" cellpadding="0" cellspacing="0"&gt;&lt;tr&gt;&lt;td width="40"&gt;&lt;img src=":/matching/resource/icons/tooltip_polarity_same_polarity.svg"/&gt;&lt;/td&gt;&lt;td width="19"&gt;&lt;img src=":/matching/resource/icons/arrows_blue_11x32.svg"/&gt;&lt;/td&gt;&lt;td width="46"&gt;&lt;img src=":/matching/resource/icons/tooltip_polarity_same_polarity.svg"/&gt;&lt;/td&gt;&lt;td width="19"&gt;&lt;/td&gt;&lt;td width="46"&gt;&lt;img src=":/matching/resource/icons/tooltip_polarity_inverted.svg"/&gt;&lt;/td&gt;&lt;td width="19"&gt;&lt;/td&gt;&lt;td width="46"&gt;&lt;img src=":/matching/resource/icons/tooltip_polarity_gradient.svg"/&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Search Angle: Specify the orientation relative to the template image.</source>
+        <translation>&lt;b&gt;검출 각도:&lt;/b&gt; 패턴이 모델에서 얼마나 회전해도 검출되는지 각도로 지정합니다.</translation>
+    </message>
+    <message>
+        <source>Target</source>
+        <translation>목표</translation>
+    </message>
+    <message>
+        <source>Tolerance</source>
+        <translation>허용 오차</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Accepted search angle relative to the template image in degrees.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;패턴이 모델에서 회전할 수 있는 각도(도)입니다.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Accepted search angle tolerance relative to the template image in degrees.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;목표 각도의 허용 오차(도)입니다.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Execution Settings</source>
+        <translation>실행 설정</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Specify the maximum number of matching patterns to be found, a minimum score for an object to be considered a matching pattern, and a timeout after which execution is stopped. These options are available after clicking the &lt;span style=" font-weight:600;"&gt;Teach &lt;/span&gt;button.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;찾을 최대 일치 수, 물체를 일치로 간주할 최소 점수, 실행을 멈출 시간 제한을 지정합니다. 이 옵션은 &lt;span style=" font-weight:600;"&gt;티치&lt;/span&gt; 버튼을 클릭한 후에 사용할 수 있습니다.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Matches</source>
+        <translation>일치 수</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Maximum number of matching patterns to be found.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;찾을 최대 일치 수입니다.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Search for unlimited number of matches.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;일치 수에 제한 없이 검색합니다.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Unlimited</source>
+        <translation>무제한</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>점수</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Measure of similarity between the model and the object located in the seatch images in a range from 0.0 to 1.0.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;모델과 검색 이미지에서 찾은 물체 사이의 유사도(0.0~1.0)입니다.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Timeout</source>
+        <translation>시간 제한</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Period of time in seconds after which execution of the Lumet is stopped.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Lumet 실행을 중지하기까지의 시간(초)입니다.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;No timeout to automatically stop Lumet execution.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;사용하면 Lumet 실행이 지정한 시간 제한 후에 자동으로 멈추지 않습니다.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>No timeout</source>
+        <translation>시간 제한 없음</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <source>Use Polarity</source>
+        <translation>동일</translation>
+    </message>
+    <message>
+        <source>Ignore Global Polarity</source>
+        <translation>동일 및 반전</translation>
+    </message>
+    <message>
+        <source>Ignore Local Polarity</source>
+        <translation>극성 무시</translation>
+    </message>
+    <message>
+        <source>No scaling</source>
+        <translation>스케일링 없음</translation>
+    </message>
+    <message>
+        <source>Isotropic scaling</source>
+        <translation>등방성 스케일링</translation>
+    </message>
+    <message>
+        <source>Anisotropic scaling</source>
+        <translation>이방성 스케일링</translation>
+    </message>
+    <message>
+        <source>No model has been taught yet.</source>
+        <translation>아직 모델을 티치하지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>Teaching was completed successfully.</source>
+        <translation>티치가 성공적으로 완료되었습니다.</translation>
+    </message>
+    <message>
+        <source>Changes have been made that require teaching. To teach the new model, click the &lt;b&gt;Teach&lt;/b&gt; button.</source>
+        <translation>티치가 필요한 변경 사항이 있습니다. 새 모델을 티치하려면 &lt;b&gt;티치&lt;/b&gt; 버튼을 클릭하십시오.</translation>
+    </message>
+    <message>
+        <source>You have loaded an image but haven't marked any pixels.</source>
+        <translation>이미지를 불러왔지만 픽셀을 표시하지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>Teaching canceled.</source>
+        <translation>티치가 취소되었습니다.</translation>
+    </message>
+    <message>
+        <source>Teaching failed.</source>
+        <translation>티치에 실패했습니다.</translation>
+    </message>
+    <message>
+        <source>The image and/or the markings are different from the model currently trained. To create a model with the current settings, click the &lt;b&gt;Teach&lt;/b&gt; button.</source>
+        <translation>이미지 또는 표시가 티치된 모델과 다릅니다. 현재 설정으로 모델을 만들려면 &lt;b&gt;티치&lt;/b&gt; 버튼을 클릭하십시오.</translation>
+    </message>
+    <message>
+        <source>Please grab a live image or read an image from disk first.</source>
+        <translation>먼저 라이브 이미지를 가져오거나 디스크에서 이미지를 읽으십시오.</translation>
+    </message>
+    <message>
+        <source>Please select a region first.</source>
+        <translation>먼저 영역을 선택하십시오.</translation>
+    </message>
+    <message>
+        <source>Could not open the image file %1</source>
+        <translation>이미지 파일 %1을(를) 열 수 없습니다</translation>
+    </message>
+    <message>
+        <source>Open Image</source>
+        <comment>file dialog title</comment>
+        <translation>이미지 열기</translation>
+    </message>
+    <message>
+        <source>Image Files (*.png *.jpg *.bmp)</source>
+        <comment>file dialog: supported extensions</comment>
+        <translation>이미지 파일 (*.png *.jpg *.bmp)</translation>
     </message>
 </context>
 <context>
@@ -1198,6 +1461,21 @@ File: %1</source>
         <source>&lt;chaptername&gt;</source>
         <comment>set the KDQ mapid as 'translation' here</comment>
         <translation>vantixLumetTemplateMatching</translation>
+    </message>
+    <message>
+        <source>Template Matching Basic</source>
+        <comment>title of this tool as used in message boxes</comment>
+        <translation>템플릿 매칭 Basic</translation>
+    </message>
+    <message>
+        <source>How to Use the Template Matching Basic Lumet</source>
+        <comment>header of tool how</comment>
+        <translation>템플릿 매칭 Basic Lumet 사용 방법</translation>
+    </message>
+    <message>
+        <source>1. Click the &lt;b&gt;Single Shot&lt;/b&gt; button to grab an image (recipe must be running) or the &lt;b&gt;Open Image&lt;/b&gt; button to open an existing image.&lt;br&gt;2. Mark the contours of an object in the image to define a pattern matching model.&lt;br&gt;3. Click the &lt;b&gt;Teach&lt;/b&gt; button to teach the model. &lt;br&gt;4. If required, set the reference point manually.&lt;br&gt;5. Use the model on some test images and inspect the results in the pin data view.&lt;br&gt;6. If necessary, adjust the template settings to improve the results.</source>
+        <comment>text of tool howto</comment>
+        <translation>1. &lt;b&gt;단일 촬영&lt;/b&gt; 버튼을 클릭하여 이미지를 가져오거나(레시피가 실행 중이어야 함) &lt;b&gt;이미지 열기&lt;/b&gt; 버튼을 클릭하여 기존 이미지를 엽니다.&lt;br&gt;2. 이미지에서 물체의 윤곽을 표시하여 템플릿 매칭 모델을 정의합니다.&lt;br&gt;3. &lt;b&gt;티치&lt;/b&gt; 버튼을 클릭하여 모델을 티치합니다.&lt;br&gt;4. 필요하면 참조점을 수동으로 설정합니다.&lt;br&gt;5. 몇 개의 테스트 이미지에 모델을 사용하고 핀 데이터 보기에서 결과를 확인합니다.&lt;br&gt;6. 필요하면 모델 설정을 조정하여 결과를 개선합니다.</translation>
     </message>
 </context>
 <context>

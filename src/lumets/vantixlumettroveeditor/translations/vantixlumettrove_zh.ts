@@ -913,6 +913,21 @@ File: %1</source>
         <comment>set the KDQ mapid as 'translation' here</comment>
         <translation>vantixLumetGeometricPatternMatching</translation>
     </message>
+    <message>
+        <source>Geometric Pattern Matching Basic</source>
+        <comment>title of this tool as used in message boxes</comment>
+        <translation>几何模式匹配 Basic</translation>
+    </message>
+    <message>
+        <source>How to Use the Geometric Pattern Matching Basic Lumet</source>
+        <comment>header of tool how</comment>
+        <translation>如何使用 几何模式匹配 Basic Lumet</translation>
+    </message>
+    <message>
+        <source>1. Click the &lt;b&gt;Single Shot&lt;/b&gt; button to grab an image (recipe must be running) or the &lt;b&gt;Open Image&lt;/b&gt; button to open an existing image.&lt;br&gt;2. Mark the contours of an object in the image to define a pattern matching model.&lt;br&gt;3. Click the &lt;b&gt;Teach&lt;/b&gt; button to teach the model. &lt;br&gt;4. If required, set the reference point manually.&lt;br&gt;5. Use the model on some test images and inspect the results in the pin data view.&lt;br&gt;6. If necessary, adjust the template settings to improve the results.</source>
+        <comment>text of tool howto</comment>
+        <translation>1. 单击&lt;b&gt;单次采集&lt;/b&gt;按钮采集图像（配方必须正在运行），或单击&lt;b&gt;打开图像&lt;/b&gt;按钮打开已有图像。&lt;br&gt;2. 在图像中标记物体的轮廓，以定义模式匹配模型。&lt;br&gt;3. 单击&lt;b&gt;示教&lt;/b&gt;按钮示教模型。&lt;br&gt;4. 如有需要，手动设置参考点。&lt;br&gt;5. 在一些测试图像上使用该模型，并在引脚数据视图中检查结果。&lt;br&gt;6. 如有必要，调整模型设置以改善结果。</translation>
+    </message>
 </context>
 <context>
     <name>Plugin::VantixLumetTroveCompanion::GeometricPatternMatchingEditorPro</name>
@@ -920,6 +935,254 @@ File: %1</source>
         <source>&lt;chaptername&gt;</source>
         <comment>set the KDQ mapid as 'translation' here</comment>
         <translation>vantixLumetGeometricPatternMatching</translation>
+    </message>
+    <message>
+        <source>Geometric Pattern Matching Pro</source>
+        <comment>title of this tool as used in message boxes</comment>
+        <translation>几何模式匹配 Pro</translation>
+    </message>
+    <message>
+        <source>How to Use the Geometric Pattern Matching Pro Lumet</source>
+        <comment>header of tool how</comment>
+        <translation>如何使用 几何模式匹配 Pro Lumet</translation>
+    </message>
+    <message>
+        <source>1. Click the &lt;b&gt;Single Shot&lt;/b&gt; button to grab an image (recipe must be running) or the &lt;b&gt;Open Image&lt;/b&gt; button to open an existing image.&lt;br&gt;2. Mark the contours of an object in the image to define a pattern matching model.&lt;br&gt;3. Click the &lt;b&gt;Teach&lt;/b&gt; button to teach the model. &lt;br&gt;4. If required, set the reference point manually.&lt;br&gt;5. Use the model on some test images and inspect the results in the pin data view.&lt;br&gt;6. If necessary, adjust the template settings to improve the results.</source>
+        <comment>text of tool howto</comment>
+        <translation>1. 单击&lt;b&gt;单次采集&lt;/b&gt;按钮采集图像（配方必须正在运行），或单击&lt;b&gt;打开图像&lt;/b&gt;按钮打开已有图像。&lt;br&gt;2. 在图像中标记物体的轮廓，以定义模式匹配模型。&lt;br&gt;3. 单击&lt;b&gt;示教&lt;/b&gt;按钮示教模型。&lt;br&gt;4. 如有需要，手动设置参考点。&lt;br&gt;5. 在一些测试图像上使用该模型，并在引脚数据视图中检查结果。&lt;br&gt;6. 如有必要，调整模型设置以改善结果。</translation>
+    </message>
+</context>
+<context>
+    <name>Plugin::VantixLumetTroveCompanion::MatchingEditorBase</name>
+    <message>
+        <source>Edge visualization</source>
+        <translation>边缘显示</translation>
+    </message>
+    <message>
+        <source>Model Settings</source>
+        <translation>模型设置</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Using the contrast setting you can adjust which edges will constitute the model: a high contrast selects only strong edges whereas a low contrast also takes the weak edges.&lt;br/&gt;Different colors are available for visualizing the edges found in the template image. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;通过对比度设置可以调整构成模型的边缘：高对比度只选取强边缘，低对比度也会选取弱边缘。&lt;br/&gt;可以选择不同的颜色来显示在模板图像中找到的边缘。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>对比度</translation>
+    </message>
+    <message>
+        <source>Contrast refers to the difference in gray values at the edges of the object.</source>
+        <translation>对比度是指物体边缘处灰度值的差异。</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Use &lt;b&gt;Auto&lt;/b&gt; to automatically estimate a suitable contrast for the current template image.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;使用&lt;b&gt;自动&lt;/b&gt;为当前模板图像自动估计合适的对比度。&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>自动</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;The scaling options define the tolerance in size between the model and the objects located in the search images.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;b&gt;缩放：&lt;/b&gt;指定模型与搜索图像中所找到物体之间的尺寸公差。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style="margin: 0 6 0 8;"&gt;&lt;span style=" font-size:12pt; font-weight:600;"&gt;Scaling explained&lt;/span&gt;&lt;/p&gt;&lt;p style="margin: 7 6 0 8;"&gt;&lt;b&gt;No scaling:&lt;/b&gt; The objects located in the search images must have the same size as the model.&lt;/p&gt;&lt;p style="margin: 5 6 0 8;"&gt;&lt;table border="0" cellpadding="0" cellspacing="0"&gt;&lt;tr&gt;&lt;td width="40"&gt;&lt;img src=":/matching/resource/icons/tooltipimagesmall_blue_32.svg"/&gt;&lt;/td&gt;&lt;td width="19"&gt;&lt;img src=":/matching/resource/icons/arrows_blue_11x32.svg"/&gt;&lt;/td&gt;&lt;td width="52"&gt;&lt;img src=":/matching/resource/icons/tooltipimagesmall_blue_32.svg"/&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/p&gt;&lt;p style="margin: 7 6 0 8;"&gt;&lt;b&gt;Isotrop scaling:&lt;/b&gt; The size of the model is scaled uniformly in all directions to locate objects in the search images.&lt;/p&gt;&lt;p style="margin: 5 6 0 8;"&gt;&lt;table border="0" cellpadding="0" cellspacing="0"&gt;&lt;tr&gt;&lt;td width="40"&gt;&lt;img src=":/matching/resource/icons/tooltipimagesmall_blue_32.svg"/&gt;&lt;/td&gt;&lt;td width="19"&gt;&lt;img src=":/matching/resource/icons/arrows_blue_11x32.svg"/&gt;&lt;/td&gt;&lt;td width="52"&gt;&lt;img src=":/matching/resource/icons/tooltipimagelarge_blue_32.svg"/&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/p&gt;&lt;p style="margin: 7 6 0 8;"&gt;&lt;b&gt;Anisotrop scaling:&lt;/b&gt; The size of the model is scaled by varying degrees in all directions to locate objects in the search images.&lt;/p&gt;&lt;p style="margin: 5 6 0 8;"&gt;&lt;table border="0" cellpadding="0" cellspacing="0"&gt;&lt;tr&gt;&lt;td width="40"&gt;&lt;img src=":/matching/resource/icons/tooltipimagesmall_blue_32.svg"/&gt;&lt;/td&gt;&lt;td width="19"&gt;&lt;img src=":/matching/resource/icons/arrows_blue_11x32.svg"/&gt;&lt;/td&gt;&lt;td width="52"&gt;&lt;img src=":/matching/resource/icons/tooltipimageovalh_blue_32.svg"/&gt;&lt;/td&gt;&lt;td width="40"&gt;&lt;img src=":/matching/resource/icons/tooltipimagesmall_blue_32.svg"/&gt;&lt;/td&gt;&lt;td width="19"&gt;&lt;img src=":/matching/resource/icons/arrows_blue_11x32.svg"/&gt;&lt;/td&gt;&lt;td width="52"&gt;&lt;img src=":/matching/resource/icons/tooltipimageovalw_blue_32.svg"/&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style="margin: 0 6 0 8;"&gt;&lt;span style=" font-size:12pt; font-weight:600;"&gt;缩放说明&lt;/span&gt;&lt;/p&gt;&lt;p style="margin: 7 6 0 8;"&gt;&lt;b&gt;不缩放：&lt;/b&gt;搜索图像中的物体必须与模型大小相同才能被找到。&lt;/p&gt;&lt;p style="margin: 5 6 0 8;"&gt;&lt;table border="0" cellpadding="0" cellspacing="0"&gt;&lt;tr&gt;&lt;td width="40"&gt;&lt;img src=":/matching/resource/icons/tooltipimagesmall_blue_32.svg"/&gt;&lt;/td&gt;&lt;td width="19"&gt;&lt;img src=":/matching/resource/icons/arrows_blue_11x32.svg"/&gt;&lt;/td&gt;&lt;td width="52"&gt;&lt;img src=":/matching/resource/icons/tooltipimagesmall_blue_32.svg"/&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/p&gt;&lt;p style="margin: 7 6 0 8;"&gt;&lt;b&gt;等比缩放：&lt;/b&gt;模型在所有方向上按相同比例缩放，以在搜索图像中找到物体。&lt;/p&gt;&lt;p style="margin: 5 6 0 8;"&gt;&lt;table border="0" cellpadding="0" cellspacing="0"&gt;&lt;tr&gt;&lt;td width="40"&gt;&lt;img src=":/matching/resource/icons/tooltipimagesmall_blue_32.svg"/&gt;&lt;/td&gt;&lt;td width="19"&gt;&lt;img src=":/matching/resource/icons/arrows_blue_11x32.svg"/&gt;&lt;/td&gt;&lt;td width="52"&gt;&lt;img src=":/matching/resource/icons/tooltipimagelarge_blue_32.svg"/&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/p&gt;&lt;p style="margin: 7 6 0 8;"&gt;&lt;b&gt;非等比缩放：&lt;/b&gt;模型在各个方向上按不同比例缩放，以在搜索图像中找到物体。&lt;/p&gt;&lt;p style="margin: 5 6 0 8;"&gt;&lt;table border="0" cellpadding="0" cellspacing="0"&gt;&lt;tr&gt;&lt;td width="40"&gt;&lt;img src=":/matching/resource/icons/tooltipimagesmall_blue_32.svg"/&gt;&lt;/td&gt;&lt;td width="19"&gt;&lt;img src=":/matching/resource/icons/arrows_blue_11x32.svg"/&gt;&lt;/td&gt;&lt;td width="52"&gt;&lt;img src=":/matching/resource/icons/tooltipimageovalh_blue_32.svg"/&gt;&lt;/td&gt;&lt;td width="40"&gt;&lt;img src=":/matching/resource/icons/tooltipimagesmall_blue_32.svg"/&gt;&lt;/td&gt;&lt;td width="19"&gt;&lt;img src=":/matching/resource/icons/arrows_blue_11x32.svg"/&gt;&lt;/td&gt;&lt;td width="52"&gt;&lt;img src=":/matching/resource/icons/tooltipimageovalw_blue_32.svg"/&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Min. vertical</source>
+        <translation>最小垂直</translation>
+    </message>
+    <message>
+        <source>Min. horizontal</source>
+        <translation>最小水平</translation>
+    </message>
+    <message>
+        <source>Max. vertical</source>
+        <translation>最大垂直</translation>
+    </message>
+    <message>
+        <source>Max. horizontal</source>
+        <translation>最大水平</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Minimum relative scaling factor in vertical direction.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;垂直方向的最小相对缩放系数。&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Minimum relative scaling factor in horizontal direction.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;水平方向的最小相对缩放系数。&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Maximum relative scaling factor in vertical direction.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;垂直方向的最大相对缩放系数。&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Maximum relative scaling factor in horizontal direction.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;水平方向的最大相对缩放系数。&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Horizontal and vertical scaling are tied together to ensure uniform scaling.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;水平和垂直缩放相互关联，以保证等比缩放。&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Specify the polarity of the edges in the image.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;b&gt;极性：&lt;/b&gt;指定图案中的边缘是否必须与模型中的边缘具有相同的极性。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style="margin: 0 6 0 8;"&gt;&lt;span style=" font-size:12pt; font-weight:600;"&gt;Polarity explained&lt;/span&gt;&lt;/p&gt;&lt;p style="margin: 7 6 0 8;"&gt;Same polarity as template.&lt;/p&gt;&lt;p style="margin: 5 6 0 8;"&gt;&lt;table border="0" cellpadding="0" cellspacing="0"&gt;&lt;tr&gt;&lt;td width="40"&gt;&lt;img src=":/matching/resource/icons/tooltip_polarity_same_polarity.svg"/&gt;&lt;/td&gt;&lt;td width="19"&gt;&lt;img src=":/matching/resource/icons/arrows_blue_11x32.svg"/&gt;&lt;/td&gt;&lt;td width="46"&gt;&lt;img src=":/matching/resource/icons/tooltip_polarity_same_polarity.svg"/&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/p&gt;&lt;p style="margin: 7 6 0 8;"&gt;Same polarity as template or globally inverted.&lt;/p&gt;&lt;p style="margin: 5 6 0 8;"&gt;&lt;table border="0" cellpadding="0" cellspacing="0"&gt;&lt;tr&gt;&lt;td width="40"&gt;&lt;img src=":/matching/resource/icons/tooltip_polarity_same_polarity.svg"/&gt;&lt;/td&gt;&lt;td width="19"&gt;&lt;img src=":/matching/resource/icons/arrows_blue_11x32.svg"/&gt;&lt;/td&gt;&lt;td width="46"&gt;&lt;img src=":/matching/resource/icons/tooltip_polarity_same_polarity.svg"/&gt;&lt;/td&gt;&lt;td width="19"&gt;&lt;/td&gt;&lt;td width="46"&gt;&lt;img src=":/matching/resource/icons/tooltip_polarity_inverted.svg"/&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/p&gt;&lt;p style="margin: 7 6 0 8;"&gt;Ignore contrast of individual edges.&lt;/p&gt;&lt;p style="margin: 5 6 0 8;"&gt;&lt;table border="0" cellpadding="0" cellspacing="0"&gt;&lt;tr&gt;&lt;td width="40"&gt;&lt;img src=":/matching/resource/icons/tooltip_polarity_same_polarity.svg"/&gt;&lt;/td&gt;&lt;td width="19"&gt;&lt;img src=":/matching/resource/icons/arrows_blue_11x32.svg"/&gt;&lt;/td&gt;&lt;td width="46"&gt;&lt;img src=":/matching/resource/icons/tooltip_polarity_same_polarity.svg"/&gt;&lt;/td&gt;&lt;td width="19"&gt;&lt;/td&gt;&lt;td width="46"&gt;&lt;img src=":/matching/resource/icons/tooltip_polarity_inverted.svg"/&gt;&lt;/td&gt;&lt;td width="19"&gt;&lt;/td&gt;&lt;td width="46"&gt;&lt;img src=":/matching/resource/icons/tooltip_polarity_gradient.svg"/&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style="margin: 0 6 0 8;"&gt;&lt;span style=" font-size:12pt; font-weight:600;"&gt;极性说明&lt;/span&gt;&lt;/p&gt;&lt;p style="margin: 7 6 0 8;"&gt;模型与图案的极性相同。&lt;/p&gt;&lt;p style="margin: 5 6 0 8;"&gt;&lt;table border="0" cellpadding="0" cellspacing="0"&gt;&lt;tr&gt;&lt;td width="40"&gt;&lt;img src=":/matching/resource/icons/tooltip_polarity_same_polarity.svg"/&gt;&lt;/td&gt;&lt;td width="19"&gt;&lt;img src=":/matching/resource/icons/arrows_blue_11x32.svg"/&gt;&lt;/td&gt;&lt;td width="46"&gt;&lt;img src=":/matching/resource/icons/tooltip_polarity_same_polarity.svg"/&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/p&gt;&lt;p style="margin: 7 6 0 8;"&gt;模型与图案的极性相同或相反。&lt;/p&gt;&lt;p style="margin: 5 6 0 8;"&gt;&lt;table border="0" cellpadding="0" cellspacing="0"&gt;&lt;tr&gt;&lt;td width="40"&gt;&lt;img src=":/matching/resource/icons/tooltip_polarity_same_polarity.svg"/&gt;&lt;/td&gt;&lt;td width="19"&gt;&lt;img src=":/matching/resource/icons/arrows_blue_11x32.svg"/&gt;&lt;/td&gt;&lt;td width="46"&gt;&lt;img src=":/matching/resource/icons/tooltip_polarity_same_polarity.svg"/&gt;&lt;/td&gt;&lt;td width="19"&gt;&lt;/td&gt;&lt;td width="46"&gt;&lt;img src=":/matching/resource/icons/tooltip_polarity_inverted.svg"/&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/p&gt;&lt;p style="margin: 7 6 0 8;"&gt;忽略极性。检测任意极性的边缘。&lt;/p&gt;&lt;p style="margin: 5 6 0 8;"&gt;&lt;table border="0" cellpadding="0" cellspacing="0"&gt;&lt;tr&gt;&lt;td width="40"&gt;&lt;img src=":/matching/resource/icons/tooltip_polarity_same_polarity.svg"/&gt;&lt;/td&gt;&lt;td width="19"&gt;&lt;img src=":/matching/resource/icons/arrows_blue_11x32.svg"/&gt;&lt;/td&gt;&lt;td width="46"&gt;&lt;img src=":/matching/resource/icons/tooltip_polarity_same_polarity.svg"/&gt;&lt;/td&gt;&lt;td width="19"&gt;&lt;/td&gt;&lt;td width="46"&gt;&lt;img src=":/matching/resource/icons/tooltip_polarity_inverted.svg"/&gt;&lt;/td&gt;&lt;td width="19"&gt;&lt;/td&gt;&lt;td width="46"&gt;&lt;img src=":/matching/resource/icons/tooltip_polarity_gradient.svg"/&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Search Angle: Specify the orientation relative to the template image.</source>
+        <translation>&lt;b&gt;检测角度：&lt;/b&gt;指定图案相对于模型可以旋转多大角度仍能被检测到。</translation>
+    </message>
+    <message>
+        <source>Target</source>
+        <translation>目标</translation>
+    </message>
+    <message>
+        <source>Tolerance</source>
+        <translation>公差</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Accepted search angle relative to the template image in degrees.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;图案相对于模型允许旋转的角度（度）。&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Accepted search angle tolerance relative to the template image in degrees.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;目标角度的公差（度）。&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Execution Settings</source>
+        <translation>执行设置</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Specify the maximum number of matching patterns to be found, a minimum score for an object to be considered a matching pattern, and a timeout after which execution is stopped. These options are available after clicking the &lt;span style=" font-weight:600;"&gt;Teach &lt;/span&gt;button.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;指定要查找的最大匹配数、物体被视为匹配所需的最低分数，以及停止执行的超时时间。单击&lt;span style=" font-weight:600;"&gt;示教&lt;/span&gt;按钮后即可使用这些选项。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Matches</source>
+        <translation>匹配数</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Maximum number of matching patterns to be found.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;要查找的最大匹配数。&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Search for unlimited number of matches.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;查找不限数量的匹配。&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Unlimited</source>
+        <translation>不限</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>分数</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Measure of similarity between the model and the object located in the seatch images in a range from 0.0 to 1.0.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;模型与搜索图像中所找到物体之间的相似度，范围为 0.0 到 1.0。&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Timeout</source>
+        <translation>超时</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Period of time in seconds after which execution of the Lumet is stopped.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Lumet 执行停止前的时间（秒）。&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;No timeout to automatically stop Lumet execution.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;启用后，Lumet 执行不会在指定超时后自动停止。&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>No timeout</source>
+        <translation>无超时</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Use Polarity</source>
+        <translation>相同</translation>
+    </message>
+    <message>
+        <source>Ignore Global Polarity</source>
+        <translation>相同和反相</translation>
+    </message>
+    <message>
+        <source>Ignore Local Polarity</source>
+        <translation>忽略极性</translation>
+    </message>
+    <message>
+        <source>No scaling</source>
+        <translation>不缩放</translation>
+    </message>
+    <message>
+        <source>Isotropic scaling</source>
+        <translation>等比缩放</translation>
+    </message>
+    <message>
+        <source>Anisotropic scaling</source>
+        <translation>非等比缩放</translation>
+    </message>
+    <message>
+        <source>No model has been taught yet.</source>
+        <translation>尚未示教模型。</translation>
+    </message>
+    <message>
+        <source>Teaching was completed successfully.</source>
+        <translation>示教成功完成。</translation>
+    </message>
+    <message>
+        <source>Changes have been made that require teaching. To teach the new model, click the &lt;b&gt;Teach&lt;/b&gt; button.</source>
+        <translation>所做的更改需要重新示教。要示教新模型，请单击&lt;b&gt;示教&lt;/b&gt;按钮。</translation>
+    </message>
+    <message>
+        <source>You have loaded an image but haven't marked any pixels.</source>
+        <translation>已载入图像，但尚未标记任何像素。</translation>
+    </message>
+    <message>
+        <source>Teaching canceled.</source>
+        <translation>示教已取消。</translation>
+    </message>
+    <message>
+        <source>Teaching failed.</source>
+        <translation>示教失败。</translation>
+    </message>
+    <message>
+        <source>The image and/or the markings are different from the model currently trained. To create a model with the current settings, click the &lt;b&gt;Teach&lt;/b&gt; button.</source>
+        <translation>图像和/或标记与当前示教的模型不同。要使用当前设置创建模型，请单击&lt;b&gt;示教&lt;/b&gt;按钮。</translation>
+    </message>
+    <message>
+        <source>Please grab a live image or read an image from disk first.</source>
+        <translation>请先采集实时图像或从磁盘读取图像。</translation>
+    </message>
+    <message>
+        <source>Please select a region first.</source>
+        <translation>请先选择区域。</translation>
+    </message>
+    <message>
+        <source>Could not open the image file %1</source>
+        <translation>无法打开图像文件 %1</translation>
+    </message>
+    <message>
+        <source>Open Image</source>
+        <comment>file dialog title</comment>
+        <translation>打开图像</translation>
+    </message>
+    <message>
+        <source>Image Files (*.png *.jpg *.bmp)</source>
+        <comment>file dialog: supported extensions</comment>
+        <translation>图像文件 (*.png *.jpg *.bmp)</translation>
     </message>
 </context>
 <context>
@@ -1198,6 +1461,21 @@ File: %1</source>
         <source>&lt;chaptername&gt;</source>
         <comment>set the KDQ mapid as 'translation' here</comment>
         <translation>vantixLumetTemplateMatching</translation>
+    </message>
+    <message>
+        <source>Template Matching Basic</source>
+        <comment>title of this tool as used in message boxes</comment>
+        <translation>模板匹配 Basic</translation>
+    </message>
+    <message>
+        <source>How to Use the Template Matching Basic Lumet</source>
+        <comment>header of tool how</comment>
+        <translation>如何使用 模板匹配 Basic Lumet</translation>
+    </message>
+    <message>
+        <source>1. Click the &lt;b&gt;Single Shot&lt;/b&gt; button to grab an image (recipe must be running) or the &lt;b&gt;Open Image&lt;/b&gt; button to open an existing image.&lt;br&gt;2. Mark the contours of an object in the image to define a pattern matching model.&lt;br&gt;3. Click the &lt;b&gt;Teach&lt;/b&gt; button to teach the model. &lt;br&gt;4. If required, set the reference point manually.&lt;br&gt;5. Use the model on some test images and inspect the results in the pin data view.&lt;br&gt;6. If necessary, adjust the template settings to improve the results.</source>
+        <comment>text of tool howto</comment>
+        <translation>1. 单击&lt;b&gt;单次采集&lt;/b&gt;按钮采集图像（配方必须正在运行），或单击&lt;b&gt;打开图像&lt;/b&gt;按钮打开已有图像。&lt;br&gt;2. 在图像中标记物体的轮廓，以定义模板匹配模型。&lt;br&gt;3. 单击&lt;b&gt;示教&lt;/b&gt;按钮示教模型。&lt;br&gt;4. 如有需要，手动设置参考点。&lt;br&gt;5. 在一些测试图像上使用该模型，并在引脚数据视图中检查结果。&lt;br&gt;6. 如有必要，调整模型设置以改善结果。</translation>
     </message>
 </context>
 <context>
