@@ -39,7 +39,7 @@ class FakeTool : public TrainableTool
 {
 public:
     explicit FakeTool(TrainData::TrainingFunction function) : m_function(std::move(function)) {}
-    std::shared_ptr<TrainData> getTrainData() override
+    std::shared_ptr<TrainData> trainData() override
     {
         return std::make_shared<ObservedTrainData>(m_function, m_trainDataDestroyed);
     }

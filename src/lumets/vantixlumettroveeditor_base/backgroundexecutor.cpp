@@ -100,8 +100,15 @@ BackgroundExecutor::BackgroundExecutor(TrainableTool* tool, QObject* parent)
     registerMetaTypes();
 
     std::shared_ptr<TrainData> trainData;
-    if (m_tool)
-        trainData = m_tool->getTrainData();
+    try {
+        if (m_tool)
+            trainData = m_tool->trainData();
+    } catch (...) {
+        // No executor is left behind: its thread has not started yet and goes with it.
+        delete m_thread;
+        m_thread = nullptr;
+        throw;
+    }
     m_worker = new BackgroundExecutorWorker(std::move(trainData));
     m_worker->moveToThread(m_thread);
 

@@ -1,4 +1,5 @@
 #include "qtutils.h"
+#include "userdialogs.h"
 
 #include <vantixlumettrove/doubletostring.h>
 
@@ -8,7 +9,6 @@
 #include <QDir>
 #include <QLocale>
 #include <QMetaEnum>
-#include <QPixmap>
 #include <QSettings>
 #include <QTranslator>
 #include <QWidget>
@@ -21,17 +21,11 @@ static void initTranslationsBundle()
     Q_INIT_RESOURCE(lumet_translations);
 }
 
-static void initStyleBundle()
-{
-    Q_INIT_RESOURCE(vantix);
-}
-
 namespace QtUtils
 {
 namespace
 {
 bool s_translationsBundleRegistered = false;
-bool s_styleBundleRegistered = false;
 bool s_translationInitialised = false;
 // Installed for the rest of the process, never deleted.
 QTranslator* s_translator = nullptr;
@@ -134,17 +128,14 @@ int warningMessageBoxCustom(QWidget* widget,
                             QMessageBox::StandardButtons buttons,
                             QMessageBox::StandardButton defaultButton)
 {
-    Q_UNUSED(widget)
-    if (!s_styleBundleRegistered) {
-        initStyleBundle();
-        s_styleBundleRegistered = true;
-    }
-    QMessageBox box;
-    box.setWindowTitle(title);
-    box.setText(text);
-    box.setStandardButtons(buttons);
-    box.setDefaultButton(defaultButton);
-    box.setIconPixmap(QPixmap(QStringLiteral(":/style/icons/warning_yellow_24.svg")));
-    return box.exec();
+    // Through the dialog seam, so that tests answer it; a box offering Yes or No is a question.
+    MessageBoxRequest request;
+    request.kind = (buttons & (QMessageBox::Yes | QMessageBox::No)) ? MessageBoxKind::Question : MessageBoxKind::Warning;
+    request.parent = widget;
+    request.title = title;
+    request.text = text;
+    request.buttons = buttons;
+    request.defaultButton = defaultButton;
+    return messageBox(request);
 }
 } // namespace QtUtils

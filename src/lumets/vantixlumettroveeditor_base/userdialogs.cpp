@@ -1,0 +1,91 @@
+#include "userdialogs.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QPixmap>
+
+static void initStyleBundle()
+{
+    Q_INIT_RESOURCE(vantix);
+}
+
+namespace QtUtils
+{
+namespace
+{
+QString iconPath(MessageBoxKind kind)
+{
+    return kind == MessageBoxKind::Information ? QStringLiteral(":/style/icons/info_blue_24.svg")
+                                               : QStringLiteral(":/style/icons/warning_yellow_24.svg");
+}
+} // namespace
+
+int messageBox(const MessageBoxRequest& request)
+{
+    if (DialogHandler* handler = dialogHandler())
+        return handler->messageBox(request);
+
+    static const bool styleBundleRegistered = [] {
+        initStyleBundle();
+        return true;
+    }();
+    Q_UNUSED(styleBundleRegistered)
+    // Parentless, as every box of the editors: the style of the editor does not reach it.
+    QMessageBox box;
+    box.setWindowTitle(request.title);
+    box.setText(request.text);
+    box.setStandardButtons(request.buttons);
+    box.setDefaultButton(request.defaultButton);
+    box.setIconPixmap(QPixmap(iconPath(request.kind)));
+    return box.exec();
+}
+
+int questionMessageBox(QWidget* parent, const QString& title, const QString& text,
+                       QMessageBox::StandardButtons buttons, QMessageBox::StandardButton defaultButton)
+{
+    MessageBoxRequest request;
+    request.kind = MessageBoxKind::Question;
+    request.parent = parent;
+    request.title = title;
+    request.text = text;
+    request.buttons = buttons;
+    request.defaultButton = defaultButton;
+    return messageBox(request);
+}
+
+int warningMessageBox(QWidget* parent, const QString& title, const QString& text)
+{
+    MessageBoxRequest request;
+    request.kind = MessageBoxKind::Warning;
+    request.parent = parent;
+    request.title = title;
+    request.text = text;
+    request.buttons = QMessageBox::Ok;
+    request.defaultButton = QMessageBox::Ok;
+    return messageBox(request);
+}
+
+int informationMessageBox(QWidget* parent, const QString& title, const QString& text)
+{
+    MessageBoxRequest request;
+    request.kind = MessageBoxKind::Information;
+    request.parent = parent;
+    request.title = title;
+    request.text = text;
+    request.buttons = QMessageBox::Ok;
+    request.defaultButton = QMessageBox::Ok;
+    return messageBox(request);
+}
+
+QString getOpenFileName(QWidget* parent, const QString& caption, const QString& directory, const QString& filter)
+{
+    if (DialogHandler* handler = dialogHandler())
+        return handler->openFileName(FileDialogRequest{parent, caption, directory, filter});
+    return QFileDialog::getOpenFileName(parent, caption, directory, filter);
+}
+
+QString escapedPath(const QString& path)
+{
+    return QDir::toNativeSeparators(path).toHtmlEscaped();
+}
+} // namespace QtUtils
