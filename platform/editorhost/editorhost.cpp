@@ -1,6 +1,7 @@
 #include "editorhost.h"
 
 #include "hostimage.h"
+#include "measurementsetup.h"
 #include "toolcatalog.h"
 
 #include <vantixdataprocessinggui/qml/editorqmlcomponent.h>
@@ -177,6 +178,7 @@ int EditorHost::open(const Options& options)
         if (!ToolCatalog::setInputImage(toolType, tool, image))
             err() << "editorhost: the tool " << QString::fromStdString(toolType) << " takes no input image; "
                   << options.imageFile << " is not used.";
+        MeasurementSetup::teachOnInputImage(tool, image);
     }
 
     const std::shared_ptr<IGraphNode> node = std::make_shared<GraphNode>(tool);

@@ -8,6 +8,8 @@
 #include "imageeditor/imageoverlaywidget.h"
 #include "imageloaderasync.h"
 #include <vantixlumettroveeditor_base/qtutils.h>
+#include <vantixlumettroveeditor_base/teachstatedisplay.h>
+#include <vantixlumettroveeditor_base/userdialogs.h>
 #include <vantixlumettroveeditor_base/vantixlumettrovecompanionbase.h>
 #include <vantixlumettroveeditor_base/vantixqt.h>
 
@@ -19,8 +21,6 @@
 #include <vantixbase/pixeltype.h>
 
 #include <QApplication>
-#include <QDir>
-#include <QFileDialog>
 #include <QHideEvent>
 #include <QShowEvent>
 #include <QToolBar>
@@ -384,8 +384,7 @@ void Metrology1DEditor::onOkClicked()
     // A failed apply keeps the dialog open rather than report success.
     if (!applied)
     {
-        QtUtils::warningMessageBoxCustom(this, m_title, tr("The settings could not be applied."), QMessageBox::Ok,
-                                         QMessageBox::NoButton);
+        QtUtils::warningMessageBox(this, m_title, tr("The settings could not be applied."));
         return;
     }
     emit closeDialog(1);
@@ -431,8 +430,8 @@ void Metrology1DEditor::grabLiveImage()
 void Metrology1DEditor::selectTemplateImageFile()
 {
     const QString fileName =
-        QFileDialog::getOpenFileName(this, tr("Open Image", "file dialog title"), QString(),
-                                     tr("Image Files (*.png *.jpg *.bmp)", "file dialog: supported extensions"));
+        QtUtils::getOpenFileName(this, tr("Open Image", "file dialog title"), QString(),
+                                 tr("Image Files (*.png *.jpg *.bmp)", "file dialog: supported extensions"));
     if (fileName.isNull())
         return;
 
@@ -446,9 +445,8 @@ void Metrology1DEditor::selectTemplateImageFile()
         if (!read || read->isEmpty(true))
         {
             // The loader's error image is never shown nor sent to the tool.
-            QtUtils::warningMessageBoxCustom(this, m_title,
-                                             tr("Could not open the image file %1").arg(QDir::toNativeSeparators(fileName)),
-                                             QMessageBox::Ok, QMessageBox::NoButton);
+            QtUtils::warningMessageBox(this, m_title,
+                                       tr("Could not open the image file %1").arg(QtUtils::escapedPath(fileName)));
             ui->imageOverlayEditor->clearImage();
             return;
         }
@@ -722,13 +720,13 @@ void Metrology1DEditor::updateTeachState(int state, int count)
     ui->labelTeachStateIcon->setVisible(visible);
     ui->labelTeachStateMessage->setVisible(visible);
     setTeachStateIcon(severity);
-    ui->labelTeachStateMessage->setText(message);
+    TeachStateDisplay::show(nullptr, ui->labelTeachStateMessage, severity, message);
     ui->pushButtonOk->setEnabled(state == Metrology1D::TeachState_Measured);
 }
 
 void Metrology1DEditor::setTeachStateIcon(int severity)
 {
-    (void)severity;
+    TeachStateDisplay::show(ui->labelTeachStateIcon, nullptr, severity, QString());
 }
 
 } // namespace VantixLumetTroveCompanion
