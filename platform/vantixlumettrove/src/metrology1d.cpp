@@ -16,19 +16,19 @@ GenICam::gcstring Metrology1D::getTitle() const { return "Measurements Basic"; }
 
 Metrology1DSettings Metrology1D::metrology1DSettings() const
 {
-    noteAccess();
+    noteCall("metrology1DSettings");
     return m_settings.get();
 }
 
 void Metrology1D::setMetrology1DSettings(const Metrology1DSettings& settings)
 {
-    noteAccess();
+    noteCall("setMetrology1DSettings");
     m_settings.set(settings);
 }
 
 std::vector<EdgePoint> Metrology1D::previewEdges(TeachStateId& state) const
 {
-    noteAccess();
+    noteCall("previewEdges");
     return EdgeProfile::measure(m_settings.get(), state);
 }
 
