@@ -3,6 +3,7 @@
 // the refresh, a drag step, the dialog's life cycle, the failures it survives, and edges measured end
 // to end.
 
+#include "dialogrunner.h"
 #include "editortestsupport.h"
 #include "isolatedsettings.h"
 #include "logcapture.h"
@@ -621,28 +622,14 @@ void tst_Metrology1DEditor::dialogCancelRevertsOkApplies()
     tool->preset(s);
     auto node = std::make_shared<Vantix::DataProcessing::Core::GraphNode>(tool);
 
-    const auto run = [&](const std::function<void(QDialog*, QWidget*)>& during) {
-        bool called = false;
-        QTimer poll;
-        poll.setInterval(10);
-        QObject::connect(&poll, &QTimer::timeout, [&] {
-            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-            if (!dialog || called)
-                return;
-            called = true;
-            during(dialog, dialog->findChild<EditorWidgetBase*>());
-            if (dialog->isVisible())
-                dialog->reject();
-        });
-        poll.start();
-        factory.showEditor(editorType, node);
-        return called;
+    const auto run = [&](const std::function<void(QDialog*, EditorWidgetBase*)>& during) {
+        return runDialog(factory, editorType, node, during);
     };
 
     // Cancel: the edits are dropped; minimising and restoring on the way neither reverts nor applies.
     int appliesWhileOpen = 0, revertsWhileOpen = 0;
     double pendingWhileOpen = 0;
-    QVERIFY(run([&](QDialog* dialog, QWidget* editor) {
+    QVERIFY(run([&](QDialog* dialog, EditorWidgetBase* editor) {
         QVERIFY(child<QPushButton>(editor, "pushButtonOk")->isEnabled());
         child<QDoubleSpinBox>(editor, "spinboxThreshold")->setValue(42);
         const int applies = tool->applyCount();
@@ -664,7 +651,7 @@ void tst_Metrology1DEditor::dialogCancelRevertsOkApplies()
     QCOMPARE(tool->committedSettings().threshold(), s.threshold());
 
     // OK: the edit is committed.
-    QVERIFY(run([&](QDialog*, QWidget* editor) {
+    QVERIFY(run([&](QDialog*, EditorWidgetBase* editor) {
         child<QDoubleSpinBox>(editor, "spinboxThreshold")->setValue(43);
         child<QPushButton>(editor, "pushButtonOk")->click();
     }));
