@@ -710,6 +710,25 @@ void tst_Metrology1DEditor::failingCallsAreCaught()
     QVERIFY(!f.okEnabled());
     QVERIFY(!f.pending().sharedTeachImage());
     QCOMPARE(log.count(": Could not convert the image. Message: Pixel type not supported.", 3), 1);
+    // Gray already, but not one the view can show (Mono14).
+    f.grab(image(64, 48));
+    QVERIFY(f.okEnabled());
+    f.grab(grayImage(Vantix::PixelType_Mono14, 64, 48, [](int, int) { return 5; }));
+    QVERIFY(!f.view()->hasImage());
+    QVERIFY(!f.okEnabled());
+    QCOMPARE(log.count(": Could not convert the image. Message: unknown image format", 3), 1);
+
+    // A stored teach image the view cannot show: the refresh shows none and goes on.
+    Metrology1DSettings stored;
+    stored.setTeachImage(grayImage(Vantix::PixelType_Mono14, 64, 48, [](int, int) { return 5; }), nullptr);
+    stored.setThreshold(77);
+    f.tool->preset(stored);
+    f.editor->hide();
+    f.editor->show();
+    QCOMPARE(log.count(": Could not show the teach image. Message: unknown image format", 3), 1);
+    QVERIFY(!f.view()->hasImage());
+    QCOMPARE(f.spin("spinboxThreshold")->value(), 77.0);
+    QVERIFY(!f.okEnabled());
     for (const auto& r : log.records())
         QCOMPARE(r.category, std::string("vantix.dataprocessing.lumet.Metrology1DEditor"));
 }
