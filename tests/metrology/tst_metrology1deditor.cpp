@@ -793,6 +793,18 @@ void tst_Metrology1DEditor::withoutTool()
     QVERIFY(!f.okEnabled());
     QVERIFY(!f.view()->hasImage());
     QCOMPARE(f.stateText(), QString());
+    // The widgets start from the default record, which lies within their ranges.
+    const Metrology1DSettings defaults;
+    QCOMPARE(f.spin("spinboxRow")->value(), defaults.rect2().rowCenter());
+    QCOMPARE(f.spin("spinboxColumn")->value(), defaults.rect2().columnCenter());
+    QCOMPARE(f.spin("spinboxAngle")->value(), defaults.rect2().angleDeg());
+    QCOMPARE(f.spin("spinboxLength")->value(), defaults.rect2().fullLength1());
+    QCOMPARE(f.spin("spinboxWidth")->value(), defaults.rect2().fullLength2());
+    QCOMPARE(f.spin("spinboxSmoothing")->value(), defaults.sigma());
+    QCOMPARE(f.spin("spinboxThreshold")->value(), defaults.threshold());
+    QCOMPARE(f.w<QComboBox>("cbTransition")->currentData().toInt(), int(defaults.transition()));
+    QCOMPARE(f.w<QComboBox>("cbSelect")->currentData().toInt(), int(defaults.select()));
+    QCOMPARE(f.rectangle()->imageCoordinates(), QPointF(defaults.rect2().columnCenter(), defaults.rect2().rowCenter()));
     // Edits change the rectangle only; Single Shot empties the view.
     f.spin("spinboxRow")->setValue(77);
     QCOMPARE(f.rectangle()->imageCoordinates().y(), 77.0);
