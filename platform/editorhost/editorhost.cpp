@@ -1,6 +1,7 @@
 #include "editorhost.h"
 
 #include "hostimage.h"
+#include "measurementsetup.h"
 #include "toolcatalog.h"
 
 #include <vantixdataprocessinggui/core/editorwidgetbase.h>
@@ -188,6 +189,7 @@ int EditorHost::open(const Options& options)
                   << options.imageFile << " is not used.";
         if (options.taught && !ToolCatalog::setTaughtInputs(toolType, tool, image))
             err() << "editorhost: the tool " << QString::fromStdString(toolType) << " takes no teach inputs; --taught is not used.";
+        MeasurementSetup::teachOnInputImage(tool, image);
     }
 
     const std::shared_ptr<IGraphNode> node = std::make_shared<GraphNode>(tool);

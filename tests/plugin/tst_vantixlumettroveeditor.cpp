@@ -252,11 +252,16 @@ void tst_VantixLumetTroveEditor::createAndDestroy()
     QVERIFY(ok && cancel);
     QVERIFY(ok->isDefault());
     QSignalSpy closed(editor, &EditorWidgetBase::closeDialog);
-    ok->click();
+    // An editor whose OK waits for a measured or taught state starts with it disabled.
+    if (ok->isEnabled())
+        ok->click();
+    else
+        QCOMPARE(name, QString("MeasurementsBasicEditor"));
     cancel->click();
-    QCOMPARE(closed.size(), 2);
-    QCOMPARE(closed.at(0).at(0).toInt(), 1);
-    QCOMPARE(closed.at(1).at(0).toInt(), 0);
+    QCOMPARE(closed.size(), ok->isEnabled() ? 2 : 1);
+    if (ok->isEnabled())
+        QCOMPARE(closed.at(0).at(0).toInt(), 1);
+    QCOMPARE(closed.last().at(0).toInt(), 0);
 
     destroy(object);
     destroy(nullptr);

@@ -1192,6 +1192,191 @@ File: %1</translation>
         <comment>set the KDQ mapid as 'translation' here</comment>
         <translation>vantixLumetMeasurements</translation>
     </message>
+    <message>
+        <source>Frame</source>
+        <translation>Frame</translation>
+    </message>
+    <message>
+        <source>How to Use the Measurements Basic Lumet</source>
+        <translation>How to Use the Measurements Basic Lumet</translation>
+    </message>
+    <message>
+        <source>1. Click the &lt;b&gt;Single Shot&lt;/b&gt; button to grab an image or click the &lt;b&gt;Open File&lt;/b&gt; button to load an existing image.&lt;br&gt;
+2. ...&lt;br&gt;</source>
+        <translation>1. Click the &lt;b&gt;Single Shot&lt;/b&gt; button to grab an image (recipe must be running) or the &lt;b&gt;Open Image&lt;/b&gt; button to open an existing image.&lt;br&gt;
+2. Position the rectangle over the edges you want to measure.&lt;br&gt;
+3. Adjust the detection settings as required.&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>Rectangle Settings</source>
+        <translation>Rectangle Settings</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;The following settings allow the user to change the rectangle found in the model.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Adjust the position, orientation, and size of the rectangle.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Row</source>
+        <translation>Row</translation>
+    </message>
+    <message>
+        <source>Column</source>
+        <translation>Column</translation>
+    </message>
+    <message>
+        <source>Angle</source>
+        <translation>Angle</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>Length</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Width</translation>
+    </message>
+    <message>
+        <source>Defines the row coordinate of the center of the rectangle. The value range (in pixels) depends on the size of the image.</source>
+        <translation>Row coordinate of the center of the rectangle. The value range (in pixels) depends on the size of the image.</translation>
+    </message>
+    <message>
+        <source>Defines the column coordinate of the center of the rectangle. The value range (in pixels) depends on the size of the image. </source>
+        <translation>Column coordinate of the center of the rectangle. The value range (in pixels) depends on the size of the image. </translation>
+    </message>
+    <message>
+        <source>Angle between the horizontal axis (pointing to the right) and the major axis of the rectangle.</source>
+        <translation>Angle between the horizontal axis (pointing to the right) and the major axis of the rectangle.</translation>
+    </message>
+    <message>
+        <source>Defines the length of the major axis of the rectangle. The value range (in pixels) depends on the size of the image.</source>
+        <translation>Length of the major axis of the rectangle. The value range (in pixels) depends on the size of the image.</translation>
+    </message>
+    <message>
+        <source>Defines the length of the minor axis of the rectangle. The value range (in pixels) depends on the size of the image.</source>
+        <translation>Width (minor axis) of the rectangle. The value range (in pixels) depends on the size of the image.</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Detection Settings</source>
+        <translation>Detection Settings</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;The following settings allow the user to change the detection settings.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Configure edge detection according to your needs.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Smoothing</source>
+        <translation>Smoothing</translation>
+    </message>
+    <message>
+        <source>Threshold</source>
+        <translation>Threshold</translation>
+    </message>
+    <message>
+        <source>Edge</source>
+        <translation>Transition</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Select</translation>
+    </message>
+    <message>
+        <source>Apply Gaussian filtering to smooth the profile values.</source>
+        <translation>Apply Gaussian filtering to smooth the gray value profile.</translation>
+    </message>
+    <message>
+        <source>Define a threshold to detect only the desired edges.</source>
+        <translation>Define a threshold to only detect edges of a certain strength.</translation>
+    </message>
+    <message>
+        <source>Specify which edge transitions to detect.</source>
+        <translation>Specify which edge transitions to detect.</translation>
+    </message>
+    <message>
+        <source>Specify the edges that you want to select.</source>
+        <translation>Specify the edges that you want to select.</translation>
+    </message>
+    <message>
+        <source>GET_HELP</source>
+        <translation>GET_HELP</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Measurements Basic</source>
+        <comment>title of this tool as used in message boxes</comment>
+        <translation>Measurements Basic</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>All</translation>
+    </message>
+    <message>
+        <source>Dark to light</source>
+        <translation>Dark to light</translation>
+    </message>
+    <message>
+        <source>Light to dark</source>
+        <translation>Light to dark</translation>
+    </message>
+    <message>
+        <source>First</source>
+        <translation>First</translation>
+    </message>
+    <message>
+        <source>Last</source>
+        <translation>Last</translation>
+    </message>
+    <message>
+        <source>Strongest</source>
+        <translation>Strongest</translation>
+    </message>
+    <message numerus="yes">
+        <source>Detected %n edges.</source>
+        <translation>
+            <numerusform>%n transition detected.</numerusform>
+            <numerusform>%n transitions detected.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Teaching failed.</source>
+        <translation>Teaching failed.</translation>
+    </message>
+    <message>
+        <source>No image</source>
+        <translation>No image</translation>
+    </message>
+    <message>
+        <source>The length of the measurement rectangle is too small regarding the current smoothing.</source>
+        <translation>The length of the measurement rectangle is too small for the current smoothing value.</translation>
+    </message>
+    <message>
+        <source>Open Image</source>
+        <comment>file dialog title</comment>
+        <translation>Open Image</translation>
+    </message>
+    <message>
+        <source>Image Files (*.png *.jpg *.bmp)</source>
+        <comment>file dialog: supported extensions</comment>
+        <translation>Image Files (*.png *.jpg *.bmp)</translation>
+    </message>
+    <message>
+        <source>Could not open the image file %1</source>
+        <translation>Couldn&apos;t open image file: %1</translation>
+    </message>
+    <message>
+        <source>The settings could not be applied.</source>
+        <translation>The settings could not be applied.</translation>
+    </message>
 </context>
 <context>
     <name>Plugin::VantixLumetTroveCompanion::QrCodeEditorBasic</name>

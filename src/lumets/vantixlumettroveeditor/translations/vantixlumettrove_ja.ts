@@ -1192,6 +1192,190 @@ File: %1</source>
         <comment>set the KDQ mapid as 'translation' here</comment>
         <translation>vantixLumetMeasurements</translation>
     </message>
+    <message>
+        <source>Frame</source>
+        <translation>フレーム</translation>
+    </message>
+    <message>
+        <source>How to Use the Measurements Basic Lumet</source>
+        <translation>Measurements Basic Lumet の使い方</translation>
+    </message>
+    <message>
+        <source>1. Click the &lt;b&gt;Single Shot&lt;/b&gt; button to grab an image or click the &lt;b&gt;Open File&lt;/b&gt; button to load an existing image.&lt;br&gt;
+2. ...&lt;br&gt;</source>
+        <translation>1. &lt;b&gt;シングルショット&lt;/b&gt;ボタンをクリックして画像を取得する（レシピの実行中に限る）か、&lt;b&gt;画像を開く&lt;/b&gt;ボタンをクリックして既存の画像を開きます。&lt;br&gt;
+2. 測定するエッジの上に矩形を配置します。&lt;br&gt;
+3. 必要に応じて検出設定を調整します。&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>Rectangle Settings</source>
+        <translation>矩形の設定</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;The following settings allow the user to change the rectangle found in the model.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;矩形の位置、向き、サイズを調整します。&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Row</source>
+        <translation>行</translation>
+    </message>
+    <message>
+        <source>Column</source>
+        <translation>列</translation>
+    </message>
+    <message>
+        <source>Angle</source>
+        <translation>角度</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>長さ</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>幅</translation>
+    </message>
+    <message>
+        <source>Defines the row coordinate of the center of the rectangle. The value range (in pixels) depends on the size of the image.</source>
+        <translation>矩形の中心の行座標。値の範囲（ピクセル単位）は画像のサイズによって異なります。</translation>
+    </message>
+    <message>
+        <source>Defines the column coordinate of the center of the rectangle. The value range (in pixels) depends on the size of the image. </source>
+        <translation>矩形の中心の列座標。値の範囲（ピクセル単位）は画像のサイズによって異なります。 </translation>
+    </message>
+    <message>
+        <source>Angle between the horizontal axis (pointing to the right) and the major axis of the rectangle.</source>
+        <translation>水平軸（右向き）と矩形の長軸との間の角度。</translation>
+    </message>
+    <message>
+        <source>Defines the length of the major axis of the rectangle. The value range (in pixels) depends on the size of the image.</source>
+        <translation>矩形の長軸の長さ。値の範囲（ピクセル単位）は画像のサイズによって異なります。</translation>
+    </message>
+    <message>
+        <source>Defines the length of the minor axis of the rectangle. The value range (in pixels) depends on the size of the image.</source>
+        <translation>矩形の幅（短軸）。値の範囲（ピクセル単位）は画像のサイズによって異なります。</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Detection Settings</source>
+        <translation>検出設定</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;The following settings allow the user to change the detection settings.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;必要に応じてエッジ検出を設定します。&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Smoothing</source>
+        <translation>平滑化</translation>
+    </message>
+    <message>
+        <source>Threshold</source>
+        <translation>しきい値</translation>
+    </message>
+    <message>
+        <source>Edge</source>
+        <translation>エッジの遷移</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>選択</translation>
+    </message>
+    <message>
+        <source>Apply Gaussian filtering to smooth the profile values.</source>
+        <translation>ガウシアンフィルターを適用して濃淡値プロファイルを平滑化します。</translation>
+    </message>
+    <message>
+        <source>Define a threshold to detect only the desired edges.</source>
+        <translation>一定の強さのエッジだけを検出するしきい値を定義します。</translation>
+    </message>
+    <message>
+        <source>Specify which edge transitions to detect.</source>
+        <translation>検出するエッジの遷移を指定します。</translation>
+    </message>
+    <message>
+        <source>Specify the edges that you want to select.</source>
+        <translation>選択するエッジを指定します。</translation>
+    </message>
+    <message>
+        <source>GET_HELP</source>
+        <translation>GET_HELP</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Measurements Basic</source>
+        <comment>title of this tool as used in message boxes</comment>
+        <translation>測定 Basic</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>すべて</translation>
+    </message>
+    <message>
+        <source>Dark to light</source>
+        <translation>暗から明</translation>
+    </message>
+    <message>
+        <source>Light to dark</source>
+        <translation>明から暗</translation>
+    </message>
+    <message>
+        <source>First</source>
+        <translation>最初</translation>
+    </message>
+    <message>
+        <source>Last</source>
+        <translation>最後</translation>
+    </message>
+    <message>
+        <source>Strongest</source>
+        <translation>最も強い</translation>
+    </message>
+    <message numerus="yes">
+        <source>Detected %n edges.</source>
+        <translation>
+            <numerusform>%n 個の遷移を検出しました。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Teaching failed.</source>
+        <translation>測定に失敗しました。</translation>
+    </message>
+    <message>
+        <source>No image</source>
+        <translation>画像がありません</translation>
+    </message>
+    <message>
+        <source>The length of the measurement rectangle is too small regarding the current smoothing.</source>
+        <translation>測定矩形の長さが現在の平滑化の値に対して短すぎます。</translation>
+    </message>
+    <message>
+        <source>Open Image</source>
+        <comment>file dialog title</comment>
+        <translation>画像を開く</translation>
+    </message>
+    <message>
+        <source>Image Files (*.png *.jpg *.bmp)</source>
+        <comment>file dialog: supported extensions</comment>
+        <translation>画像ファイル (*.png *.jpg *.bmp)</translation>
+    </message>
+    <message>
+        <source>Could not open the image file %1</source>
+        <translation>画像ファイル %1 を開けませんでした</translation>
+    </message>
+    <message>
+        <source>The settings could not be applied.</source>
+        <translation>設定を適用できませんでした。</translation>
+    </message>
 </context>
 <context>
     <name>Plugin::VantixLumetTroveCompanion::QrCodeEditorBasic</name>

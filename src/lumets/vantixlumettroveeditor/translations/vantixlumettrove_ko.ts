@@ -1192,6 +1192,190 @@ File: %1</source>
         <comment>set the KDQ mapid as 'translation' here</comment>
         <translation>vantixLumetMeasurements</translation>
     </message>
+    <message>
+        <source>Frame</source>
+        <translation>프레임</translation>
+    </message>
+    <message>
+        <source>How to Use the Measurements Basic Lumet</source>
+        <translation>Measurements Basic Lumet 사용 방법</translation>
+    </message>
+    <message>
+        <source>1. Click the &lt;b&gt;Single Shot&lt;/b&gt; button to grab an image or click the &lt;b&gt;Open File&lt;/b&gt; button to load an existing image.&lt;br&gt;
+2. ...&lt;br&gt;</source>
+        <translation>1. &lt;b&gt;단일 촬영&lt;/b&gt; 버튼을 클릭하여 이미지를 가져오거나(레시피가 실행 중이어야 함) &lt;b&gt;이미지 열기&lt;/b&gt; 버튼을 클릭하여 기존 이미지를 엽니다.&lt;br&gt;
+2. 측정할 에지 위에 사각형을 배치합니다.&lt;br&gt;
+3. 필요에 따라 검출 설정을 조정합니다.&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>Rectangle Settings</source>
+        <translation>사각형 설정</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;The following settings allow the user to change the rectangle found in the model.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;사각형의 위치, 방향 및 크기를 조정합니다.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Row</source>
+        <translation>행</translation>
+    </message>
+    <message>
+        <source>Column</source>
+        <translation>열</translation>
+    </message>
+    <message>
+        <source>Angle</source>
+        <translation>각도</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>길이</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>너비</translation>
+    </message>
+    <message>
+        <source>Defines the row coordinate of the center of the rectangle. The value range (in pixels) depends on the size of the image.</source>
+        <translation>사각형 중심의 행 좌표입니다. 값 범위(픽셀 단위)는 이미지 크기에 따라 다릅니다.</translation>
+    </message>
+    <message>
+        <source>Defines the column coordinate of the center of the rectangle. The value range (in pixels) depends on the size of the image. </source>
+        <translation>사각형 중심의 열 좌표입니다. 값 범위(픽셀 단위)는 이미지 크기에 따라 다릅니다. </translation>
+    </message>
+    <message>
+        <source>Angle between the horizontal axis (pointing to the right) and the major axis of the rectangle.</source>
+        <translation>수평 축(오른쪽 방향)과 사각형의 장축 사이의 각도입니다.</translation>
+    </message>
+    <message>
+        <source>Defines the length of the major axis of the rectangle. The value range (in pixels) depends on the size of the image.</source>
+        <translation>사각형 장축의 길이입니다. 값 범위(픽셀 단위)는 이미지 크기에 따라 다릅니다.</translation>
+    </message>
+    <message>
+        <source>Defines the length of the minor axis of the rectangle. The value range (in pixels) depends on the size of the image.</source>
+        <translation>사각형의 너비(단축)입니다. 값 범위(픽셀 단위)는 이미지 크기에 따라 다릅니다.</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Detection Settings</source>
+        <translation>검출 설정</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;The following settings allow the user to change the detection settings.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;필요에 따라 에지 검출을 구성합니다.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Smoothing</source>
+        <translation>평활화</translation>
+    </message>
+    <message>
+        <source>Threshold</source>
+        <translation>임계값</translation>
+    </message>
+    <message>
+        <source>Edge</source>
+        <translation>에지 전환</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>선택</translation>
+    </message>
+    <message>
+        <source>Apply Gaussian filtering to smooth the profile values.</source>
+        <translation>가우시안 필터를 적용하여 그레이 값 프로파일을 평활화합니다.</translation>
+    </message>
+    <message>
+        <source>Define a threshold to detect only the desired edges.</source>
+        <translation>일정 강도 이상의 에지만 검출하도록 임계값을 정의합니다.</translation>
+    </message>
+    <message>
+        <source>Specify which edge transitions to detect.</source>
+        <translation>검출할 에지 전환을 지정합니다.</translation>
+    </message>
+    <message>
+        <source>Specify the edges that you want to select.</source>
+        <translation>선택할 에지를 지정합니다.</translation>
+    </message>
+    <message>
+        <source>GET_HELP</source>
+        <translation>GET_HELP</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <source>Measurements Basic</source>
+        <comment>title of this tool as used in message boxes</comment>
+        <translation>측정 Basic</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>모두</translation>
+    </message>
+    <message>
+        <source>Dark to light</source>
+        <translation>어두움에서 밝음</translation>
+    </message>
+    <message>
+        <source>Light to dark</source>
+        <translation>밝음에서 어두움</translation>
+    </message>
+    <message>
+        <source>First</source>
+        <translation>처음</translation>
+    </message>
+    <message>
+        <source>Last</source>
+        <translation>마지막</translation>
+    </message>
+    <message>
+        <source>Strongest</source>
+        <translation>가장 강함</translation>
+    </message>
+    <message numerus="yes">
+        <source>Detected %n edges.</source>
+        <translation>
+            <numerusform>%n개의 전환이 검출되었습니다.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Teaching failed.</source>
+        <translation>측정에 실패했습니다.</translation>
+    </message>
+    <message>
+        <source>No image</source>
+        <translation>이미지 없음</translation>
+    </message>
+    <message>
+        <source>The length of the measurement rectangle is too small regarding the current smoothing.</source>
+        <translation>측정 사각형의 길이가 현재 평활화 값에 비해 너무 짧습니다.</translation>
+    </message>
+    <message>
+        <source>Open Image</source>
+        <comment>file dialog title</comment>
+        <translation>이미지 열기</translation>
+    </message>
+    <message>
+        <source>Image Files (*.png *.jpg *.bmp)</source>
+        <comment>file dialog: supported extensions</comment>
+        <translation>이미지 파일 (*.png *.jpg *.bmp)</translation>
+    </message>
+    <message>
+        <source>Could not open the image file %1</source>
+        <translation>이미지 파일 %1을(를) 열 수 없습니다</translation>
+    </message>
+    <message>
+        <source>The settings could not be applied.</source>
+        <translation>설정을 적용할 수 없습니다.</translation>
+    </message>
 </context>
 <context>
     <name>Plugin::VantixLumetTroveCompanion::QrCodeEditorBasic</name>

@@ -1192,6 +1192,190 @@ File: %1</source>
         <comment>set the KDQ mapid as 'translation' here</comment>
         <translation>vantixLumetMeasurements</translation>
     </message>
+    <message>
+        <source>Frame</source>
+        <translation>框架</translation>
+    </message>
+    <message>
+        <source>How to Use the Measurements Basic Lumet</source>
+        <translation>如何使用 Measurements Basic Lumet</translation>
+    </message>
+    <message>
+        <source>1. Click the &lt;b&gt;Single Shot&lt;/b&gt; button to grab an image or click the &lt;b&gt;Open File&lt;/b&gt; button to load an existing image.&lt;br&gt;
+2. ...&lt;br&gt;</source>
+        <translation>1. 单击&lt;b&gt;单次拍摄&lt;/b&gt;按钮采集图像（配方必须正在运行），或单击&lt;b&gt;打开图像&lt;/b&gt;按钮打开现有图像。&lt;br&gt;
+2. 将矩形放在要测量的边缘上。&lt;br&gt;
+3. 根据需要调整检测设置。&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>Rectangle Settings</source>
+        <translation>矩形设置</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;The following settings allow the user to change the rectangle found in the model.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;调整矩形的位置、方向和大小。&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Row</source>
+        <translation>行</translation>
+    </message>
+    <message>
+        <source>Column</source>
+        <translation>列</translation>
+    </message>
+    <message>
+        <source>Angle</source>
+        <translation>角度</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>长度</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>宽度</translation>
+    </message>
+    <message>
+        <source>Defines the row coordinate of the center of the rectangle. The value range (in pixels) depends on the size of the image.</source>
+        <translation>矩形中心的行坐标。取值范围（以像素为单位）取决于图像的大小。</translation>
+    </message>
+    <message>
+        <source>Defines the column coordinate of the center of the rectangle. The value range (in pixels) depends on the size of the image. </source>
+        <translation>矩形中心的列坐标。取值范围（以像素为单位）取决于图像的大小。 </translation>
+    </message>
+    <message>
+        <source>Angle between the horizontal axis (pointing to the right) and the major axis of the rectangle.</source>
+        <translation>水平轴（指向右侧）与矩形长轴之间的夹角。</translation>
+    </message>
+    <message>
+        <source>Defines the length of the major axis of the rectangle. The value range (in pixels) depends on the size of the image.</source>
+        <translation>矩形长轴的长度。取值范围（以像素为单位）取决于图像的大小。</translation>
+    </message>
+    <message>
+        <source>Defines the length of the minor axis of the rectangle. The value range (in pixels) depends on the size of the image.</source>
+        <translation>矩形的宽度（短轴）。取值范围（以像素为单位）取决于图像的大小。</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Detection Settings</source>
+        <translation>检测设置</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;The following settings allow the user to change the detection settings.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;根据需要配置边缘检测。&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Smoothing</source>
+        <translation>平滑</translation>
+    </message>
+    <message>
+        <source>Threshold</source>
+        <translation>阈值</translation>
+    </message>
+    <message>
+        <source>Edge</source>
+        <translation>边缘跃变</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>选择</translation>
+    </message>
+    <message>
+        <source>Apply Gaussian filtering to smooth the profile values.</source>
+        <translation>应用高斯滤波平滑灰度值剖面。</translation>
+    </message>
+    <message>
+        <source>Define a threshold to detect only the desired edges.</source>
+        <translation>定义阈值，只检测具有一定强度的边缘。</translation>
+    </message>
+    <message>
+        <source>Specify which edge transitions to detect.</source>
+        <translation>指定要检测的边缘跃变。</translation>
+    </message>
+    <message>
+        <source>Specify the edges that you want to select.</source>
+        <translation>指定要选择的边缘。</translation>
+    </message>
+    <message>
+        <source>GET_HELP</source>
+        <translation>GET_HELP</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Measurements Basic</source>
+        <comment>title of this tool as used in message boxes</comment>
+        <translation>测量 Basic</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>全部</translation>
+    </message>
+    <message>
+        <source>Dark to light</source>
+        <translation>由暗到亮</translation>
+    </message>
+    <message>
+        <source>Light to dark</source>
+        <translation>由亮到暗</translation>
+    </message>
+    <message>
+        <source>First</source>
+        <translation>第一个</translation>
+    </message>
+    <message>
+        <source>Last</source>
+        <translation>最后一个</translation>
+    </message>
+    <message>
+        <source>Strongest</source>
+        <translation>最强</translation>
+    </message>
+    <message numerus="yes">
+        <source>Detected %n edges.</source>
+        <translation>
+            <numerusform>检测到 %n 个跃变。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Teaching failed.</source>
+        <translation>测量失败。</translation>
+    </message>
+    <message>
+        <source>No image</source>
+        <translation>没有图像</translation>
+    </message>
+    <message>
+        <source>The length of the measurement rectangle is too small regarding the current smoothing.</source>
+        <translation>测量矩形的长度对于当前的平滑值来说太小。</translation>
+    </message>
+    <message>
+        <source>Open Image</source>
+        <comment>file dialog title</comment>
+        <translation>打开图像</translation>
+    </message>
+    <message>
+        <source>Image Files (*.png *.jpg *.bmp)</source>
+        <comment>file dialog: supported extensions</comment>
+        <translation>图像文件 (*.png *.jpg *.bmp)</translation>
+    </message>
+    <message>
+        <source>Could not open the image file %1</source>
+        <translation>无法打开图像文件 %1</translation>
+    </message>
+    <message>
+        <source>The settings could not be applied.</source>
+        <translation>无法应用这些设置。</translation>
+    </message>
 </context>
 <context>
     <name>Plugin::VantixLumetTroveCompanion::QrCodeEditorBasic</name>
