@@ -175,8 +175,8 @@ void tst_ColorClassifier::interruptedTrainingReportsCancel()
     std::thread([&] {
         Interruptor interruptor = Interruptor::fromCurrentThread();
         interruptor.interrupt();
-        result = ColorClassifier::train(tool.pendingSettings().teachImage, tool.pendingSettings().teachRuns,
-                                        interruptor);
+        result = ColorClassifier::train(tool.pendingSettings().teachImage,
+                                        std::make_shared<const Runs>(TeachInputs::normalizedRuns(many)), interruptor);
     }).join();
     QCOMPARE(result->error(), int(BackgroundExecutorResult::Cancelled));
 }

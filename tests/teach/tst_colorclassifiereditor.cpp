@@ -382,11 +382,11 @@ void tst_ColorClassifierEditor::replaceQuestion()
         QCOMPARE(box.defaultButton, QMessageBox::No);
         if (answer == QMessageBox::Yes) {
             QCOMPARE(tool->pendingSettings().teachImage->getWidth(), 32u);
-            QVERIFY(tool->pendingSettings().teachRuns->empty()); // another size: the marks go
+            QVERIFY(TeachInputs::normalizedRuns(tool->pendingSettings().teachRegion).empty()); // another size: the marks go
             QCOMPARE(stateId(*tool), 4);
         } else {
             QVERIFY(tool->pendingSettings().teachImage.get() == shown.get());
-            QVERIFY(!tool->pendingSettings().teachRuns->empty());
+            QVERIFY(!TeachInputs::normalizedRuns(tool->pendingSettings().teachRegion).empty());
             QCOMPARE(stateId(*tool), 3);
         }
         form.cancel->click();

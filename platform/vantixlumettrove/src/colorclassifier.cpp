@@ -48,6 +48,8 @@ class ColorClassifierTrainData : public TrainData
 {
 public:
     TeachInputs::ImagePtr image;
+    TeachInputs::RegionPtr region;
+    bool banded = false;
     std::shared_ptr<const TeachInputs::Runs> runs;
 };
 } // namespace
@@ -96,12 +98,19 @@ ColorClassifierTrainingResult::ColorClassifierTrainingResult(std::shared_ptr<con
 
 ColorClassifierTrainingResult::~ColorClassifierTrainingResult() = default;
 
+void ColorClassifierTrainingResult::setTeachRegion(const TeachInputs::RegionPtr& region, bool banded)
+{
+    auto model = std::make_shared<ColorClassifierModel>(*m_model);
+    model->region = region;
+    model->banded = banded;
+    m_model = model;
+}
+
 namespace {
 ColorClassifierSettings defaultSettings()
 {
     ColorClassifierSettings settings;
     settings.rejectionValue = RejectionThresholdSensitivity::defaultValue().value();
-    settings.teachRuns = std::make_shared<const TeachInputs::Runs>();
     return settings;
 }
 } // namespace
@@ -168,9 +177,19 @@ void ColorClassifier::setTeachRegion(const TeachInputs::RegionPtr& region)
 {
     noteCall("setTeachRegion");
     ColorClassifierSettings settings = m_settings.get();
-    settings.teachRuns = std::make_shared<const TeachInputs::Runs>(TeachInputs::normalizedRuns(region));
     settings.teachRegion = region;
+    describeTeachRegion(settings);
     m_settings.set(settings);
+}
+
+void ColorClassifier::describeTeachRegion(ColorClassifierSettings& settings)
+{
+    static const TeachInputs::Runs none;
+    const TeachInputs::Runs& runs = settings.teachRegion ? settings.teachRegion->entries() : none;
+    settings.teachBanded = TeachInputs::isCanonicalBanded(runs);
+    settings.teachRuns.reset();
+    if (!settings.teachBanded)
+        settings.teachRuns = std::make_shared<const TeachInputs::Runs>(TeachInputs::normalizedRuns(runs));
 }
 
 ColorClassifier::TeachState ColorClassifier::teachState() const
@@ -197,28 +216,42 @@ bool ColorClassifier::anyTeachInputDirty() const
 {
     noteCall("anyTeachInputDirty");
     const ColorClassifierSettings& settings = m_settings.get();
-    const bool hasRuns = settings.teachRuns && !settings.teachRuns->empty();
+    static const TeachInputs::Runs none;
+    const TeachInputs::Runs& teachRuns = settings.teachRegion ? settings.teachRegion->entries() : none;
     if (!settings.model)
-        return TeachInputs::hasPixels(settings.teachImage) || hasRuns;
+        return TeachInputs::hasPixels(settings.teachImage) || !teachRuns.empty();
     const ColorClassifierModel& model = *settings.model;
     if (!TeachInputs::sameImage(model.image, settings.teachImage))
         return true;
-    if (model.runs == settings.teachRuns)
+    if (model.region.get() == settings.teachRegion.get())
         return false;
-    static const TeachInputs::Runs none;
-    return !TeachInputs::sameRuns(model.runs ? *model.runs : none, settings.teachRuns ? *settings.teachRuns : none);
+    // Two canonical banded lists cover the same pixels exactly when they are equal.
+    if (model.banded && settings.teachBanded)
+        return (model.region ? model.region->entries() : none) != teachRuns;
+    const TeachInputs::Runs normalized = settings.teachRuns ? TeachInputs::Runs() : TeachInputs::normalizedRuns(teachRuns);
+    const TeachInputs::Runs& teach = settings.teachRuns ? *settings.teachRuns : normalized;
+    return !TeachInputs::sameRuns(model.runs ? *model.runs : none, teach);
 }
 
 std::shared_ptr<TrainData> ColorClassifier::trainData()
 {
     noteCall("trainData");
     auto data = std::make_shared<ColorClassifierTrainData>();
-    data->image = m_settings.get().teachImage;
-    data->runs = m_settings.get().teachRuns;
+    const ColorClassifierSettings& settings = m_settings.get();
+    data->image = settings.teachImage;
+    data->region = settings.teachRegion;
+    data->banded = settings.teachBanded;
+    data->runs = settings.teachRuns;
     data->setTrainingFunction(TrainingControl::controlledTraining(
         m_training, [](TrainData& trainData, const Interruptor& interruptor) {
             auto& own = static_cast<ColorClassifierTrainData&>(trainData);
-            return train(own.image, own.runs, interruptor);
+            // Normalized here, on the training's thread, when the region did not need it before.
+            const std::shared_ptr<const TeachInputs::Runs> runs =
+                own.runs ? own.runs : std::make_shared<const TeachInputs::Runs>(TeachInputs::normalizedRuns(own.region));
+            std::shared_ptr<BackgroundExecutorResult> result = train(own.image, runs, interruptor);
+            if (auto* trained = dynamic_cast<ColorClassifierTrainingResult*>(result.get()))
+                trained->setTeachRegion(own.region, own.banded);
+            return result;
         }));
     return data;
 }
@@ -244,8 +277,7 @@ void ColorClassifier::handleTrainingResult(std::shared_ptr<BackgroundExecutorRes
 void ColorClassifier::presetSettings(const ColorClassifierSettings& settings)
 {
     ColorClassifierSettings preset = settings;
-    if (!preset.teachRuns)
-        preset.teachRuns = std::make_shared<const TeachInputs::Runs>(TeachInputs::normalizedRuns(preset.teachRegion));
+    describeTeachRegion(preset);
     m_settings.set(preset);
     m_settings.applySetting();
 }

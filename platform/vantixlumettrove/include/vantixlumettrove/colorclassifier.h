@@ -22,6 +22,9 @@ struct ColorClassifierModel
     double spread[3] = {0, 0, 0};
     std::size_t pixelCount = 0;
     TeachInputs::ImagePtr image;
+    // The teach region as given, whether its runs are canonical banded, and its normalized runs.
+    TeachInputs::RegionPtr region;
+    bool banded = false;
     std::shared_ptr<const TeachInputs::Runs> runs;
 };
 
@@ -32,7 +35,9 @@ struct ColorClassifierSettings
     bool inverseRegion = false;
     TeachInputs::ImagePtr teachImage;
     TeachInputs::RegionPtr teachRegion;
-    // The teach region's pixels as canonical runs, made when the region is set.
+    // Set with the region: whether its own runs are canonical banded (a region made from a QRegion),
+    // and else its normalized runs; either way its pixels compare without normalizing it again.
+    bool teachBanded = true;
     std::shared_ptr<const TeachInputs::Runs> teachRuns;
     TeachState teachState;
     std::shared_ptr<const ColorClassifierModel> model;
@@ -113,10 +118,13 @@ public:
     TrainingControl& trainingControl() { return *m_training; }
     const ColorClassifierSettings& pendingSettings() const { return m_settings.get(); }
     const ColorClassifierSettings& committedSettings() const { return m_settings.committed(); }
-    // Sets pending and committed settings at once, as a stored recipe would.
+    // Sets pending and committed settings at once, as a stored recipe would (teachBanded and teachRuns
+    // are made from teachRegion).
     void presetSettings(const ColorClassifierSettings& settings);
 
 private:
+    static void describeTeachRegion(ColorClassifierSettings& settings);
+
     TransientSetting<ColorClassifierSettings> m_settings;
     std::shared_ptr<TrainingControl> m_training;
 };
@@ -128,6 +136,8 @@ public:
     explicit ColorClassifierTrainingResult(std::shared_ptr<const ColorClassifierModel> model);
     ~ColorClassifierTrainingResult() override;
     const std::shared_ptr<const ColorClassifierModel>& model() const { return m_model; }
+    // The region the model was taught from, as given (the model's runs are its normalized pixels).
+    void setTeachRegion(const TeachInputs::RegionPtr& region, bool banded);
 
 private:
     std::shared_ptr<const ColorClassifierModel> m_model;
