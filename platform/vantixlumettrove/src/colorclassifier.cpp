@@ -134,9 +134,7 @@ double ColorClassifier::rejectionValue() const
 void ColorClassifier::setRejectionValue(double value)
 {
     noteCall("setRejectionValue");
-    ColorClassifierSettings settings = m_settings.get();
-    settings.rejectionValue = value;
-    m_settings.set(settings);
+    change([value](ColorClassifierSettings& settings) { settings.rejectionValue = value; });
 }
 
 bool ColorClassifier::isInverseRegion() const
@@ -148,9 +146,7 @@ bool ColorClassifier::isInverseRegion() const
 void ColorClassifier::setInverseRegion(bool inverse)
 {
     noteCall("setInverseRegion");
-    ColorClassifierSettings settings = m_settings.get();
-    settings.inverseRegion = inverse;
-    m_settings.set(settings);
+    change([inverse](ColorClassifierSettings& settings) { settings.inverseRegion = inverse; });
 }
 
 TeachInputs::ImagePtr ColorClassifier::teachImage() const
@@ -162,9 +158,7 @@ TeachInputs::ImagePtr ColorClassifier::teachImage() const
 void ColorClassifier::setTeachImage(const TeachInputs::ImagePtr& image)
 {
     noteCall("setTeachImage");
-    ColorClassifierSettings settings = m_settings.get();
-    settings.teachImage = image;
-    m_settings.set(settings);
+    change([&image](ColorClassifierSettings& settings) { settings.teachImage = image; });
 }
 
 TeachInputs::RegionPtr ColorClassifier::teachRegion() const
@@ -176,10 +170,10 @@ TeachInputs::RegionPtr ColorClassifier::teachRegion() const
 void ColorClassifier::setTeachRegion(const TeachInputs::RegionPtr& region)
 {
     noteCall("setTeachRegion");
-    ColorClassifierSettings settings = m_settings.get();
-    settings.teachRegion = region;
-    describeTeachRegion(settings);
-    m_settings.set(settings);
+    change([&region](ColorClassifierSettings& settings) {
+        settings.teachRegion = region;
+        describeTeachRegion(settings);
+    });
 }
 
 void ColorClassifier::describeTeachRegion(ColorClassifierSettings& settings)
@@ -201,9 +195,7 @@ ColorClassifier::TeachState ColorClassifier::teachState() const
 void ColorClassifier::setTeachState(const TeachState& state)
 {
     noteCall("setTeachState");
-    ColorClassifierSettings settings = m_settings.get();
-    settings.teachState = state;
-    m_settings.set(settings);
+    change([&state](ColorClassifierSettings& settings) { settings.teachState = state; });
 }
 
 bool ColorClassifier::isTeached() const
@@ -269,9 +261,7 @@ void ColorClassifier::handleTrainingResult(std::shared_ptr<BackgroundExecutorRes
     const auto* trained = dynamic_cast<const ColorClassifierTrainingResult*>(result.get());
     if (!trained || !trained->model())
         return;
-    ColorClassifierSettings settings = m_settings.get();
-    settings.model = trained->model();
-    m_settings.set(settings);
+    change([trained](ColorClassifierSettings& settings) { settings.model = trained->model(); });
 }
 
 void ColorClassifier::presetSettings(const ColorClassifierSettings& settings)

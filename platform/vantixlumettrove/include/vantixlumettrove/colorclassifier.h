@@ -124,6 +124,14 @@ public:
 
 private:
     static void describeTeachRegion(ColorClassifierSettings& settings);
+    // Changes the pending settings with f.
+    template <class F>
+    void change(F&& f)
+    {
+        ColorClassifierSettings settings = m_settings.get();
+        f(settings);
+        m_settings.set(settings);
+    }
 
     TransientSetting<ColorClassifierSettings> m_settings;
     std::shared_ptr<TrainingControl> m_training;
