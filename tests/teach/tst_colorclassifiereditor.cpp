@@ -219,6 +219,7 @@ private slots:
     void replaceQuestion();
     void closeQuestionWhileTraining_data();
     void closeQuestionWhileTraining();
+    void hostRemovesTheDialogWhileTraining();
     void escapeToTheWindow_data();
     void escapeToTheWindow();
     void refreshShowsStoredState_data();
@@ -439,6 +440,31 @@ void tst_ColorClassifierEditor::closeQuestionWhileTraining()
     QVERIFY(!tool->pendingSettings().teachImage);
     QVERIFY(!tool->pendingSettings().model);
     QVERIFY(!tool->committedSettings().model);
+}
+
+void tst_ColorClassifierEditor::hostRemovesTheDialogWhileTraining()
+{
+    auto tool = runningTool();
+    tool->trainingControl().setGated(true);
+    auto node = std::make_shared<GraphNode>(tool);
+    QVERIFY(runDialog(*m_factory, node, [&](QDialog*, EditorWidgetBase* editor) {
+        Form form(editor);
+        form.grab();
+        form.paint(QRegion(0, 0, 8, 8));
+        form.teach();
+        QTRY_COMPARE(tool->trainingControl().waitingCount(), 1);
+        m_factory->removeEditor(node);
+    }));
+    // The training was stopped, not left to finish, and nothing of the dialog stays in the tool.
+    QVERIFY(tool->trainingControl().waitForFinished(1, 5s));
+    TrainingControl::GateOutcome outcome;
+    QVERIFY(tool->trainingControl().gateOutcome(1, &outcome));
+    QVERIFY(outcome == TrainingControl::GateOutcome::Interrupted);
+    QTest::qWait(20);
+    QVERIFY(!tool->pendingSettings().teachImage);
+    QVERIFY(!tool->pendingSettings().model);
+    for (int error : tool->trainingControl().handledErrors())
+        QCOMPARE(error, int(BackgroundExecutorResult::Cancelled));
 }
 
 void tst_ColorClassifierEditor::escapeToTheWindow_data()
