@@ -11,6 +11,8 @@
 
 #include <QRegion>
 
+#include <malloc.h>
+
 #include <cstring>
 #include <memory>
 
@@ -45,6 +47,11 @@ struct Fixture
 {
     Fixture()
     {
+        // Buffers of a few hundred kilobytes come and go every iteration: keep them on the heap, so
+        // that neither case pays for the allocator handing memory back to the system and faulting
+        // it in again, which would measure the allocator's trimming instead of the work.
+        mallopt(M_MMAP_THRESHOLD, 64 << 20);
+        mallopt(M_TRIM_THRESHOLD, 256 << 20);
         TeachInputs::ImagePtr image(
             new Image(Vantix::PixelType_RGB8, kWidth, kHeight, 0, HeapBufferProvider::create(), std::make_shared<RecursiveMutex>()));
         std::memset(image->getBuffer(), 0x5a, image->getBufferSize());
