@@ -156,6 +156,14 @@ struct Form
     void openFile() { QMetaObject::invokeMethod(view, "grabFromFileTriggered"); }
     void teach() { QMetaObject::invokeMethod(view, "trainTriggered"); }
     void paint(const QRegion& region) { QMetaObject::invokeMethod(view, "setSelection", Q_ARG(QRegion, region)); }
+    // Single Shot, a painted square and Teach: a training of the gated tool, held at its gate.
+    bool teachHeld(ColorClassifier& tool)
+    {
+        grab();
+        paint(QRegion(0, 0, 8, 8));
+        teach();
+        return QTest::qWaitFor([&] { return tool.trainingControl().waitingCount() == 1; }, 5000);
+    }
     bool teachOffered() const { return view->property("isEnabledTrainActions").toBool(); }
     bool spinnerShown() const
     {
@@ -411,10 +419,7 @@ void tst_ColorClassifierEditor::closeQuestionWhileTraining()
     bool stayedOpen = false;
     QVERIFY(runDialog(*m_factory, node, [&](QDialog* dialog, EditorWidgetBase* editor) {
         Form form(editor);
-        form.grab();
-        form.paint(QRegion(0, 0, 8, 8));
-        form.teach();
-        QTRY_COMPARE(tool->trainingControl().waitingCount(), 1);
+        QVERIFY(form.teachHeld(*tool));
         dialogs.answerMessageBox(QMessageBox::StandardButton(answer));
         dialog->close();
         QCOMPARE(dialogs.messageBoxes.size(), 1);
@@ -449,10 +454,7 @@ void tst_ColorClassifierEditor::hostRemovesTheDialogWhileTraining()
     auto node = std::make_shared<GraphNode>(tool);
     QVERIFY(runDialog(*m_factory, node, [&](QDialog*, EditorWidgetBase* editor) {
         Form form(editor);
-        form.grab();
-        form.paint(QRegion(0, 0, 8, 8));
-        form.teach();
-        QTRY_COMPARE(tool->trainingControl().waitingCount(), 1);
+        QVERIFY(form.teachHeld(*tool));
         m_factory->removeEditor(node);
     }));
     // The training was stopped, not left to finish, and nothing of the dialog stays in the tool.
@@ -596,10 +598,7 @@ void tst_ColorClassifierEditor::minimisingKeepsTheTraining()
     auto node = std::make_shared<GraphNode>(tool);
     QVERIFY(runDialog(*m_factory, node, [&](QDialog*, EditorWidgetBase* editor) {
         Form form(editor);
-        form.grab();
-        form.paint(QRegion(0, 0, 8, 8));
-        form.teach();
-        QTRY_COMPARE(tool->trainingControl().waitingCount(), 1);
+        QVERIFY(form.teachHeld(*tool));
         tool->clearCallLog();
         QHideEvent hide;
         QSpontaneKeyEvent::setSpontaneous(&hide);
