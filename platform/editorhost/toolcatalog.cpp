@@ -19,6 +19,7 @@
 #include <vantixlumettrove/thresholdauto.h>
 #include <vantixlumettrove/thresholdrelative.h>
 
+#include <cmath>
 #include <functional>
 #include <map>
 #include <type_traits>
@@ -84,6 +85,41 @@ Maker maker()
             (void)image;
             return false;
         }
+    };
+    return m;
+}
+
+// The colour classifier of the main job comes with its teach inputs: the input image, a disc marked on
+// it (on the sample image: inside the large bright part) and the state that asks for teaching.
+template <>
+Maker maker<Plugin::VantixLumetTrove::ColorClassifier>()
+{
+    using Plugin::VantixLumetTrove::ColorClassifier;
+    Maker m;
+    m.create = [] { return std::static_pointer_cast<IObject>(std::make_shared<ColorClassifier>()); };
+    m.setInputImage = [](const std::shared_ptr<IObject>& object, const HostImage::ImagePtr& image) {
+        auto* tool = static_cast<ColorClassifier*>(object.get());
+        std::vector<Vantix::DataProcessing::Core::RegionEntry> runs;
+        const int centreX = 150, centreY = 140, radius = 40;
+        for (int dy = -radius; dy <= radius; ++dy) {
+            const int half = int(std::lround(std::sqrt(double(radius * radius - dy * dy))));
+            runs.emplace_back(centreX - half, centreX + half, centreY + dy);
+        }
+        auto* region = new Vantix::DataProcessing::Core::Region(std::make_shared<Vantix::DataProcessing::Threading::RecursiveMutex>());
+        region->setEntries(runs);
+        auto lock = tool->getLock();
+        lock->lock();
+        tool->setInputImage(image);
+        Plugin::VantixLumetTrove::ColorClassifierSettings settings = tool->pendingSettings();
+        settings.teachImage = image;
+        settings.teachRegion = Plugin::VantixLumetTrove::TeachInputs::RegionPtr(region);
+        settings.teachRuns.reset();
+        settings.teachState = ColorClassifier::TeachState(
+            3, "Changes have been made that require teaching. To teach the new model, click the <b>Teach</b> button.",
+            Plugin::VantixLumetTrove::Severity_Warning);
+        tool->presetSettings(settings);
+        lock->unlock();
+        return true;
     };
     return m;
 }

@@ -47,6 +47,8 @@ class tst_TeachInputs : public QObject
 private slots:
     void normalizedRuns_data();
     void normalizedRuns();
+    void isCanonicalBanded_data();
+    void isCanonicalBanded();
     void sameRegion_data();
     void sameRegion();
     void sameImage_data();
@@ -75,6 +77,27 @@ void tst_TeachInputs::normalizedRuns()
     QVERIFY(TeachInputs::normalizedRuns(runs) == expected);
 }
 
+void tst_TeachInputs::isCanonicalBanded_data()
+{
+    QTest::addColumn<Runs>("runs");
+    QTest::addColumn<bool>("banded");
+    QTest::newRow("empty") << Runs{} << true;
+    QTest::newRow("one rectangle") << Runs{{0, 9, 0}, {0, 9, 1}, {0, 9, 2}} << true;
+    QTest::newRow("band of two rectangles") << Runs{{0, 4, 0}, {0, 4, 1}, {6, 9, 0}, {6, 9, 1}} << true;
+    QTest::newRow("bands of other columns") << Runs{{0, 4, 0}, {6, 9, 0}, {0, 9, 1}} << true;
+    QTest::newRow("same band row by row") << Runs{{0, 4, 0}, {6, 9, 0}, {0, 4, 1}, {6, 9, 1}} << false;
+    QTest::newRow("touching in a band") << Runs{{0, 4, 0}, {5, 9, 0}} << false;
+    QTest::newRow("bands upside down") << Runs{{0, 4, 3}, {0, 9, 1}} << false;
+    QTest::newRow("reversed run") << Runs{{4, 0, 0}} << false;
+}
+
+void tst_TeachInputs::isCanonicalBanded()
+{
+    QFETCH(Runs, runs);
+    QFETCH(bool, banded);
+    QCOMPARE(TeachInputs::isCanonicalBanded(runs), banded);
+}
+
 void tst_TeachInputs::sameRegion_data()
 {
     QTest::addColumn<Runs>("a");
@@ -84,6 +107,10 @@ void tst_TeachInputs::sameRegion_data()
     QTest::newRow("one pixel more") << Runs{{0, 9, 0}} << Runs{{0, 10, 0}} << false;
     QTest::newRow("other row") << Runs{{0, 9, 0}} << Runs{{0, 9, 1}} << false;
     QTest::newRow("both empty") << Runs{} << Runs{} << true;
+    QTest::newRow("banded and row by row") << Runs{{0, 4, 0}, {0, 4, 1}, {6, 9, 0}, {6, 9, 1}}
+                                           << Runs{{0, 4, 0}, {6, 9, 0}, {0, 4, 1}, {6, 9, 1}} << true;
+    QTest::newRow("both banded, one pixel apart") << Runs{{0, 4, 0}, {0, 4, 1}, {6, 9, 0}, {6, 9, 1}}
+                                                  << Runs{{0, 4, 0}, {0, 4, 1}, {6, 8, 0}, {6, 8, 1}} << false;
 }
 
 void tst_TeachInputs::sameRegion()

@@ -129,13 +129,8 @@ int warningMessageBoxCustom(QWidget* widget,
                             QMessageBox::StandardButton defaultButton)
 {
     // Through the dialog seam, so that tests answer it; a box offering Yes or No is a question.
-    MessageBoxRequest request;
-    request.kind = (buttons & (QMessageBox::Yes | QMessageBox::No)) ? MessageBoxKind::Question : MessageBoxKind::Warning;
-    request.parent = widget;
-    request.title = title;
-    request.text = text;
-    request.buttons = buttons;
-    request.defaultButton = defaultButton;
-    return messageBox(request);
+    const bool asks = buttons & (QMessageBox::Yes | QMessageBox::No);
+    return messageBox(asks ? MessageBoxKind::Question : MessageBoxKind::Warning, widget, title, text, buttons,
+                      defaultButton);
 }
 } // namespace QtUtils

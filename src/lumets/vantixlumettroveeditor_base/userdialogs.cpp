@@ -40,11 +40,11 @@ int messageBox(const MessageBoxRequest& request)
     return box.exec();
 }
 
-int questionMessageBox(QWidget* parent, const QString& title, const QString& text,
-                       QMessageBox::StandardButtons buttons, QMessageBox::StandardButton defaultButton)
+int messageBox(MessageBoxKind kind, QWidget* parent, const QString& title, const QString& text,
+               QMessageBox::StandardButtons buttons, QMessageBox::StandardButton defaultButton)
 {
     MessageBoxRequest request;
-    request.kind = MessageBoxKind::Question;
+    request.kind = kind;
     request.parent = parent;
     request.title = title;
     request.text = text;
@@ -53,28 +53,20 @@ int questionMessageBox(QWidget* parent, const QString& title, const QString& tex
     return messageBox(request);
 }
 
+int questionMessageBox(QWidget* parent, const QString& title, const QString& text,
+                       QMessageBox::StandardButtons buttons, QMessageBox::StandardButton defaultButton)
+{
+    return messageBox(MessageBoxKind::Question, parent, title, text, buttons, defaultButton);
+}
+
 int warningMessageBox(QWidget* parent, const QString& title, const QString& text)
 {
-    MessageBoxRequest request;
-    request.kind = MessageBoxKind::Warning;
-    request.parent = parent;
-    request.title = title;
-    request.text = text;
-    request.buttons = QMessageBox::Ok;
-    request.defaultButton = QMessageBox::Ok;
-    return messageBox(request);
+    return messageBox(MessageBoxKind::Warning, parent, title, text, QMessageBox::Ok, QMessageBox::Ok);
 }
 
 int informationMessageBox(QWidget* parent, const QString& title, const QString& text)
 {
-    MessageBoxRequest request;
-    request.kind = MessageBoxKind::Information;
-    request.parent = parent;
-    request.title = title;
-    request.text = text;
-    request.buttons = QMessageBox::Ok;
-    request.defaultButton = QMessageBox::Ok;
-    return messageBox(request);
+    return messageBox(MessageBoxKind::Information, parent, title, text, QMessageBox::Ok, QMessageBox::Ok);
 }
 
 QString getOpenFileName(QWidget* parent, const QString& caption, const QString& directory, const QString& filter)

@@ -77,6 +77,8 @@ inline DialogHandler* dialogHandler()
 // information icon. `text` is shown as rich text when it looks like it: put user data such as file
 // paths in through escapedPath. Returns the button that closed the box.
 int messageBox(const MessageBoxRequest& request);
+int messageBox(MessageBoxKind kind, QWidget* parent, const QString& title, const QString& text,
+               QMessageBox::StandardButtons buttons, QMessageBox::StandardButton defaultButton);
 // Yes and No, default No.
 int questionMessageBox(QWidget* parent, const QString& title, const QString& text,
                        QMessageBox::StandardButtons buttons = QMessageBox::Yes | QMessageBox::No,

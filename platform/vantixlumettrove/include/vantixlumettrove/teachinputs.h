@@ -20,9 +20,16 @@ using Runs = std::vector<Vantix::DataProcessing::Core::RegionEntry>;
 
 // The pixels of the runs as a canonical list: sorted by row, then column; overlapping and touching
 // runs of a row merged; runs with endColumn < startColumn dropped.
-Runs normalizedRuns(Runs runs);
+Runs normalizedRuns(const Runs& runs);
 // The canonical runs of a region; empty for an empty pointer.
 Runs normalizedRuns(const RegionPtr& region);
+
+// True when the runs are the canonical banded decomposition of their pixels, in the order a QRegion
+// gives its rectangles, each rectangle as its rows top to bottom: bands of rows top to bottom, each
+// band's rectangles left to right, neither overlapping nor touching, and a band right below another
+// differing from it in its columns. That decomposition is unique, so two such lists cover the same
+// pixels exactly when they are equal, without normalizing them. One pass.
+bool isCanonicalBanded(const Runs& runs);
 
 // True when both cover the same set of pixels (an empty pointer covers none).
 bool sameRegion(const RegionPtr& a, const RegionPtr& b);

@@ -650,8 +650,115 @@ File: %1</translation>
     <name>Plugin::VantixLumetTroveCompanion::ColorClassifierEditor</name>
     <message>
         <source>&lt;chaptername&gt;</source>
-        <comment>set the KDQ mapid as 'translation' here</comment>
+        <comment>set the KDQ mapid as &apos;translation&apos; here</comment>
         <translation>vantixLumetColorClassifier</translation>
+    </message>
+    <message>
+        <source>Color Classifier Basic</source>
+        <comment>title of this tool as used in message boxes</comment>
+        <translation>Color Classifier Basic</translation>
+    </message>
+    <message>
+        <source>How To Use the Color Classifier Basic Lumet</source>
+        <translation>How to Use the Color Classifier Basic Lumet</translation>
+    </message>
+    <message>
+        <source>1. Click the &lt;b&gt;Single Shot&lt;/b&gt; button to grab an image or the &lt;b&gt;Open Folder&lt;/b&gt; button to load an image.&lt;br&gt;
+2. Use one of the pens to mark the desired pixels.&lt;br&gt;
+3. Click &lt;b&gt;Teach&lt;/b&gt; to create a model.</source>
+        <translation>1. Click the &lt;b&gt;Single Shot&lt;/b&gt; button to grab an image (recipe must be running) or the &lt;b&gt;Open Image&lt;/b&gt; button to open an existing image.&lt;br&gt;
+2. Use one of the pens to mark the desired pixels.&lt;br&gt;
+3. Click &lt;b&gt;Teach&lt;/b&gt; to create a model.</translation>
+    </message>
+    <message>
+        <source>Model Sensitivity</source>
+        <translation>Classification Settings</translation>
+    </message>
+    <message>
+        <source>Sensitivity</source>
+        <translation>Sensitivity</translation>
+    </message>
+    <message>
+        <source>Invert result region</source>
+        <translation>Invert pixel selection</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;If checked, the inverse of the result region is returned after classification.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Allows you to select all unmarked pixels.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Specify how closely the pixels have to match the model. The probability that a pixel is recognized as a matching color increases with higher sensitivity values. This setting is not part of the model and can be changed anytime.</source>
+        <translation>Specify how closely the pixels have to match the model. The probability that a pixel is recognized as a matching color increases with higher sensitivity values. This setting doesn’t affect the model and can be changed anytime.</translation>
+    </message>
+    <message>
+        <source>No model has been taught yet.</source>
+        <translation>No model has been taught yet.</translation>
+    </message>
+    <message>
+        <source>Teaching was completed successfully.</source>
+        <translation>Teaching was successful.</translation>
+    </message>
+    <message>
+        <source>Changes have been made that require teaching. To teach the new model, click the &lt;b&gt;Teach&lt;/b&gt; button.</source>
+        <translation>Changes have been made that require teaching. To teach the new model, click the &lt;b&gt;Teach&lt;/b&gt; button.</translation>
+    </message>
+    <message>
+        <source>You have loaded an image but haven&apos;t marked any pixels.</source>
+        <translation>You have added an image but haven&apos;t marked any pixels.</translation>
+    </message>
+    <message>
+        <source>Teaching canceled.</source>
+        <translation>Teaching canceled.</translation>
+    </message>
+    <message>
+        <source>Teaching failed. Reason: %1</source>
+        <translation>Teaching failed. Reason: %1</translation>
+    </message>
+    <message>
+        <source>Teaching failed.</source>
+        <translation>Teaching failed.</translation>
+    </message>
+    <message>
+        <source>The image and/or the markings are different from the model currently trained. To create a model with the current settings, click the &lt;b&gt;Teach&lt;/b&gt; button.</source>
+        <translation>The image and/or the markings are different from the model taught. To create a model with the current settings, click the &lt;b&gt;Teach&lt;/b&gt; button.</translation>
+    </message>
+    <message>
+        <source>The teaching hasn’t been completed. If you close the Color Classifier Lumet now, no model will be created and all changes will be lost. Do you really want to close the Color Classifier Lumet?</source>
+        <translation>The teaching hasn’t been completed. If you close the Color Classifier Lumet now, no model will be created and all changes will be lost. Do you really want to close the Color Classifier Lumet?</translation>
+    </message>
+    <message>
+        <source>Be aware that the current image will be discarded if you add a new image. Do you really want to add a new image?</source>
+        <translation>The current image will be discarded if you add a new image.&lt;br&gt;Do you really want to add a new image?</translation>
+    </message>
+    <message>
+        <source>Open Image</source>
+        <comment>file dialog title</comment>
+        <translation>Open Image</translation>
+    </message>
+    <message>
+        <source>Image Files (*.png *.jpg *.bmp)</source>
+        <comment>file dialog: supported extensions</comment>
+        <translation>Image Files (*.png *.jpg *.bmp)</translation>
+    </message>
+    <message>
+        <source>Could not open the image file %1</source>
+        <translation>Couldn&apos;t open image file: %1</translation>
+    </message>
+    <message>
+        <source>Please grab a live image or read an image from disk first.</source>
+        <translation>Grab a live image, or open an image file from disk.</translation>
+    </message>
+    <message>
+        <source>Please select a region first.</source>
+        <translation>Select a region first.</translation>
     </message>
 </context>
 <context>

@@ -650,8 +650,115 @@ File: %1</source>
     <name>Plugin::VantixLumetTroveCompanion::ColorClassifierEditor</name>
     <message>
         <source>&lt;chaptername&gt;</source>
-        <comment>set the KDQ mapid as 'translation' here</comment>
+        <comment>set the KDQ mapid as &apos;translation&apos; here</comment>
         <translation>vantixLumetColorClassifier</translation>
+    </message>
+    <message>
+        <source>Color Classifier Basic</source>
+        <comment>title of this tool as used in message boxes</comment>
+        <translation>カラー分類器 Basic</translation>
+    </message>
+    <message>
+        <source>How To Use the Color Classifier Basic Lumet</source>
+        <translation>カラー分類器 Basic Lumet の使い方</translation>
+    </message>
+    <message>
+        <source>1. Click the &lt;b&gt;Single Shot&lt;/b&gt; button to grab an image or the &lt;b&gt;Open Folder&lt;/b&gt; button to load an image.&lt;br&gt;
+2. Use one of the pens to mark the desired pixels.&lt;br&gt;
+3. Click &lt;b&gt;Teach&lt;/b&gt; to create a model.</source>
+        <translation>1. &lt;b&gt;シングルショット&lt;/b&gt;ボタンをクリックして画像を取得するか、&lt;b&gt;画像を開く&lt;/b&gt;ボタンをクリックして画像を読み込みます。&lt;br&gt;
+2. いずれかのペンで目的のピクセルをマークします。&lt;br&gt;
+3. &lt;b&gt;ティーチ&lt;/b&gt;をクリックしてモデルを作成します。</translation>
+    </message>
+    <message>
+        <source>Model Sensitivity</source>
+        <translation>モデルの感度</translation>
+    </message>
+    <message>
+        <source>Sensitivity</source>
+        <translation>感度</translation>
+    </message>
+    <message>
+        <source>Invert result region</source>
+        <translation>結果領域を反転</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;If checked, the inverse of the result region is returned after classification.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;オンにすると、分類後に結果領域の反転が返されます。&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Specify how closely the pixels have to match the model. The probability that a pixel is recognized as a matching color increases with higher sensitivity values. This setting is not part of the model and can be changed anytime.</source>
+        <translation>ピクセルがモデルにどの程度一致する必要があるかを指定します。感度の値が高いほど、ピクセルが一致する色として認識される可能性が高くなります。この設定はモデルの一部ではなく、いつでも変更できます。</translation>
+    </message>
+    <message>
+        <source>No model has been taught yet.</source>
+        <translation>モデルはまだティーチされていません。</translation>
+    </message>
+    <message>
+        <source>Teaching was completed successfully.</source>
+        <translation>ティーチが正常に完了しました。</translation>
+    </message>
+    <message>
+        <source>Changes have been made that require teaching. To teach the new model, click the &lt;b&gt;Teach&lt;/b&gt; button.</source>
+        <translation>ティーチが必要な変更が加えられました。新しいモデルをティーチするには、&lt;b&gt;ティーチ&lt;/b&gt;ボタンをクリックしてください。</translation>
+    </message>
+    <message>
+        <source>You have loaded an image but haven&apos;t marked any pixels.</source>
+        <translation>画像を読み込みましたが、ピクセルがマークされていません。</translation>
+    </message>
+    <message>
+        <source>Teaching canceled.</source>
+        <translation>ティーチがキャンセルされました。</translation>
+    </message>
+    <message>
+        <source>Teaching failed. Reason: %1</source>
+        <translation>ティーチに失敗しました。理由: %1</translation>
+    </message>
+    <message>
+        <source>Teaching failed.</source>
+        <translation>ティーチに失敗しました。</translation>
+    </message>
+    <message>
+        <source>The image and/or the markings are different from the model currently trained. To create a model with the current settings, click the &lt;b&gt;Teach&lt;/b&gt; button.</source>
+        <translation>画像またはマーキングが現在ティーチされているモデルと異なります。現在の設定でモデルを作成するには、&lt;b&gt;ティーチ&lt;/b&gt;ボタンをクリックしてください。</translation>
+    </message>
+    <message>
+        <source>The teaching hasn’t been completed. If you close the Color Classifier Lumet now, no model will be created and all changes will be lost. Do you really want to close the Color Classifier Lumet?</source>
+        <translation>ティーチが完了していません。今カラー分類器 Lumet を閉じると、モデルは作成されず、すべての変更が失われます。カラー分類器 Lumet を閉じてもよろしいですか？</translation>
+    </message>
+    <message>
+        <source>Be aware that the current image will be discarded if you add a new image. Do you really want to add a new image?</source>
+        <translation>新しい画像を追加すると、現在の画像は破棄されます。新しい画像を追加してもよろしいですか？</translation>
+    </message>
+    <message>
+        <source>Open Image</source>
+        <comment>file dialog title</comment>
+        <translation>画像を開く</translation>
+    </message>
+    <message>
+        <source>Image Files (*.png *.jpg *.bmp)</source>
+        <comment>file dialog: supported extensions</comment>
+        <translation>画像ファイル (*.png *.jpg *.bmp)</translation>
+    </message>
+    <message>
+        <source>Could not open the image file %1</source>
+        <translation>画像ファイル %1 を開けませんでした</translation>
+    </message>
+    <message>
+        <source>Please grab a live image or read an image from disk first.</source>
+        <translation>先にライブ画像を取得するか、ディスクから画像を読み込んでください。</translation>
+    </message>
+    <message>
+        <source>Please select a region first.</source>
+        <translation>先に領域を選択してください。</translation>
     </message>
 </context>
 <context>

@@ -650,8 +650,115 @@ File: %1</source>
     <name>Plugin::VantixLumetTroveCompanion::ColorClassifierEditor</name>
     <message>
         <source>&lt;chaptername&gt;</source>
-        <comment>set the KDQ mapid as 'translation' here</comment>
+        <comment>set the KDQ mapid as &apos;translation&apos; here</comment>
         <translation>vantixLumetColorClassifier</translation>
+    </message>
+    <message>
+        <source>Color Classifier Basic</source>
+        <comment>title of this tool as used in message boxes</comment>
+        <translation>색상 분류기 Basic</translation>
+    </message>
+    <message>
+        <source>How To Use the Color Classifier Basic Lumet</source>
+        <translation>색상 분류기 Basic Lumet 사용 방법</translation>
+    </message>
+    <message>
+        <source>1. Click the &lt;b&gt;Single Shot&lt;/b&gt; button to grab an image or the &lt;b&gt;Open Folder&lt;/b&gt; button to load an image.&lt;br&gt;
+2. Use one of the pens to mark the desired pixels.&lt;br&gt;
+3. Click &lt;b&gt;Teach&lt;/b&gt; to create a model.</source>
+        <translation>1. &lt;b&gt;단일 촬영&lt;/b&gt; 버튼을 클릭하여 이미지를 가져오거나 &lt;b&gt;이미지 열기&lt;/b&gt; 버튼을 클릭하여 이미지를 불러옵니다.&lt;br&gt;
+2. 펜 중 하나를 사용하여 원하는 픽셀을 표시합니다.&lt;br&gt;
+3. &lt;b&gt;티칭&lt;/b&gt;을 클릭하여 모델을 만듭니다.</translation>
+    </message>
+    <message>
+        <source>Model Sensitivity</source>
+        <translation>모델 감도</translation>
+    </message>
+    <message>
+        <source>Sensitivity</source>
+        <translation>감도</translation>
+    </message>
+    <message>
+        <source>Invert result region</source>
+        <translation>결과 영역 반전</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;If checked, the inverse of the result region is returned after classification.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;선택하면 분류 후 결과 영역의 반전 영역이 반환됩니다.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <source>Specify how closely the pixels have to match the model. The probability that a pixel is recognized as a matching color increases with higher sensitivity values. This setting is not part of the model and can be changed anytime.</source>
+        <translation>픽셀이 모델과 얼마나 가깝게 일치해야 하는지 지정합니다. 감도 값이 높을수록 픽셀이 일치하는 색상으로 인식될 가능성이 높아집니다. 이 설정은 모델에 포함되지 않으며 언제든지 변경할 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>No model has been taught yet.</source>
+        <translation>아직 티칭된 모델이 없습니다.</translation>
+    </message>
+    <message>
+        <source>Teaching was completed successfully.</source>
+        <translation>티칭이 성공적으로 완료되었습니다.</translation>
+    </message>
+    <message>
+        <source>Changes have been made that require teaching. To teach the new model, click the &lt;b&gt;Teach&lt;/b&gt; button.</source>
+        <translation>티칭이 필요한 변경 사항이 있습니다. 새 모델을 티칭하려면 &lt;b&gt;티칭&lt;/b&gt; 버튼을 클릭하십시오.</translation>
+    </message>
+    <message>
+        <source>You have loaded an image but haven&apos;t marked any pixels.</source>
+        <translation>이미지를 불러왔지만 아직 픽셀을 표시하지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>Teaching canceled.</source>
+        <translation>티칭이 취소되었습니다.</translation>
+    </message>
+    <message>
+        <source>Teaching failed. Reason: %1</source>
+        <translation>티칭에 실패했습니다. 원인: %1</translation>
+    </message>
+    <message>
+        <source>Teaching failed.</source>
+        <translation>티칭에 실패했습니다.</translation>
+    </message>
+    <message>
+        <source>The image and/or the markings are different from the model currently trained. To create a model with the current settings, click the &lt;b&gt;Teach&lt;/b&gt; button.</source>
+        <translation>이미지 또는 표시가 현재 티칭된 모델과 다릅니다. 현재 설정으로 모델을 만들려면 &lt;b&gt;티칭&lt;/b&gt; 버튼을 클릭하십시오.</translation>
+    </message>
+    <message>
+        <source>The teaching hasn’t been completed. If you close the Color Classifier Lumet now, no model will be created and all changes will be lost. Do you really want to close the Color Classifier Lumet?</source>
+        <translation>티칭이 완료되지 않았습니다. 지금 색상 분류기 Lumet을 닫으면 모델이 생성되지 않고 모든 변경 사항이 손실됩니다. 색상 분류기 Lumet을 닫으시겠습니까?</translation>
+    </message>
+    <message>
+        <source>Be aware that the current image will be discarded if you add a new image. Do you really want to add a new image?</source>
+        <translation>새 이미지를 추가하면 현재 이미지가 삭제됩니다. 새 이미지를 추가하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>Open Image</source>
+        <comment>file dialog title</comment>
+        <translation>이미지 열기</translation>
+    </message>
+    <message>
+        <source>Image Files (*.png *.jpg *.bmp)</source>
+        <comment>file dialog: supported extensions</comment>
+        <translation>이미지 파일 (*.png *.jpg *.bmp)</translation>
+    </message>
+    <message>
+        <source>Could not open the image file %1</source>
+        <translation>이미지 파일 %1을(를) 열 수 없습니다</translation>
+    </message>
+    <message>
+        <source>Please grab a live image or read an image from disk first.</source>
+        <translation>먼저 라이브 이미지를 가져오거나 디스크에서 이미지를 읽으십시오.</translation>
+    </message>
+    <message>
+        <source>Please select a region first.</source>
+        <translation>먼저 영역을 선택하십시오.</translation>
     </message>
 </context>
 <context>

@@ -650,8 +650,115 @@ File: %1</source>
     <name>Plugin::VantixLumetTroveCompanion::ColorClassifierEditor</name>
     <message>
         <source>&lt;chaptername&gt;</source>
-        <comment>set the KDQ mapid as 'translation' here</comment>
+        <comment>set the KDQ mapid as &apos;translation&apos; here</comment>
         <translation>vantixLumetColorClassifier</translation>
+    </message>
+    <message>
+        <source>Color Classifier Basic</source>
+        <comment>title of this tool as used in message boxes</comment>
+        <translation>颜色分类器基础版</translation>
+    </message>
+    <message>
+        <source>How To Use the Color Classifier Basic Lumet</source>
+        <translation>如何使用颜色分类器基础版 Lumet</translation>
+    </message>
+    <message>
+        <source>1. Click the &lt;b&gt;Single Shot&lt;/b&gt; button to grab an image or the &lt;b&gt;Open Folder&lt;/b&gt; button to load an image.&lt;br&gt;
+2. Use one of the pens to mark the desired pixels.&lt;br&gt;
+3. Click &lt;b&gt;Teach&lt;/b&gt; to create a model.</source>
+        <translation>1. 单击&lt;b&gt;单次采集&lt;/b&gt;按钮采集图像，或单击&lt;b&gt;打开图像&lt;/b&gt;按钮加载图像。&lt;br&gt;
+2. 使用任一画笔标记所需的像素。&lt;br&gt;
+3. 单击&lt;b&gt;示教&lt;/b&gt;创建模型。</translation>
+    </message>
+    <message>
+        <source>Model Sensitivity</source>
+        <translation>模型灵敏度</translation>
+    </message>
+    <message>
+        <source>Sensitivity</source>
+        <translation>灵敏度</translation>
+    </message>
+    <message>
+        <source>Invert result region</source>
+        <translation>反转结果区域</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;If checked, the inverse of the result region is returned after classification.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;选中后，分类后返回结果区域的反向区域。&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Specify how closely the pixels have to match the model. The probability that a pixel is recognized as a matching color increases with higher sensitivity values. This setting is not part of the model and can be changed anytime.</source>
+        <translation>指定像素与模型的匹配程度。灵敏度值越高，像素被识别为匹配颜色的可能性越大。此设置不属于模型，可随时更改。</translation>
+    </message>
+    <message>
+        <source>No model has been taught yet.</source>
+        <translation>尚未示教任何模型。</translation>
+    </message>
+    <message>
+        <source>Teaching was completed successfully.</source>
+        <translation>示教已成功完成。</translation>
+    </message>
+    <message>
+        <source>Changes have been made that require teaching. To teach the new model, click the &lt;b&gt;Teach&lt;/b&gt; button.</source>
+        <translation>所做的更改需要重新示教。要示教新模型，请单击&lt;b&gt;示教&lt;/b&gt;按钮。</translation>
+    </message>
+    <message>
+        <source>You have loaded an image but haven&apos;t marked any pixels.</source>
+        <translation>您已加载图像，但尚未标记任何像素。</translation>
+    </message>
+    <message>
+        <source>Teaching canceled.</source>
+        <translation>示教已取消。</translation>
+    </message>
+    <message>
+        <source>Teaching failed. Reason: %1</source>
+        <translation>示教失败。原因：%1</translation>
+    </message>
+    <message>
+        <source>Teaching failed.</source>
+        <translation>示教失败。</translation>
+    </message>
+    <message>
+        <source>The image and/or the markings are different from the model currently trained. To create a model with the current settings, click the &lt;b&gt;Teach&lt;/b&gt; button.</source>
+        <translation>图像和/或标记与当前示教的模型不同。要使用当前设置创建模型，请单击&lt;b&gt;示教&lt;/b&gt;按钮。</translation>
+    </message>
+    <message>
+        <source>The teaching hasn’t been completed. If you close the Color Classifier Lumet now, no model will be created and all changes will be lost. Do you really want to close the Color Classifier Lumet?</source>
+        <translation>示教尚未完成。如果现在关闭颜色分类器 Lumet，将不会创建模型，并且所有更改都将丢失。确实要关闭颜色分类器 Lumet 吗？</translation>
+    </message>
+    <message>
+        <source>Be aware that the current image will be discarded if you add a new image. Do you really want to add a new image?</source>
+        <translation>请注意，如果添加新图像，当前图像将被丢弃。确实要添加新图像吗？</translation>
+    </message>
+    <message>
+        <source>Open Image</source>
+        <comment>file dialog title</comment>
+        <translation>打开图像</translation>
+    </message>
+    <message>
+        <source>Image Files (*.png *.jpg *.bmp)</source>
+        <comment>file dialog: supported extensions</comment>
+        <translation>图像文件 (*.png *.jpg *.bmp)</translation>
+    </message>
+    <message>
+        <source>Could not open the image file %1</source>
+        <translation>无法打开图像文件 %1</translation>
+    </message>
+    <message>
+        <source>Please grab a live image or read an image from disk first.</source>
+        <translation>请先采集实时图像或从磁盘读取图像。</translation>
+    </message>
+    <message>
+        <source>Please select a region first.</source>
+        <translation>请先选择一个区域。</translation>
     </message>
 </context>
 <context>
