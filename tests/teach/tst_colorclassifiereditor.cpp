@@ -1,6 +1,7 @@
 // The colour classifier editor and its teach workflow, end to end through the host's editor factory,
 // the real executor and the stand-in tool, and table by table on an editor made by the plug-in.
 
+#include "../editors/editordialog.h"
 #include "../editors/editortestsupport.h"
 #include "isolatedsettings.h"
 #include "logcapture.h"
@@ -114,27 +115,10 @@ bool contains(const std::vector<std::string>& names, const char* name)
     return std::find(names.begin(), names.end(), name) != names.end();
 }
 
-// Runs the host's showEditor; `during` is called once the modal dialog is up (and must end it).
 bool runDialog(EditorFactory& factory, const std::shared_ptr<GraphNode>& node,
                const std::function<void(QDialog*, EditorWidgetBase*)>& during)
 {
-    bool called = false;
-    QTimer poll;
-    poll.setInterval(5);
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        if (!dialog || called)
-            return;
-        called = true;
-        poll.stop();
-        if (auto* editor = dialog->findChild<EditorWidgetBase*>())
-            during(dialog, editor);
-        if (dialog->isVisible()) // the case did not end it: do not hang
-            dialog->reject();
-    });
-    poll.start();
-    factory.showEditor(TypeInfo::getByName(kEditorType, true), node);
-    return called;
+    return EditorTest::runDialog(factory, TypeInfo::getByName(kEditorType, true), node, during);
 }
 
 // The parts of the form a test reads and drives.
