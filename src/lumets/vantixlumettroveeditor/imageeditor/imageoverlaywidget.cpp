@@ -57,6 +57,13 @@ inline QRgb premultiplied(QRgb rgb, uint alpha)
     return byteMultiplied(rgb | 0xff000000u, alpha);
 }
 
+// The non-premultiplied colour `over` laid over the premultiplied `under`.
+inline QRgb blendOver(QRgb over, QRgb under)
+{
+    const uint alpha = over >> 24;
+    return premultiplied(over, alpha) + byteMultiplied(under, 255 - alpha);
+}
+
 // Shift that brings the leading edge `lead` of an extent into its allowed interval.
 double clampShift(double lead, double extent, double view, double scale, bool fits)
 {
@@ -594,14 +601,17 @@ void ImageOverlayWidget::setOverlayImage(QImage overlayImage)
     if (overlayImage.isNull()) {
         m_overlayImage = QImage();
     } else {
-        // Exactly opaque black is transparent, every other pixel opaque; decided pixel by pixel.
+        // Exactly opaque black is transparent; every other pixel keeps its own alpha, or is opaque
+        // in an image without alpha. Decided pixel by pixel.
+        const bool ownAlpha = overlayImage.hasAlphaChannel();
         QImage image = overlayImage.convertToFormat(QImage::Format_ARGB32);
         const int width = image.width();
         const int height = image.height();
+        const QRgb opaque = ownAlpha ? 0u : 0xff000000u;
         for (int y = 0; y < height; ++y) {
             QRgb* line = reinterpret_cast<QRgb*>(image.scanLine(y));
             for (int x = 0; x < width; ++x)
-                line[x] = line[x] == 0xff000000u ? 0u : (line[x] | 0xff000000u);
+                line[x] = line[x] == 0xff000000u ? 0u : (line[x] | opaque);
         }
         m_overlayImage = image;
     }
@@ -659,7 +669,7 @@ void ImageOverlayWidget::setEnableModifySelection(bool enableModifySelection)
             setEnableSelection(true);
         m_enableModifySelection = true;
         invalidateView();
-        setAttribute(Qt::WA_MouseTracking, true);
+        updateMouseTracking();
         m_isPainting = false;
         update();
         emit enableModifySelectionChanged(true);
@@ -674,7 +684,7 @@ void ImageOverlayWidget::switchOffModifySelection()
 {
     m_enableModifySelection = false;
     invalidateView();
-    setAttribute(Qt::WA_MouseTracking, false);
+    updateMouseTracking();
     // A running stroke ends here and reports its result like a release would.
     if (m_isPainting) {
         m_isPainting = false;
@@ -688,8 +698,14 @@ void ImageOverlayWidget::setMarkers(QList<std::shared_ptr<IImageEditorOverlay> >
 {
     if (!markers.isSharedWith(m_markers))
         m_markers = markers;
-    setAttribute(Qt::WA_MouseTracking, !m_markers.isEmpty());
+    updateMouseTracking();
     update();
+}
+
+void ImageOverlayWidget::updateMouseTracking()
+{
+    // Overlays need moves without a button for their hover cursors, the brush for its stroke.
+    setAttribute(Qt::WA_MouseTracking, !m_markers.isEmpty() || m_enableModifySelection);
 }
 
 void ImageOverlayWidget::setBrushRadius(int brushRadius)
@@ -1202,8 +1218,10 @@ void ImageOverlayWidget::renderViewLayer(const QRect& area, bool compose)
                 const int column = columns[size_t(i)];
                 if (column < 0)
                     dst[i] = 0;
-                else if (column < overWidth && over[column] != 0)
-                    dst[i] = over[column] | 0xff000000u;
+                else if (column < overWidth && over[column] >= 0xff000000u)
+                    dst[i] = over[column];
+                else if (column < overWidth && over[column] > 0x00ffffffu)
+                    dst[i] = blendOver(over[column], src[column]);
                 else
                     dst[i] = src[column];
             }

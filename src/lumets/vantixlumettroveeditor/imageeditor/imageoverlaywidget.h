@@ -173,6 +173,7 @@ private:
     void paintBrush(const QPointF& widgetPos, bool erase);
     void endPainting();
     void switchOffModifySelection();
+    void updateMouseTracking();
     void updateBrushCursor();
     QPixmap brushCursorPixmap() const;
     void releaseOverlays();
@@ -212,7 +213,7 @@ private:
     QImage m_displayImage;  // m_image as RGB32
     VantixImagePtr m_ptrVantixImage;
     QImage m_selection;
-    QImage m_overlayImage;  // ARGB32 whose pixels are either fully transparent (0) or opaque
+    QImage m_overlayImage;  // ARGB32; exactly opaque black made transparent
     OverlayList m_markers;
     QColor m_colorSelected = QColor(0, 0, 0, 255);
     QColor m_colorUnselected = QColor(0, 0, 0, 127);
