@@ -18,6 +18,8 @@
 #include <chrono>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <vector>
 #include <memory>
 
 namespace {
@@ -144,6 +146,19 @@ void newImageCase(benchmark::State& state)
     }
 }
 
+// The reference of NewImage/fit: one copy of the same image's bytes into a buffer that is reused.
+void copyCase(benchmark::State& state)
+{
+    const QImage image = makeCameraImage();
+    const size_t bytes = size_t(image.sizeInBytes());
+    std::vector<uchar> target(bytes);
+    for (auto _ : state) {
+        std::memcpy(target.data(), image.constBits(), bytes);
+        benchmark::DoNotOptimize(target.data());
+        benchmark::ClobberMemory();
+    }
+}
+
 // Setting an overlay image of the image's size (a tool result drawn over the image).
 void overlayImageCase(benchmark::State& state)
 {
@@ -265,6 +280,7 @@ BENCHMARK_CAPTURE(renderCase, zoom4, std::string("zoom4"))->Name("Render/zoom4")
 BENCHMARK_CAPTURE(panCase, fit, std::string("fit"))->Name("Pan/fit")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(panCase, zoom4, std::string("zoom4"))->Name("Pan/zoom4")->Unit(benchmark::kMicrosecond);
 BENCHMARK(newImageCase)->Name("NewImage/fit")->Unit(benchmark::kMillisecond);
+BENCHMARK(copyCase)->Name("Copy/20MP")->Unit(benchmark::kMillisecond);
 BENCHMARK(overlayImageCase)->Name("OverlayImage")->Unit(benchmark::kMillisecond);
 BENCHMARK(selectionRegionCase)->Name("SelectionRegion")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(strokeCase, dab, StrokeRepaint::ViewWithDab)->Name("DabAndPaint/stroke")->UseManualTime()->MinTime(0.02)->Unit(benchmark::kMicrosecond);
