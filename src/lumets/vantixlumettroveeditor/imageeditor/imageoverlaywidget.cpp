@@ -18,9 +18,7 @@
 
 #include <algorithm>
 #include <chrono>
-#include <vector>
 #include <cmath>
-#include <cstring>
 
 namespace {
 
