@@ -1047,8 +1047,10 @@ void ImageOverlayWidget::paintView(QPainter* target, const QRect& r)
         if (!covered.isEmpty()) {
             // The exposed part as an image of its own over the same pixels, so that it goes the
             // painter's whole-image way.
+            // Over the checkerboard every pixel is opaque, which spares the painter the blending.
             const QImage part(kept.constScanLine(covered.top()) + covered.left() * 4, covered.width(), covered.height(),
-                              kept.bytesPerLine(), QImage::Format_ARGB32_Premultiplied);
+                              kept.bytesPerLine(),
+                              m_viewCache.isOpaque() ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
             painter.drawImage(covered.topLeft(), part);
         }
         for (const auto& overlay : qAsConst(m_markers))

@@ -23,6 +23,8 @@ public:
                  const ImageViewRenderer::Content& content, const ImageViewRenderer::Background* background);
     // The kept pixels of the last ensure (ARGB32_Premultiplied, the view's size).
     const QImage& shown() const { return m_shown; }
+    // Every kept pixel is opaque (the image lies over the checkerboard).
+    bool isOpaque() const { return m_withBackground; }
     // Frees the buffer (no image left to show).
     void release();
 
