@@ -36,18 +36,31 @@ inline QRgb blendOver(QRgb over, QRgb under)
 // How many widget rows ahead the image rows are asked for.
 constexpr int kPrefetchRows = 1;
 
-// Asks for bytes [from, to) of `line` to be brought into the cache.
-inline void prefetchSpan(const uchar* line, size_t from, size_t to)
+// Cache lines to be asked for, one at a time, so that the requests spread over the work.
+struct PrefetchSpan
 {
+    void set(const uchar* line, size_t from, size_t to)
+    {
+        next = line + (from & ~size_t(63));
+        end = line + to;
+    }
+    void step()
+    {
+        if (next < end) {
 #if defined(__GNUC__)
-    for (size_t offset = from & ~size_t(63); offset < to; offset += 64)
-        __builtin_prefetch(line + offset);
-#else
-    Q_UNUSED(line);
-    Q_UNUSED(from);
-    Q_UNUSED(to);
+            __builtin_prefetch(next);
 #endif
-}
+            next += 64;
+        }
+    }
+    void flush()
+    {
+        while (next < end)
+            step();
+    }
+    const uchar* next = nullptr;
+    const uchar* end = nullptr;
+};
 
 // The image pixel under the centre of widget pixel `widgetPos`; -1 outside the image.
 inline int sourceIndex(int widgetPos, double offset, double scale, int size)
@@ -246,14 +259,20 @@ void ImageViewRenderer::render(QImage& target, const QRect& area, const QTransfo
         // The next image row is read from memory while this one is shaded: at fit each widget row
         // meets a new image row, too far from the last for the processor to foresee.
         const int next = y + kPrefetchRows <= covered.bottom() ? sourceIndex(y + kPrefetchRows, ty, s, imageHeight) : -1;
+        PrefetchSpan nextImage;
+        PrefetchSpan nextMask;
         if (next >= 0 && next != r && inImage < pastImage) {
             const int bytes = std::max(1, image.depth() / 8);
-            prefetchSpan(image.constScanLine(next), size_t(columns[inImage]) * bytes,
-                         size_t(columns[pastImage - 1] + 1) * bytes);
+            nextImage.set(image.constScanLine(next), size_t(columns[inImage]) * bytes,
+                          size_t(columns[pastImage - 1] + 1) * bytes);
             if (!mask.isNull() && next >= detail.top() && next <= detail.bottom() && inDetail < pastDetail)
-                prefetchSpan(mask.constScanLine(next), size_t(columns[inDetail]) * 4,
+                nextMask.set(mask.constScanLine(next), size_t(columns[inDetail]) * 4,
                              size_t(columns[pastDetail - 1] + 1) * 4);
         }
+        const auto prefetchStep = [&nextImage, &nextMask]() {
+            nextImage.step();
+            nextMask.step();
+        };
         // Widget columns beside the image show the checkerboard alone.
         const int flip = band ^ 1;
         const auto bare = [&](int from, int to) {
@@ -262,6 +281,8 @@ void ImageViewRenderer::render(QImage& target, const QRect& area, const QTransfo
         };
         if (r < 0) {
             bare(0, n);
+            nextImage.flush();
+            nextMask.flush();
             continue;
         }
         bare(0, inImage);
@@ -299,19 +320,28 @@ void ImageViewRenderer::render(QImage& target, const QRect& area, const QTransfo
                 const Part& part = parts[p];
                 if (part.uniform >= 0) {
                     const QRgb(&shown)[2][256] = greyShown[part.uniform];
-                    for (int i = part.from; i < part.to; ++i)
+                    for (int i = part.from; i < part.to; ++i) {
+                        if ((i & 7) == 0)
+                            prefetchStep();
                         dst[i] = shown[squares[i] ^ flip][line[columns[i]]];
+                    }
                 } else {
                     for (int i = part.from; i < part.to; ++i) {
+                        if ((i & 7) == 0)
+                            prefetchStep();
                         const uint a = alpha[columns[i]] >> 24;
                         dst[i] = premultiplied(0xff000000u | (uint(line[columns[i]]) * 0x010101u), a)
                                  + through[squares[i] ^ flip][a];
                     }
                 }
             }
+            nextImage.flush();
+            nextMask.flush();
             continue;
         }
 
+        nextImage.flush();
+        nextMask.flush();
         fetchRow(image, r, columns, n, row);
         // With an overlay image the tinted pixels wait for it before they go over the checkerboard.
         QRgb* tinted = overlaid ? row : dst;
