@@ -59,6 +59,7 @@ private slots:
     void setImageKeepsOrResetsContent();
     void nullImageClearsSelection();
     void regionSelectionAndThreshold();
+    void maskOfTheSameSizeIsReused();
     void mismatchedMaskIsClippedToImage_data();
     void mismatchedMaskIsClippedToImage();
     void overlayImageTransparencyPerPixel_data();
@@ -416,6 +417,26 @@ void TstImageOverlayWidget::regionSelectionAndThreshold()
     drag(&v.widget, QPoint(10, 10), QPoint(150, 60));
     drag(&v.widget, QPoint(60, 10), QPoint(90, 90), Qt::RightButton);
     QVERIFY((v.widget.selectionRegion() ^ bitmapRegion(v.widget.selection())).isEmpty());
+}
+
+void TstImageOverlayWidget::maskOfTheSameSizeIsReused()
+{
+    View v;
+    v.setImage(patternImage(200, 100));
+    v.widget.setSelection(QRegion(10, 10, 30, 20));
+    const uchar* bits = v.widget.selection().constBits();
+    v.widget.setSelection(QRegion(50, 5, 10, 10));
+    QCOMPARE(v.widget.selection().constBits(), bits);
+    QCOMPARE(v.widget.selectionRegion(), QRegion(50, 5, 10, 10));
+    v.widget.clearImage();
+    v.setImage(patternImage(200, 100));
+    QCOMPARE(v.widget.selectionRegion(), QRegion());
+
+    // A mask someone else still holds is left to them.
+    const QImage held = v.widget.selection();
+    v.widget.setSelection(QRegion(0, 0, 5, 5));
+    QVERIFY(v.widget.selection().constBits() != held.constBits());
+    QCOMPARE(qAlpha(held.pixel(0, 0)), 127);
 }
 
 void TstImageOverlayWidget::mismatchedMaskIsClippedToImage_data()

@@ -213,8 +213,8 @@ void ImageViewRenderer::render(QImage& target, const QRect& area, const QTransfo
     const uint unselected = content.unselectedAlpha;
     const uint outside = content.selectionOutsideAlpha;
 
-    // What shows through a pixel of each alpha on either colour of the checkerboard, and which
-    // colour lies under each widget column (k: 1 where the row's band starts with the second).
+    // What shows through a pixel of each alpha on either colour of the checkerboard, and which of
+    // the two colours lies under each widget column in a row of even squares.
     const int g = background ? std::max(1, background->gridSize) : 1;
     QRgb through[2][256] = {};
     m_squares.assign(size_t(n), 0);
@@ -230,10 +230,11 @@ void ImageViewRenderer::render(QImage& target, const QRect& area, const QTransfo
 
     // A grey image under a uniform tint: every shown value comes from a table.
     const bool grey = image.format() == QImage::Format_Grayscale8;
-    QRgb greyShown[3][2][256];
-    const uint uniform[3] = {mask.isNull() ? 255u : outside, unselected, 255u};
+    // The uniform alphas: the mask's outside its detail (none without a mask), and beside a smaller mask.
+    const uint uniform[2] = {mask.isNull() ? 255u : outside, unselected};
+    QRgb greyShown[2][2][256];
     if (grey) {
-        for (int u = 0; u < 3; ++u)
+        for (int u = 0; u < 2; ++u)
             for (int k = 0; k < 2; ++k)
                 for (uint v = 0; v < 256; ++v)
                     greyShown[u][k][v] = premultiplied(0xff000000u | (v * 0x010101u), uniform[u]) + through[k][uniform[u]];
