@@ -22,6 +22,14 @@ inline QRgb premultiplied(QRgb rgb, uint alpha)
     return alpha == 255 ? (rgb | 0xff000000u) : byteMultiplied(rgb | 0xff000000u, alpha);
 }
 
+// The grey value v with the given alpha, premultiplied: one channel of byteMultiplied.
+inline QRgb greyPremultiplied(uint v, uint alpha)
+{
+    uint t = v * alpha;
+    t = (t + (t >> 8) + 0x80u) >> 8;
+    return (alpha << 24) | (t * 0x010101u);
+}
+
 // The non-premultiplied colour `over` laid over the premultiplied `under`.
 inline QRgb blendOver(QRgb over, QRgb under)
 {
@@ -331,8 +339,7 @@ void ImageViewRenderer::render(QImage& target, const QRect& area, const QTransfo
                         if ((i & 7) == 0)
                             prefetchStep();
                         const uint a = alpha[columns[i]] >> 24;
-                        dst[i] = premultiplied(0xff000000u | (uint(line[columns[i]]) * 0x010101u), a)
-                                 + through[squares[i] ^ flip][a];
+                        dst[i] = greyPremultiplied(line[columns[i]], a) + through[squares[i] ^ flip][a];
                     }
                 }
             }
