@@ -3,14 +3,17 @@
 // rectangle one brush dab touched) each stand beside a bare QPainter::drawImage of an already
 // prepared image of the same visible size into the same area (Blit/...).
 // For information: Render/... repaints after the view changed (zoom), Pan/... after a pan by whole
-// pixels, DabAndPaint/stroke includes the dab itself, NewImage/fit a new camera image,
+// pixels, DabAndPaint/stroke includes the dab itself,
 // OverlayImage sets an overlay image of the image's size, and SelectionRegion reads the painted
-// selection as a region.
+// selection as a region. NewImage/fit (a new camera image of the same size, to its first paint)
+// stands beside Copy/20MP, one copy of that image's bytes into a reused buffer, for a grey and a
+// 32-bit image; FirstImage/fit shows a first image in a new view and reports the peak memory that adds.
 #include <benchmark/benchmark.h>
 
 #include "imageoverlaywidget.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QRegion>
@@ -18,6 +21,8 @@
 #include <chrono>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <vector>
 #include <memory>
 
 namespace {
@@ -28,7 +33,7 @@ constexpr int kViewWidth = 1920;
 constexpr int kViewHeight = 1080;
 constexpr int kBrushRadius = 15;
 
-QImage makeCameraImage()
+QImage makeCameraImage(QImage::Format format = QImage::Format_Grayscale8)
 {
     QImage image(kImageWidth, kImageHeight, QImage::Format_Grayscale8);
     for (int y = 0; y < image.height(); ++y) {
@@ -36,7 +41,26 @@ QImage makeCameraImage()
         for (int x = 0; x < image.width(); ++x)
             line[x] = uchar((x * 7 + y * 13 + ((x * y) >> 7)) & 0xff);
     }
-    return image;
+    return format == QImage::Format_Grayscale8 ? image : image.convertToFormat(format);
+}
+
+// Resident and peak resident memory of the process in KiB; writing 5 to clear_refs starts a new peak.
+qint64 statusKiB(const char* field)
+{
+    QFile file(QStringLiteral("/proc/self/status"));
+    if (!file.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : file.readAll().split('\n')) {
+        if (line.startsWith(field))
+            return line.mid(int(std::strlen(field))).trimmed().split(' ').value(0).toLongLong();
+    }
+    return -1;
+}
+
+bool restartPeak()
+{
+    QFile file(QStringLiteral("/proc/self/clear_refs"));
+    return file.open(QIODevice::WriteOnly) && file.write("5") == 1;
 }
 
 struct Fixture
@@ -129,18 +153,64 @@ void panCase(benchmark::State& state, const std::string& zoom)
     QApplication::sendEvent(&f.view, &release);
 }
 
-// A new camera image of the same size shown at fit: conversion, selection tint and first paint.
-void newImageCase(benchmark::State& state)
+// A new camera image of the same size shown at fit, to its first paint: what the view does with
+// the image, its selection tint and the paint.
+void newImageCase(benchmark::State& state, QImage::Format format)
 {
     Fixture& f = fixture();
     setZoom("fit");
-    const QImage images[] = {makeCameraImage(), makeCameraImage().mirrored()};
+    const QImage images[] = {makeCameraImage(format), makeCameraImage(format).mirrored()};
     const QRect rect(0, 0, kViewWidth, kViewHeight);
     int i = 0;
     for (auto _ : state) {
         f.view.setImage(images[++i % 2], VantixImagePtr());
         f.paint(rect);
         benchmark::DoNotOptimize(f.target.constBits());
+    }
+}
+
+// The first image shown by a new view (a new size: a new selection mask), to its first paint; the
+// counters give what showing it adds to the process's peak memory.
+void firstImageCase(benchmark::State& state, QImage::Format format)
+{
+    const QImage image = makeCameraImage(format);
+    QImage target(kViewWidth, kViewHeight, QImage::Format_RGB32);
+    target.fill(Qt::black);
+    double peakMiB = 0.0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        {
+            auto view = std::make_unique<ImageOverlayWidget>();
+            view->resize(kViewWidth, kViewHeight);
+            view->setEnableSelection(true);
+            view->setEnableModifySelection(true);
+            const qint64 before = statusKiB("VmRSS:");
+            const bool measured = restartPeak();
+            state.ResumeTiming();
+            view->setImage(image, VantixImagePtr());
+            QPainter painter(&target);
+            view->paintView(&painter, QRect(0, 0, kViewWidth, kViewHeight));
+            painter.end();
+            state.PauseTiming();
+            if (measured && before >= 0)
+                peakMiB = std::max(peakMiB, (statusKiB("VmHWM:") - before) / 1024.0);
+        }
+        state.ResumeTiming();
+    }
+    state.counters["peak_MiB"] = peakMiB;
+    state.counters["image_MiB"] = image.sizeInBytes() / (1024.0 * 1024.0);
+}
+
+// The reference of NewImage/fit: one copy of the same image's bytes into a buffer that is reused.
+void copyCase(benchmark::State& state, QImage::Format format)
+{
+    const QImage image = makeCameraImage(format);
+    const size_t bytes = size_t(image.sizeInBytes());
+    std::vector<uchar> target(bytes, 0);
+    for (auto _ : state) {
+        std::memcpy(target.data(), image.constBits(), bytes);
+        benchmark::DoNotOptimize(target.data());
+        benchmark::ClobberMemory();
     }
 }
 
@@ -264,7 +334,12 @@ BENCHMARK_CAPTURE(renderCase, fit, std::string("fit"))->Name("Render/fit")->Unit
 BENCHMARK_CAPTURE(renderCase, zoom4, std::string("zoom4"))->Name("Render/zoom4")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(panCase, fit, std::string("fit"))->Name("Pan/fit")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(panCase, zoom4, std::string("zoom4"))->Name("Pan/zoom4")->Unit(benchmark::kMicrosecond);
-BENCHMARK(newImageCase)->Name("NewImage/fit")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(newImageCase, grey, QImage::Format_Grayscale8)->Name("NewImage/fit")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(copyCase, grey, QImage::Format_Grayscale8)->Name("Copy/20MP")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(newImageCase, rgb32, QImage::Format_RGB32)->Name("NewImage/fit/RGB32")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(copyCase, rgb32, QImage::Format_RGB32)->Name("Copy/20MP/RGB32")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(firstImageCase, grey, QImage::Format_Grayscale8)->Name("FirstImage/fit")->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(firstImageCase, rgb32, QImage::Format_RGB32)->Name("FirstImage/fit/RGB32")->Iterations(5)->Unit(benchmark::kMillisecond);
 BENCHMARK(overlayImageCase)->Name("OverlayImage")->Unit(benchmark::kMillisecond);
 BENCHMARK(selectionRegionCase)->Name("SelectionRegion")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(strokeCase, dab, StrokeRepaint::ViewWithDab)->Name("DabAndPaint/stroke")->UseManualTime()->MinTime(0.02)->Unit(benchmark::kMicrosecond);

@@ -1,8 +1,10 @@
 #include "editorhost.h"
 
 #include "hostimage.h"
+#include "measurementsetup.h"
 #include "toolcatalog.h"
 
+#include <vantixdataprocessinggui/core/editorwidgetbase.h>
 #include <vantixdataprocessinggui/qml/editorqmlcomponent.h>
 
 #include <vantixdataprocessingcore/igraphnode.h>
@@ -21,6 +23,7 @@
 
 #include <cstdio>
 #include <exception>
+#include <memory>
 
 using Vantix::DataProcessing::Core::GraphNode;
 using Vantix::DataProcessing::Core::IGraphNode;
@@ -72,6 +75,13 @@ Line out()
 QString text(const GenICam::gcstring& value)
 {
     return QString::fromUtf8(value.c_str());
+}
+
+QString noWindowMessage()
+{
+    return QStringLiteral("editorhost: no window server is available (platform \"%1\"), so no window can be shown; "
+                          "add --screenshot FILE.png to keep a picture of the dialog instead.")
+        .arg(QGuiApplication::platformName());
 }
 
 } // namespace
@@ -177,11 +187,21 @@ int EditorHost::open(const Options& options)
         if (!ToolCatalog::setInputImage(toolType, tool, image))
             err() << "editorhost: the tool " << QString::fromStdString(toolType) << " takes no input image; "
                   << options.imageFile << " is not used.";
+        if (options.taught && !ToolCatalog::setTaughtInputs(toolType, tool, image))
+            err() << "editorhost: the tool " << QString::fromStdString(toolType) << " takes no teach inputs; --taught is not used.";
+        MeasurementSetup::teachOnInputImage(tool, image);
     }
 
     const std::shared_ptr<IGraphNode> node = std::make_shared<GraphNode>(tool);
-    if (!options.screenshotFile.isEmpty())
-        watchForDialog(options.screenshotFile);
+    if (!options.screenshotFile.isEmpty()) {
+        watchForDialog(options.screenshotFile, options.screenshotConfiguration);
+    } else if (options.noWindowServer) {
+        if (options.qml) {
+            err() << noWindowMessage();
+            return 2;
+        }
+        refuseDialog();
+    }
 
     int code = 0;
     try {
@@ -194,6 +214,8 @@ int EditorHost::open(const Options& options)
         err() << "editorhost: cannot open the editor \"" << options.openName << "\": " << e.what();
         return 2;
     }
+    if (m_dialogRefused)
+        return 2;
     if (!options.screenshotFile.isEmpty() && (!m_screenshotTaken || m_screenshotFailed)) {
         err() << "editorhost: no screenshot saved to \"" << options.screenshotFile << "\".";
         return 2;
@@ -201,9 +223,47 @@ int EditorHost::open(const Options& options)
     return code;
 }
 
-void EditorHost::watchForDialog(const QString& screenshotFile)
+void EditorHost::watchForDialog(const QString& screenshotFile, int screenshotConfiguration)
 {
     m_screenshotFile = screenshotFile;
+    auto* timer = new QTimer(this);
+    timer->setInterval(20);
+    connect(timer, &QTimer::timeout, this, [this, timer, screenshotConfiguration] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!dialog || !dialog->isVisible())
+            return;
+        timer->stop();
+        auto* editor = dialog->findChild<Vantix::DataProcessingGui::Core::EditorWidgetBase*>();
+        if (editor && screenshotConfiguration >= 0) {
+            bool done = false;
+            if (!QMetaObject::invokeMethod(editor, "internalSetupKdqScreenshotConfiguration", Qt::DirectConnection,
+                                           Q_RETURN_ARG(bool, done), Q_ARG(int, screenshotConfiguration))
+                || !done)
+                err() << "editorhost: the editor has no screenshot configuration " << screenshotConfiguration << '.';
+        }
+        // The picture waits for work the editor runs on being shown (it is disabled meanwhile), at most
+        // a few seconds, and one more turn of the event loop, so that the dialog has laid out and painted.
+        auto* settle = new QTimer(dialog);
+        settle->setInterval(50);
+        const QPointer<QWidget> watched(editor);
+        auto tries = std::make_shared<int>(0);
+        connect(settle, &QTimer::timeout, dialog, [this, dialog, settle, watched, tries] {
+            if (watched && !watched->isEnabled() && ++*tries < 100)
+                return;
+            settle->stop();
+            m_screenshotTaken = true;
+            m_screenshotFailed = !takeScreenshot(dialog);
+            dialog->reject();
+        });
+        settle->start();
+    });
+    timer->start();
+}
+
+// Without a window server the dialog would wait for a user who cannot see it: it is closed as soon as it
+// exists, after its editor was created, so creation errors are still reported as such.
+void EditorHost::refuseDialog()
+{
     auto* timer = new QTimer(this);
     timer->setInterval(20);
     connect(timer, &QTimer::timeout, this, [this, timer] {
@@ -211,12 +271,9 @@ void EditorHost::watchForDialog(const QString& screenshotFile)
         if (!dialog || !dialog->isVisible())
             return;
         timer->stop();
-        // One more turn of the event loop, so that the dialog has laid out and painted.
-        QTimer::singleShot(50, dialog, [this, dialog] {
-            m_screenshotTaken = true;
-            m_screenshotFailed = !takeScreenshot(dialog);
-            dialog->reject();
-        });
+        err() << noWindowMessage();
+        m_dialogRefused = true;
+        dialog->reject();
     });
     timer->start();
 }

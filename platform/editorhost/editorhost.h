@@ -27,7 +27,13 @@ public:
         QString openName;
         QString imageFile;
         QString screenshotFile;
+        // The editor's screenshot configuration to show before the picture; -1 for none.
+        int screenshotConfiguration = -1;
+        // The tool gets teach inputs from the image (--taught).
+        bool taught = false;
         bool qml = false;
+        // The platform shows no windows: an editor opened without a screenshot is refused.
+        bool noWindowServer = false;
     };
 
     explicit EditorHost(QObject* parent = nullptr);
@@ -45,7 +51,8 @@ public:
 
 private:
     const Vantix::DataProcessingGui::Core::EditorDescriptor* find(const QString& name) const;
-    void watchForDialog(const QString& screenshotFile);
+    void watchForDialog(const QString& screenshotFile, int screenshotConfiguration);
+    void refuseDialog();
     bool takeScreenshot(QWidget* dialog);
     int openThroughQml(const Vantix::DataProcessingGui::Core::EditorDescriptor& descriptor,
                        const std::shared_ptr<Vantix::DataProcessing::Core::IGraphNode>& node, bool clickButton);
@@ -55,4 +62,5 @@ private:
     QString m_screenshotFile;
     bool m_screenshotTaken = false;
     bool m_screenshotFailed = false;
+    bool m_dialogRefused = false;
 };

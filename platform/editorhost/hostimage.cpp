@@ -11,6 +11,38 @@
 
 using namespace Vantix::DataProcessing;
 
+namespace {
+
+// Hands out the pixel memory of a decoded image, which the data-processing image then keeps alive.
+class DecodedImageBuffer : public Core::IBufferProvider
+{
+public:
+    explicit DecodedImageBuffer(QImage image)
+        : m_image(std::make_shared<QImage>(std::move(image)))
+    {
+    }
+    std::shared_ptr<std::uint8_t> allocate(std::size_t size) override
+    {
+        if (size > std::size_t(m_image->sizeInBytes()))
+            return Core::HeapBufferProvider().allocate(size);
+        return std::shared_ptr<std::uint8_t>(m_image, m_image->bits());
+    }
+
+private:
+    std::shared_ptr<QImage> m_image;
+};
+
+// Row y of `image` converted to `format`, by Qt's own conversion of that row alone.
+QImage convertedRow(const QImage& image, int y, QImage::Format format)
+{
+    QImage row(image.constScanLine(y), image.width(), 1, image.bytesPerLine(), image.format());
+    if (!image.colorTable().isEmpty())
+        row.setColorTable(image.colorTable());
+    return row.convertToFormat(format);
+}
+
+} // namespace
+
 HostImage::ImagePtr HostImage::read(const QString& path, QString* error)
 {
     QImageReader reader(path);
@@ -22,15 +54,40 @@ HostImage::ImagePtr HostImage::read(const QString& path, QString* error)
     }
 
     const bool grey = image.isGrayscale();
-    image = image.convertToFormat(grey ? QImage::Format_Grayscale8 : QImage::Format_RGB888);
+    const QImage::Format format = grey ? QImage::Format_Grayscale8 : QImage::Format_RGB888;
+    const Vantix::EPixelType pixelType = grey ? Vantix::PixelType_Mono8 : Vantix::PixelType_RGB8;
     const auto width = static_cast<std::uint32_t>(image.width());
     const auto height = static_cast<std::uint32_t>(image.height());
-    auto* converted = new Core::Image(grey ? Vantix::PixelType_Mono8 : Vantix::PixelType_RGB8, width, height, 0,
-                                      Core::HeapBufferProvider::create(), std::make_shared<Threading::RecursiveMutex>());
-    ImagePtr result(converted);
     const std::size_t lineBytes = static_cast<std::size_t>(width) * (grey ? 1 : 3);
+    auto lock = std::make_shared<Threading::RecursiveMutex>();
+
+    const std::size_t decodedLineBytes = std::size_t(image.bytesPerLine());
+    if (lineBytes <= decodedLineBytes && 2 * lineBytes >= decodedLineBytes) {
+        // The converted lines are no longer than the decoded ones: each is converted on its own and
+        // written, without padding, over lines already read, so the file's pixels are held once.
+        // Where they are much shorter (a grey image decoded in 32 bits) a buffer of their own keeps
+        // less memory for the image's life.
+        uchar* base = image.bits();
+        for (int y = 0; y < image.height(); ++y) {
+            uchar* target = base + std::size_t(y) * lineBytes;
+            if (image.format() == format) {
+                std::memmove(target, image.constScanLine(y), lineBytes);
+            } else {
+                const QImage row = convertedRow(image, y, format);
+                std::memcpy(target, row.constScanLine(0), lineBytes);
+            }
+        }
+        auto buffer = std::make_shared<DecodedImageBuffer>(std::move(image));
+        return ImagePtr(new Core::Image(pixelType, width, height, 0, buffer, lock));
+    }
+
+    // Otherwise (also one-bit and palette images) the lines are converted one by one into a new buffer.
+    auto* converted = new Core::Image(pixelType, width, height, 0, Core::HeapBufferProvider::create(), lock);
+    ImagePtr result(converted);
     auto* target = static_cast<std::uint8_t*>(converted->getBuffer());
-    for (std::uint32_t y = 0; y < height; ++y)
-        std::memcpy(target + y * converted->getStride(), image.constScanLine(static_cast<int>(y)), lineBytes);
+    for (int y = 0; y < image.height(); ++y) {
+        const QImage row = convertedRow(image, y, format);
+        std::memcpy(target + std::size_t(y) * converted->getStride(), row.constScanLine(0), lineBytes);
+    }
     return result;
 }

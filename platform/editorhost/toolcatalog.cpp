@@ -19,6 +19,7 @@
 #include <vantixlumettrove/thresholdauto.h>
 #include <vantixlumettrove/thresholdrelative.h>
 
+#include <cmath>
 #include <functional>
 #include <map>
 #include <type_traits>
@@ -45,6 +46,26 @@ struct TakesInputImage<Tool, std::void_t<decltype(std::declval<Tool&>().setInput
 {
 };
 
+// The pro pattern matching tool starts with a teach region around the largest part of the sample image,
+// so that its editor opens with an edge preview.
+template <class Tool>
+void teachSampleRegion(Tool& tool, const HostImage::ImagePtr& image)
+{
+    if constexpr (std::is_same<Tool, Plugin::VantixLumetTrove::GeometricPatternMatchingPro>::value) {
+        using namespace Vantix::DataProcessing;
+        std::vector<Core::RegionEntry> runs;
+        for (int row = 70; row <= 210; ++row)
+            runs.emplace_back(80, 220, row);
+        auto* region = new Core::Region(std::make_shared<Threading::RecursiveMutex>());
+        region->setEntries(runs);
+        tool.setTeachImage(image);
+        tool.setTeachRegion(Utils::COWPtr<Core::IRegion>(region));
+    } else {
+        (void)tool;
+        (void)image;
+    }
+}
+
 template <class Tool>
 Maker maker()
 {
@@ -56,6 +77,7 @@ Maker maker()
             auto lock = tool->getLock();
             lock->lock();
             tool->setInputImage(image);
+            teachSampleRegion(*tool, image);
             lock->unlock();
             return true;
         } else {
@@ -63,6 +85,41 @@ Maker maker()
             (void)image;
             return false;
         }
+    };
+    return m;
+}
+
+// The colour classifier of the main job comes with its teach inputs: the input image, a disc marked on
+// it (on the sample image: inside the large bright part) and the state that asks for teaching.
+template <>
+Maker maker<Plugin::VantixLumetTrove::ColorClassifier>()
+{
+    using Plugin::VantixLumetTrove::ColorClassifier;
+    Maker m;
+    m.create = [] { return std::static_pointer_cast<IObject>(std::make_shared<ColorClassifier>()); };
+    m.setInputImage = [](const std::shared_ptr<IObject>& object, const HostImage::ImagePtr& image) {
+        auto* tool = static_cast<ColorClassifier*>(object.get());
+        std::vector<Vantix::DataProcessing::Core::RegionEntry> runs;
+        const int centreX = 150, centreY = 140, radius = 40;
+        for (int dy = -radius; dy <= radius; ++dy) {
+            const int half = int(std::lround(std::sqrt(double(radius * radius - dy * dy))));
+            runs.emplace_back(centreX - half, centreX + half, centreY + dy);
+        }
+        auto* region = new Vantix::DataProcessing::Core::Region(std::make_shared<Vantix::DataProcessing::Threading::RecursiveMutex>());
+        region->setEntries(runs);
+        auto lock = tool->getLock();
+        lock->lock();
+        tool->setInputImage(image);
+        Plugin::VantixLumetTrove::ColorClassifierSettings settings = tool->pendingSettings();
+        settings.teachImage = image;
+        settings.teachRegion = Plugin::VantixLumetTrove::TeachInputs::RegionPtr(region);
+        settings.teachRuns.reset();
+        settings.teachState = ColorClassifier::TeachState(
+            3, "Changes have been made that require teaching. To teach the new model, click the <b>Teach</b> button.",
+            Plugin::VantixLumetTrove::Severity_Warning);
+        tool->presetSettings(settings);
+        lock->unlock();
+        return true;
     };
     return m;
 }
@@ -105,6 +162,21 @@ bool ToolCatalog::setInputImage(const std::string& typeName, const std::shared_p
 {
     const auto found = catalogue().find(typeName);
     return found != catalogue().end() && tool && found->second.setInputImage(tool, image);
+}
+
+bool ToolCatalog::setTaughtInputs(const std::string& typeName, const std::shared_ptr<IObject>& tool, const HostImage::ImagePtr& image)
+{
+    if (typeName != "Plugin::VantixLumetTrove::Calibration" || !tool)
+        return false;
+    // A built-in plate and the image as the camera calibration image.
+    auto* calibration = static_cast<Plugin::VantixLumetTrove::Calibration*>(tool.get());
+    auto lock = calibration->getLock();
+    lock->lock();
+    calibration->setTeachCalibPlateDescriptionPath("plate_100mm.vcal");
+    calibration->setTeachCameraImage(image);
+    calibration->apply();
+    lock->unlock();
+    return true;
 }
 
 std::vector<std::string> ToolCatalog::typeNames()

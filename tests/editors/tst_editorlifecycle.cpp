@@ -4,6 +4,7 @@
 // editor's behaviour without a tool, with a foreign tool and with a tool that fails.
 
 #include "editorcases.h"
+#include "editordialog.h"
 #include "logcapture.h"
 
 #include <vantixdataprocessinggui/core/editorfactory.h>
@@ -25,30 +26,6 @@ using Vantix::DataProcessing::Utils::TypeInfo;
 using Vantix::DataProcessingGui::Core::EditorFactory;
 
 namespace {
-
-// Runs the host's showEditor; `during` is called once the modal dialog is up and must end it.
-bool runDialog(EditorFactory& factory, const TypeInfo& editorType, const std::shared_ptr<GraphNode>& node,
-               const std::function<void(QDialog*, EditorWidgetBase*)>& during)
-{
-    bool called = false;
-    QTimer poll;
-    poll.setInterval(10);
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        if (!dialog || called)
-            return;
-        called = true;
-        poll.stop();
-        auto* editor = dialog->findChild<EditorWidgetBase*>();
-        if (editor)
-            during(dialog, editor);
-        if (dialog->isVisible()) // the case did not end it: do not hang
-            dialog->reject();
-    });
-    poll.start();
-    factory.showEditor(editorType, node);
-    return called;
-}
 
 QPushButton* okButton(QWidget* editor) { return child<QPushButton>(editor, "pushButtonOk"); }
 QPushButton* cancelButton(QWidget* editor) { return child<QPushButton>(editor, "pushButtonCancel"); }

@@ -39,7 +39,7 @@ class FakeTool : public TrainableTool
 {
 public:
     explicit FakeTool(TrainData::TrainingFunction function) : m_function(std::move(function)) {}
-    std::shared_ptr<TrainData> getTrainData() override
+    std::shared_ptr<TrainData> trainData() override
     {
         return std::make_shared<ObservedTrainData>(m_function, m_trainDataDestroyed);
     }
@@ -312,7 +312,7 @@ void tst_BackgroundExecutor::throwingTrainDataLeavesNothing()
     class ThrowingTool : public TrainableTool
     {
     public:
-        std::shared_ptr<TrainData> getTrainData() override { throw std::runtime_error("no teach image"); }
+        std::shared_ptr<TrainData> trainData() override { throw std::runtime_error("no teach image"); }
         void handleTrainingResult(Result) override {}
     } tool;
     QWidget editor;
@@ -332,7 +332,7 @@ void tst_BackgroundExecutor::manyExecutorsGivingUp()
     {
     public:
         explicit CountingTool(std::shared_ptr<std::atomic<int>> gone) : m_gone(std::move(gone)) {}
-        std::shared_ptr<TrainData> getTrainData() override
+        std::shared_ptr<TrainData> trainData() override
         {
             const auto gone = m_gone;
             auto train = [](TrainData&) {

@@ -31,6 +31,8 @@ private slots:
     void fuzzyComparison();
     void restrictionMovesPointFirst();
     void hitHoverAndDisabled();
+    void restoresOnlyTheCursorItSet_data();
+    void restoresOnlyTheCursorItSet();
     void paintPlacesHotSpot();
     void dragInView();
     void stoppedDraggingOnlyFromDraggedMarker();
@@ -129,6 +131,47 @@ void TstImageEditorOverlayImageMarker::hitHoverAndDisabled()
     QVERIFY(marker.hitTest(QPointF(100, 100), zoom2));
     marker.mousePress(QPoint(100, 100), zoom2);
     QVERIFY(!marker.isDragging());
+}
+
+void TstImageEditorOverlayImageMarker::restoresOnlyTheCursorItSet_data()
+{
+    QTest::addColumn<QString>("steps");
+    QTest::addColumn<int>("cursor");
+
+    // The host shows a cursor of its own (the view's brush) throughout.
+    QTest::newRow("hover elsewhere") << "away" << int(Qt::CrossCursor);
+    QTest::newRow("release without drag") << "release" << int(Qt::CrossCursor);
+    QTest::newRow("hover on") << "on" << int(Qt::OpenHandCursor);
+    QTest::newRow("hover on, then away") << "on,away" << int(Qt::CrossCursor);
+    QTest::newRow("drag and release") << "on,press,release" << int(Qt::CrossCursor);
+    QTest::newRow("drag, hover away late") << "on,press,release,away" << int(Qt::CrossCursor);
+    QTest::newRow("host changed its cursor meanwhile") << "on,host,away" << int(Qt::IBeamCursor);
+}
+
+void TstImageEditorOverlayImageMarker::restoresOnlyTheCursorItSet()
+{
+    QFETCH(QString, steps);
+    QFETCH(int, cursor);
+
+    QWidget host;
+    host.setCursor(Qt::CrossCursor);
+    ImageEditorOverlayImageMarker marker(&host);
+    marker.setImageCoordinates(QPointF(50, 50));
+    marker.setMarkerImage(markerIcon(20));
+    const QTransform t;
+    for (const QString& step : steps.split(',')) {
+        if (step == "away")
+            QVERIFY(!marker.hover(QPointF(150, 150), t));
+        else if (step == "on")
+            QVERIFY(marker.hover(QPointF(50, 50), t));
+        else if (step == "press")
+            marker.mousePress(QPoint(50, 50), t);
+        else if (step == "release")
+            marker.mouseRelease();
+        else if (step == "host")
+            host.setCursor(Qt::IBeamCursor);
+    }
+    QCOMPARE(int(host.cursor().shape()), cursor);
 }
 
 void TstImageEditorOverlayImageMarker::paintPlacesHotSpot()

@@ -46,6 +46,8 @@ private slots:
     void resizeKeepsOppositeSide();
     void hoverCursors_data();
     void hoverCursors();
+    void restoresOnlyTheCursorItSet_data();
+    void restoresOnlyTheCursorItSet();
     void moveAndShiftRounding();
     void rotateAndShiftSnap();
     void restrictionSlidesMoveAndDropsResize();
@@ -180,6 +182,45 @@ void TstImageEditorOverlayRectangle2::hoverCursors()
     QCOMPARE(r.host.cursor().shape(), Qt::SizeAllCursor);
     QVERIFY(!r.rect.hover(QPointF(300, 300), QTransform()));
     QCOMPARE(r.host.cursor().shape(), Qt::ArrowCursor);
+}
+
+void TstImageEditorOverlayRectangle2::restoresOnlyTheCursorItSet_data()
+{
+    QTest::addColumn<QString>("steps");
+    QTest::addColumn<int>("cursor");
+
+    // The host shows a cursor of its own (the view's brush) throughout.
+    QTest::newRow("hover elsewhere") << "away" << int(Qt::CrossCursor);
+    QTest::newRow("release without drag") << "release" << int(Qt::CrossCursor);
+    QTest::newRow("hover inside") << "inside" << int(Qt::SizeAllCursor);
+    QTest::newRow("inside, then a handle, then away") << "inside,handle,away" << int(Qt::CrossCursor);
+    QTest::newRow("move and release") << "inside,press,release" << int(Qt::CrossCursor);
+    QTest::newRow("resize and release") << "handle,press handle,release" << int(Qt::CrossCursor);
+}
+
+void TstImageEditorOverlayRectangle2::restoresOnlyTheCursorItSet()
+{
+    QFETCH(QString, steps);
+    QFETCH(int, cursor);
+
+    Rect r;  // centre (100, 100), 60 x 40: right edge handle at (130, 100)
+    r.host.setCursor(Qt::CrossCursor);
+    const QTransform t;
+    for (const QString& step : steps.split(',')) {
+        if (step == "away")
+            QVERIFY(!r.rect.hover(QPointF(300, 300), t));
+        else if (step == "inside")
+            QVERIFY(r.rect.hover(QPointF(100, 100), t));
+        else if (step == "handle")
+            QVERIFY(r.rect.hover(QPointF(130, 100), t));
+        else if (step == "press")
+            r.rect.mousePress(QPoint(100, 100), t);
+        else if (step == "press handle")
+            r.rect.mousePress(QPoint(130, 100), t);
+        else if (step == "release")
+            r.rect.mouseRelease();
+    }
+    QCOMPARE(int(r.host.cursor().shape()), cursor);
 }
 
 void TstImageEditorOverlayRectangle2::moveAndShiftRounding()

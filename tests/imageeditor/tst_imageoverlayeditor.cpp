@@ -57,6 +57,11 @@ private slots:
     void selectionSwitches();
     void zoomSignalsDriveTheView();
     void referencePointRule();
+    void embeddingEditorsPenChoiceStands();
+    void deleteFollowsTheTrashFlag_data();
+    void deleteFollowsTheTrashFlag();
+    void pageStepsFollowTheViewSize_data();
+    void pageStepsFollowTheViewSize();
     void scrollBarsDoNotDriveTheViewBack();
     void scrollBarsMoveTheView();
     void placeholderPageAndToolbarVisibility();
@@ -307,6 +312,99 @@ void TstImageOverlayEditor::referencePointRule()
     QVERIFY(e.editor.m_actionDelete->isEnabled());
     QVERIFY(!e.editor.m_actionSetRefPointManualMode->isEnabled());
     QCOMPARE(mode.count(), 2);
+}
+
+void TstImageOverlayEditor::embeddingEditorsPenChoiceStands()
+{
+    // An editor that switches painting off keeps it off across images of any size.
+    Editor e;
+    e.setImage(patternImage(100, 50));
+    QVERIFY(e.editor.isEnabledPenActions());
+    e.pen(1)->trigger();
+    QSignalSpy pens(&e.editor, &ImageOverlayEditor::enablePenActionsChanged);
+    e.editor.setEnablePenActions(false);
+    QCOMPARE(e.view()->brushRadius(), 0);
+    for (const QSize& size : {QSize(100, 50), QSize(60, 40)}) {
+        e.setImage(patternImage(size.width(), size.height()));
+        QVERIFY(!e.editor.isEnabledPenActions());
+        QVERIFY(!e.pen(0)->isEnabled());
+    }
+    e.editor.setSelection(QRegion(0, 0, 10, 10));
+    QVERIFY(!e.pen(0)->isEnabled());
+    QCOMPARE(pens.count(), 1);
+
+    // Switched on again, the pens follow the image as before.
+    e.editor.setEnablePenActions(true);
+    e.editor.clearImage();
+    QVERIFY(!e.editor.isEnabledPenActions());
+    e.setImage(patternImage(100, 50));
+    QVERIFY(e.editor.isEnabledPenActions());
+    QVERIFY(e.pen(0)->isEnabled());
+}
+
+void TstImageOverlayEditor::deleteFollowsTheTrashFlag_data()
+{
+    QTest::addColumn<QString>("step");
+    QTest::addColumn<bool>("enabled");
+
+    QTest::newRow("reference-point mode") << "" << false;
+    QTest::newRow("same-size image") << "same size" << false;
+    QTest::newRow("new selection") << "selection" << false;
+    QTest::newRow("embedding editor enables") << "enable" << false;
+    QTest::newRow("other size") << "other size" << false;  // no selection left
+    QTest::newRow("mode left") << "leave" << true;
+}
+
+void TstImageOverlayEditor::deleteFollowsTheTrashFlag()
+{
+    QFETCH(QString, step);
+    QFETCH(bool, enabled);
+
+    Editor e;
+    e.setImage(patternImage(100, 50));
+    e.editor.setSelection(QRegion(0, 0, 20, 20));
+    QVERIFY(e.editor.isEnabledTrashActions());
+    QSignalSpy trash(&e.editor, &ImageOverlayEditor::enableTrashActionsChanged);
+    e.editor.m_actionSetRef->trigger();
+    if (step == "same size")
+        e.setImage(patternImage(100, 50).mirrored());
+    else if (step == "selection")
+        e.editor.setSelection(QRegion(5, 5, 30, 30));
+    else if (step == "enable")
+        e.editor.setEnableTrashActions(true);
+    else if (step == "other size")
+        e.setImage(patternImage(60, 40));
+    else if (step == "leave")
+        e.editor.setCheckedReferencePointMode(false);
+    QCOMPARE(e.editor.m_actionDelete->isEnabled(), enabled);
+    QCOMPARE(e.editor.isEnabledTrashActions(), enabled);
+    QCOMPARE(trash.count(), enabled ? 2 : 1);
+    QCOMPARE(trash.last().at(0).toBool(), enabled);
+}
+
+void TstImageOverlayEditor::pageStepsFollowTheViewSize_data()
+{
+    QTest::addColumn<QString>("zoom");
+    QTest::newRow("100 %") << "100";
+    QTest::newRow("zoomed in") << "in";
+    QTest::newRow("fit") << "fit";
+}
+
+void TstImageOverlayEditor::pageStepsFollowTheViewSize()
+{
+    QFETCH(QString, zoom);
+
+    Editor e;
+    e.setImage(patternImage(2000, 1500));
+    if (zoom == "100")
+        e.view()->zoom100();
+    else if (zoom == "in")
+        e.view()->zoomIn();
+    for (const QSize& size : {QSize(700, 500), QSize(300, 260), QSize(1000, 800)}) {
+        e.editor.resize(size);
+        QCOMPARE(e.bar("horizontalScrollBar")->pageStep(), std::max(5, int(e.view()->visiblePercentX())));
+        QCOMPARE(e.bar("verticalScrollBar")->pageStep(), std::max(5, int(e.view()->visiblePercentY())));
+    }
 }
 
 void TstImageOverlayEditor::scrollBarsDoNotDriveTheViewBack()

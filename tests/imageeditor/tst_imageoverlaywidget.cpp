@@ -59,9 +59,13 @@ private slots:
     void setImageKeepsOrResetsContent();
     void nullImageClearsSelection();
     void regionSelectionAndThreshold();
+    void maskOfTheSameSizeIsReused();
     void mismatchedMaskIsClippedToImage_data();
     void mismatchedMaskIsClippedToImage();
+    void overlayImageTransparencyPerPixel_data();
     void overlayImageTransparencyPerPixel();
+    void mouseTrackingWhileAnythingNeedsIt_data();
+    void mouseTrackingWhileAnythingNeedsIt();
     void enableSwitchesOrder();
 
     void brushPaintsAndErases_data();
@@ -415,6 +419,26 @@ void TstImageOverlayWidget::regionSelectionAndThreshold()
     QVERIFY((v.widget.selectionRegion() ^ bitmapRegion(v.widget.selection())).isEmpty());
 }
 
+void TstImageOverlayWidget::maskOfTheSameSizeIsReused()
+{
+    View v;
+    v.setImage(patternImage(200, 100));
+    v.widget.setSelection(QRegion(10, 10, 30, 20));
+    const uchar* bits = v.widget.selection().constBits();
+    v.widget.setSelection(QRegion(50, 5, 10, 10));
+    QCOMPARE(v.widget.selection().constBits(), bits);
+    QCOMPARE(v.widget.selectionRegion(), QRegion(50, 5, 10, 10));
+    v.widget.clearImage();
+    v.setImage(patternImage(200, 100));
+    QCOMPARE(v.widget.selectionRegion(), QRegion());
+
+    // A mask someone else still holds is left to them.
+    const QImage held = v.widget.selection();
+    v.widget.setSelection(QRegion(0, 0, 5, 5));
+    QVERIFY(v.widget.selection().constBits() != held.constBits());
+    QCOMPARE(qAlpha(held.pixel(0, 0)), 127);
+}
+
 void TstImageOverlayWidget::mismatchedMaskIsClippedToImage_data()
 {
     QTest::addColumn<QSize>("maskSize");
@@ -447,34 +471,96 @@ void TstImageOverlayWidget::mismatchedMaskIsClippedToImage()
     QCOMPARE(v.widget.hasSelectedPixels(), !v.widget.selectionRegion().isEmpty());
 }
 
+void TstImageOverlayWidget::overlayImageTransparencyPerPixel_data()
+{
+    QTest::addColumn<int>("format");
+    QTest::addColumn<uint>("pixel");
+    QTest::addColumn<uint>("stored");  // as ARGB32
+
+    const int rgb = QImage::Format_RGB32;
+    const int argb = QImage::Format_ARGB32;
+    QTest::newRow("opaque black, no alpha") << rgb << 0xff000000u << 0x00000000u;
+    QTest::newRow("red, no alpha") << rgb << 0xffff0000u << 0xffff0000u;
+    QTest::newRow("nearly black, no alpha") << rgb << 0xff010000u << 0xff010000u;
+    QTest::newRow("opaque black, alpha") << argb << 0xff000000u << 0x00000000u;
+    QTest::newRow("transparent stays transparent") << argb << 0x00000000u << 0x00000000u;
+    QTest::newRow("transparent colour") << argb << 0x0000ff00u << 0x0000ff00u;
+    QTest::newRow("translucent green keeps its alpha") << argb << 0x2800ff00u << 0x2800ff00u;
+    QTest::newRow("translucent black keeps its alpha") << argb << 0x28000000u << 0x28000000u;
+    QTest::newRow("opaque colour") << argb << 0xff00ff00u << 0xff00ff00u;
+}
+
 void TstImageOverlayWidget::overlayImageTransparencyPerPixel()
 {
+    QFETCH(int, format);
+    QFETCH(uint, pixel);
+    QFETCH(uint, stored);
+
     View v;
     v.setImage(patternImage(200, 100));
-    QImage overlay(200, 100, QImage::Format_RGB32);
+    v.widget.setEnableSelection(false);
+    v.widget.setTextOverlay(QString());
+    QImage overlay(200, 100, QImage::Format(format));
     overlay.fill(Qt::black);
-    overlay.setPixel(10, 10, qRgb(255, 0, 0));
-    overlay.setPixel(11, 10, qRgb(1, 0, 0));
-    QImage argb(200, 100, QImage::Format_ARGB32);
-    argb.fill(qRgba(0, 0, 0, 255));
-    argb.setPixel(12, 10, qRgba(0, 255, 0, 40));  // translucent and not black: opaque
-    argb.setPixel(13, 10, qRgba(0, 0, 0, 40));    // translucent black is not opaque black: opaque
-    for (const QImage& source : {overlay, argb}) {
-        QSignalSpy changed(&v.widget, &ImageOverlayWidget::overlayImageChanged);
-        v.widget.setOverlayImage(source);
-        QCOMPARE(changed.count(), 1);
-        const QImage stored = v.widget.overlayImage();
-        QCOMPARE(qAlpha(stored.pixel(0, 0)), 0);
-        for (int x = 10; x <= 13; ++x) {
-            const bool opaque = qAlpha(source.pixel(x, 10)) != 255 || (source.pixel(x, 10) & 0xffffff) != 0;
-            QCOMPARE(qAlpha(stored.pixel(x, 10)), opaque ? 255 : 0);
-        }
-    }
+    overlay.setPixel(10, 10, pixel);
+    QSignalSpy changed(&v.widget, &ImageOverlayWidget::overlayImageChanged);
     v.widget.setOverlayImage(overlay);
+    QCOMPARE(changed.count(), 1);
+    const QImage kept = v.widget.overlayImage();
+    QCOMPARE(kept.format(), QImage::Format_ARGB32);
+    QCOMPARE(kept.pixel(0, 0), 0u);
+    QCOMPARE(kept.pixel(10, 10), QRgb(stored));
+
+    // Shown over the image as the painter lays the pixel over it.
+    QImage expected = patternImage(200, 100).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    {
+        QPainter painter(&expected);
+        painter.drawImage(0, 0, kept);
+    }
     const QImage shown = v.grabbed();
-    QCOMPARE(shown.pixel(10, 10), qRgb(255, 0, 0));
-    // Without the selection shown, the image itself is drawn where the overlay is transparent.
     QCOMPARE(shown.pixel(50, 50), patternImage(200, 100).pixel(50, 50));
+    const QRgb want = expected.pixel(10, 10);
+    const QRgb got = shown.pixel(10, 10);
+    // One step of rounding apart at most per channel.
+    QVERIFY2(std::abs(qRed(got) - qRed(want)) <= 1 && std::abs(qGreen(got) - qGreen(want)) <= 1
+                 && std::abs(qBlue(got) - qBlue(want)) <= 1,
+             qPrintable(QString("%1 instead of %2").arg(got, 8, 16).arg(want, 8, 16)));
+}
+
+void TstImageOverlayWidget::mouseTrackingWhileAnythingNeedsIt_data()
+{
+    QTest::addColumn<QString>("steps");
+    QTest::addColumn<bool>("tracking");
+
+    QTest::newRow("nothing") << "" << false;
+    QTest::newRow("overlays") << "overlays" << true;
+    QTest::newRow("painting") << "modify on" << true;
+    QTest::newRow("overlays, painting off") << "overlays,modify on,modify off" << true;
+    QTest::newRow("overlays, selection off") << "overlays,modify on,selection off" << true;
+    QTest::newRow("painting, overlays removed") << "overlays,modify on,no overlays" << true;
+    QTest::newRow("both gone") << "overlays,modify on,no overlays,modify off" << false;
+}
+
+void TstImageOverlayWidget::mouseTrackingWhileAnythingNeedsIt()
+{
+    QFETCH(QString, steps);
+    QFETCH(bool, tracking);
+
+    ImageOverlayWidget view;
+    const auto overlay = std::make_shared<RecordingOverlay>(QRectF(0, 0, 10, 10));
+    for (const QString& step : steps.split(',', Qt::SkipEmptyParts)) {
+        if (step == "overlays")
+            view.setMarkers({overlay});
+        else if (step == "no overlays")
+            view.setMarkers({});
+        else if (step == "modify on")
+            view.setEnableModifySelection(true);
+        else if (step == "modify off")
+            view.setEnableModifySelection(false);
+        else if (step == "selection off")
+            view.setEnableSelection(false);
+    }
+    QCOMPARE(view.hasMouseTracking(), tracking);
 }
 
 void TstImageOverlayWidget::enableSwitchesOrder()

@@ -14,9 +14,19 @@ struct Run
     QString err;
 };
 
-Run runHost(const QStringList& arguments)
+// The host's environment as on a machine without a window server and without a chosen Qt platform.
+QProcessEnvironment environmentWithoutWindowServer()
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+        environment.remove(QString::fromLatin1(name));
+    return environment;
+}
+
+Run runHost(const QStringList& arguments, const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment())
 {
     QProcess process;
+    process.setProcessEnvironment(environment);
     process.start(QStringLiteral(VANTIX_EDITORHOST), arguments);
     Run run;
     if (!process.waitForFinished(60000)) {
@@ -60,6 +70,8 @@ private slots:
     void failsClearly_data();
     void failsClearly();
     void fixtureFolder();
+    void withoutWindowServer_data();
+    void withoutWindowServer();
 };
 
 void tst_EditorHost::listsTheRealPlugin()
@@ -153,6 +165,32 @@ void tst_EditorHost::fixtureFolder()
     QVERIFY(run.err.contains(QStringLiteral("No valid factory name passed.")));
     QVERIFY(run.err.contains(QStringLiteral("libNotALibraryEditor.so")));
     QVERIFY(!run.err.contains(QStringLiteral("libFixtureHelper.so")));
+}
+
+void tst_EditorHost::withoutWindowServer_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("list") << QStringList{QStringLiteral("--list")} << 0 << QStringLiteral("RegionSelectionEditor\t");
+    QTest::newRow("screenshot") << QStringList{QStringLiteral("--open"), QStringLiteral("ThresholdAuto"), QStringLiteral("--screenshot")}
+                                << 0 << QStringLiteral("screenshot saved");
+    QTest::newRow("window") << QStringList{QStringLiteral("--open"), QStringLiteral("ThresholdAuto")} << 2
+                            << QStringLiteral("no window can be shown");
+}
+
+// Listing and screenshots fall back to the offscreen platform; a window that cannot be shown is refused at once.
+void tst_EditorHost::withoutWindowServer()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, exitCode);
+    QFETCH(QString, message);
+    QTemporaryDir dir;
+    if (arguments.endsWith(QStringLiteral("--screenshot")))
+        arguments << dir.filePath(QStringLiteral("dialog.png"));
+    const Run run = runHost(arguments, environmentWithoutWindowServer());
+    QVERIFY2(run.exitCode == exitCode, qPrintable(run.err));
+    QVERIFY2((run.out + run.err).contains(message), qPrintable(run.out + run.err));
 }
 
 QTEST_GUILESS_MAIN(tst_EditorHost)

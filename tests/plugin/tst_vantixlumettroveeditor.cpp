@@ -232,10 +232,16 @@ void tst_VantixLumetTroveEditor::createAndDestroy()
     QCOMPARE(static_cast<const void*>(editor), object->getRawPointer());
     QVERIFY(!editor->parentWidget());
     QVERIFY(!editor->hasObject());
-    // The form's root object is named after the class.
+    // The form's root object is named after the class, or after the base class whose form it shares
+    // (the data-code and the matching editors).
     const QString className = QString::fromLatin1(editor->metaObject()->className());
     QVERIFY(className.startsWith(QLatin1String("Plugin::VantixLumetTroveCompanion::")));
-    QCOMPARE(editor->objectName(), QString(className).replace(QLatin1String("::"), QLatin1String("__")));
+    const QMetaObject* formClass = editor->metaObject();
+    while (formClass && QString::fromLatin1(formClass->className()).replace(QLatin1String("::"), QLatin1String("__")) !=
+                            editor->objectName())
+        formClass = formClass->superClass();
+    QVERIFY2(formClass && QByteArray(formClass->className()).startsWith("Plugin::VantixLumetTroveCompanion::"),
+             qPrintable(editor->objectName()));
     QCOMPARE(editor->getSupportedTypes().size(), std::size_t(1));
     QCOMPARE(QString::fromUtf8(editor->getSupportedTypes().front().getName().c_str()), toolType);
 
@@ -246,11 +252,16 @@ void tst_VantixLumetTroveEditor::createAndDestroy()
     QVERIFY(ok && cancel);
     QVERIFY(ok->isDefault());
     QSignalSpy closed(editor, &EditorWidgetBase::closeDialog);
-    ok->click();
+    // An editor whose OK waits for a measured or taught state starts with it disabled.
+    if (ok->isEnabled())
+        ok->click();
+    else
+        QCOMPARE(name, QString("MeasurementsBasicEditor"));
     cancel->click();
-    QCOMPARE(closed.size(), 2);
-    QCOMPARE(closed.at(0).at(0).toInt(), 1);
-    QCOMPARE(closed.at(1).at(0).toInt(), 0);
+    QCOMPARE(closed.size(), ok->isEnabled() ? 2 : 1);
+    if (ok->isEnabled())
+        QCOMPARE(closed.at(0).at(0).toInt(), 1);
+    QCOMPARE(closed.last().at(0).toInt(), 0);
 
     destroy(object);
     destroy(nullptr);

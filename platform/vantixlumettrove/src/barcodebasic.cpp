@@ -3,7 +3,13 @@
 namespace Plugin {
 namespace VantixLumetTrove {
 
-BarcodeBasic::BarcodeBasic() = default;
+const BarcodePolicy BarcodeBasic::csm_barcodePolicy = {2, 1};
+
+BarcodeBasic::BarcodeBasic()
+    : BarcodeBase(csm_barcodePolicy)
+{
+}
+
 BarcodeBasic::~BarcodeBasic() = default;
 
 GenICam::gcstring BarcodeBasic::getTitle() const { return "Barcode Reader Basic"; }

@@ -3,7 +3,13 @@
 namespace Plugin {
 namespace VantixLumetTrove {
 
-BarcodePro::BarcodePro() = default;
+const BarcodePolicy BarcodePro::csm_barcodePolicy = {20, 1};
+
+BarcodePro::BarcodePro()
+    : BarcodeBase(csm_barcodePolicy)
+{
+}
+
 BarcodePro::~BarcodePro() = default;
 
 GenICam::gcstring BarcodePro::getTitle() const { return "Barcode Reader Pro"; }

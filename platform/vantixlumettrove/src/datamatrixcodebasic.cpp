@@ -3,7 +3,13 @@
 namespace Plugin {
 namespace VantixLumetTrove {
 
-DataMatrixCodeBasic::DataMatrixCodeBasic() = default;
+const DatacodePolicy DataMatrixCodeBasic::csm_datacodePolicy = {3, 1};
+
+DataMatrixCodeBasic::DataMatrixCodeBasic()
+    : DataCodeBase(csm_datacodePolicy)
+{
+}
+
 DataMatrixCodeBasic::~DataMatrixCodeBasic() = default;
 
 GenICam::gcstring DataMatrixCodeBasic::getTitle() const { return "Data Matrix Code Reader Basic"; }

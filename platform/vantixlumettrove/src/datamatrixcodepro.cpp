@@ -3,7 +3,13 @@
 namespace Plugin {
 namespace VantixLumetTrove {
 
-DataMatrixCodePro::DataMatrixCodePro() = default;
+const DatacodePolicy DataMatrixCodePro::csm_datacodePolicy = {50, 1};
+
+DataMatrixCodePro::DataMatrixCodePro()
+    : DataCodeBase(csm_datacodePolicy)
+{
+}
+
 DataMatrixCodePro::~DataMatrixCodePro() = default;
 
 GenICam::gcstring DataMatrixCodePro::getTitle() const { return "Data Matrix Code Reader Pro"; }

@@ -66,40 +66,57 @@ ImagePtr ColorToGray(const ImagePtr& image, const std::shared_ptr<IBufferProvide
         throw GenICam::InvalidArgumentException("No buffer provider passed.", "imageprocessing", __LINE__);
     const IImage* source = image.get();
     if (!source || source->isEmpty(true))
-        throw GenICam::InvalidArgumentException("No image passed.", "imageprocessing", __LINE__);
+        return ImagePtr();
 
     const Vantix::EPixelType type = source->getPixelType();
+    const std::uint32_t width = source->getWidth();
+    const std::uint32_t height = source->getHeight();
+    const std::size_t sourceStride = source->getStride();
+    const auto* pixels = static_cast<const std::uint8_t*>(source->getConstBuffer());
+    if (source->getBufferSize() < (height - 1) * sourceStride + Vantix::ComputeStride(width, type))
+        throw GenICam::InvalidArgumentException("The image buffer is too small.", "imageprocessing", __LINE__);
+
+    if (Vantix::IsMono(type)) {
+        // Gray already: the same pixels in a buffer of the caller's provider.
+        ImagePtr result = makeImage(type, width, height, bufferProvider);
+        auto* target = static_cast<std::uint8_t*>(result->getBuffer());
+        const std::size_t line = Vantix::ComputeStride(width, type);
+        for (std::uint32_t y = 0; y < height; ++y)
+            std::memcpy(target + std::size_t(y) * line, pixels + std::size_t(y) * sourceStride, line);
+        return result;
+    }
+
     int channels = 0;
     int red = 0, green = 1, blue = 2;
+    bool deep = false;
     switch (type) {
-    case Vantix::PixelType_Mono8: channels = 1; break;
     case Vantix::PixelType_RGB8: channels = 3; break;
     case Vantix::PixelType_BGR8: channels = 3; red = 2; blue = 0; break;
     case Vantix::PixelType_RGBa8: channels = 4; break;
     case Vantix::PixelType_BGRa8: channels = 4; red = 2; blue = 0; break;
+    case Vantix::PixelType_RGB16: channels = 3; deep = true; break;
     default:
         throw GenICam::InvalidArgumentException("Pixel type not supported.", "imageprocessing", __LINE__);
     }
 
-    const std::uint32_t width = source->getWidth();
-    const std::uint32_t height = source->getHeight();
-    ImagePtr result = makeImage(Vantix::PixelType_Mono8, width, height, bufferProvider);
+    // Rec. 601 luma in fixed point.
+    ImagePtr result = makeImage(deep ? Vantix::PixelType_Mono16 : Vantix::PixelType_Mono8, width, height, bufferProvider);
     auto* target = static_cast<std::uint8_t*>(result->getBuffer());
-    const auto* pixels = static_cast<const std::uint8_t*>(source->getConstBuffer());
-    const std::size_t sourceStride = std::size_t(width) * std::size_t(channels) + source->getPaddingX();
-    const std::size_t available = source->getBufferSize();
     for (std::uint32_t y = 0; y < height; ++y) {
-        if ((y + 1) * sourceStride - source->getPaddingX() > available)
-            break;
-        const std::uint8_t* row = pixels + y * sourceStride;
-        std::uint8_t* out = target + std::size_t(y) * width;
-        if (channels == 1) {
-            std::memcpy(out, row, width);
-            continue;
-        }
-        for (std::uint32_t x = 0; x < width; ++x) {
-            const std::uint8_t* p = row + std::size_t(x) * std::size_t(channels);
-            out[x] = std::uint8_t((77u * p[red] + 150u * p[green] + 29u * p[blue] + 128u) >> 8);
+        const std::uint8_t* row = pixels + std::size_t(y) * sourceStride;
+        if (deep) {
+            for (std::uint32_t x = 0; x < width; ++x) {
+                std::uint16_t p[3];
+                std::memcpy(p, row + std::size_t(x) * 6, sizeof(p));
+                const std::uint16_t grey = std::uint16_t((77u * p[red] + 150u * p[green] + 29u * p[blue] + 128u) >> 8);
+                std::memcpy(target + (std::size_t(y) * width + x) * 2, &grey, sizeof(grey));
+            }
+        } else {
+            std::uint8_t* out = target + std::size_t(y) * width;
+            for (std::uint32_t x = 0; x < width; ++x) {
+                const std::uint8_t* p = row + std::size_t(x) * std::size_t(channels);
+                out[x] = std::uint8_t((77u * p[red] + 150u * p[green] + 29u * p[blue] + 128u) >> 8);
+            }
         }
     }
     return result;

@@ -3,7 +3,13 @@
 namespace Plugin {
 namespace VantixLumetTrove {
 
-QrCodeBasic::QrCodeBasic() = default;
+const DatacodePolicy QrCodeBasic::csm_datacodePolicy = {3, 1};
+
+QrCodeBasic::QrCodeBasic()
+    : DataCodeBase(csm_datacodePolicy)
+{
+}
+
 QrCodeBasic::~QrCodeBasic() = default;
 
 GenICam::gcstring QrCodeBasic::getTitle() const { return "QR Code Reader Basic"; }

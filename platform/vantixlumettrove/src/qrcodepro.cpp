@@ -3,7 +3,13 @@
 namespace Plugin {
 namespace VantixLumetTrove {
 
-QrCodePro::QrCodePro() = default;
+const DatacodePolicy QrCodePro::csm_datacodePolicy = {50, 1};
+
+QrCodePro::QrCodePro()
+    : DataCodeBase(csm_datacodePolicy)
+{
+}
+
 QrCodePro::~QrCodePro() = default;
 
 GenICam::gcstring QrCodePro::getTitle() const { return "QR Code Reader Pro"; }

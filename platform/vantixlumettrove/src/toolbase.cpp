@@ -8,7 +8,7 @@ ToolBase::~ToolBase() = default;
 
 void ToolBase::apply()
 {
-    noteAccess();
+    noteCall("apply");
     ++m_applyCount;
     for (ITransientSetting* setting : m_settings)
         setting->applySetting();
@@ -16,7 +16,7 @@ void ToolBase::apply()
 
 void ToolBase::revertTransientSetting()
 {
-    noteAccess();
+    noteCall("revertTransientSetting");
     ++m_revertCount;
     for (ITransientSetting* setting : m_settings)
         setting->revertSetting();
@@ -39,6 +39,34 @@ Vantix::DataProcessing::Utils::COWPtr<Vantix::DataProcessing::Core::IImage> Tool
 void ToolBase::setInputImage(const Vantix::DataProcessing::Utils::COWPtr<Vantix::DataProcessing::Core::IImage>& image)
 {
     m_inputImage = image;
+}
+
+std::vector<ToolBase::CallRecord> ToolBase::callLog() const
+{
+    std::lock_guard<std::mutex> guard(m_callLogMutex);
+    return m_callLog;
+}
+
+std::vector<std::string> ToolBase::calledNames() const
+{
+    std::vector<std::string> names;
+    for (const CallRecord& record : callLog())
+        names.push_back(record.name);
+    return names;
+}
+
+void ToolBase::clearCallLog()
+{
+    std::lock_guard<std::mutex> guard(m_callLogMutex);
+    m_callLog.clear();
+}
+
+void ToolBase::noteCall(const char* name) const
+{
+    noteAccess();
+    const bool locked = getLock()->isLockedByCurrentThread();
+    std::lock_guard<std::mutex> guard(m_callLogMutex);
+    m_callLog.push_back(CallRecord{name, locked});
 }
 
 void ToolBase::registerSetting(ITransientSetting* setting) { m_settings.push_back(setting); }

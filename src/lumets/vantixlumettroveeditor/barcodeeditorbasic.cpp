@@ -1,21 +1,145 @@
 #include "barcodeeditorbasic.h"
+#include "ui_barcodeeditorbasic.h"
 
-#include "placeholderframe.h"
+#include "codereaderwidgets.h"
+#include "editortoolcall.h"
+#include <vantixlumettroveeditor_base/vantixlumettrovecompanionbase.h>
+
+#include <vantixlumettrove/barcodebasic.h>
+
+#include <QHideEvent>
+#include <QShowEvent>
 
 namespace Plugin {
 namespace VantixLumetTroveCompanion {
+namespace {
+using Plugin::VantixLumetTrove::BarcodeBase;
+using Plugin::VantixLumetTrove::BarcodeBasic;
+using Settings = Plugin::VantixLumetTrove::BarcodeSettings;
+constexpr const char* kLogCategory = "vantix.dataprocessing.lumet.BarcodeEditorBasic";
+} // namespace
 
 BarcodeEditorBasic::BarcodeEditorBasic()
+    : ui(new Ui::BarcodeEditorBasic)
+    , m_title(tr("Barcode Reader Basic", "title of this tool as used in message boxes"))
+    , m_settings(BarcodeBasic::csm_barcodePolicy)
+    , m_updatingFromTool(false)
 {
-    setupPlaceholderFrame(this, QStringLiteral("Plugin__VantixLumetTroveCompanion__BarcodeEditorBasic"), QStringLiteral("vantixLumetBarcodeBasic"));
-    setWindowTitle(tr("Barcode Reader Basic", "title of this tool as used in message boxes"));
+    ui->setupUi(this);
+    EditorWidgetBase::setWindowTitle(m_title);
+    VantixLumetTroveCompanionBase::setStyle(this);
+    VantixLumetTroveCompanionBase::setupEditorWidgetBackground(this);
+
+    connect(ui->pushButtonOk, &QPushButton::clicked, this, &BarcodeEditorBasic::onOkClicked);
+    connect(ui->pushButtonCancel, &QPushButton::clicked, this, &BarcodeEditorBasic::onCancelClicked);
+
+    CodeReaderWidgets::setupComboBox(ui->cbGroups,
+                                     {{0, tr("Select barcode type")},
+                                      {1, tr("EAN")},
+                                      {2, tr("UPC")},
+                                      {3, tr("GS1")},
+                                      {4, tr("2/5")},
+                                      {5, tr("Code 39")},
+                                      {6, tr("Codabar")},
+                                      {7, tr("MSI")},
+                                      {8, tr("PharmaCode")}},
+                                     1, [this](int group) {
+                                         m_settings.group = group;
+                                         pushSettings();
+                                     });
+    CodeReaderWidgets::setupComboBox(ui->cbNumCodes, {{1, tr("1")}, {2, tr("2")}}, 1, [this](int numCodes) {
+        m_settings.numCodes = numCodes;
+        pushSettings();
+    });
+    CodeReaderWidgets::setupTimeoutWidgets(
+        this, ui->sliderTimeout, ui->spinboxTimeout, ui->cbNoTimeout, Settings::sm_minTimeoutSecs,
+        Settings::sm_maxTimeoutSecs, Settings::sm_defaultTimeoutSecs, [this] { updateToTool_TimeoutSecs(); },
+        [this](bool noTimeout) {
+            m_settings.timeoutEnabled = !noTimeout;
+            pushSettings();
+        });
+
+    ui->labelGetHelp->setKdqChapter(tr("<chaptername>", "set the KDQ mapid as 'translation' here"));
+    updateUiElements();
 }
 
-BarcodeEditorBasic::~BarcodeEditorBasic() = default;
+BarcodeEditorBasic::~BarcodeEditorBasic()
+{
+    ToolCall::silenceForDestruction(this);
+    delete ui;
+}
 
 std::vector<Vantix::DataProcessing::Utils::TypeInfo> BarcodeEditorBasic::getSupportedTypes() const
 {
     return {Vantix::DataProcessing::Utils::TypeInfo::getByName("Plugin::VantixLumetTrove::Barcode", true)};
+}
+
+void BarcodeEditorBasic::setObject(std::shared_ptr<Vantix::DataProcessing::Utils::IObject> object)
+{
+    ToolCall::attachObject(*this, ui->mainLayout, std::move(object), [this] { updateUiElements(); });
+}
+
+void BarcodeEditorBasic::resetObject()
+{
+    ToolCall::detachObject(*this, ui->mainLayout);
+}
+
+bool BarcodeEditorBasic::internalSetupKdqScreenshotConfiguration(int configurationIndex)
+{
+    if (configurationIndex != 0)
+        return false;
+    CodeReaderWidgets::selectByData(ui->cbGroups, 1);
+    return true;
+}
+
+void BarcodeEditorBasic::showEvent(QShowEvent* event)
+{
+    EditorWidgetBase::showEvent(event);
+    ToolCall::refreshOnShow(*this, event, m_title, kLogCategory, [this] { updateUiElements(); });
+}
+
+void BarcodeEditorBasic::hideEvent(QHideEvent* event)
+{
+    EditorWidgetBase::hideEvent(event);
+    ToolCall::revertOnHide<BarcodeBase>(*this, event, m_title, kLogCategory);
+}
+
+void BarcodeEditorBasic::updateToTool_TimeoutSecs()
+{
+    m_settings.timeoutSecs = ui->spinboxTimeout->value();
+    pushSettings();
+}
+
+void BarcodeEditorBasic::onOkClicked()
+{
+    if (ToolCall::applyOnOk<BarcodeBase>(*this, m_title, kLogCategory))
+        emit closeDialog(1);
+}
+
+void BarcodeEditorBasic::onCancelClicked()
+{
+    emit closeDialog(0);
+}
+
+void BarcodeEditorBasic::pushSettings()
+{
+    if (m_updatingFromTool)
+        return;
+    ToolCall::guardedCall<BarcodeBase>(*this, m_title, kLogCategory, "changing the settings",
+                                       [this](BarcodeBase& tool) { tool.setSettings(m_settings); });
+}
+
+void BarcodeEditorBasic::updateUiElements()
+{
+    ToolCall::commit<BarcodeBase>(*this);
+    ToolCall::ScopedFlag updating(m_updatingFromTool);
+    ToolCall::withTool<BarcodeBasic>(*this, [this](BarcodeBasic& tool) { m_settings = tool.settings(); });
+    CodeReaderWidgets::selectByData(ui->cbGroups, m_settings.group);
+    CodeReaderWidgets::selectByData(ui->cbNumCodes, m_settings.numCodes);
+    ui->cbNoTimeout->setChecked(!m_settings.timeoutEnabled);
+    ui->spinboxTimeout->setValue(m_settings.timeoutSecs);
+    // The copy holds what is shown, rounded and bounded, also when the box had it already.
+    m_settings.timeoutSecs = ui->spinboxTimeout->value();
 }
 
 } // namespace VantixLumetTroveCompanion

@@ -1,22 +1,602 @@
 #include "colorclassifiereditor.h"
+#include "ui_colorclassifiereditor.h"
 
-#include "placeholderframe.h"
+#include "editortoolcall.h"
+#include "imageloaderasync.h"
+#include <vantixlumettroveeditor_base/qtutils.h>
+#include <vantixlumettroveeditor_base/teachstatedisplay.h>
+#include <vantixlumettroveeditor_base/trainingjob.h>
+#include <vantixlumettroveeditor_base/userdialogs.h>
+#include <vantixlumettroveeditor_base/vantixlumettrovecompanionbase.h>
+#include <vantixlumettroveeditor_base/vantixqt.h>
+
+#include <vantixlumettrove/colorclassifier.h>
+
+#include <vantixdataprocessingcore/logging.h>
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QCursor>
+#include <QDebug>
+#include <QHideEvent>
+#include <QKeyEvent>
+#include <QShowEvent>
+#include <QToolBar>
+
+#include <stdexcept>
 
 namespace Plugin {
 namespace VantixLumetTroveCompanion {
+namespace {
+using Plugin::VantixLumetTrove::ColorClassifier;
+using Plugin::VantixLumetTrove::RejectionThresholdSensitivity;
+using ImagePtr = Vantix::DataProcessing::Utils::COWPtr<Vantix::DataProcessing::Core::IImage>;
+using RegionPtr = Vantix::DataProcessing::Utils::COWPtr<Vantix::DataProcessing::Core::IRegion>;
 
-ColorClassifierEditor::ColorClassifierEditor()
+constexpr const char* kLogCategory = "vantix.dataprocessing.lumet.ColorClassifierEditor";
+
+// The teach states this editor shows.
+enum TeachStateId
 {
-    setupPlaceholderFrame(this, QStringLiteral("Plugin__VantixLumetTroveCompanion__ColorClassifierEditor"), QStringLiteral("vantixLumetColorClassifier"));
-    setWindowTitle(tr("Color Classifier Basic", "title of this tool as used in message boxes"));
+    StateNone = 0,
+    StateNoModel = 1,
+    StateTaught = 2,
+    StateNeverTaught = 3,
+    StateImageWithoutMarks = 4,
+    StateCanceled = 5,
+    StateFailedWithReason = 6,
+    StateFailed = 7,
+    StateDiffersFromModel = 8,
+};
+
+// The states in which the Teach action is offered (3, 5, 6, 7, 8).
+constexpr unsigned kTrainableStates = 0x1e8;
+
+int severityOf(int id)
+{
+    switch (id) {
+    case StateTaught: return TeachStateDisplay::SeveritySuccess;
+    case StateNoModel:
+    case StateImageWithoutMarks:
+    case StateCanceled: return TeachStateDisplay::SeverityInformation;
+    case StateNeverTaught:
+    case StateDiffersFromModel: return TeachStateDisplay::SeverityWarning;
+    case StateFailedWithReason:
+    case StateFailed: return TeachStateDisplay::SeverityError;
+    default: return TeachStateDisplay::SeverityNone;
+    }
 }
 
-ColorClassifierEditor::~ColorClassifierEditor() = default;
+int categoryId()
+{
+    static const int id = Vantix::DataProcessing::Utils::getCatId(kLogCategory);
+    return id;
+}
+
+QImage toQImage(const ImagePtr& image)
+{
+    try {
+        return VantixQt::VantixImageToQImage(image);
+    } catch (...) {
+        return QImage();
+    }
+}
+
+bool isUsable(const ImagePtr& image)
+{
+    return image && !image->isEmpty(true);
+}
+} // namespace
+
+ColorClassifierEditor::ColorClassifierEditor()
+    : ui(new Ui::ColorClassifierEditor)
+    , m_title(tr("Color Classifier Basic", "title of this tool as used in message boxes"))
+    , m_training(nullptr)
+    , m_updatingFromTool(false)
+    , m_imageLoad(0)
+    , m_lastImageLoad(0)
+{
+    ui->setupUi(this);
+    EditorWidgetBase::setWindowTitle(m_title);
+
+    connect(ui->pushButtonOk, &QPushButton::clicked, this, &ColorClassifierEditor::onOkClicked);
+    connect(ui->pushButtonCancel, &QPushButton::clicked, this, &ColorClassifierEditor::onCancelClicked);
+
+    VantixLumetTroveCompanionBase::setStyle(this);
+    VantixLumetTroveCompanionBase::setupEditorWidgetBackground(this);
+
+    m_training = new TrainingJob(this, "ColorClassifierEditor", kLogCategory);
+    connect(m_training, &TrainingJob::finished, this,
+            [this](const TrainingOutcome& outcome) { handleTrainingResultGui(outcome); });
+
+    connectOverlayEditor();
+    setupToolbarLayout();
+    setupRejectionThreshold();
+    connect(ui->checkboxInvert, &QCheckBox::toggled, this, [this](bool checked) {
+        ToolCall::guardedCall<ColorClassifier>(*this, m_title, kLogCategory, "changing the inversion",
+                                               [checked](ColorClassifier& tool) { tool.setInverseRegion(checked); });
+    });
+
+    updateTeachState(StateNoModel);
+    updateUiElements();
+    ui->labelGetHelp->setKdqChapter(tr("<chaptername>", "set the KDQ mapid as 'translation' here"));
+    installEventFilter(this);
+}
+
+ColorClassifierEditor::~ColorClassifierEditor()
+{
+    // A file still being read: its result finds no editor, so the cursor is given back here.
+    endImageLoad();
+    ToolCall::silenceForDestruction(this);
+    delete ui;
+}
 
 std::vector<Vantix::DataProcessing::Utils::TypeInfo> ColorClassifierEditor::getSupportedTypes() const
 {
     return {Vantix::DataProcessing::Utils::TypeInfo::getByName("Plugin::VantixLumetTrove::ColorClassifier", true)};
 }
 
+void ColorClassifierEditor::setObject(std::shared_ptr<Vantix::DataProcessing::Utils::IObject> object)
+{
+    ToolCall::attachObject(*this, ui->mainLayout, std::move(object), [this] { updateUiElements(); });
+}
+
+void ColorClassifierEditor::resetObject()
+{
+    ToolCall::detachObject(*this, ui->mainLayout);
+}
+
+QImage ColorClassifierEditor::templateRegion() const
+{
+    return ui->imageOverlayEditor->selection();
+}
+
+void ColorClassifierEditor::connectOverlayEditor()
+{
+    ImageOverlayEditor* view = ui->imageOverlayEditor;
+    connect(view, &ImageOverlayEditor::grabLiveTriggered, this, &ColorClassifierEditor::grabLiveImage);
+    connect(view, &ImageOverlayEditor::grabFromFileTriggered, this, &ColorClassifierEditor::selectTemplateImageFile);
+    // The tool holds the new image or region before the state is evaluated.
+    connect(view, &ImageOverlayEditor::imageChanged, this, &ColorClassifierEditor::setTeachImageInTool);
+    connect(view, &ImageOverlayEditor::imageChanged, this, &ColorClassifierEditor::evaluateTeachStateAfterChange);
+    connect(view, &ImageOverlayEditor::selectionChanged, this, &ColorClassifierEditor::setTeachRegionInTool);
+    connect(view, &ImageOverlayEditor::selectionChanged, this, &ColorClassifierEditor::evaluateTeachStateAfterChange);
+    // One action starts a training or cancels the running one.
+    connect(view, &ImageOverlayEditor::trainTriggered, this, [this] {
+        if (m_training->isRunning())
+            cancelTraining();
+        else
+            doTrain();
+    });
+    view->setPlaceholder(QString());
+}
+
+void ColorClassifierEditor::setupToolbarLayout()
+{
+    ImageOverlayEditor* view = ui->imageOverlayEditor;
+    QHBoxLayout* layout = ui->toolbarLayout;
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(view->m_grabToolbar);
+    layout->addWidget(ImageOverlayEditor::createSeparator());
+    layout->addWidget(view->m_zoomToolbar);
+    layout->addWidget(ImageOverlayEditor::createSeparator());
+    layout->addWidget(view->m_penToolbar);
+    layout->addWidget(ImageOverlayEditor::createSeparator());
+    layout->addWidget(view->m_trainToolbar);
+    layout->addStretch();
+    view->setToolbarVisible(false);
+}
+
+void ColorClassifierEditor::setupRejectionThreshold()
+{
+    QtUtils::entangleSpinboxSlider(ui->sliderRejectionThreshold, ui->spinboxRejectionThreshold,
+                                   ColorClassifier::sm_minSensitivity, 1, ColorClassifier::sm_maxSensitivity, 1);
+    connect(ui->sliderRejectionThreshold, &QSlider::valueChanged, this,
+            &ColorClassifierEditor::updateToPluginRejectionThreshold);
+    ui->labelRejectionThreshold->installEventFilter(this);
+    ui->sliderRejectionThreshold->installEventFilter(this);
+    ui->spinboxRejectionThreshold->installEventFilter(this);
+    ui->spinboxRejectionThreshold->setValue(RejectionThresholdSensitivity::defaultValue().sensitivity());
+
+    const QString toolTip =
+        tr("Specify how closely the pixels have to match the model. The probability that a pixel is recognized as a "
+           "matching color increases with higher sensitivity values. This setting is not part of the model and can be "
+           "changed anytime.");
+    ui->sliderRejectionThreshold->setToolTip(toolTip);
+    ui->spinboxRejectionThreshold->setToolTip(toolTip);
+    ui->labelRejectionThreshold->setToolTip(toolTip);
+}
+
+void ColorClassifierEditor::updateToPluginRejectionThreshold()
+{
+    const double value = RejectionThresholdSensitivity::fromSensitivity(ui->spinboxRejectionThreshold->value()).value();
+    ToolCall::guardedCall<ColorClassifier>(*this, m_title, kLogCategory, "changing the sensitivity",
+                                           [value](ColorClassifier& tool) { tool.setRejectionValue(value); });
+}
+
+void ColorClassifierEditor::updateUiElements()
+{
+    ToolCall::guarded(this, m_title, kLogCategory, "applying the settings", [this] { ToolCall::commit<ColorClassifier>(*this); });
+
+    int nodeState = -1;
+    double rejectionValue = 0;
+    bool inverse = false;
+    ImagePtr teachImage;
+    RegionPtr teachRegion;
+    ColorClassifier::TeachState state;
+    QImage image;
+    QRegion region;
+    try {
+        const std::shared_ptr<ColorClassifier> tool = attachedTool();
+        if (!tool)
+            throw std::runtime_error("no tool attached");
+        Vantix::DataProcessingGui::Core::Detail::NodeLockGuard guard(tool->getLock());
+        nodeState = tool->getState();
+        rejectionValue = tool->rejectionValue();
+        inverse = tool->isInverseRegion();
+        teachImage = tool->teachImage();
+        teachRegion = tool->teachRegion();
+        state = tool->teachState();
+        image = VantixQt::VantixImageToQImage(teachImage);
+        region = VantixQt::VantixRegionToQRegion(teachRegion);
+    } catch (...) {
+        // Nothing to show; as every refresh, this one evaluates nothing.
+        ToolCall::ScopedFlag updating(m_updatingFromTool);
+        ui->imageOverlayEditor->clearImage();
+        return;
+    }
+
+    {
+        // The view hands the tool its own image and region back; only the evaluation rests.
+        ToolCall::ScopedFlag updating(m_updatingFromTool);
+        setTemplateImage(image, teachImage);
+        ui->imageOverlayEditor->setSelection(region);
+    }
+    if (nodeState == 0)
+        ui->imageOverlayEditor->setEnableGrabLiveAction(false);
+    else if (nodeState == 1)
+        ui->imageOverlayEditor->setEnableGrabLiveAction(true);
+
+    // Not guarded: a value between two sensitivities moves the slider and goes back to the tool as
+    // the value of the sensitivity shown.
+    ui->sliderRejectionThreshold->setValue(RejectionThresholdSensitivity::fromValue(rejectionValue).sensitivity());
+    ui->checkboxInvert->setChecked(inverse);
+
+    // The stored state as stored; the tool gets no new one.
+    const int id = state.id();
+    showTeachState(id, int(state.severity()), QString::fromUtf8(state.messageRich().c_str()));
+    updateTrainActionEnabled(id);
+    ui->pushButtonOk->setEnabled(id == StateTaught);
+}
+
+void ColorClassifierEditor::showEvent(QShowEvent* event)
+{
+    EditorWidgetBase::showEvent(event);
+    // A window restored by the user keeps what is being edited.
+    if (!event->spontaneous())
+        updateUiElements();
+}
+
+void ColorClassifierEditor::hideEvent(QHideEvent* event)
+{
+    EditorWidgetBase::hideEvent(event);
+    // However the dialog is left (OK has applied already): the training stops, its result is not
+    // taken, a file still being read is dropped and the tool is reverted. A minimised window keeps all.
+    if (!m_training->handleEditorHide(event))
+        return;
+    endImageLoad();
+    ToolCall::guardedCall<ColorClassifier>(*this, m_title, kLogCategory, "reverting the settings",
+                                           [](ColorClassifier& tool) { tool.revertTransientSetting(); });
+}
+
+bool ColorClassifierEditor::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape &&
+        m_training->isRunning()) {
+        cancelTraining();
+        return true;
+    }
+    return EditorWidgetBase::eventFilter(watched, event);
+}
+
+void ColorClassifierEditor::dialogCloseEvent(QCloseEvent* event)
+{
+    if (m_training->isRunning()) {
+        const int answer = QtUtils::warningMessageBoxCustom(
+            this, m_title,
+            tr("The teaching hasn’t been completed. If you close the Color Classifier Lumet now, no model will be "
+               "created and all changes will be lost. Do you really want to close the Color Classifier Lumet?"),
+            QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+        if (answer != QMessageBox::Yes) {
+            event->ignore();
+            return;
+        }
+    }
+    cancelTraining();
+    ToolCall::guardedCall<ColorClassifier>(*this, m_title, kLogCategory, "reverting the settings",
+                                           [](ColorClassifier& tool) { tool.revertTransientSetting(); });
+}
+
+void ColorClassifierEditor::onOkClicked()
+{
+    if (ToolCall::applyOnOk<ColorClassifier>(*this, m_title, kLogCategory))
+        emit closeDialog(1);
+}
+
+void ColorClassifierEditor::onCancelClicked()
+{
+    ToolCall::guardedCall<ColorClassifier>(*this, m_title, kLogCategory, "reverting the settings",
+                                           [](ColorClassifier& tool) { tool.revertTransientSetting(); });
+    emit closeDialog(0);
+}
+
+bool ColorClassifierEditor::confirmImageReplacement()
+{
+    if (!ui->imageOverlayEditor->hasImage())
+        return true;
+    const int answer = QtUtils::warningMessageBoxCustom(
+        this, m_title,
+        tr("Be aware that the current image will be discarded if you add a new image. Do you really want to add a new "
+           "image?"),
+        QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+    return answer == QMessageBox::Yes;
+}
+
+void ColorClassifierEditor::grabLiveImage()
+{
+    if (!confirmImageReplacement())
+        return;
+    ImagePtr image;
+    try {
+        image = callPluginRet<ColorClassifier>(&ColorClassifier::inputImage);
+    } catch (...) {
+        image = ImagePtr();
+    }
+    const QImage converted = toQImage(image);
+    setTemplateImage(converted, converted.isNull() ? ImagePtr() : image);
+}
+
+void ColorClassifierEditor::selectTemplateImageFile()
+{
+    if (m_imageLoad != 0 || !confirmImageReplacement())
+        return;
+    const QString fileName = QtUtils::getOpenFileName(this, tr("Open Image", "file dialog title"), QString(),
+                                                      tr("Image Files (*.png *.jpg *.bmp)", "file dialog: supported extensions"));
+    if (fileName.isNull())
+        return;
+
+    setEnabled(false);
+    QApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+    const quint64 load = ++m_lastImageLoad;
+    m_imageLoad = load;
+    auto* loader = new ImageLoaderAsync();
+    connect(loader, &ImageLoaderAsync::handleResults, this,
+            [this, fileName, load](ImagePtr image) { onImageLoaded(fileName, load, image); });
+    connect(loader, &ImageLoaderAsync::handleResults, loader, &QObject::deleteLater);
+    emit loader->operate(fileName);
+}
+
+void ColorClassifierEditor::endImageLoad()
+{
+    if (m_imageLoad == 0)
+        return;
+    m_imageLoad = 0;
+    setEnabled(true);
+    QApplication::restoreOverrideCursor();
+}
+
+void ColorClassifierEditor::onImageLoaded(const QString& fileName, quint64 load, ImagePtr image)
+{
+    // A read that outlived its dialog (hidden meanwhile) is not written to the tool.
+    if (load != m_imageLoad)
+        return;
+    endImageLoad();
+    if (!isUsable(image)) {
+        QtUtils::warningMessageBoxCustom(this, m_title,
+                                         tr("Could not open the image file %1").arg(QtUtils::escapedPath(fileName)),
+                                         QMessageBox::Ok, QMessageBox::Ok);
+    }
+    const QImage converted = toQImage(image);
+    setTemplateImage(converted, converted.isNull() ? ImagePtr() : image);
+}
+
+void ColorClassifierEditor::setTemplateImage(QImage templateImage, ImagePtr ptrVantixImage)
+{
+    ui->imageOverlayEditor->setImage(templateImage, ptrVantixImage);
+}
+
+void ColorClassifierEditor::setTemplateRegion(QImage templateRegion)
+{
+    ui->imageOverlayEditor->setSelection(templateRegion);
+}
+
+void ColorClassifierEditor::setTemplateRegion(QRegion templateRegion)
+{
+    ui->imageOverlayEditor->setSelection(templateRegion);
+}
+
+std::shared_ptr<ColorClassifier> ColorClassifierEditor::attachedTool() const
+{
+    if (!hasObject())
+        return nullptr;
+    return Vantix::DataProcessing::Utils::type_cast<ColorClassifier>(getObject());
+}
+
+void ColorClassifierEditor::logError(const char* message) const
+{
+    namespace Log = Vantix::DataProcessing::Utils;
+    Log::createLogEntry(Log::Severity_Error, categoryId(), "ColorClassifierEditor %p: %s",
+                        static_cast<const void*>(this), message);
+}
+
+void ColorClassifierEditor::setTeachImageInTool()
+{
+    try {
+        callPluginRet<ColorClassifier>(&ColorClassifier::setTeachImage, ui->imageOverlayEditor->vantixImage());
+    } catch (...) {
+        logError("Could not set teach image in tool");
+    }
+}
+
+void ColorClassifierEditor::setTeachRegionInTool()
+{
+    try {
+        const RegionPtr region = VantixQt::QRegionToVantixRegionPtr(ui->imageOverlayEditor->selectionRegion());
+        callPluginRet<ColorClassifier>(&ColorClassifier::setTeachRegion, region);
+    } catch (...) {
+        logError("Could not set teach region in tool");
+    }
+}
+
+void ColorClassifierEditor::evaluateTeachStateAfterChange()
+{
+    if (m_updatingFromTool)
+        return;
+    const bool hasImage = ui->imageOverlayEditor->hasImage();
+    const bool empty = ui->imageOverlayEditor->selectionRegion().isEmpty();
+    if (empty) {
+        updateTeachState(hasImage ? StateImageWithoutMarks : StateNoModel);
+        return;
+    }
+    if (!hasImage)
+        return;
+
+    bool dirty = false;
+    bool taught = false;
+    bool read = false;
+    ToolCall::guarded(this, m_title, kLogCategory, "reading the teach state", [&] {
+        read = ToolCall::withTool<ColorClassifier>(*this, [&](ColorClassifier& tool) {
+            dirty = tool.anyTeachInputDirty();
+            taught = tool.isTeached();
+        });
+    });
+    if (!read)
+        updateTeachState(StateNone);
+    else if (!dirty)
+        // Back at the inputs of the model: it can be accepted as it is.
+        updateTeachState(taught ? StateTaught : StateNone);
+    else
+        updateTeachState(taught ? StateDiffersFromModel : StateNeverTaught);
+}
+
+void ColorClassifierEditor::doTrain()
+{
+    if (!ui->imageOverlayEditor->hasImage()) {
+        QtUtils::warningMessageBoxCustom(this, m_title, tr("Please grab a live image or read an image from disk first."),
+                                         QMessageBox::Ok, QMessageBox::Ok);
+        return;
+    }
+    const QRegion selection = ui->imageOverlayEditor->selectionRegion();
+    if (selection.isEmpty()) {
+        QtUtils::warningMessageBoxCustom(this, m_title, tr("Please select a region first."), QMessageBox::Ok,
+                                         QMessageBox::Ok);
+        return;
+    }
+    try {
+        const ImagePtr image = ui->imageOverlayEditor->vantixImage();
+        const RegionPtr region = VantixQt::QRegionToVantixRegionPtr(selection);
+        const std::shared_ptr<ColorClassifier> tool = attachedTool();
+        if (!tool)
+            throw std::runtime_error("no tool attached");
+        Vantix::DataProcessingGui::Core::Detail::NodeLockGuard guard(tool->getLock());
+        tool->setTeachImage(image);
+        tool->setTeachRegion(region);
+    } catch (...) {
+        logError("Could not set teach inputs");
+        return;
+    }
+    m_training->start<ColorClassifier>();
+}
+
+void ColorClassifierEditor::cancelTraining()
+{
+    m_training->cancel();
+}
+
+void ColorClassifierEditor::handleTrainingResultGui(const TrainingOutcome& outcome)
+{
+    const std::shared_ptr<BackgroundExecutorResult>& result = outcome.result;
+    if (outcome.discarded) {
+        qDebug() << "result of training discarded, dialog was closed in the meantime";
+    } else if (result->error() == BackgroundExecutorResult::Cancelled) {
+        qDebug() << "training was cancelled/interrupted";
+        updateTeachState(StateCanceled);
+    } else if (result->error() == BackgroundExecutorResult::FailedWithMessage) {
+        const QString reason = QString::fromUtf8(result->userMessage().c_str());
+        qDebug() << "training failed:" << reason;
+        updateTeachState(StateFailedWithReason, [reason](const QString& message) { return message.arg(reason); });
+    } else if (result->error() == BackgroundExecutorResult::FailedWithoutMessage) {
+        updateTeachState(StateFailed);
+    } else if (!outcome.isTaken()) {
+        qDebug() << "result of training discarded, dialog was canceled in the meantime";
+    } else {
+        updateTeachState(StateTaught);
+    }
+    // After the new state, every result; a success that is not taken arrives as cancelled.
+    const std::shared_ptr<BackgroundExecutorResult> toolResult = outcome.toolResult();
+    ToolCall::guardedCall<ColorClassifier>(*this, m_title, kLogCategory, "handing over the training result",
+                                           [&toolResult](ColorClassifier& tool) { tool.handleTrainingResult(toolResult); });
+}
+
+void ColorClassifierEditor::updateTeachState(int id, const std::function<QString(const QString&)>& formatter)
+{
+    QString message;
+    switch (id) {
+    case StateNoModel: message = tr("No model has been taught yet."); break;
+    case StateTaught: message = tr("Teaching was completed successfully."); break;
+    case StateNeverTaught:
+        message = tr("Changes have been made that require teaching. To teach the new model, click the <b>Teach</b> "
+                     "button.");
+        break;
+    case StateImageWithoutMarks: message = tr("You have loaded an image but haven't marked any pixels."); break;
+    case StateCanceled: message = tr("Teaching canceled."); break;
+    case StateFailedWithReason: message = tr("Teaching failed. Reason: %1"); break;
+    case StateFailed: message = tr("Teaching failed."); break;
+    case StateDiffersFromModel:
+        message = tr("The image and/or the markings are different from the model currently trained. To create a "
+                     "model with the current settings, click the <b>Teach</b> button.");
+        break;
+    default: break;
+    }
+    if (formatter)
+        message = formatter(message);
+    const int severity = severityOf(id);
+    showTeachState(id, severity, message);
+
+    try {
+        callPluginRet<ColorClassifier>(
+            &ColorClassifier::setTeachState,
+            ColorClassifier::TeachState(id, message.toUtf8().constData(),
+                                        static_cast<Plugin::VantixLumetTrove::Severity>(severity)));
+    } catch (...) {
+        logError("Could not set teach state in tool");
+        return;
+    }
+    updateTrainActionEnabled(id);
+    ui->pushButtonOk->setEnabled(id == StateTaught);
+}
+
+void ColorClassifierEditor::showTeachState(int id, int severity, const QString& message)
+{
+    setTeachStateIcon(severity);
+    ui->labelTeachStateMessage->setText(message);
+    const bool taught = id == StateTaught;
+    ui->labelRejectionThreshold->setEnabled(taught);
+    ui->spinboxRejectionThreshold->setEnabled(taught);
+    ui->sliderRejectionThreshold->setEnabled(taught);
+    ui->checkboxInvert->setEnabled(taught);
+}
+
+void ColorClassifierEditor::setTeachStateIcon(int severity)
+{
+    TeachStateDisplay::show(ui->labelTeachStateIcon, nullptr, severity, QString());
+}
+
+void ColorClassifierEditor::updateTrainActionEnabled(int id)
+{
+    const bool offered = id >= 0 && id <= 8 && (kTrainableStates & (1u << id)) != 0;
+    ImageOverlayEditor* view = ui->imageOverlayEditor;
+    view->setEnableTrainActions(offered && view->hasImage() && !view->selectionRegion().isEmpty());
+}
 } // namespace VantixLumetTroveCompanion
 } // namespace Plugin

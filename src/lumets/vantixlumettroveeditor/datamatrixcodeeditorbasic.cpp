@@ -1,14 +1,17 @@
 #include "datamatrixcodeeditorbasic.h"
 
-#include "placeholderframe.h"
+#include <vantixlumettrove/datamatrixcodebasic.h>
 
 namespace Plugin {
 namespace VantixLumetTroveCompanion {
 
 DataMatrixCodeEditorBasic::DataMatrixCodeEditorBasic()
+    : DataCodeEditorBasic(Plugin::VantixLumetTrove::DataMatrixCodeBasic::csm_datacodePolicy)
+    , m_title(tr("Data Matrix Code Reader Basic", "title of this tool as used in message boxes"))
 {
-    setupPlaceholderFrame(this, QStringLiteral("Plugin__VantixLumetTroveCompanion__DataMatrixCodeEditorBasic"), QStringLiteral("vantixLumetDataMatrixCodeBasic"));
-    setWindowTitle(tr("Data Matrix Code Reader Basic", "title of this tool as used in message boxes"));
+    EditorWidgetBase::setWindowTitle(m_title);
+    finishSetup(tr("Data Matrix", "used to replace actually used data code type in the otherwise generic data code reader dialog"),
+                tr("<chaptername>", "set the KDQ mapid as 'translation' here"));
 }
 
 DataMatrixCodeEditorBasic::~DataMatrixCodeEditorBasic() = default;

@@ -4,12 +4,14 @@
 
 #include <vantixdataprocessingcore/utils/typeinfo_impl.h>
 
+#include <QString>
+
 #include <vector>
 
 namespace Plugin {
 namespace VantixLumetTroveCompanion {
 
-// Editor of the basic Data Matrix code reader; until its settings are built it shows the common frame only.
+// Configures the basic Data Matrix code reader.
 class DataMatrixCodeEditorBasic : public DataCodeEditorBasic
 {
     Q_OBJECT
@@ -20,6 +22,9 @@ public:
     ~DataMatrixCodeEditorBasic() override;
 
     std::vector<Vantix::DataProcessing::Utils::TypeInfo> getSupportedTypes() const override;
+
+private:
+    QString m_title;
 };
 
 } // namespace VantixLumetTroveCompanion

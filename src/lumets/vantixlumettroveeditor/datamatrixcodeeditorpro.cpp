@@ -1,14 +1,17 @@
 #include "datamatrixcodeeditorpro.h"
 
-#include "placeholderframe.h"
+#include <vantixlumettrove/datamatrixcodepro.h>
 
 namespace Plugin {
 namespace VantixLumetTroveCompanion {
 
 DataMatrixCodeEditorPro::DataMatrixCodeEditorPro()
+    : DataCodeEditorPro(Plugin::VantixLumetTrove::DataMatrixCodePro::csm_datacodePolicy)
+    , m_title(tr("Data Matrix Code Reader Pro", "title of this tool as used in message boxes"))
 {
-    setupPlaceholderFrame(this, QStringLiteral("Plugin__VantixLumetTroveCompanion__DataMatrixCodeEditorPro"), QStringLiteral("vantixLumetDataMatrixCodePro"));
-    setWindowTitle(tr("Data Matrix Code Reader Pro", "title of this tool as used in message boxes"));
+    EditorWidgetBase::setWindowTitle(m_title);
+    finishSetup(tr("Data Matrix", "used to replace actually used data code type in the otherwise generic data code reader dialog"),
+                tr("<chaptername>", "set the KDQ mapid as 'translation' here"));
 }
 
 DataMatrixCodeEditorPro::~DataMatrixCodeEditorPro() = default;

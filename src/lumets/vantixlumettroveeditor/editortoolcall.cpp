@@ -1,6 +1,7 @@
 #include "editortoolcall.h"
 
 #include <vantixlumettroveeditor_base/qtutils.h>
+#include <vantixlumettroveeditor_base/userdialogs.h>
 
 #include <vantixdataprocessingcore/logging.h>
 
@@ -65,23 +66,39 @@ private:
     void show()
     {
         m_due = false;
+        QtUtils::MessageBoxRequest request;
+        request.kind = QtUtils::MessageBoxKind::Warning;
+        request.parent = parentWidget();
+        request.title = m_title;
+        request.buttons = QMessageBox::Ok;
+        request.defaultButton = QMessageBox::Ok;
+        if (QtUtils::dialogHandler()) {
+            // Answered in place of the user, at once: what folded in so far goes with the text.
+            request.text = m_further == 0 ? m_text : m_text + QLatin1Char('\n') + furtherText();
+            m_further = 0;
+            QtUtils::messageBox(request);
+            return;
+        }
         // This report may die with its editor during the run; only the box is used afterwards.
-        QPointer<QMessageBox> box =
-            QtUtils::createWarningMessageBox(m_title, m_text, QMessageBox::Ok, QMessageBox::Ok);
+        QPointer<QMessageBox> box = QtUtils::createMessageBox(request);
         m_box = box;
         updateBox();
         box->exec();
         delete box.data();
     }
 
+    QWidget* parentWidget() const { return static_cast<QWidget*>(parent()); }
+
+    QString furtherText() const
+    {
+        return QCoreApplication::translate("Plugin::VantixLumetTroveCompanion::ToolCall",
+                                           "The tool failed %n more time(s) since.", nullptr, m_further);
+    }
+
     void updateBox()
     {
         m_box->setText(m_text);
-        m_box->setInformativeText(m_further == 0
-                                      ? QString()
-                                      : QCoreApplication::translate("Plugin::VantixLumetTroveCompanion::ToolCall",
-                                                                    "The tool failed %n more time(s) since.", nullptr,
-                                                                    m_further));
+        m_box->setInformativeText(m_further == 0 ? QString() : furtherText());
     }
 
     QPointer<QMessageBox> m_box;

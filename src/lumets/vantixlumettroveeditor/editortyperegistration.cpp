@@ -2,7 +2,7 @@
 
 #include "barcodeeditorbasic.h"
 #include "barcodeeditorpro.h"
-#include "calibrationeditor.h"
+#include "calibrationeditor/calibrationeditor.h"
 #include "colorclassifiereditor.h"
 #include "datacodeeditorbasic.h"
 #include "datacodeeditorpro.h"
@@ -11,7 +11,7 @@
 #include "featureextractioneditor.h"
 #include "geometricpatternmatchingeditorbasic.h"
 #include "geometricpatternmatchingeditorpro.h"
-#include "matchingeditorbase.h"
+#include "matchingeditor_base/matchingeditorbase.h"
 #include "metrology1deditor.h"
 #include "qrcodeeditorbasic.h"
 #include "qrcodeeditorpro.h"

@@ -75,3 +75,12 @@ if(VANTIX_LUPDATE)
 endif()
 
 target_link_libraries(VantixLumetTroveEditor PRIVATE VantixLumetTroveEditorFoundation)
+
+# The teach workflow's shared pieces: the dialog seam, the teach-state display and the training job.
+target_sources(VantixLumetTroveEditorFoundation PRIVATE
+    ${VANTIX_FOUNDATION_BASE_DIR}/userdialogs.h
+    ${VANTIX_FOUNDATION_BASE_DIR}/userdialogs.cpp
+    ${VANTIX_FOUNDATION_BASE_DIR}/teachstatedisplay.h
+    ${VANTIX_FOUNDATION_BASE_DIR}/teachstatedisplay.cpp
+    ${VANTIX_FOUNDATION_BASE_DIR}/trainingjob.h
+    ${VANTIX_FOUNDATION_BASE_DIR}/trainingjob.cpp)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "matchingeditorbase.h"
+#include "matchingeditor_base/matchingeditorbase.h"
 
 #include <vantixdataprocessingcore/utils/typeinfo_impl.h>
 
@@ -9,7 +9,7 @@
 namespace Plugin {
 namespace VantixLumetTroveCompanion {
 
-// Editor of the basic geometric pattern matching; until its settings are built it shows the common frame only.
+// Editor of the basic geometric pattern matching tool.
 class GeometricPatternMatchingEditorBasic : public MatchingEditorBase
 {
     Q_OBJECT
@@ -20,6 +20,10 @@ public:
     ~GeometricPatternMatchingEditorBasic() override;
 
     std::vector<Vantix::DataProcessing::Utils::TypeInfo> getSupportedTypes() const override;
+    QString getToolTitle() const override;
+
+private:
+    QString m_title;
 };
 
 } // namespace VantixLumetTroveCompanion

@@ -1,21 +1,732 @@
 #include "metrology1deditor.h"
+#include "ui_metrology1deditor.h"
 
-#include "placeholderframe.h"
+#include "editortoolcall.h"
+#include "imageeditor/imageeditoroverlaymeasureedges.h"
+#include "imageeditor/imageeditoroverlayrectangle2.h"
+#include "imageeditor/imageoverlayeditor.h"
+#include "imageeditor/imageoverlaywidget.h"
+#include "imageloaderasync.h"
+#include <vantixlumettroveeditor_base/qtutils.h>
+#include <vantixlumettroveeditor_base/teachstatedisplay.h>
+#include <vantixlumettroveeditor_base/userdialogs.h>
+#include <vantixlumettroveeditor_base/vantixlumettrovecompanionbase.h>
+#include <vantixlumettroveeditor_base/vantixqt.h>
+
+#include <vantixlumettrove/imageprocessing.h>
+#include <vantixlumettrove/metrology1d.h>
+
+#include <vantixdataprocessingcore/logging.h>
+
+#include <vantixbase/pixeltype.h>
+
+#include <QApplication>
+#include <QHideEvent>
+#include <QShowEvent>
+#include <QToolBar>
+
+#include <cmath>
+#include <exception>
+#include <limits>
 
 namespace Plugin {
 namespace VantixLumetTroveCompanion {
+namespace {
+using Plugin::VantixLumetTrove::Metrology1D;
+using Plugin::VantixLumetTrove::Metrology1DSettings;
+namespace Log = Vantix::DataProcessing::Utils;
 
-Metrology1DEditor::Metrology1DEditor()
+constexpr const char* kLogCategory = "vantix.dataprocessing.lumet.Metrology1DEditor";
+// Maxima of the rectangle's spin boxes while no image is shown.
+constexpr int kMaximumWithoutImage = 1024;
+// The slider positions of angle, smoothing and threshold are tenths.
+constexpr int kTenths = 10;
+
+void logFailure(const void* editor, const char* what, const char* message)
 {
-    setupPlaceholderFrame(this, QStringLiteral("Plugin__VantixLumetTroveCompanion__Metrology1DEditor"), QStringLiteral("vantixLumetMetrology1D"));
-    setWindowTitle(tr("Measurements Basic", "title of this tool as used in message boxes"));
+    static const int categoryId = Log::getCatId(kLogCategory);
+    if (message)
+        Log::createLogEntry(Log::Severity_Error, categoryId, "Metrology1DEditor %p: %s. Message: %s", editor, what,
+                            message);
+    else
+        Log::createLogEntry(Log::Severity_Error, categoryId, "Metrology1DEditor %p: %s", editor, what);
 }
 
-Metrology1DEditor::~Metrology1DEditor() = default;
+// Runs f; an exception is logged instead of leaving the handler. True when f returned normally.
+template <class F>
+bool runLogged(const void* editor, const char* what, F&& f) noexcept
+{
+    try
+    {
+        std::forward<F>(f)();
+        return true;
+    }
+    catch (const std::exception& e)
+    {
+        logFailure(editor, what, e.what());
+    }
+    catch (...)
+    {
+        logFailure(editor, what, nullptr);
+    }
+    return false;
+}
+
+// A stored angle in [0, 360) as the spin box shows it, in (-180, 180].
+double shownAngle(double stored)
+{
+    return stored > 180.0 ? stored - 360.0 : stored;
+}
+
+// A shown angle in [-180, 180] as the record and the overlay store it.
+double storedAngle(double shown)
+{
+    return shown < 0.0 ? shown + 360.0 : shown;
+}
+
+// Takes the first item whose data equals value, none (-1) when no item has it.
+void selectByValue(QComboBox* comboBox, int value)
+{
+    int index = -1;
+    for (int i = 0; i < comboBox->count(); ++i)
+    {
+        bool ok = false;
+        if (comboBox->itemData(i).toInt(&ok) == value && ok)
+        {
+            index = i;
+            break;
+        }
+    }
+    comboBox->setCurrentIndex(index);
+}
+
+int currentValue(const QComboBox* comboBox)
+{
+    bool ok = false;
+    const int value = comboBox->currentData().toInt(&ok);
+    return ok ? value : 0;
+}
+} // namespace
+
+Metrology1DEditor::Metrology1DEditor()
+    : ui(new Ui::Metrology1DEditor)
+    , m_title(tr("Measurements Basic", "title of this tool as used in message boxes"))
+    , m_imageSize(0, 0)
+    , m_blockSettingsToTool(false)
+    , m_blockPreview(false)
+{
+    ui->setupUi(this);
+    EditorWidgetBase::setWindowTitle(m_title);
+
+    connect(ui->pushButtonOk, &QPushButton::clicked, this, &Metrology1DEditor::onOkClicked);
+    connect(ui->pushButtonCancel, &QPushButton::clicked, this, &Metrology1DEditor::onCancelClicked);
+
+    VantixLumetTroveCompanionBase::setStyle(this);
+    VantixLumetTroveCompanionBase::setupEditorWidgetBackground(this);
+
+    setupImageOverlayEditor();
+    createOverlays();
+    setupSettingsWidgets();
+    ui->labelGetHelp->setKdqChapter(tr("<chaptername>", "set the KDQ mapid as 'translation' here"));
+
+    fillTransitionCombo();
+    fillSelectCombo();
+    setupTransitionCombo();
+    setupSelectCombo();
+
+    updateTeachState(Metrology1D::TeachState_NotMeasured, -1);
+    setupToolbarLayout();
+    updateUiElements();
+    m_bufferProvider = Vantix::DataProcessing::Core::HeapBufferProvider::create();
+}
+
+Metrology1DEditor::~Metrology1DEditor()
+{
+    ToolCall::silenceForDestruction(this);
+    // The overlays are QObject children of the view's image widget, owned here: they go before it.
+    ui->imageOverlayEditor->setMarkers({});
+    m_rectangle.reset();
+    m_measureEdges.reset();
+    m_bufferProvider.reset();
+    delete ui;
+}
 
 std::vector<Vantix::DataProcessing::Utils::TypeInfo> Metrology1DEditor::getSupportedTypes() const
 {
     return {Vantix::DataProcessing::Utils::TypeInfo::getByName("Plugin::VantixLumetTrove::Metrology1D", true)};
+}
+
+void Metrology1DEditor::setObject(std::shared_ptr<Vantix::DataProcessing::Utils::IObject> object)
+{
+    ToolCall::attachObject(*this, ui->mainLayout, std::move(object), [this] { updateUiElements(); });
+}
+
+void Metrology1DEditor::resetObject()
+{
+    ToolCall::detachObject(*this, ui->mainLayout);
+}
+
+void Metrology1DEditor::showEvent(QShowEvent* event)
+{
+    EditorWidgetBase::showEvent(event);
+    // A window restored by the user keeps what is being edited.
+    if (!event->spontaneous())
+        updateUiElements();
+}
+
+void Metrology1DEditor::hideEvent(QHideEvent* event)
+{
+    EditorWidgetBase::hideEvent(event);
+    // A window minimised by the user keeps the settings not applied yet.
+    if (event->spontaneous())
+        return;
+    runLogged(this, "Could not revert the settings in tool", [this] {
+        ToolCall::withTool<Metrology1D>(*this, [](Metrology1D& tool) { tool.revertTransientSetting(); });
+    });
+}
+
+// ---------------------------------------------------------------------------------------------
+// Set-up
+
+void Metrology1DEditor::setupImageOverlayEditor()
+{
+    ImageOverlayEditor* view = ui->imageOverlayEditor;
+    view->setEnableSelection(false);
+    view->setEnablePenActions(false);
+    view->setEnableEraserActions(false);
+    view->setPlaceholder(tr(""));
+    view->setToolbarVisible(false);
+}
+
+void Metrology1DEditor::setupSettingsWidgets()
+{
+    const Metrology1DSettings defaults;
+    const auto& rect = defaults.rect2();
+    const double none = std::numeric_limits<double>::quiet_NaN();
+    const auto couple = [this](QSlider* slider, QDoubleSpinBox* spinBox, double min, double step, double max,
+                               int decimals, int factor, double softMin, double softMax,
+                               void (Metrology1DEditor::*handler)(double), double value) {
+        QtUtils::entangleSpinboxSlider(slider, spinBox, min, step, max, factor);
+        if (!std::isnan(softMin))
+            QtUtils::enableSoftLimit(slider, spinBox, softMin, softMax);
+        spinBox->setDecimals(decimals);
+        connect(spinBox, QOverload<double>::of(&QDoubleSpinBox::valueChanged), this, handler);
+        spinBox->setValue(value);
+    };
+    couple(ui->sliderRow, ui->spinboxRow, 0, 1, 1000, 0, 1, none, none, &Metrology1DEditor::updateToTool_Row,
+           rect.rowCenter());
+    couple(ui->sliderColumn, ui->spinboxColumn, 0, 1, 1000, 0, 1, none, none, &Metrology1DEditor::updateToTool_Column,
+           rect.columnCenter());
+    couple(ui->sliderAngle, ui->spinboxAngle, -180, 1, 180, 1, kTenths, none, none, &Metrology1DEditor::updateToTool_Angle,
+           shownAngle(rect.angleDeg()));
+    couple(ui->sliderLength, ui->spinboxLength, 2, 1, 1000, 0, 1, none, none, &Metrology1DEditor::updateToTool_Length,
+           rect.fullLength1());
+    couple(ui->sliderWidth, ui->spinboxWidth, 1, 1, 1000, 0, 1, none, none, &Metrology1DEditor::updateToTool_Width,
+           rect.fullLength2());
+    couple(ui->sliderSmoothing, ui->spinboxSmoothing, 0.4, 0.5, 100, 1, kTenths, 0.5, 10,
+           &Metrology1DEditor::updateToTool_Smoothing, defaults.sigma());
+    // The threshold's tenths must exist before the coupling sets its range and step.
+    ui->spinboxThreshold->setDecimals(1);
+    couple(ui->sliderThreshold, ui->spinboxThreshold, 0.5, 0.5, 255, 1, kTenths, 5, 100,
+           &Metrology1DEditor::updateToTool_Threshold, defaults.threshold());
+
+    connect(ui->imageOverlayEditor, &ImageOverlayEditor::imageChanged, this, &Metrology1DEditor::handleImageChanged);
+
+    ui->labelRow->setToolTip(ui->spinboxRow->toolTip());
+    ui->labelColumn->setToolTip(ui->spinboxColumn->toolTip());
+    ui->labelAngle->setToolTip(ui->spinboxAngle->toolTip());
+    ui->labelLength->setToolTip(ui->spinboxLength->toolTip());
+    ui->labelWidth->setToolTip(ui->spinboxWidth->toolTip());
+    ui->labelSmoothing->setToolTip(ui->spinboxSmoothing->toolTip());
+    ui->labelThreshold->setToolTip(ui->spinboxThreshold->toolTip());
+    ui->labelTransition->setToolTip(ui->cbTransition->toolTip());
+    ui->labelSelect->setToolTip(ui->cbSelect->toolTip());
+}
+
+void Metrology1DEditor::fillTransitionCombo()
+{
+    ui->cbTransition->clear();
+    ui->cbTransition->addItem(tr("All"), int(Metrology1DSettings::Transition_All));
+    ui->cbTransition->addItem(tr("Dark to light"), int(Metrology1DSettings::Transition_DarkToLight));
+    ui->cbTransition->addItem(tr("Light to dark"), int(Metrology1DSettings::Transition_LightToDark));
+}
+
+void Metrology1DEditor::fillSelectCombo()
+{
+    ui->cbSelect->clear();
+    ui->cbSelect->addItem(tr("All"), int(Metrology1DSettings::Select_All));
+    ui->cbSelect->addItem(tr("First"), int(Metrology1DSettings::Select_First));
+    ui->cbSelect->addItem(tr("Last"), int(Metrology1DSettings::Select_Last));
+    ui->cbSelect->addItem(tr("Strongest"), int(Metrology1DSettings::Select_Strongest));
+}
+
+void Metrology1DEditor::setupTransitionCombo()
+{
+    ToolCall::setupComboBoxPopup(ui->cbTransition);
+    connect(ui->cbTransition, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &Metrology1DEditor::updateToTool_Transition);
+    selectByValue(ui->cbTransition, int(Metrology1DSettings().transition()));
+    emit ui->cbTransition->currentIndexChanged(ui->cbTransition->currentIndex());
+}
+
+void Metrology1DEditor::setupSelectCombo()
+{
+    ToolCall::setupComboBoxPopup(ui->cbSelect);
+    connect(ui->cbSelect, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &Metrology1DEditor::updateToTool_Select);
+    selectByValue(ui->cbSelect, int(Metrology1DSettings().select()));
+    emit ui->cbSelect->currentIndexChanged(ui->cbSelect->currentIndex());
+}
+
+void Metrology1DEditor::setupToolbarLayout()
+{
+    ImageOverlayEditor* view = ui->imageOverlayEditor;
+    ui->toolbarLayout->setContentsMargins(0, 0, 0, 0);
+    ui->toolbarLayout->addWidget(view->m_grabToolbar);
+    connect(view, &ImageOverlayEditor::grabLiveTriggered, this, &Metrology1DEditor::grabLiveImage);
+    connect(view, &ImageOverlayEditor::grabFromFileTriggered, this, &Metrology1DEditor::selectTemplateImageFile);
+    ui->toolbarLayout->addWidget(ImageOverlayEditor::createSeparator());
+    ui->toolbarLayout->addWidget(view->m_zoomToolbar);
+    ui->toolbarLayout->addStretch();
+    view->toolbarWidget()->hide();
+}
+
+// ---------------------------------------------------------------------------------------------
+// The refresh and the tool
+
+void Metrology1DEditor::updateUiElements()
+{
+    if (!runLogged(this, "Could not refresh the editor from tool", [this] { refreshFromTool(); }))
+        ui->pushButtonOk->setEnabled(false);
+}
+
+void Metrology1DEditor::refreshFromTool()
+{
+    Metrology1DSettings settings;
+    runLogged(this, "Could not apply the settings in tool", [this] { ToolCall::commit<Metrology1D>(*this); });
+
+    int nodeState = -1;
+    bool attached = false;
+    const bool read = runLogged(this, "Could not read the settings from tool", [&] {
+        attached = ToolCall::withTool<Metrology1D>(*this, [&](Metrology1D& tool) {
+            nodeState = tool.getState();
+            settings = tool.metrology1DSettings();
+        });
+    });
+    if (!read || !attached)
+    {
+        ui->pushButtonOk->setEnabled(false);
+        return;
+    }
+
+    {
+        ToolCall::ScopedFlag blockSettingsToTool(m_blockSettingsToTool);
+        ToolCall::ScopedFlag blockPreview(m_blockPreview);
+        if (nodeState == 0)
+            ui->imageOverlayEditor->setEnableGrabLiveAction(false);
+        else if (nodeState == 1)
+            ui->imageOverlayEditor->setEnableGrabLiveAction(true);
+
+        m_settings = settings;
+        ImagePtr teachImage;
+        QImage shown;
+        if (!runLogged(this, "Could not show the teach image", [&] {
+                teachImage = settings.teachImage(m_bufferProvider);
+                shown = VantixQt::VantixImageToQImage(teachImage);
+            }))
+        {
+            teachImage = ImagePtr();
+            shown = QImage();
+        }
+        // The stored image keeps the stored rectangle: its size is known before it is shown.
+        m_imageSize = shown.size();
+        setTemplateImage(shown, teachImage);
+
+        const auto& rect = settings.rect2();
+        ui->spinboxRow->setValue(rect.rowCenter());
+        ui->spinboxColumn->setValue(rect.columnCenter());
+        ui->spinboxAngle->setValue(shownAngle(rect.angleDeg()));
+        ui->spinboxLength->setValue(rect.fullLength1());
+        ui->spinboxWidth->setValue(rect.fullLength2());
+        ui->spinboxSmoothing->setValue(settings.sigma());
+        ui->spinboxThreshold->setValue(settings.threshold());
+        selectByValue(ui->cbTransition, int(settings.transition()));
+        selectByValue(ui->cbSelect, int(settings.select()));
+    }
+    previewEdges();
+}
+
+void Metrology1DEditor::writeSettingsToTool()
+{
+    runLogged(this, "Could not set the settings in tool", [this] {
+        ToolCall::withTool<Metrology1D>(*this, [this](Metrology1D& tool) { tool.setMetrology1DSettings(m_settings); });
+    });
+}
+
+void Metrology1DEditor::updateSettingsToTool()
+{
+    if (!m_blockSettingsToTool)
+        writeSettingsToTool();
+}
+
+void Metrology1DEditor::pushAndPreview()
+{
+    if (!m_blockSettingsToTool)
+        writeSettingsToTool();
+    previewEdges();
+}
+
+void Metrology1DEditor::onOkClicked()
+{
+    const bool applied = runLogged(this, "Could not apply the settings in tool", [this] {
+        ToolCall::withTool<Metrology1D>(*this, [](Metrology1D& tool) { tool.apply(); });
+    });
+    // A failed apply keeps the dialog open rather than report success.
+    if (!applied)
+    {
+        QtUtils::warningMessageBox(this, m_title, tr("The settings could not be applied."));
+        return;
+    }
+    emit closeDialog(1);
+}
+
+void Metrology1DEditor::onCancelClicked()
+{
+    emit closeDialog(0);
+}
+
+bool Metrology1DEditor::internalSetupKdqScreenshotConfiguration(int configurationIndex)
+{
+    switch (configurationIndex)
+    {
+    case 0:
+        return true;
+    case 1:
+        ui->scrollArea->ensureWidgetVisible(ui->labelGetHelp, 50, 50);
+        return true;
+    default:
+        return false;
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Images
+
+void Metrology1DEditor::grabLiveImage()
+{
+    ImagePtr input;
+    try
+    {
+        input = callPluginRet<Metrology1D>(&Metrology1D::inputImage);
+    }
+    catch (...)
+    {
+        ui->imageOverlayEditor->clearImage();
+        return;
+    }
+    showGrayImage(input);
+}
+
+void Metrology1DEditor::selectTemplateImageFile()
+{
+    const QString fileName =
+        QtUtils::getOpenFileName(this, tr("Open Image", "file dialog title"), QString(),
+                                 tr("Image Files (*.png *.jpg *.bmp)", "file dialog: supported extensions"));
+    if (fileName.isNull())
+        return;
+
+    setEnabled(false);
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    auto* loader = new ImageLoaderAsync();
+    connect(loader, &ImageLoaderAsync::handleResults, this, [this, fileName](ImagePtr image) {
+        setEnabled(true);
+        QApplication::restoreOverrideCursor();
+        const Vantix::DataProcessing::Core::IImage* read = image.get();
+        if (!read || read->isEmpty(true))
+        {
+            // The loader's error image is never shown nor sent to the tool.
+            QtUtils::warningMessageBox(this, m_title,
+                                       tr("Could not open the image file %1").arg(QtUtils::escapedPath(fileName)));
+            ui->imageOverlayEditor->clearImage();
+            return;
+        }
+        showGrayImage(image);
+    });
+    connect(loader, &ImageLoaderAsync::handleResults, loader, &QObject::deleteLater);
+    emit loader->operate(fileName);
+}
+
+void Metrology1DEditor::showGrayImage(const ImagePtr& image)
+{
+    ImagePtr gray;
+    QImage shown;
+    const bool converted = runLogged(this, "Could not convert the image", [&] {
+        gray = VantixLumetTrove::ImageProcessing::ColorToGray(image,
+                                                              Vantix::DataProcessing::Core::HeapBufferProvider::create());
+        shown = VantixQt::VantixImageToQImage(gray);
+    });
+    if (!converted)
+    {
+        ui->imageOverlayEditor->clearImage();
+        ui->pushButtonOk->setEnabled(false);
+        return;
+    }
+    setTemplateImage(shown, gray);
+}
+
+void Metrology1DEditor::setTemplateImage(QImage templateImage, ImagePtr ptrVantixImage)
+{
+    ui->imageOverlayEditor->setImage(templateImage, ptrVantixImage);
+}
+
+void Metrology1DEditor::setTeachImageInTool()
+{
+    m_settings.setTeachImage(ui->imageOverlayEditor->vantixImage(), m_bufferProvider);
+    pushAndPreview();
+}
+
+void Metrology1DEditor::handleImageChanged(QImage image, ImagePtr vantixImage)
+{
+    const bool hasImage = !image.isNull();
+    for (QWidget* w : {static_cast<QWidget*>(ui->spinboxAngle), static_cast<QWidget*>(ui->sliderAngle),
+                       static_cast<QWidget*>(ui->spinboxRow), static_cast<QWidget*>(ui->sliderRow),
+                       static_cast<QWidget*>(ui->spinboxColumn), static_cast<QWidget*>(ui->sliderColumn),
+                       static_cast<QWidget*>(ui->spinboxWidth), static_cast<QWidget*>(ui->sliderWidth),
+                       static_cast<QWidget*>(ui->spinboxLength), static_cast<QWidget*>(ui->sliderLength)})
+        w->setEnabled(hasImage);
+
+    const int rows = hasImage ? image.height() : kMaximumWithoutImage;
+    const int columns = hasImage ? image.width() : kMaximumWithoutImage;
+    const int diagonal =
+        hasImage ? int(std::sqrt(double(image.width()) * image.width() + double(image.height()) * image.height()))
+                 : kMaximumWithoutImage;
+    const auto setMaximum = [](QDoubleSpinBox* spinBox, QSlider* slider, int maximum) {
+        spinBox->setMaximum(maximum);
+        slider->setMaximum(int(spinBox->maximum()));
+    };
+    setMaximum(ui->spinboxRow, ui->sliderRow, rows);
+    setMaximum(ui->spinboxColumn, ui->sliderColumn, columns);
+    setMaximum(ui->spinboxWidth, ui->sliderWidth, diagonal);
+    setMaximum(ui->spinboxLength, ui->sliderLength, diagonal);
+
+    m_rectangle->setRestrictionImageCoordinates(QRectF(0, 0, ui->spinboxColumn->maximum(), ui->spinboxRow->maximum()));
+
+    if (hasImage && image.size() != m_imageSize)
+    {
+        resetRectangle();
+        m_imageSize = image.size();
+    }
+    updateThresholdRange(vantixImage);
+    setTeachImageInTool();
+}
+
+void Metrology1DEditor::updateThresholdRange(const ImagePtr& image)
+{
+    const Vantix::DataProcessing::Core::IImage* shown = image.get();
+    if (!shown)
+        return;
+    ui->sliderThreshold->setMaximum(Vantix::BitDepth(shown->getPixelType()) < 9 ? 2550 : 655350);
+    ui->spinboxThreshold->setMaximum(double(ui->sliderThreshold->maximum() / kTenths));
+}
+
+// ---------------------------------------------------------------------------------------------
+// The rectangle
+
+void Metrology1DEditor::createOverlays()
+{
+    createRectangleOverlay();
+    createEdgesOverlay();
+    ui->imageOverlayEditor->setMarkers({m_rectangle, m_measureEdges});
+    ui->imageOverlayEditor->imageOverlayWidget()->update();
+}
+
+void Metrology1DEditor::createRectangleOverlay()
+{
+    m_rectangle = std::make_shared<ImageEditorOverlayRectangle2>(ui->imageOverlayEditor->imageOverlayWidget());
+    resetRectangle();
+    m_rectangle->setMinFullLength1(2.0);
+    m_rectangle->setMinFullLength2(1.0);
+    connect(m_rectangle.get(), &ImageEditorOverlayRectangle2::imageCoordinatesChanged, this,
+            &Metrology1DEditor::onRectangleCentreChanged);
+    connect(m_rectangle.get(), &ImageEditorOverlayRectangle2::angleChanged, this,
+            &Metrology1DEditor::onRectangleAngleChanged);
+    connect(m_rectangle.get(), &ImageEditorOverlayRectangle2::fullLength1Changed, this,
+            &Metrology1DEditor::onRectangleLength1Changed);
+    connect(m_rectangle.get(), &ImageEditorOverlayRectangle2::fullLength2Changed, this,
+            &Metrology1DEditor::onRectangleLength2Changed);
+}
+
+void Metrology1DEditor::createEdgesOverlay()
+{
+    m_measureEdges = std::make_shared<ImageEditorOverlayMeasureEdges>(ui->imageOverlayEditor->imageOverlayWidget());
+}
+
+void Metrology1DEditor::resetRectangle()
+{
+    const QImage image = ui->imageOverlayEditor->image();
+    double row = 0, column = 0, angle = 0, length = 0, width = 0;
+    if (!image.isNull())
+    {
+        row = (0 + image.height() - 1) / 2;
+        column = (0 + image.width() - 1) / 2;
+        length = 100;
+        width = 20;
+    }
+    ui->spinboxRow->setValue(row);
+    ui->spinboxColumn->setValue(column);
+    ui->spinboxAngle->setValue(angle);
+    ui->spinboxLength->setValue(length);
+    ui->spinboxWidth->setValue(width);
+}
+
+void Metrology1DEditor::onRectangleCentreChanged(QPointF centre)
+{
+    ui->spinboxRow->setValue(centre.y());
+    ui->spinboxColumn->setValue(centre.x());
+}
+
+void Metrology1DEditor::onRectangleAngleChanged(double)
+{
+    ui->spinboxAngle->setValue(shownAngle(m_rectangle->angleDeg()));
+}
+
+void Metrology1DEditor::onRectangleLength1Changed(double length)
+{
+    ui->spinboxLength->setValue(length);
+}
+
+void Metrology1DEditor::onRectangleLength2Changed(double length)
+{
+    ui->spinboxWidth->setValue(length);
+}
+
+void Metrology1DEditor::updateToTool_Row(double value)
+{
+    m_settings.rect2().setRowCenter(value);
+    m_rectangle->setImageCoordinates(QPointF(m_rectangle->imageCoordinates().x(), value));
+    pushAndPreview();
+}
+
+void Metrology1DEditor::updateToTool_Column(double value)
+{
+    m_settings.rect2().setColumnCenter(value);
+    m_rectangle->setImageCoordinates(QPointF(value, m_rectangle->imageCoordinates().y()));
+    pushAndPreview();
+}
+
+void Metrology1DEditor::updateToTool_Angle(double value)
+{
+    const double angle = storedAngle(value);
+    m_settings.rect2().setAngleDeg(angle);
+    m_rectangle->setAngleDeg(angle);
+    pushAndPreview();
+}
+
+void Metrology1DEditor::updateToTool_Length(double value)
+{
+    m_settings.rect2().setFullLength1(value);
+    m_rectangle->setFullLength1(value);
+    pushAndPreview();
+}
+
+void Metrology1DEditor::updateToTool_Width(double value)
+{
+    m_settings.rect2().setFullLength2(value);
+    m_rectangle->setFullLength2(value);
+    pushAndPreview();
+}
+
+void Metrology1DEditor::updateToTool_Smoothing(double value)
+{
+    m_settings.setSigma(value);
+    pushAndPreview();
+}
+
+void Metrology1DEditor::updateToTool_Threshold(double value)
+{
+    m_settings.setThreshold(value);
+    pushAndPreview();
+}
+
+void Metrology1DEditor::updateToTool_Transition(int)
+{
+    m_settings.setTransition(static_cast<Metrology1DSettings::Transition>(currentValue(ui->cbTransition)));
+    pushAndPreview();
+}
+
+void Metrology1DEditor::updateToTool_Select(int)
+{
+    m_settings.setSelect(static_cast<Metrology1DSettings::Select>(currentValue(ui->cbSelect)));
+    pushAndPreview();
+}
+
+// ---------------------------------------------------------------------------------------------
+// The preview
+
+void Metrology1DEditor::previewEdges()
+{
+    if (m_blockPreview)
+        return;
+    std::vector<QPointF> points;
+    Metrology1D::TeachStateId state = Metrology1D::TeachState_None;
+    if (!ui->imageOverlayEditor->image().isNull())
+    {
+        try
+        {
+            const std::vector<VantixLumetTrove::EdgePoint> edges = callPluginRet<Metrology1D>(&Metrology1D::previewEdges, state);
+            points.reserve(edges.size());
+            for (const VantixLumetTrove::EdgePoint& e : edges)
+                points.emplace_back(e.row, e.column);
+        }
+        catch (...)
+        {
+            logFailure(this, "Could not get preview edges from tool", nullptr);
+            points.clear();
+        }
+    }
+    m_measureEdges->setEdges(points);
+    m_measureEdges->setLineLength(m_rectangle->length2());
+    m_measureEdges->setAngle(m_rectangle->angleRad());
+    ui->imageOverlayEditor->imageOverlayWidget()->update();
+    updateTeachState(state, state == Metrology1D::TeachState_Measured ? int(points.size()) : -1);
+}
+
+void Metrology1DEditor::updateTeachState(int state, int count)
+{
+    QString message;
+    int severity = 0;
+    switch (state)
+    {
+    case Metrology1D::TeachState_Measured:
+        message = tr("Detected %n edges.", "", count);
+        severity = 1;
+        break;
+    case Metrology1D::TeachState_Failed:
+        message = tr("Teaching failed.");
+        severity = 4;
+        break;
+    case Metrology1D::TeachState_NoImage:
+        message = tr("No image");
+        severity = 2;
+        break;
+    case Metrology1D::TeachState_RectangleTooShort:
+        message = tr("The length of the measurement rectangle is too small regarding the current smoothing.");
+        severity = 4;
+        break;
+    default:
+        break;
+    }
+    const bool visible = !message.isEmpty();
+    ui->labelTeachStateIcon->setVisible(visible);
+    ui->labelTeachStateMessage->setVisible(visible);
+    setTeachStateIcon(severity);
+    TeachStateDisplay::show(nullptr, ui->labelTeachStateMessage, severity, message);
+    ui->pushButtonOk->setEnabled(state == Metrology1D::TeachState_Measured);
+}
+
+void Metrology1DEditor::setTeachStateIcon(int severity)
+{
+    TeachStateDisplay::show(ui->labelTeachStateIcon, nullptr, severity, QString());
 }
 
 } // namespace VantixLumetTroveCompanion

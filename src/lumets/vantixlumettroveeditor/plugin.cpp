@@ -6,7 +6,7 @@
 
 #include "barcodeeditorbasic.h"
 #include "barcodeeditorpro.h"
-#include "calibrationeditor.h"
+#include "calibrationeditor/calibrationeditor.h"
 #include "colorclassifiereditor.h"
 #include "datamatrixcodeeditorbasic.h"
 #include "datamatrixcodeeditorpro.h"

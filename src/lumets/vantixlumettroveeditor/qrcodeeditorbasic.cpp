@@ -1,14 +1,17 @@
 #include "qrcodeeditorbasic.h"
 
-#include "placeholderframe.h"
+#include <vantixlumettrove/qrcodebasic.h>
 
 namespace Plugin {
 namespace VantixLumetTroveCompanion {
 
 QrCodeEditorBasic::QrCodeEditorBasic()
+    : DataCodeEditorBasic(Plugin::VantixLumetTrove::QrCodeBasic::csm_datacodePolicy)
+    , m_title(tr("QR Code Reader Basic", "title of this tool as used in message boxes"))
 {
-    setupPlaceholderFrame(this, QStringLiteral("Plugin__VantixLumetTroveCompanion__QrCodeEditorBasic"), QStringLiteral("vantixLumetQrCodeBasic"));
-    setWindowTitle(tr("QR Code Reader Basic", "title of this tool as used in message boxes"));
+    EditorWidgetBase::setWindowTitle(m_title);
+    finishSetup(tr("QR", "used to replace actually used data code type in the otherwise generic data code reader dialog"),
+                tr("<chaptername>", "set the KDQ mapid as 'translation' here"));
 }
 
 QrCodeEditorBasic::~QrCodeEditorBasic() = default;

@@ -4,12 +4,14 @@
 
 #include <vantixdataprocessingcore/utils/typeinfo_impl.h>
 
+#include <QString>
+
 #include <vector>
 
 namespace Plugin {
 namespace VantixLumetTroveCompanion {
 
-// Editor of the pro QR code reader; until its settings are built it shows the common frame only.
+// Configures the pro QR code reader.
 class QrCodeEditorPro : public DataCodeEditorPro
 {
     Q_OBJECT
@@ -20,6 +22,9 @@ public:
     ~QrCodeEditorPro() override;
 
     std::vector<Vantix::DataProcessing::Utils::TypeInfo> getSupportedTypes() const override;
+
+private:
+    QString m_title;
 };
 
 } // namespace VantixLumetTroveCompanion

@@ -100,7 +100,7 @@ BackgroundExecutor::BackgroundExecutor(TrainableTool* tool, QObject* parent)
     // First, so that a tool that throws here leaves nothing behind.
     std::shared_ptr<TrainData> trainData;
     if (m_tool)
-        trainData = m_tool->getTrainData();
+        trainData = m_tool->trainData();
     m_timer = new QTimer(this);
     m_thread = new QThread;
     m_worker = new BackgroundExecutorWorker(std::move(trainData));

@@ -1,4 +1,5 @@
 #include "qtutils.h"
+#include "userdialogs.h"
 
 #include <vantixlumettrove/doubletostring.h>
 
@@ -8,7 +9,6 @@
 #include <QDir>
 #include <QLocale>
 #include <QMetaEnum>
-#include <QPixmap>
 #include <QSettings>
 #include <QTranslator>
 #include <QWidget>
@@ -21,17 +21,11 @@ static void initTranslationsBundle()
     Q_INIT_RESOURCE(lumet_translations);
 }
 
-static void initStyleBundle()
-{
-    Q_INIT_RESOURCE(vantix);
-}
-
 namespace QtUtils
 {
 namespace
 {
 bool s_translationsBundleRegistered = false;
-bool s_styleBundleRegistered = false;
 bool s_translationInitialised = false;
 // Installed for the rest of the process, never deleted.
 QTranslator* s_translator = nullptr;
@@ -128,41 +122,15 @@ void initTranslation()
     s_translationInitialised = true;
 }
 
-QMessageBox* createWarningMessageBox(const QString& title,
-                                     const QString& text,
-                                     QMessageBox::StandardButtons buttons,
-                                     QMessageBox::StandardButton defaultButton)
-{
-    if (!s_styleBundleRegistered) {
-        initStyleBundle();
-        s_styleBundleRegistered = true;
-    }
-    auto* box = new QMessageBox;
-    box->setWindowTitle(title);
-    box->setText(text);
-    box->setStandardButtons(buttons);
-    box->setDefaultButton(defaultButton);
-    box->setIconPixmap(QPixmap(QStringLiteral(":/style/icons/warning_yellow_24.svg")));
-    return box;
-}
-
 int warningMessageBoxCustom(QWidget* widget,
                             const QString& title,
                             const QString& text,
                             QMessageBox::StandardButtons buttons,
                             QMessageBox::StandardButton defaultButton)
 {
-    Q_UNUSED(widget)
-    if (!s_styleBundleRegistered) {
-        initStyleBundle();
-        s_styleBundleRegistered = true;
-    }
-    QMessageBox box;
-    box.setWindowTitle(title);
-    box.setText(text);
-    box.setStandardButtons(buttons);
-    box.setDefaultButton(defaultButton);
-    box.setIconPixmap(QPixmap(QStringLiteral(":/style/icons/warning_yellow_24.svg")));
-    return box.exec();
+    // Through the dialog seam, so that tests answer it; a box offering Yes or No is a question.
+    const bool asks = buttons & (QMessageBox::Yes | QMessageBox::No);
+    return messageBox(asks ? MessageBoxKind::Question : MessageBoxKind::Warning, widget, title, text, buttons,
+                      defaultButton);
 }
 } // namespace QtUtils

@@ -52,12 +52,6 @@ int loadLanguageId();
 // Installs the number formatter and the translator of the configured language, once per process.
 void initTranslation();
 
-// A warning box as warningMessageBoxCustom shows it, not yet shown; the caller owns it.
-QMessageBox* createWarningMessageBox(const QString& title,
-                                     const QString& text,
-                                     QMessageBox::StandardButtons buttons,
-                                     QMessageBox::StandardButton defaultButton);
-
 int warningMessageBoxCustom(QWidget* widget,
                             const QString& title,
                             const QString& text,

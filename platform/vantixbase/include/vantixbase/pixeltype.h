@@ -106,4 +106,8 @@ bool IsBayer(EPixelType pixelType);
 bool IsCustom(EPixelType pixelType);
 bool IsPlanar(EPixelType pixelType);
 
+// Bits of one colour component of a pixel type: 8 for Mono8, RGB8 and the 8-bit Bayer and YUV types,
+// the significant bits of the deeper ones (10, 12, 14, 16), 0 for PixelType_Undefined.
+unsigned int BitDepth(EPixelType pixelType);
+
 } // namespace Vantix

@@ -12,6 +12,8 @@ class BarcodeBasic : public BarcodeBase
     VANTIX_OBJECT_PROTOCOL(BarcodeBasic)
 
 public:
+    static const BarcodePolicy csm_barcodePolicy;
+
     BarcodeBasic();
     ~BarcodeBasic() override;
 

@@ -12,6 +12,8 @@ class BarcodePro : public BarcodeBase
     VANTIX_OBJECT_PROTOCOL(BarcodePro)
 
 public:
+    static const BarcodePolicy csm_barcodePolicy;
+
     BarcodePro();
     ~BarcodePro() override;
 

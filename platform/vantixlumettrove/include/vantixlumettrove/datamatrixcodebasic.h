@@ -12,6 +12,8 @@ class DataMatrixCodeBasic : public DataCodeBase
     VANTIX_OBJECT_PROTOCOL(DataMatrixCodeBasic)
 
 public:
+    static const DatacodePolicy csm_datacodePolicy;
+
     DataMatrixCodeBasic();
     ~DataMatrixCodeBasic() override;
 

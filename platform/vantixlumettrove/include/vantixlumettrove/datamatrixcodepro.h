@@ -12,6 +12,8 @@ class DataMatrixCodePro : public DataCodeBase
     VANTIX_OBJECT_PROTOCOL(DataMatrixCodePro)
 
 public:
+    static const DatacodePolicy csm_datacodePolicy;
+
     DataMatrixCodePro();
     ~DataMatrixCodePro() override;
 

@@ -16,6 +16,9 @@ public:
     ~GeometricPatternMatchingBasic() override;
 
     GenICam::gcstring getTitle() const override;
+
+    // The Basic edition: contrast and search angle; scaling and polarity are fixed.
+    static constexpr MatchingPolicy csm_matchingPolicy{true, true, false, false, true, 0, false};
 };
 
 } // namespace VantixLumetTrove

@@ -16,6 +16,9 @@ public:
     ~GeometricPatternMatchingPro() override;
 
     GenICam::gcstring getTitle() const override;
+
+    // The Pro edition: every group of model settings.
+    static constexpr MatchingPolicy csm_matchingPolicy{true, true, true, true, true, 0, true};
 };
 
 } // namespace VantixLumetTrove

@@ -19,8 +19,9 @@ using ImagePtr = Vantix::DataProcessing::Utils::COWPtr<Vantix::DataProcessing::C
 ImagePtr ReadImage(const GenICam::gcstring& path,
                    const std::shared_ptr<Vantix::DataProcessing::Core::IBufferProvider>& bufferProvider);
 
-// A Mono8 copy of an 8-bit mono or colour image (Rec. 601 luma); Mono8 images are copied as they are.
-// Throws an InvalidArgumentException for an empty image or another pixel type.
+// A gray copy of an image (Rec. 601 luma): mono images of any depth are copied as they are, 8-bit
+// colour becomes Mono8 and RGB16 becomes Mono16. An empty pointer or an image without pixels (an
+// error image among them) gives an empty pointer; another pixel type throws an InvalidArgumentException.
 ImagePtr ColorToGray(const ImagePtr& image,
                      const std::shared_ptr<Vantix::DataProcessing::Core::IBufferProvider>& bufferProvider);
 

@@ -12,6 +12,8 @@ class QrCodeBasic : public DataCodeBase
     VANTIX_OBJECT_PROTOCOL(QrCodeBasic)
 
 public:
+    static const DatacodePolicy csm_datacodePolicy;
+
     QrCodeBasic();
     ~QrCodeBasic() override;
 

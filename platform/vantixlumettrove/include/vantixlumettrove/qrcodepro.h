@@ -12,6 +12,8 @@ class QrCodePro : public DataCodeBase
     VANTIX_OBJECT_PROTOCOL(QrCodePro)
 
 public:
+    static const DatacodePolicy csm_datacodePolicy;
+
     QrCodePro();
     ~QrCodePro() override;
 

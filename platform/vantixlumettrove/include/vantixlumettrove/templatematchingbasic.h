@@ -16,6 +16,9 @@ public:
     ~TemplateMatchingBasic() override;
 
     GenICam::gcstring getTitle() const override;
+
+    // Template matching: grey values instead of edges, so neither contrast, scaling, polarity nor an edge preview.
+    static constexpr MatchingPolicy csm_matchingPolicy{true, false, false, false, true, 1, false};
 };
 
 } // namespace VantixLumetTrove

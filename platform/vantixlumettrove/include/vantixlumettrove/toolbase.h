@@ -7,6 +7,8 @@
 #include <gcbase/gcstring.h>
 
 #include <atomic>
+#include <mutex>
+#include <string>
 #include <vector>
 
 namespace Plugin {
@@ -70,11 +72,25 @@ public:
     int revertCount() const { return m_revertCount.load(); }
     void resetAccessRecord();
 
+    // One call noted with noteCall: the member's name and whether the caller held the node's lock.
+    struct CallRecord
+    {
+        std::string name;
+        bool locked = false;
+    };
+    // The calls noted so far, in order; for tests that check what reached the tool and how.
+    std::vector<CallRecord> callLog() const;
+    // The names of the calls noted so far, in order.
+    std::vector<std::string> calledNames() const;
+    void clearCallLog();
+
     void registerSetting(ITransientSetting* setting);
 
 protected:
     // Called by every getter and setter.
     void noteAccess() const;
+    // noteAccess, and an entry in the call log.
+    void noteCall(const char* name) const;
 
 private:
     std::vector<ITransientSetting*> m_settings;
@@ -83,6 +99,8 @@ private:
     mutable std::atomic<int> m_unlockedAccessCount{0};
     std::atomic<int> m_applyCount{0};
     std::atomic<int> m_revertCount{0};
+    mutable std::mutex m_callLogMutex;
+    mutable std::vector<CallRecord> m_callLog;
 };
 
 template <class T>

@@ -15,7 +15,7 @@ class TrainableTool
 public:
     virtual ~TrainableTool();
 
-    virtual std::shared_ptr<TrainData> getTrainData() = 0;
+    virtual std::shared_ptr<TrainData> trainData() = 0;
     virtual void handleTrainingResult(std::shared_ptr<BackgroundExecutorResult> result) = 0;
 };
 

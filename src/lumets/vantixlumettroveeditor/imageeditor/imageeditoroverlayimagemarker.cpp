@@ -42,12 +42,10 @@ bool ImageEditorOverlayImageMarker::hitTest(const QPointF& widgetPos, const QTra
 bool ImageEditorOverlayImageMarker::hover(const QPointF& widgetPos, const QTransform& imageToWidget)
 {
     if (m_enabled && hitTest(widgetPos, imageToWidget)) {
-        if (m_widget)
-            m_widget->setCursor(Qt::OpenHandCursor);
+        m_cursor.set(m_widget, Qt::OpenHandCursor);
         return true;
     }
-    if (m_widget)
-        m_widget->unsetCursor();
+    m_cursor.restore(m_widget);
     return false;
 }
 
@@ -58,8 +56,7 @@ void ImageEditorOverlayImageMarker::mousePress(const QPoint& widgetPos, const QT
     m_pressPosition = widgetPos;
     m_coordinatesAtPress = m_imageCoordinates;
     m_dragging = true;
-    if (m_widget)
-        m_widget->setCursor(Qt::ClosedHandCursor);
+    m_cursor.set(m_widget, Qt::ClosedHandCursor);
 }
 
 void ImageEditorOverlayImageMarker::mouseMove(const QPoint& widgetPos, const QTransform& imageToWidget, bool)
@@ -75,8 +72,7 @@ void ImageEditorOverlayImageMarker::mouseRelease()
     // The view releases every overlay; only the one that was dragged reports the end of its drag.
     const bool wasDragging = m_dragging;
     m_dragging = false;
-    if (m_widget)
-        m_widget->unsetCursor();
+    m_cursor.restore(m_widget);
     if (wasDragging)
         emit stoppedDragging();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "iimageeditoroverlay.h"
+#include "overlaycursor.h"
 
 #include <QImage>
 #include <QObject>
@@ -55,6 +56,7 @@ private:
     void storeImageCoordinates(const QPointF& point);
 
     QPointer<QWidget> m_widget;
+    OverlayCursor m_cursor;
     QPointF m_imageCoordinates = QPointF(-1.0, -1.0);
     QPointF m_hotSpot;
     QImage m_markerImage;

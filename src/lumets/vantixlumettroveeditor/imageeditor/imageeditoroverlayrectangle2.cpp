@@ -212,8 +212,8 @@ bool ImageEditorOverlayRectangle2::isInside(const QPointF& widgetPos, const QTra
 {
     const QPointF local = rectangleTransform().inverted().map(imageToWidget.inverted().map(widgetPos));
     const bool inside = QRectF(-m_length1 / 2.0, -m_length2 / 2.0, m_length1, m_length2).contains(local);
-    if (inside && setCursor && m_widget)
-        m_widget->setCursor(Qt::SizeAllCursor);
+    if (inside && setCursor)
+        m_cursor.set(m_widget, Qt::SizeAllCursor);
     return inside;
 }
 
@@ -223,8 +223,8 @@ bool ImageEditorOverlayRectangle2::isOnRotationHandle(const QPointF& widgetPos, 
     const QPointF e = rightEdgeMidpoint(imageToWidget);
     const QRectF square(e.x() + 2.0, e.y() - 5.5, 11.0, 11.0);
     const bool on = widgetRotation(imageToWidget).mapRect(square).contains(widgetPos);
-    if (on && setCursor && m_widget)
-        m_widget->setCursor(Qt::OpenHandCursor);
+    if (on && setCursor)
+        m_cursor.set(m_widget, Qt::OpenHandCursor);
     return on;
 }
 
@@ -267,7 +267,7 @@ ImageEditorOverlayRectangle2::handleAt(const QPointF& widgetPos, const QTransfor
                   : deg < 270.0 ? Qt::SizeBDiagCursor
                                 : Qt::SizeFDiagCursor;
         }
-        m_widget->setCursor(shape);
+        m_cursor.set(m_widget, shape);
     }
     return found;
 }
@@ -287,8 +287,7 @@ bool ImageEditorOverlayRectangle2::hover(const QPointF& widgetPos, const QTransf
         && (handleAt(widgetPos, imageToWidget, true) || isOnRotationHandle(widgetPos, imageToWidget, true)
             || isInside(widgetPos, imageToWidget, true)))
         return true;
-    if (m_widget)
-        m_widget->unsetCursor();
+    m_cursor.restore(m_widget);
     return false;
 }
 
@@ -311,13 +310,11 @@ void ImageEditorOverlayRectangle2::mousePress(const QPoint& widgetPos, const QTr
         m_length2AtPress = m_length2;
     } else if (isOnRotationHandle(p, imageToWidget, false)) {
         m_rotating = true;
-        if (m_widget)
-            m_widget->setCursor(Qt::ClosedHandCursor);
+        m_cursor.set(m_widget, Qt::ClosedHandCursor);
     } else if (isInside(p, imageToWidget, false)) {
         m_moving = true;
         m_centreAtMoveStart = m_centre;
-        if (m_widget)
-            m_widget->setCursor(Qt::ClosedHandCursor);
+        m_cursor.set(m_widget, Qt::ClosedHandCursor);
     }
 }
 
@@ -404,8 +401,7 @@ void ImageEditorOverlayRectangle2::mouseRelease()
     m_activeHandle.reset();
     m_moving = false;
     m_rotating = false;
-    if (m_widget)
-        m_widget->unsetCursor();
+    m_cursor.restore(m_widget);
     if (wasDragging)
         emit stoppedDragging();
 }

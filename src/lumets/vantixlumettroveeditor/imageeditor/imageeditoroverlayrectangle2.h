@@ -1,6 +1,7 @@
 #pragma once
 
 #include "iimageeditoroverlay.h"
+#include "overlaycursor.h"
 
 #include <QList>
 #include <QObject>
@@ -114,6 +115,7 @@ private:
     static QPixmap loadIcon(const QString& name, const QSize& size);
 
     QPointer<QWidget> m_widget;
+    OverlayCursor m_cursor;
     QPointF m_centre = QPointF(-1.0, -1.0);
     double m_angle = 0.0;
     double m_length1 = 0.0;

@@ -113,6 +113,9 @@ void ImageOverlayEditor::setupScrollBars()
     connect(view, &ImageOverlayWidget::positionRelativeYChanged, vertical,
             [vertical, setBar](double y) { setBar(vertical, y); });
     connect(view, &ImageOverlayWidget::zoomFactorChanged, this, &ImageOverlayEditor::updateScrollBarsForZoom);
+    // Outside fit mode a resize keeps the scale, so no zoom report comes, while the visible share
+    // changes; every resize of a view with an image reports its position.
+    connect(view, &ImageOverlayWidget::positionRelativeXChanged, this, &ImageOverlayEditor::updatePageSteps);
     connect(view, &ImageOverlayWidget::imageChanged, this, [this]() {
         const bool has = ui->imageOverlayWidget->hasImage();
         ui->horizontalScrollBar->setVisible(has);
@@ -122,12 +125,15 @@ void ImageOverlayEditor::setupScrollBars()
 
 void ImageOverlayEditor::updateScrollBarsForZoom()
 {
-    const int percentX = truncatedPercent(ui->imageOverlayWidget->visiblePercentX());
-    const int percentY = truncatedPercent(ui->imageOverlayWidget->visiblePercentY());
-    ui->horizontalScrollBar->setPageStep(std::max(5, percentX));
-    ui->verticalScrollBar->setPageStep(std::max(5, percentY));
-    ui->horizontalScrollBar->setVisible(percentX <= 99);
-    ui->verticalScrollBar->setVisible(percentY <= 99);
+    updatePageSteps();
+    ui->horizontalScrollBar->setVisible(truncatedPercent(ui->imageOverlayWidget->visiblePercentX()) <= 99);
+    ui->verticalScrollBar->setVisible(truncatedPercent(ui->imageOverlayWidget->visiblePercentY()) <= 99);
+}
+
+void ImageOverlayEditor::updatePageSteps()
+{
+    ui->horizontalScrollBar->setPageStep(std::max(5, truncatedPercent(ui->imageOverlayWidget->visiblePercentX())));
+    ui->verticalScrollBar->setPageStep(std::max(5, truncatedPercent(ui->imageOverlayWidget->visiblePercentY())));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -346,7 +352,7 @@ void ImageOverlayEditor::onReferencePointToggled(bool checked)
         m_actionErase->setChecked(false);
     }
     if (m_actionDelete)
-        m_actionDelete->setEnabled(!checked);
+        applyTrashActions();
     m_actionSetRefPointManualMode->setEnabled(checked);
     m_lastCheckedPen = nullptr;
 }
@@ -359,9 +365,10 @@ void ImageOverlayEditor::updateActionEnableState()
     const bool sel = has && view->hasSelectedPixels();
 
     setEnableZoomActions(has);
-    setEnablePenActions(has);
+    applyPenActions(has && m_penActionsChosen);
     setEnableEraserActions(sel);
-    setEnableTrashActions(sel);
+    m_trashActionsWanted = sel;
+    applyTrashActions();
     setEnableReferencePointActions(sel);
     if (!sel)
         setEnableTrainActions(false);
@@ -552,6 +559,12 @@ void ImageOverlayEditor::setEnableZoomActions(bool enableZoomActions)
 
 void ImageOverlayEditor::setEnablePenActions(bool enablePenActions)
 {
+    m_penActionsChosen = enablePenActions;
+    applyPenActions(enablePenActions);
+}
+
+void ImageOverlayEditor::applyPenActions(bool enablePenActions)
+{
     m_penActionGroup->setEnabled(enablePenActions);
     if (!enablePenActions) {
         uncheckPens();
@@ -576,6 +589,14 @@ void ImageOverlayEditor::setEnableEraserActions(bool enableEraserActions)
 
 void ImageOverlayEditor::setEnableTrashActions(bool enableTrashActions)
 {
+    m_trashActionsWanted = enableTrashActions;
+    applyTrashActions();
+}
+
+void ImageOverlayEditor::applyTrashActions()
+{
+    // Reference-point mode has no selection to delete.
+    const bool enableTrashActions = m_trashActionsWanted && !(m_actionSetRef && m_actionSetRef->isChecked());
     m_actionDelete->setEnabled(enableTrashActions);
     if (m_isEnabledTrashActions == enableTrashActions)
         return;

@@ -174,6 +174,9 @@ private:
     void onReferencePointToggled(bool checked);
     void uncheckPens();
     void updateScrollBarsForZoom();
+    void updatePageSteps();
+    void applyPenActions(bool enable);
+    void applyTrashActions();
 
     Ui::ImageOverlayEditor* const ui;
     QAction* m_lastCheckedPen = nullptr;
@@ -188,4 +191,9 @@ private:
     bool m_isEnabledTrainActions = false;
     bool m_internalTestMode = false;
     bool m_isToolbarVisible = true;
+    // The embedding editor's own choice for the pens; the enable rule never enables them against it.
+    bool m_penActionsChosen = true;
+    // What the enable rule or the embedding editor last asked of "Delete"; reference-point mode keeps
+    // it disabled on top of that.
+    bool m_trashActionsWanted = false;
 };

@@ -18,16 +18,13 @@
 
 #include <algorithm>
 #include <chrono>
-#include <vector>
 #include <cmath>
-#include <cstring>
 
 namespace {
 
 constexpr double kMaxZoom = 10.0;
 // Lower zoom bound used when no fit scale exists (no image, or a view without area).
 constexpr double kMinZoomWithoutFit = 1e-4;
-constexpr int kComposeTile = 256;
 
 int s_countPaintEvents = 0;
 
@@ -39,22 +36,6 @@ int toIntClamped(double v, int lo, int hi)
     if (v > hi)
         return hi;
     return static_cast<int>(v);
-}
-
-// Multiplies every channel of x by a / 255.
-inline uint byteMultiplied(uint x, uint a)
-{
-    uint t = (x & 0xff00ffu) * a;
-    t = ((t + ((t >> 8) & 0xff00ffu) + 0x800080u) >> 8) & 0xff00ffu;
-    x = ((x >> 8) & 0xff00ffu) * a;
-    x = (x + ((x >> 8) & 0xff00ffu) + 0x800080u) & 0xff00ff00u;
-    return x | t;
-}
-
-// The opaque colour rgb with the given alpha, premultiplied (the rounding of qPremultiply).
-inline QRgb premultiplied(QRgb rgb, uint alpha)
-{
-    return byteMultiplied(rgb | 0xff000000u, alpha);
 }
 
 // Shift that brings the leading edge `lead` of an extent into its allowed interval.
@@ -400,19 +381,17 @@ void ImageOverlayWidget::resizeEvent(QResizeEvent* event)
 void ImageOverlayWidget::setImage(QImage image, VantixImagePtr ptrVantixImage)
 {
     const QSize oldSize = m_image.size();
+    // The image is shown as it comes, in its own format: no converted copy.
     m_image = image;
-    m_displayImage = image.isNull() ? QImage() : image.convertToFormat(QImage::Format_RGB32);
     const bool sizeChanged = oldSize != m_image.size();
+    invalidateView();
 
     if (m_image.isNull()) {
         setSelection(QImage());
+        m_viewCache.release();
     } else if (sizeChanged || m_selection.isNull()) {
-        QImage mask(m_image.size(), QImage::Format_ARGB32);
-        mask.fill(m_colorUnselected);
-        setSelection(mask);
+        resetSelection();
         setOverlayImage(QImage());
-    } else {
-        invalidateComposed();
     }
     if (sizeChanged) {
         m_lastZoomPosition = QPointF(m_image.width() * 0.5, m_image.height() * 0.5);
@@ -433,13 +412,43 @@ void ImageOverlayWidget::clearImage()
     setImage(QImage(), VantixImagePtr());
 }
 
+void ImageOverlayWidget::resetSelection()
+{
+    // A mask of the image's size, all unselected, as setSelection would store it.
+    reuseOrMakeMask();
+    m_selection.fill(m_colorUnselected);
+    markUniformMask();
+    update();
+    emit selectionChanged(m_selection);
+}
+
+void ImageOverlayWidget::reuseOrMakeMask()
+{
+    // A mask of the same size that nobody else holds is filled again instead of made anew.
+    if (m_selection.size() != m_image.size() || m_selection.format() != QImage::Format_ARGB32
+        || !m_selection.isDetached())
+        m_selection = QImage(m_image.size(), QImage::Format_ARGB32);
+}
+
+void ImageOverlayWidget::markUniformMask()
+{
+    // The mask was just filled with colorUnselected.
+    const QRect area = selectionArea();
+    m_selectedCount = m_colorUnselected.alpha() >= 128 ? qint64(area.width()) * area.height() : 0;
+    m_selectionBounds = m_selectedCount > 0 ? area : QRect();
+    m_maskDetail = QRect();
+    m_maskOutsideAlpha = uint(m_colorUnselected.alpha());
+    invalidateView();
+}
+
 void ImageOverlayWidget::setSelection(QImage selection)
 {
     m_selection = selection.isNull() ? QImage() : selection.convertToFormat(QImage::Format_ARGB32);
     if (m_image.rect() != m_selection.rect())
         qWarning() << "ImageOverlayWidget: size of selection image does not match size of image";
     recountSelected();
-    invalidateComposed();
+    m_maskDetail = m_selection.rect();
+    invalidateView();
     update();
     emit selectionChanged(m_selection);
 }
@@ -448,18 +457,32 @@ void ImageOverlayWidget::setSelection(QRegion selectionRegion)
 {
     if (m_image.isNull()) {
         m_selection = QImage();
+        recountSelected();
     } else {
-        QImage mask(m_image.size(), QImage::Format_ARGB32);
-        mask.fill(m_colorUnselected);
-        if (!selectionRegion.isEmpty()) {
-            QPainter painter(&mask);
-            painter.setClipRegion(selectionRegion, Qt::ReplaceClip);
-            painter.fillRect(mask.rect(), m_colorSelected);
+        reuseOrMakeMask();
+        m_selection.fill(m_colorUnselected);
+        markUniformMask();
+        const QRegion inside = selectionRegion & QRegion(m_selection.rect());
+        if (!inside.isEmpty()) {
+            {
+                QPainter painter(&m_selection);
+                painter.setClipRegion(selectionRegion, Qt::ReplaceClip);
+                painter.fillRect(m_selection.rect(), m_colorSelected);
+            }
+            m_maskDetail = inside.boundingRect();
+            if (m_colorSelected.alpha() == 255) {
+                // The region's pixels are selected, the others as the unselected colour says.
+                qint64 area = 0;
+                for (const QRect& r : inside)
+                    area += qint64(r.width()) * r.height();
+                m_selectedCount = m_colorUnselected.alpha() >= 128 ? m_selectedCount : area;
+                m_selectionBounds = m_colorUnselected.alpha() >= 128 ? m_selectionBounds : m_maskDetail;
+            } else {
+                recountSelected();
+            }
         }
-        m_selection = mask;
     }
-    recountSelected();
-    invalidateComposed();
+    invalidateView();
     update();
     emit selectionChanged(m_selection);
 }
@@ -468,10 +491,7 @@ void ImageOverlayWidget::clearSelection()
 {
     if (!m_selection.isNull()) {
         m_selection.fill(m_colorUnselected);
-        const QRect area = selectionArea();
-        m_selectedCount = m_colorUnselected.alpha() >= 128 ? qint64(area.width()) * area.height() : 0;
-        m_selectionBounds = m_selectedCount > 0 ? area : QRect();
-        invalidateComposed();
+        markUniformMask();
     }
     update();
     emit selectionChanged(m_selection);
@@ -594,14 +614,17 @@ void ImageOverlayWidget::setOverlayImage(QImage overlayImage)
     if (overlayImage.isNull()) {
         m_overlayImage = QImage();
     } else {
-        // Exactly opaque black is transparent, every other pixel opaque; decided pixel by pixel.
+        // Exactly opaque black is transparent; every other pixel keeps its own alpha, or is opaque
+        // in an image without alpha. Decided pixel by pixel.
+        const bool ownAlpha = overlayImage.hasAlphaChannel();
         QImage image = overlayImage.convertToFormat(QImage::Format_ARGB32);
         const int width = image.width();
         const int height = image.height();
+        const QRgb opaque = ownAlpha ? 0u : 0xff000000u;
         for (int y = 0; y < height; ++y) {
             QRgb* line = reinterpret_cast<QRgb*>(image.scanLine(y));
             for (int x = 0; x < width; ++x)
-                line[x] = line[x] == 0xff000000u ? 0u : (line[x] | 0xff000000u);
+                line[x] = line[x] == 0xff000000u ? 0u : (line[x] | opaque);
         }
         m_overlayImage = image;
     }
@@ -625,7 +648,7 @@ void ImageOverlayWidget::setColorUnselected(QColor colorUnselected)
         return;
     m_colorUnselected = colorUnselected;
     // Mask pixels outside a smaller mask are shown with this colour's alpha.
-    invalidateComposed();
+    invalidateView();
     update();
     emit colorUnselectedChanged(colorUnselected);
 }
@@ -636,7 +659,7 @@ void ImageOverlayWidget::setEnableSelection(bool enableSelection)
         if (m_enableSelection)
             return;
         m_enableSelection = true;
-        invalidateComposed();
+        invalidateView();
         emit enableSelectionChanged(true);
         return;
     }
@@ -644,7 +667,7 @@ void ImageOverlayWidget::setEnableSelection(bool enableSelection)
         switchOffModifySelection();
     if (m_enableSelection) {
         m_enableSelection = false;
-        invalidateComposed();
+        invalidateView();
         update();
         emit enableSelectionChanged(false);
     }
@@ -659,7 +682,7 @@ void ImageOverlayWidget::setEnableModifySelection(bool enableModifySelection)
             setEnableSelection(true);
         m_enableModifySelection = true;
         invalidateView();
-        setAttribute(Qt::WA_MouseTracking, true);
+        updateMouseTracking();
         m_isPainting = false;
         update();
         emit enableModifySelectionChanged(true);
@@ -674,7 +697,7 @@ void ImageOverlayWidget::switchOffModifySelection()
 {
     m_enableModifySelection = false;
     invalidateView();
-    setAttribute(Qt::WA_MouseTracking, false);
+    updateMouseTracking();
     // A running stroke ends here and reports its result like a release would.
     if (m_isPainting) {
         m_isPainting = false;
@@ -688,8 +711,14 @@ void ImageOverlayWidget::setMarkers(QList<std::shared_ptr<IImageEditorOverlay> >
 {
     if (!markers.isSharedWith(m_markers))
         m_markers = markers;
-    setAttribute(Qt::WA_MouseTracking, !m_markers.isEmpty());
+    updateMouseTracking();
     update();
+}
+
+void ImageOverlayWidget::updateMouseTracking()
+{
+    // Overlays need moves without a button for their hover cursors, the brush for its stroke.
+    setAttribute(Qt::WA_MouseTracking, !m_markers.isEmpty() || m_enableModifySelection);
 }
 
 void ImageOverlayWidget::setBrushRadius(int brushRadius)
@@ -827,60 +856,6 @@ QRect ImageOverlayWidget::textOverlayBox(const QFont& font) const
 }
 
 // ---------------------------------------------------------------------------------------------
-// Composed paint cache
-
-bool ImageOverlayWidget::composedInUse() const
-{
-    return m_enableSelection && !m_selection.isNull() && !m_displayImage.isNull();
-}
-
-void ImageOverlayWidget::invalidateComposed()
-{
-    invalidateView();
-    if (!composedInUse()) {
-        m_composed = QImage();
-        m_composedDirty = QRegion();
-        return;
-    }
-    if (m_composed.size() != m_displayImage.size())
-        m_composed = QImage(m_displayImage.size(), QImage::Format_ARGB32_Premultiplied);
-    m_composedDirty = QRegion(m_displayImage.rect());
-}
-
-void ImageOverlayWidget::composeRect(const QRect& imageRect)
-{
-    const QRect rect = imageRect & m_composed.rect();
-    if (rect.isEmpty())
-        return;
-    const QRect maskArea = m_selection.rect();
-    const uint unselectedAlpha = uint(m_colorUnselected.alpha());
-    for (int y = rect.top(); y <= rect.bottom(); ++y) {
-        const QRgb* src = reinterpret_cast<const QRgb*>(m_displayImage.constScanLine(y));
-        QRgb* dst = reinterpret_cast<QRgb*>(m_composed.scanLine(y));
-        int x = rect.left();
-        const int end = rect.right() + 1;
-        if (y < maskArea.height()) {
-            const QRgb* mask = reinterpret_cast<const QRgb*>(m_selection.constScanLine(y));
-            const int maskEnd = std::min(end, maskArea.width());
-            for (; x < maskEnd; ++x)
-                dst[x] = premultiplied(src[x], mask[x] >> 24);
-        }
-        for (; x < end; ++x)
-            dst[x] = premultiplied(src[x], unselectedAlpha);
-    }
-}
-
-void ImageOverlayWidget::updateComposed(const QRect& imageRect)
-{
-    if (!composedInUse() || m_composed.isNull())
-        return;
-    // Parts still waiting for their first composition are done when they are painted.
-    const QRegion clean = QRegion(imageRect & m_composed.rect()) - m_composedDirty;
-    for (const QRect& rect : clean)
-        composeRect(rect);
-}
-
-// ---------------------------------------------------------------------------------------------
 // Mouse
 
 void ImageOverlayWidget::releaseOverlays()
@@ -1012,9 +987,8 @@ void ImageOverlayWidget::paintBrush(const QPointF& widgetPos, bool erase)
         m_selectedCount += countSelected(touched) - before;
         if (!erase)
             m_selectionBounds |= touched & selectionArea();
-        updateComposed(touched);
-        if (viewCacheCurrent())
-            renderViewCache(widgetRect);
+        m_maskDetail |= touched;
+        m_viewCache.refresh(widgetRect, size(), m_transform, viewContent(), viewBackground());
     }
     update(widgetRect);
     m_lastBrushPosition = widgetPos;
@@ -1031,208 +1005,32 @@ void ImageOverlayWidget::paintEvent(QPaintEvent* event)
 
 void ImageOverlayWidget::invalidateView()
 {
-    ++m_contentGeneration;
+    m_viewCache.invalidate();
 }
 
-QRect ImageOverlayWidget::imageOnWidget() const
+ImageViewRenderer::Content ImageOverlayWidget::viewContent() const
 {
-    if (m_displayImage.isNull())
-        return QRect();
-    const QRectF mapped = m_transform.mapRect(QRectF(m_displayImage.rect()));
-    // Far outside the view nothing is shown; keep the values within int range.
-    const QRectF bounded = mapped & QRectF(-4.0 * width() - 16, -4.0 * height() - 16, 9.0 * width() + 32, 9.0 * height() + 32);
-    return bounded.toAlignedRect();
-}
-
-bool ImageOverlayWidget::viewCacheCurrent() const
-{
-    return !m_viewLayer.isNull() && m_viewLayer.size() == size() && m_viewCacheGeneration == m_contentGeneration
-        && m_viewCacheTransform == m_transform;
-}
-
-void ImageOverlayWidget::ensureViewCache()
-{
-    if (viewCacheCurrent())
-        return;
-    const QRect covered = imageOnWidget() & rect();
-    const QTransform& old = m_viewCacheTransform;
-    const double shiftX = m_transform.dx() - old.dx();
-    const double shiftY = m_transform.dy() - old.dy();
-    const bool shifted = !m_viewLayer.isNull() && m_viewLayer.size() == size()
-        && m_viewCacheGeneration == m_contentGeneration && m_transform.m11() == old.m11()
-        && m_transform.m22() == old.m22() && shiftX == std::floor(shiftX) && shiftY == std::floor(shiftY)
-        && std::abs(shiftX) < width() && std::abs(shiftY) < height();
-    m_viewCacheTransform = m_transform;
-    if (shifted) {
-        // A pan by whole pixels: move what is kept and render only what came into view.
-        const QPoint delta{int(shiftX), int(shiftY)};
-        scrollViewLayer(delta);
-        const QRect kept = m_viewCacheValid.translated(delta) & rect();
-        for (const QRect& part : QRegion(covered) - QRegion(kept))
-            renderViewLayer(part, false);
-        // The checkerboard stays with the view, so what lies over it is blended anew.
-        composeViewCache(covered);
-    } else {
-        if (m_viewLayer.size() != size()) {
-            m_viewLayer = QImage(size(), QImage::Format_ARGB32_Premultiplied);
-            m_viewCache = QImage(size(), QImage::Format_ARGB32_Premultiplied);
-        }
-        m_viewCacheGeneration = m_contentGeneration;
-        renderViewCache(rect());
+    ImageViewRenderer::Content content;
+    content.image = m_image;
+    if (m_enableSelection && !m_selection.isNull()) {
+        content.selection = m_selection;
+        content.unselectedAlpha = uint(m_colorUnselected.alpha());
+        content.selectionDetail = m_maskDetail;
+        content.selectionOutsideAlpha = m_maskOutsideAlpha;
     }
-    m_viewCacheValid = covered;
+    content.overlay = m_overlayImage;
+    return content;
 }
 
-void ImageOverlayWidget::scrollViewLayer(const QPoint& delta)
+const ImageViewRenderer::Background* ImageOverlayWidget::viewBackground()
 {
-    const int w = m_viewLayer.width();
-    const int h = m_viewLayer.height();
-    const int columns = w - std::abs(delta.x());
-    if (columns <= 0 || std::abs(delta.y()) >= h)
-        return;
-    const int fromX = std::max(0, -delta.x());
-    const int toX = std::max(0, delta.x());
-    const auto moveRow = [&](int y) {
-        const uchar* from = m_viewLayer.constScanLine(y - delta.y()) + fromX * 4;
-        uchar* to = m_viewLayer.scanLine(y) + toX * 4;
-        std::memmove(to, from, size_t(columns) * 4);
-    };
-    if (delta.y() > 0) {
-        for (int y = h - 1; y >= delta.y(); --y)
-            moveRow(y);
-    } else {
-        for (int y = 0; y < h + delta.y(); ++y)
-            moveRow(y);
-    }
-}
-
-void ImageOverlayWidget::renderViewCache(const QRect& area)
-{
-    renderViewLayer(area, true);
-}
-
-void ImageOverlayWidget::composeViewCache(const QRect& area)
-{
-    const QRect covered = area & m_viewLayer.rect();
-    for (int y = covered.top(); y <= covered.bottom(); ++y)
-        composeViewCacheRow(y, covered.left(), covered.right());
-}
-
-void ImageOverlayWidget::composeViewCacheRow(int y, int left, int right)
-{
+    // The checkerboard shows behind the image while the selection can be painted.
     if (!m_enableModifySelection)
-        return;  // no checkerboard: the layer itself is shown
-    const int g = std::max(1, m_bgGridSize);
-    const QRgb grid1 = m_colorBgGrid1.rgb() | 0xff000000u;
-    const QRgb grid2 = m_colorBgGrid2.rgb() | 0xff000000u;
-    const QRgb* src = reinterpret_cast<const QRgb*>(m_viewLayer.constScanLine(y));
-    QRgb* dst = reinterpret_cast<QRgb*>(m_viewCache.scanLine(y));
-    const int rowParity = (y / g) & 1;
-    for (int x = left; x <= right;) {
-        // One checkerboard square at a time.
-        const int runEnd = std::min(right + 1, (x / g + 1) * g);
-        const QRgb background = ((x / g) & 1) == rowParity ? grid2 : grid1;
-        for (; x < runEnd; ++x) {
-            const QRgb pixel = src[x];
-            const uint alpha = pixel >> 24;
-            dst[x] = alpha == 255 ? pixel : pixel + byteMultiplied(background, 255 - alpha);
-        }
-    }
-}
-
-void ImageOverlayWidget::renderViewLayer(const QRect& area, bool compose)
-{
-    // Renders the image as the view shows it (nearest pixel, no smoothing): each widget pixel takes
-    // the image pixel under its centre, with the selection tint and the overlay image.
-    const QRect covered = imageOnWidget() & area & m_viewLayer.rect();
-    if (covered.isEmpty())
-        return;
-    const double s = zoomFactor();
-    const double tx = m_transform.dx();
-    const double ty = m_transform.dy();
-    const int w = m_displayImage.width();
-    const int h = m_displayImage.height();
-    const auto sourceIndex = [s](int widgetPos, double offset, int size) {
-        const double u = std::floor((widgetPos + 0.5 - offset) / s);
-        return u >= 0.0 && u < size ? int(u) : -1;
-    };
-
-    std::vector<int> columns(size_t(covered.width()));
-    int minColumn = w;
-    int maxColumn = -1;
-    for (int i = 0; i < covered.width(); ++i) {
-        columns[size_t(i)] = sourceIndex(covered.left() + i, tx, w);
-        if (columns[size_t(i)] >= 0) {
-            minColumn = std::min(minColumn, columns[size_t(i)]);
-            maxColumn = std::max(maxColumn, columns[size_t(i)]);
-        }
-    }
-    int minRow = h;
-    int maxRow = -1;
-    for (int y = covered.top(); y <= covered.bottom(); ++y) {
-        const int row = sourceIndex(y, ty, h);
-        if (row >= 0) {
-            minRow = std::min(minRow, row);
-            maxRow = std::max(maxRow, row);
-        }
-    }
-    const bool tinted = composedInUse() && !m_composed.isNull();
-    if (tinted && maxColumn >= 0 && maxRow >= 0)
-        composeWaiting(QRect(QPoint(minColumn, minRow), QPoint(maxColumn, maxRow)));
-    const QImage& shown = tinted ? m_composed : m_displayImage;
-    const bool overlay = !m_overlayImage.isNull();
-
-    for (int y = covered.top(); y <= covered.bottom(); ++y) {
-        QRgb* dst = reinterpret_cast<QRgb*>(m_viewLayer.scanLine(y)) + covered.left();
-        const int row = sourceIndex(y, ty, h);
-        const QRgb* src = row >= 0 ? reinterpret_cast<const QRgb*>(shown.constScanLine(row)) : nullptr;
-        const QRgb* over = row >= 0 && overlay && row < m_overlayImage.height()
-                               ? reinterpret_cast<const QRgb*>(m_overlayImage.constScanLine(row))
-                               : nullptr;
-        const int overWidth = m_overlayImage.width();
-        if (!src) {
-            std::fill(dst, dst + covered.width(), 0u);
-        } else if (!over) {
-            for (int i = 0; i < covered.width(); ++i) {
-                const int column = columns[size_t(i)];
-                dst[i] = column < 0 ? 0u : src[column];
-            }
-        } else {
-            for (int i = 0; i < covered.width(); ++i) {
-                const int column = columns[size_t(i)];
-                if (column < 0)
-                    dst[i] = 0;
-                else if (column < overWidth && over[column] != 0)
-                    dst[i] = over[column] | 0xff000000u;
-                else
-                    dst[i] = src[column];
-            }
-        }
-        // While the row is at hand, lay it over the checkerboard as well.
-        if (compose)
-            composeViewCacheRow(y, covered.left(), covered.right());
-    }
-}
-
-void ImageOverlayWidget::composeWaiting(const QRect& source)
-{
-    // Composes the parts of the source that are still waiting, in whole tiles.
-    const QRegion waiting = m_composedDirty & source;
-    if (waiting.isEmpty())
-        return;
-    const QRect b = waiting.boundingRect();
-    QRegion done;
-    for (int ty = b.top() / kComposeTile; ty <= b.bottom() / kComposeTile; ++ty) {
-        for (int tx = b.left() / kComposeTile; tx <= b.right() / kComposeTile; ++tx) {
-            const QRect tile(tx * kComposeTile, ty * kComposeTile, kComposeTile, kComposeTile);
-            if (!waiting.intersects(tile))
-                continue;
-            for (const QRect& part : m_composedDirty & tile)
-                composeRect(part);
-            done += tile;
-        }
-    }
-    m_composedDirty -= done;
+        return nullptr;
+    m_background.grid1 = m_colorBgGrid1;
+    m_background.grid2 = m_colorBgGrid2;
+    m_background.gridSize = m_bgGridSize;
+    return &m_background;
 }
 
 void ImageOverlayWidget::paintView(QPainter* target, const QRect& r)
@@ -1240,17 +1038,19 @@ void ImageOverlayWidget::paintView(QPainter* target, const QRect& r)
     const auto start = m_internalTestMode ? std::chrono::steady_clock::now() : std::chrono::steady_clock::time_point();
     QPainter& painter = *target;
 
-    if (!m_displayImage.isNull()) {
+    if (!m_image.isNull()) {
         // The view keeps what it shows of the image at the current transform, so a repaint
         // without a change of view or content is one copy of the exposed part.
-        ensureViewCache();
-        const QRect covered = imageOnWidget() & r & m_viewLayer.rect();
+        m_viewCache.ensure(size(), m_transform, viewContent(), viewBackground());
+        const QImage& kept = m_viewCache.shown();
+        const QRect covered = ImageViewRenderer::imageOnWidget(m_image.size(), m_transform, size()) & r & kept.rect();
         if (!covered.isEmpty()) {
             // The exposed part as an image of its own over the same pixels, so that it goes the
             // painter's whole-image way.
-            const QImage& kept = m_enableModifySelection ? m_viewCache : m_viewLayer;
+            // Over the checkerboard every pixel is opaque, which spares the painter the blending.
             const QImage part(kept.constScanLine(covered.top()) + covered.left() * 4, covered.width(), covered.height(),
-                              kept.bytesPerLine(), QImage::Format_ARGB32_Premultiplied);
+                              kept.bytesPerLine(),
+                              m_viewCache.isOpaque() ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
             painter.drawImage(covered.topLeft(), part);
         }
         for (const auto& overlay : qAsConst(m_markers))

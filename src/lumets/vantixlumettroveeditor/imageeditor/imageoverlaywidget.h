@@ -12,6 +12,7 @@
 
 #include <memory>
 
+#include "imageviewcache.h"
 #include "vantiximageptr.h"
 
 class IImageEditorOverlay;
@@ -173,6 +174,7 @@ private:
     void paintBrush(const QPointF& widgetPos, bool erase);
     void endPainting();
     void switchOffModifySelection();
+    void updateMouseTracking();
     void updateBrushCursor();
     QPixmap brushCursorPixmap() const;
     void releaseOverlays();
@@ -180,23 +182,15 @@ private:
     QFont textOverlayFont() const;
 
     // Selection bookkeeping
+    void resetSelection();
+    void reuseOrMakeMask();
+    void markUniformMask();
     QRect selectionArea() const;
     qint64 countSelected(const QRect& imageRect) const;
     void recountSelected();
-    bool composedInUse() const;
-    void invalidateComposed();
-    void composeRect(const QRect& imageRect);
-    void updateComposed(const QRect& imageRect);
-    void composeWaiting(const QRect& imageRect);
     void invalidateView();
-    QRect imageOnWidget() const;
-    bool viewCacheCurrent() const;
-    void ensureViewCache();
-    void renderViewCache(const QRect& widgetRect);
-    void renderViewLayer(const QRect& widgetRect, bool compose);
-    void composeViewCache(const QRect& widgetRect);
-    void composeViewCacheRow(int y, int left, int right);
-    void scrollViewLayer(const QPoint& delta);
+    ImageViewRenderer::Content viewContent() const;
+    const ImageViewRenderer::Background* viewBackground();
 
     // View state
     QTransform m_transform;
@@ -209,10 +203,9 @@ private:
 
     // Content state
     QImage m_image;
-    QImage m_displayImage;  // m_image as RGB32
     VantixImagePtr m_ptrVantixImage;
     QImage m_selection;
-    QImage m_overlayImage;  // ARGB32 whose pixels are either fully transparent (0) or opaque
+    QImage m_overlayImage;  // ARGB32; exactly opaque black made transparent
     OverlayList m_markers;
     QColor m_colorSelected = QColor(0, 0, 0, 255);
     QColor m_colorUnselected = QColor(0, 0, 0, 127);
@@ -236,19 +229,12 @@ private:
     QSequentialAnimationGroup* m_textOverlayAnimation = nullptr;
     bool m_internalTestMode = false;
 
-    // Paint caches: the display image with the selection's alpha, premultiplied, kept in step
-    // with the mask where it changes; the parts not yet composed are listed in m_composedDirty.
-    QImage m_composed;
-    QRegion m_composedDirty;
     qint64 m_selectedCount = 0;
     QRect m_selectionBounds;  // holds every selected pixel (may be larger after erasing)
-    // What the view shows of the image at m_viewCacheTransform: the layer holds the image with its
-    // selection tint and the overlay image (moved on a pan by whole pixels), the cache the same
-    // over the checkerboard, which stays with the view. Rebuilt when the view or the content changes.
-    QImage m_viewLayer;
-    QImage m_viewCache;
-    QTransform m_viewCacheTransform;
-    QRect m_viewCacheValid;  // the part of m_viewCache that holds the image
-    quint64 m_contentGeneration = 0;
-    quint64 m_viewCacheGeneration = ~quint64(0);
+    // Outside this part of the mask every pixel has the alpha m_maskOutsideAlpha, so that showing
+    // the selection reads only this part.
+    QRect m_maskDetail;
+    uint m_maskOutsideAlpha = 0;
+    ImageViewCache m_viewCache;
+    ImageViewRenderer::Background m_background;
 };

@@ -1,0 +1,201 @@
+// The measurement's edge preview on a 20-megapixel Mono8 image with a 1000 x 50 rectangle turned by
+// 5 degrees. Preview/1000x50 (the tool's previewEdges) stands beside Sample/1000x50, a plain bilinear
+// sampling of the same 50,000 points; DragStep/1000x50 (one mouse move of the rectangle's body through
+// the editor: spin boxes, record, tool, preview, overlays; nothing repainted) stands beside
+// Preview/1000x50.
+#include <benchmark/benchmark.h>
+
+#include "imageeditor/imageeditoroverlayrectangle2.h"
+#include "imageeditor/imageoverlayeditor.h"
+#include "imageeditor/imageoverlaywidget.h"
+
+#include <vantixdataprocessinggui/core/editorwidgetbase.h>
+
+#include <vantixlumettrove/metrology1d.h>
+
+#include <vantixdataprocessingcore/bufferprovider.h>
+#include <vantixdataprocessingcore/image.h>
+#include <vantixdataprocessingcore/threading.h>
+
+#include <QApplication>
+#include <QMouseEvent>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+extern "C" {
+Vantix::DataProcessing::Utils::IObject* create_MeasurementsBasicEditor();
+void destroy_MeasurementsBasicEditor(Vantix::DataProcessing::Utils::IObject* object);
+}
+
+namespace {
+
+using namespace Vantix::DataProcessing;
+using Plugin::VantixLumetTrove::Metrology1D;
+using Plugin::VantixLumetTrove::Metrology1DSettings;
+using ImagePtr = Utils::COWPtr<Core::IImage>;
+
+constexpr int kImageWidth = 5472;
+constexpr int kImageHeight = 3648;
+constexpr double kLength = 1000.0;
+constexpr double kWidth = 50.0;
+constexpr double kAngle = 5.0;
+constexpr double kPi = 3.14159265358979323846;
+
+// Texture with a few vertical steps, so that the preview finds edges.
+ImagePtr makeImage()
+{
+    auto* image = new Core::Image(Vantix::PixelType_Mono8, kImageWidth, kImageHeight, 0,
+                                  Core::HeapBufferProvider::create(), std::make_shared<Threading::RecursiveMutex>());
+    ImagePtr result(image);
+    auto* pixels = static_cast<std::uint8_t*>(image->getBuffer());
+    for (int y = 0; y < kImageHeight; ++y)
+        for (int x = 0; x < kImageWidth; ++x)
+            pixels[std::size_t(y) * kImageWidth + x] = std::uint8_t(((x / 150) % 2 ? 180 : 60) + ((x * 7 + y * 13) & 15));
+    return result;
+}
+
+const ImagePtr& image()
+{
+    static const ImagePtr shared = makeImage();
+    return shared;
+}
+
+Metrology1DSettings settings()
+{
+    Metrology1DSettings s;
+    s.setTeachImage(image(), nullptr);
+    s.rect2() = Plugin::VantixLumetTrove::Rectangle2(kImageHeight / 2, kImageWidth / 2, kAngle, kLength, kWidth);
+    s.setSigma(1.0);
+    s.setThreshold(20.0);
+    return s;
+}
+
+void previewCase(benchmark::State& state)
+{
+    Metrology1D tool;
+    auto lock = tool.getLock();
+    lock->lock();
+    tool.setMetrology1DSettings(settings());
+    std::size_t edges = 0;
+    std::int64_t n = 0;
+    for (auto _ : state) {
+        Metrology1D::TeachStateId id = Metrology1D::TeachState_None;
+        edges = tool.previewEdges(id).size();
+        benchmark::DoNotOptimize(edges);
+        if ((++n & 4095) == 0)
+            tool.clearCallLog();
+    }
+    lock->unlock();
+    state.counters["edges"] = double(edges);
+}
+
+// The same 50,000 positions, each read bilinearly with the border clamped, summed per line.
+void sampleCase(benchmark::State& state)
+{
+    const Core::IImage& img = *image().get();
+    const auto* pixels = static_cast<const std::uint8_t*>(img.getConstBuffer());
+    const std::size_t stride = img.getStride();
+    const double a = kAngle * kPi / 180.0;
+    const double ux = std::cos(a), uy = -std::sin(a), vx = std::sin(a), vy = std::cos(a);
+    const int samples = int(kLength), lines = int(kWidth);
+    std::vector<float> profile(static_cast<std::size_t>(samples));
+    for (auto _ : state) {
+        for (int i = 0; i < samples; ++i) {
+            const double u = -(samples - 1) / 2.0 + i;
+            float sum = 0.0f;
+            for (int j = 0; j < lines; ++j) {
+                const double v = -(lines - 1) / 2.0 + j;
+                const double x = std::min(std::max(kImageWidth / 2 + u * ux + v * vx - 0.5, 0.0), double(kImageWidth - 1));
+                const double y = std::min(std::max(kImageHeight / 2 + u * uy + v * vy - 0.5, 0.0), double(kImageHeight - 1));
+                const int x0 = int(x), y0 = int(y);
+                const int x1 = std::min(x0 + 1, kImageWidth - 1), y1 = std::min(y0 + 1, kImageHeight - 1);
+                const float fx = float(x - x0), fy = float(y - y0);
+                const std::uint8_t* r0 = pixels + std::size_t(y0) * stride;
+                const std::uint8_t* r1 = pixels + std::size_t(y1) * stride;
+                const float top = r0[x0] + fx * (r0[x1] - r0[x0]);
+                const float bottom = r1[x0] + fx * (r1[x1] - r1[x0]);
+                sum += top + fy * (bottom - top);
+            }
+            profile[std::size_t(i)] = sum / float(lines);
+        }
+        benchmark::DoNotOptimize(profile.data());
+        benchmark::ClobberMemory();
+    }
+}
+
+void mouse(QWidget* widget, QEvent::Type type, const QPointF& position)
+{
+    const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+    const Qt::MouseButtons buttons = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+    QMouseEvent event(type, position, button, buttons, Qt::NoModifier);
+    QApplication::sendEvent(widget, &event);
+}
+
+void dragStepCase(benchmark::State& state)
+{
+    auto tool = std::make_shared<Metrology1D>();
+    {
+        auto lock = tool->getLock();
+        lock->lock();
+        tool->setMetrology1DSettings(settings());
+        tool->apply();
+        lock->unlock();
+    }
+    Utils::IObject* object = create_MeasurementsBasicEditor();
+    auto* editor = Utils::type_cast<Vantix::DataProcessingGui::Core::EditorWidgetBase>(object);
+    editor->setObject(tool);
+
+    auto* view = editor->findChild<ImageOverlayEditor*>(QStringLiteral("imageOverlayEditor"));
+    ImageOverlayWidget* widget = view->imageOverlayWidget();
+    auto rectangle = std::dynamic_pointer_cast<ImageEditorOverlayRectangle2>(view->markers().value(0));
+    // One widget pixel is one image pixel, so that a step moves the centre by whole pixels both ways.
+    widget->resize(1600, 1000);
+    emit view->zoom100();
+    const QPointF press = widget->imageTransform().map(rectangle->rectangleTransform().map(QPointF(200.0, 3.0)));
+    mouse(widget, QEvent::MouseButtonPress, press);
+    if (!rectangle->isDragging())
+        state.SkipWithError("the press did not catch the rectangle");
+
+    const QPointF steps[2] = {press + QPointF(3.0, 2.0), press - QPointF(3.0, 2.0)};
+    std::int64_t n = 0;
+    std::int64_t previews = 0;
+    const auto countPreviews = [&] {
+        for (const std::string& name : tool->calledNames())
+            previews += name == "previewEdges" ? 1 : 0;
+        tool->clearCallLog();
+    };
+    tool->clearCallLog();
+    for (auto _ : state) {
+        mouse(widget, QEvent::MouseMove, steps[n & 1]);
+        if ((++n & 4095) == 0)
+            countPreviews();
+    }
+    countPreviews();
+    mouse(widget, QEvent::MouseButtonRelease, steps[n & 1]);
+    state.counters["previews/step"] = n ? double(previews) / double(n) : 0.0;
+    destroy_MeasurementsBasicEditor(object);
+}
+
+} // namespace
+
+BENCHMARK(previewCase)->Name("Preview/1000x50")->Unit(benchmark::kMicrosecond);
+BENCHMARK(sampleCase)->Name("Sample/1000x50")->Unit(benchmark::kMicrosecond);
+BENCHMARK(dragStepCase)->Name("DragStep/1000x50")->Unit(benchmark::kMicrosecond);
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,3 @@
+vantix_add_benchmark(bench_teach
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/bench_teach.cpp
+    LIBRARIES VantixLumetTroveEditorFoundation VantixLumetTrove)

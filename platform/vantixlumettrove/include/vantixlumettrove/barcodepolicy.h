@@ -1,0 +1,14 @@
+#pragma once
+
+namespace Plugin {
+namespace VantixLumetTrove {
+
+// The limits of one edition of the barcode reader.
+struct BarcodePolicy
+{
+    int maxNumCodes;
+    int defaultNumCodes;
+};
+
+} // namespace VantixLumetTrove
+} // namespace Plugin

@@ -1,0 +1,74 @@
+#include "codereaderwidgets.h"
+
+#include "editortoolcall.h"
+#include <vantixlumettroveeditor_base/qtutils.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QRadioButton>
+#include <QSlider>
+#include <QSpinBox>
+#include <QVariant>
+
+namespace Plugin {
+namespace VantixLumetTroveCompanion {
+namespace CodeReaderWidgets {
+
+void setupComboBox(QComboBox* comboBox, const QList<QPair<int, QString>>& items, int makeCurrent,
+                   const std::function<void(int)>& onChoice)
+{
+    ToolCall::setupComboBoxPopup(comboBox);
+    comboBox->clear();
+    for (const auto& item : items)
+        comboBox->addItem(item.second, item.first);
+    comboBox->setCurrentIndex(makeCurrent);
+    QObject::connect(comboBox, QOverload<int>::of(&QComboBox::currentIndexChanged), comboBox,
+                     [comboBox, onChoice](int index) {
+                         if (index >= 0)
+                             onChoice(comboBox->itemData(index).toInt());
+                     });
+}
+
+void selectByData(QComboBox* comboBox, int value)
+{
+    comboBox->setCurrentIndex(comboBox->findData(QVariant(value)));
+}
+
+void setupUnlimitedChoice(QWidget* editor, QRadioButton* numberChoice, QRadioButton* unlimitedChoice, QSpinBox* spinBox,
+                          const std::function<void(bool)>& onChoice)
+{
+    QObject::connect(unlimitedChoice, &QRadioButton::toggled, editor,
+                     [numberChoice, unlimitedChoice, spinBox, onChoice](bool unlimited) {
+                         spinBox->setEnabled(!unlimited);
+                         (unlimited ? unlimitedChoice : numberChoice)->setChecked(true);
+                         onChoice(unlimited);
+                     });
+}
+
+QByteArray logCategoryOf(const QObject* editor)
+{
+    const QByteArray className(editor->metaObject()->className());
+    return "vantix.dataprocessing.lumet." + className.mid(className.lastIndexOf(':') + 1);
+}
+
+void setupTimeoutWidgets(QWidget* editor, QSlider* slider, QDoubleSpinBox* spinBox, QCheckBox* noTimeout, double min,
+                         double max, double defaultSecs, const std::function<void()>& onSeconds,
+                         const std::function<void(bool)>& onNoTimeout)
+{
+    QtUtils::entangleSpinboxSlider(slider, spinBox, min, 0.02, max, 100);
+    QObject::connect(spinBox, QOverload<double>::of(&QDoubleSpinBox::valueChanged), editor, [onSeconds] { onSeconds(); });
+    QObject::connect(noTimeout, &QCheckBox::toggled, editor, [spinBox, slider, onNoTimeout](bool checked) {
+        spinBox->setEnabled(!checked);
+        slider->setEnabled(!checked);
+        onNoTimeout(checked);
+    });
+    spinBox->setValue(defaultSecs);
+    spinBox->setEnabled(false);
+    slider->setEnabled(false);
+    noTimeout->setChecked(true);
+}
+
+} // namespace CodeReaderWidgets
+} // namespace VantixLumetTroveCompanion
+} // namespace Plugin

@@ -1,0 +1,379 @@
+#include "imageviewrenderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace {
+
+// Multiplies every channel of x by a / 255.
+inline uint byteMultiplied(uint x, uint a)
+{
+    uint t = (x & 0xff00ffu) * a;
+    t = ((t + ((t >> 8) & 0xff00ffu) + 0x800080u) >> 8) & 0xff00ffu;
+    x = ((x >> 8) & 0xff00ffu) * a;
+    x = (x + ((x >> 8) & 0xff00ffu) + 0x800080u) & 0xff00ff00u;
+    return x | t;
+}
+
+// The opaque colour rgb with the given alpha, premultiplied (the rounding of qPremultiply).
+inline QRgb premultiplied(QRgb rgb, uint alpha)
+{
+    return alpha == 255 ? (rgb | 0xff000000u) : byteMultiplied(rgb | 0xff000000u, alpha);
+}
+
+// The grey value v with the given alpha, premultiplied: one channel of byteMultiplied.
+inline QRgb greyPremultiplied(uint v, uint alpha)
+{
+    uint t = v * alpha;
+    t = (t + (t >> 8) + 0x80u) >> 8;
+    return (alpha << 24) | (t * 0x010101u);
+}
+
+// The non-premultiplied colour `over` laid over the premultiplied `under`.
+inline QRgb blendOver(QRgb over, QRgb under)
+{
+    const uint alpha = over >> 24;
+    if (alpha == 255)
+        return over;
+    if (alpha == 0)
+        return under;
+    return premultiplied(over, alpha) + byteMultiplied(under, 255 - alpha);
+}
+
+// How many widget rows ahead the image rows are asked for.
+constexpr int kPrefetchRows = 1;
+
+// Cache lines to be asked for, one at a time, so that the requests spread over the work.
+struct PrefetchSpan
+{
+    void set(const uchar* line, size_t from, size_t to)
+    {
+        next = line + (from & ~size_t(63));
+        end = line + to;
+    }
+    void step()
+    {
+        if (next < end) {
+#if defined(__GNUC__)
+            __builtin_prefetch(next);
+#endif
+            next += 64;
+        }
+    }
+    void flush()
+    {
+        while (next < end)
+            step();
+    }
+    const uchar* next = nullptr;
+    const uchar* end = nullptr;
+};
+
+// The image pixel under the centre of widget pixel `widgetPos`; -1 outside the image.
+inline int sourceIndex(int widgetPos, double offset, double scale, int size)
+{
+    const double u = std::floor((widgetPos + 0.5 - offset) / scale);
+    return u >= 0.0 && u < size ? int(u) : -1;
+}
+
+} // namespace
+
+QRect ImageViewRenderer::imageOnWidget(const QSize& imageSize, const QTransform& transform, const QSize& view)
+{
+    if (imageSize.isEmpty())
+        return QRect();
+    const QRectF mapped = transform.mapRect(QRectF(QPointF(0, 0), QSizeF(imageSize)));
+    const double w = view.width();
+    const double h = view.height();
+    const QRectF bounded = mapped & QRectF(-4.0 * w - 16, -4.0 * h - 16, 9.0 * w + 32, 9.0 * h + 32);
+    return bounded.toAlignedRect();
+}
+
+void ImageViewRenderer::prepareTable(const QImage& image)
+{
+    if (image.cacheKey() == m_tableKey && !m_table.empty())
+        return;
+    // Every index once, through Qt's conversion, so that the view shows what a converted copy would.
+    const int entries = image.depth() == 1 ? 2 : 256;
+    QImage indices(entries, 1, image.format());
+    indices.setColorTable(image.colorTable());
+    uchar* line = indices.scanLine(0);
+    if (image.depth() == 1)
+        line[0] = image.format() == QImage::Format_Mono ? 0x40 : 0x02;  // index 0, then 1
+    else
+        for (int i = 0; i < entries; ++i)
+            line[i] = uchar(i);
+    const QImage shown = indices.convertToFormat(QImage::Format_RGB32);
+    m_table.assign(256, 0xff000000u);
+    for (int i = 0; i < entries; ++i)
+        m_table[size_t(i)] = shown.pixel(i, 0);
+    m_tableKey = image.cacheKey();
+}
+
+void ImageViewRenderer::fetchRow(const QImage& image, int row, const int* columns, int count, QRgb* out)
+{
+    const uchar* line = image.constScanLine(row);
+    switch (image.format()) {
+    case QImage::Format_RGB32:
+    case QImage::Format_ARGB32: {
+        const QRgb* pixels = reinterpret_cast<const QRgb*>(line);
+        for (int i = 0; i < count; ++i)
+            out[i] = columns[i] < 0 ? 0u : (pixels[columns[i]] | 0xff000000u);
+        return;
+    }
+    case QImage::Format_RGBX8888:
+    case QImage::Format_RGBA8888:
+        for (int i = 0; i < count; ++i) {
+            const uchar* p = line + 4 * std::max(columns[i], 0);
+            out[i] = columns[i] < 0 ? 0u : qRgb(p[0], p[1], p[2]);
+        }
+        return;
+    case QImage::Format_RGB888:
+        for (int i = 0; i < count; ++i) {
+            const uchar* p = line + 3 * std::max(columns[i], 0);
+            out[i] = columns[i] < 0 ? 0u : qRgb(p[0], p[1], p[2]);
+        }
+        return;
+    case QImage::Format_Grayscale8:
+        for (int i = 0; i < count; ++i)
+            out[i] = columns[i] < 0 ? 0u : (0xff000000u | (uint(line[columns[i]]) * 0x010101u));
+        return;
+    case QImage::Format_Indexed8:
+        prepareTable(image);
+        for (int i = 0; i < count; ++i)
+            out[i] = columns[i] < 0 ? 0u : m_table[line[columns[i]]];
+        return;
+    case QImage::Format_Mono:
+    case QImage::Format_MonoLSB: {
+        prepareTable(image);
+        const bool msb = image.format() == QImage::Format_Mono;
+        for (int i = 0; i < count; ++i) {
+            const int c = columns[i];
+            if (c < 0) {
+                out[i] = 0;
+                continue;
+            }
+            const int bit = msb ? (line[c >> 3] >> (7 - (c & 7))) & 1 : (line[c >> 3] >> (c & 7)) & 1;
+            out[i] = m_table[size_t(bit)];
+        }
+        return;
+    }
+    default:
+        break;
+    }
+    // Any other format: the sampled pixels side by side in the image's own format, converted by Qt.
+    const int bytes = image.depth() / 8;
+    if (m_gathered.format() != image.format() || m_gathered.width() < count) {
+        m_gathered = QImage(std::max(count, 1), 1, image.format());
+        if (m_gathered.isNull()) {
+            std::fill(out, out + count, 0u);
+            return;
+        }
+    }
+    if (!image.colorTable().isEmpty())
+        m_gathered.setColorTable(image.colorTable());
+    uchar* gathered = m_gathered.scanLine(0);
+    for (int i = 0; i < count; ++i)
+        std::memcpy(gathered + i * bytes, line + size_t(std::max(columns[i], 0)) * bytes, size_t(bytes));
+    const QImage converted = QImage(gathered, count, 1, m_gathered.bytesPerLine(), image.format())
+                                 .convertToFormat(QImage::Format_RGB32);
+    const QRgb* pixels = reinterpret_cast<const QRgb*>(converted.constScanLine(0));
+    for (int i = 0; i < count; ++i)
+        out[i] = columns[i] < 0 ? 0u : pixels[i];
+}
+
+void ImageViewRenderer::render(QImage& target, const QRect& area, const QTransform& transform, const Content& content,
+                               const Background* background)
+{
+    const QImage& image = content.image;
+    const QRect covered = imageOnWidget(image.size(), transform, target.size()) & area & target.rect();
+    if (covered.isEmpty())
+        return;
+    const double s = transform.m11();
+    const double tx = transform.dx();
+    const double ty = transform.dy();
+    const int n = covered.width();
+    const int left = covered.left();
+    const int imageWidth = image.width();
+    const int imageHeight = image.height();
+
+    // The image column under each widget column; they grow from left to right, so the columns
+    // inside the image and the parts of the mask they meet are ranges of widget columns.
+    m_columns.resize(size_t(n));
+    m_row.resize(size_t(n));
+    for (int i = 0; i < n; ++i)
+        m_columns[size_t(i)] = sourceIndex(left + i, tx, s, imageWidth);
+    const int* columns = m_columns.data();
+    QRgb* row = m_row.data();
+    const int* const begin = std::find_if(columns, columns + n, [](int c) { return c >= 0; });
+    const int* const end = std::find_if(begin, columns + n, [](int c) { return c < 0; });
+    const auto firstReaching = [begin, end](int column) { return int(std::lower_bound(begin, end, column) - begin); };
+    const int inImage = int(begin - columns);
+    const int pastImage = int(end - columns);
+
+    const QImage& mask = content.selection;
+    const QImage& overlay = content.overlay;
+    const QRect detail = content.selectionDetail & mask.rect();
+    const int pastMask = inImage + firstReaching(mask.width());
+    const int inDetail = inImage + firstReaching(detail.left());
+    const int pastDetail = inImage + firstReaching(detail.right() + 1);
+    const uint unselected = content.unselectedAlpha;
+    const uint outside = content.selectionOutsideAlpha;
+
+    // What shows through a pixel of each alpha on either colour of the checkerboard, and which of
+    // the two colours lies under each widget column in a row of even squares.
+    const int g = background ? std::max(1, background->gridSize) : 1;
+    QRgb through[2][256] = {};
+    m_squares.assign(size_t(n), 0);
+    if (background) {
+        const QRgb grid[2] = {background->grid1.rgb() | 0xff000000u, background->grid2.rgb() | 0xff000000u};
+        for (int k = 0; k < 2; ++k)
+            for (uint a = 0; a < 256; ++a)
+                through[k][a] = byteMultiplied(grid[k], 255 - a);
+        for (int i = 0; i < n; ++i)
+            m_squares[size_t(i)] = uchar(((left + i) / g) & 1);
+    }
+    const uchar* squares = m_squares.data();
+
+    // A grey image under a uniform tint: every shown value comes from a table.
+    const bool grey = image.format() == QImage::Format_Grayscale8;
+    // The uniform alphas: the mask's outside its detail (none without a mask), and beside a smaller mask.
+    const uint uniform[2] = {mask.isNull() ? 255u : outside, unselected};
+    QRgb greyShown[2][2][256];
+    if (grey) {
+        for (int u = 0; u < 2; ++u)
+            for (int k = 0; k < 2; ++k)
+                for (uint v = 0; v < 256; ++v)
+                    greyShown[u][k][v] = premultiplied(0xff000000u | (v * 0x010101u), uniform[u]) + through[k][uniform[u]];
+    }
+
+    const int stride = int(target.bytesPerLine() / 4);
+    QRgb* const first = reinterpret_cast<QRgb*>(target.bits()) + left;
+    int lastSource = -2;
+    int lastBand = -1;
+    QRgb* lastLine = nullptr;
+    for (int y = covered.top(); y <= covered.bottom(); ++y) {
+        QRgb* dst = first + qptrdiff(y) * stride;
+        const int r = sourceIndex(y, ty, s, imageHeight);
+        const int band = background ? (y / g) & 1 : 0;
+        if (lastLine && r == lastSource && band == lastBand) {
+            // Zoomed in: the widget row above showed the same image row on the same checkerboard.
+            std::memcpy(dst, lastLine, size_t(n) * sizeof(QRgb));
+            continue;
+        }
+        lastSource = r;
+        lastBand = band;
+        lastLine = dst;
+        // The next image row is read from memory while this one is shaded: at fit each widget row
+        // meets a new image row, too far from the last for the processor to foresee.
+        const int next = y + kPrefetchRows <= covered.bottom() ? sourceIndex(y + kPrefetchRows, ty, s, imageHeight) : -1;
+        PrefetchSpan nextImage;
+        PrefetchSpan nextMask;
+        if (next >= 0 && next != r && inImage < pastImage) {
+            const int bytes = std::max(1, image.depth() / 8);
+            nextImage.set(image.constScanLine(next), size_t(columns[inImage]) * bytes,
+                          size_t(columns[pastImage - 1] + 1) * bytes);
+            if (!mask.isNull() && next >= detail.top() && next <= detail.bottom() && inDetail < pastDetail)
+                nextMask.set(mask.constScanLine(next), size_t(columns[inDetail]) * 4,
+                             size_t(columns[pastDetail - 1] + 1) * 4);
+        }
+        const auto prefetchStep = [&nextImage, &nextMask]() {
+            nextImage.step();
+            nextMask.step();
+        };
+        // Widget columns beside the image show the checkerboard alone.
+        const int flip = band ^ 1;
+        const auto bare = [&](int from, int to) {
+            for (int i = from; i < to; ++i)
+                dst[i] = through[squares[i] ^ flip][0];
+        };
+        if (r < 0) {
+            bare(0, n);
+            nextImage.flush();
+            nextMask.flush();
+            continue;
+        }
+        bare(0, inImage);
+        bare(pastImage, n);
+
+        // The row in parts of one kind each: a uniform alpha, or the mask's own.
+        struct Part
+        {
+            int from, to;
+            int uniform;  // index into `uniform`, or -1: read the mask
+        };
+        Part parts[4];
+        int partCount = 0;
+        const QRgb* alpha = nullptr;
+        if (mask.isNull()) {
+            parts[partCount++] = {inImage, pastImage, 0};
+        } else if (r >= mask.height()) {
+            parts[partCount++] = {inImage, pastImage, 1};
+        } else {
+            if (r >= detail.top() && r <= detail.bottom()) {
+                alpha = reinterpret_cast<const QRgb*>(mask.constScanLine(r));
+                parts[partCount++] = {inImage, inDetail, 0};
+                parts[partCount++] = {inDetail, pastDetail, -1};
+                parts[partCount++] = {pastDetail, pastMask, 0};
+            } else {
+                parts[partCount++] = {inImage, pastMask, 0};
+            }
+            parts[partCount++] = {pastMask, pastImage, 1};
+        }
+
+        const bool overlaid = !overlay.isNull() && r < overlay.height();
+        if (grey && !overlaid) {
+            const uchar* line = image.constScanLine(r);
+            for (int p = 0; p < partCount; ++p) {
+                const Part& part = parts[p];
+                if (part.uniform >= 0) {
+                    const QRgb(&shown)[2][256] = greyShown[part.uniform];
+                    for (int i = part.from; i < part.to; ++i) {
+                        if ((i & 7) == 0)
+                            prefetchStep();
+                        dst[i] = shown[squares[i] ^ flip][line[columns[i]]];
+                    }
+                } else {
+                    for (int i = part.from; i < part.to; ++i) {
+                        if ((i & 7) == 0)
+                            prefetchStep();
+                        const uint a = alpha[columns[i]] >> 24;
+                        dst[i] = greyPremultiplied(line[columns[i]], a) + through[squares[i] ^ flip][a];
+                    }
+                }
+            }
+            nextImage.flush();
+            nextMask.flush();
+            continue;
+        }
+
+        nextImage.flush();
+        nextMask.flush();
+        fetchRow(image, r, columns, n, row);
+        // With an overlay image the tinted pixels wait for it before they go over the checkerboard.
+        QRgb* tinted = overlaid ? row : dst;
+        for (int p = 0; p < partCount; ++p) {
+            const Part& part = parts[p];
+            if (part.uniform >= 0) {
+                const uint a = uniform[part.uniform];
+                for (int i = part.from; i < part.to; ++i)
+                    tinted[i] = premultiplied(row[i], a) + (overlaid ? 0u : through[squares[i] ^ flip][a]);
+            } else {
+                for (int i = part.from; i < part.to; ++i) {
+                    const uint a = alpha[columns[i]] >> 24;
+                    tinted[i] = premultiplied(row[i], a) + (overlaid ? 0u : through[squares[i] ^ flip][a]);
+                }
+            }
+        }
+        if (overlaid) {
+            const QRgb* over = reinterpret_cast<const QRgb*>(overlay.constScanLine(r));
+            const int overWidth = overlay.width();
+            for (int i = inImage; i < pastImage; ++i) {
+                const int c = columns[i];
+                const QRgb pixel = c < overWidth && over[c] > 0x00ffffffu ? blendOver(over[c], row[i]) : row[i];
+                dst[i] = pixel + through[squares[i] ^ flip][pixel >> 24];
+            }
+        }
+    }
+}

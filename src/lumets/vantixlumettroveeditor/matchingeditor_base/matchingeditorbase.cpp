@@ -1,0 +1,1144 @@
+#include "matchingeditorbase.h"
+#include "ui_matchingeditorbase.h"
+
+#include "editortoolcall.h"
+#include "imageeditor/imageeditoroverlayimagemarker.h"
+#include "imageeditor/imageoverlaywidget.h"
+#include "imageloaderasync.h"
+#include <vantixlumettroveeditor_base/qtutils.h>
+#include <vantixlumettroveeditor_base/teachstatedisplay.h>
+#include <vantixlumettroveeditor_base/trainingjob.h>
+#include <vantixlumettroveeditor_base/userdialogs.h>
+#include <vantixlumettroveeditor_base/vantixlumettrovecompanionbase.h>
+#include <vantixlumettroveeditor_base/vantixqt.h>
+
+#include <vantixlumettrove/matchingbase.h>
+
+#include <vantixdataprocessingcore/logging.h>
+
+#include <gcbase/exceptions.h>
+
+#include <QApplication>
+#include <QHideEvent>
+#include <QIcon>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QResizeEvent>
+#include <QShowEvent>
+#include <QSignalBlocker>
+#include <QToolBar>
+#include <QToolButton>
+#include <QtDebug>
+
+#include <algorithm>
+#include <cmath>
+
+static void initMatchingResources()
+{
+    Q_INIT_RESOURCE(vantix);
+    Q_INIT_RESOURCE(matching);
+}
+
+namespace Plugin {
+namespace VantixLumetTroveCompanion {
+namespace {
+using Plugin::VantixLumetTrove::MatchingBase;
+using Plugin::VantixLumetTrove::MatchingSettings;
+using ImagePtr = Vantix::DataProcessing::Utils::COWPtr<Vantix::DataProcessing::Core::IImage>;
+
+constexpr const char* kLogCategory = "vantix.dataprocessing.lumet.MatchingEditor";
+constexpr double kPi = 3.141592653589793;
+// Teach states that offer the Teach action: 3, 5, 6, 7 and 8.
+constexpr unsigned kTrainableStates = 0x1e8;
+constexpr const char* kMarkerIcon = ":/calibrationeditor/resource/icons/crosshair_orange_48.svg";
+constexpr const char* kEdgeColorProperty = "edgeColorEnumValue";
+
+int logCategoryId()
+{
+    static const int id = Vantix::DataProcessing::Utils::getCatId(kLogCategory);
+    return id;
+}
+
+void setEnabledAll(std::initializer_list<QWidget*> widgets, bool enabled)
+{
+    for (QWidget* w : widgets)
+        w->setEnabled(enabled);
+}
+
+// Keeps a minimum at or below its maximum: a change by slider, sync or refresh pushes the partner at
+// once; while the user types into one box its partner waits for the end of the editing.
+void coupleMinMax(QDoubleSpinBox* min, QDoubleSpinBox* max)
+{
+    QObject::connect(min, QOverload<double>::of(&QDoubleSpinBox::valueChanged), max, [min, max](double v) {
+        if (!min->hasFocus())
+            max->setValue(std::max(v, max->value()));
+    });
+    QObject::connect(min, &QDoubleSpinBox::editingFinished, max,
+                     [min, max] { max->setValue(std::max(min->value(), max->value())); });
+    QObject::connect(max, QOverload<double>::of(&QDoubleSpinBox::valueChanged), min, [min, max](double v) {
+        if (!max->hasFocus())
+            min->setValue(std::min(v, min->value()));
+    });
+    QObject::connect(max, &QDoubleSpinBox::editingFinished, min,
+                     [min, max] { min->setValue(std::min(max->value(), min->value())); });
+}
+} // namespace
+
+MatchingEditorBase::MatchingEditorBase(const Plugin::VantixLumetTrove::MatchingPolicy& policy)
+    : ui(new Ui::MatchingEditorBase)
+    , m_policy(policy)
+    , m_training(new TrainingJob(this, "MatchingEditor", kLogCategory))
+{
+    m_polarityEntries = {{MatchingSettings::Polarity_UsePolarity, tr("Use Polarity")},
+                         {MatchingSettings::Polarity_IgnoreGlobalPolarity, tr("Ignore Global Polarity")},
+                         {MatchingSettings::Polarity_IgnoreLocalPolarity, tr("Ignore Local Polarity")}};
+    initMatchingResources();
+    ui->setupUi(this);
+
+    connect(ui->pushButtonOk, &QPushButton::clicked, this, &MatchingEditorBase::onOkClicked);
+    connect(ui->pushButtonCancel, &QPushButton::clicked, this, &MatchingEditorBase::onCancelClicked);
+
+    VantixLumetTroveCompanionBase::setStyle(this);
+    VantixLumetTroveCompanionBase::setupEditorWidgetBackground(this);
+
+    m_updatingFromTool = true;
+    updateTeachState(MatchingSettings::TeachState::Id_NoModel);
+
+    connectOverlayEditor();
+    setupReferencePointMarker();
+    setupToolbarLayout();
+
+    if (m_policy.showContrastSettings) {
+        setupContrastWidgets();
+        setupEdgeColorButtons();
+    } else {
+        hideContrastSettings();
+    }
+    if (m_policy.showScalingSettings) {
+        fillScalingMethodComboBox();
+        setupScalingWidgets();
+    } else {
+        hideScalingSettings();
+    }
+    if (m_policy.showPolaritySettings) {
+        fillPolarityComboBox();
+        setupPolarityComboBox();
+    } else {
+        hidePolaritySettings();
+    }
+    if (m_policy.showSearchAngleSettings)
+        setupSearchAngleWidgets();
+    else
+        hideSettingsGroup("isSearchAngleSetting");
+
+    ui->buttonExpandModelSettings->setVisible(m_policy.showModelSettingsExpander);
+
+    setupMaxNumMatchesWidgets();
+    setupScoreWidgets();
+    setupTimeoutWidgets();
+
+    installEventFilter(this);
+    m_updatingFromTool = false;
+}
+
+MatchingEditorBase::~MatchingEditorBase()
+{
+    ToolCall::silenceForDestruction(this);
+    delete ui;
+}
+
+template <class F>
+void MatchingEditorBase::callTool(F&& f)
+{
+    if (!ToolCall::withTool<MatchingBase>(*this, std::forward<F>(f)))
+        throw GenICam::RuntimeException("callPluginRet failed. Object is not attached!", __FILE__, __LINE__);
+}
+
+template <class F>
+void MatchingEditorBase::sendToTool(const char* action, F&& f) noexcept
+{
+    // The title is only asked for on a failure, which needs a tool, so never during construction.
+    try {
+        ToolCall::withTool<MatchingBase>(*this, std::forward<F>(f));
+    } catch (const std::exception& e) {
+        ToolCall::reportFailure(this, getToolTitle(), kLogCategory, action, e.what());
+    } catch (...) {
+        ToolCall::reportFailure(this, getToolTitle(), kLogCategory, action, nullptr);
+    }
+}
+
+void MatchingEditorBase::logError(const char* message)
+{
+    Vantix::DataProcessing::Utils::createLogEntry(Vantix::DataProcessing::Utils::Severity_Error, logCategoryId(),
+                                                  "MatchingEditor %p: %s", static_cast<void*>(this), message);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Life cycle
+
+void MatchingEditorBase::setObject(std::shared_ptr<Vantix::DataProcessing::Utils::IObject> object)
+{
+    ToolCall::attachObject(*this, ui->mainLayout, std::move(object), [this] { updateUiElements(); });
+}
+
+void MatchingEditorBase::resetObject()
+{
+    ToolCall::detachObject(*this, ui->mainLayout);
+}
+
+void MatchingEditorBase::showEvent(QShowEvent* event)
+{
+    EditorWidgetBase::showEvent(event);
+    ToolCall::refreshOnShow(*this, event, getToolTitle(), kLogCategory, [this] { updateUiElements(); });
+}
+
+void MatchingEditorBase::hideEvent(QHideEvent* event)
+{
+    EditorWidgetBase::hideEvent(event);
+    // A hide by the program interrupts the trainings and marks them discarded before the revert, so
+    // that a late result reaches neither the teach state nor the tool; a minimised window keeps both.
+    if (!m_training->handleEditorHide(event))
+        return;
+    ToolCall::revertOnHide<MatchingBase>(*this, event, getToolTitle(), kLogCategory);
+}
+
+void MatchingEditorBase::onOkClicked()
+{
+    if (ToolCall::applyOnOk<MatchingBase>(*this, getToolTitle(), kLogCategory))
+        emit closeDialog(1);
+}
+
+void MatchingEditorBase::onCancelClicked()
+{
+    emit closeDialog(0);
+}
+
+void MatchingEditorBase::setHowto(const QString& header, const QString& text)
+{
+    ui->labelHeadHowto->setText(header);
+    ui->labelHowto->setText(text);
+}
+
+void MatchingEditorBase::setHelpChapter(const QString& chapter)
+{
+    ui->labelGetHelp->setKdqChapter(chapter);
+}
+
+bool MatchingEditorBase::internalSetupKdqScreenshotConfiguration(int configurationIndex)
+{
+    switch (configurationIndex) {
+    case 0:
+        return true;
+    case 1:
+        ui->scrollArea2->ensureWidgetVisible(ui->labelGetHelp, 50, 50);
+        return true;
+    default:
+        return false;
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Image view, teach inputs and edge preview
+
+void MatchingEditorBase::connectOverlayEditor()
+{
+    ImageOverlayEditor* view = ui->imageOverlayEditor;
+    connect(view, &ImageOverlayEditor::grabLiveTriggered, this, &MatchingEditorBase::grabLiveImage);
+    connect(view, &ImageOverlayEditor::grabFromFileTriggered, this, &MatchingEditorBase::selectTemplateImageFile);
+    connect(view, &ImageOverlayEditor::imageChanged, this, &MatchingEditorBase::setTeachImageInTool);
+    connect(view, &ImageOverlayEditor::imageChanged, this,
+            [this](const QImage&, const ImagePtr& image) { updateContrastRange(image); });
+    // A new image of the same size keeps the region but not its edges.
+    connect(view, &ImageOverlayEditor::imageChanged, this, &MatchingEditorBase::previewEdges);
+    connect(view, &ImageOverlayEditor::imageChanged, this, &MatchingEditorBase::evaluateTeachStateAfterChange);
+    connect(view, &ImageOverlayEditor::selectionChanged, this, &MatchingEditorBase::setTeachRegionInTool);
+    connect(view, &ImageOverlayEditor::selectionChanged, this, &MatchingEditorBase::previewEdges);
+    connect(view, &ImageOverlayEditor::selectionChanged, this, &MatchingEditorBase::updateReferencePointMarker);
+    connect(view, &ImageOverlayEditor::selectionChanged, this, &MatchingEditorBase::evaluateTeachStateAfterChange);
+    connect(view, &ImageOverlayEditor::trainTriggered, this, [this] { onTrainTriggered(); });
+    connect(m_training, &TrainingJob::finished, this,
+            [this](const TrainingOutcome& outcome) { handleTrainingResultGui(outcome); });
+    view->setPlaceholder(tr(""));
+    view->setToolbarVisible(true);
+}
+
+void MatchingEditorBase::setupToolbarLayout()
+{
+    ImageOverlayEditor* view = ui->imageOverlayEditor;
+    QHBoxLayout* row = ui->toolbarLayout;
+    row->setContentsMargins(0, 0, 0, 0);
+    row->addWidget(view->m_grabToolbar);
+    row->addWidget(ImageOverlayEditor::createSeparator());
+    row->addWidget(view->m_zoomToolbar);
+    row->addWidget(ImageOverlayEditor::createSeparator());
+    row->addWidget(view->m_penToolbar);
+    row->addWidget(ImageOverlayEditor::createSeparator());
+    row->addWidget(view->m_referencePointToolbar);
+    row->addWidget(ImageOverlayEditor::createSeparator());
+    row->addWidget(view->m_trainToolbar);
+    row->addStretch();
+    view->setToolbarVisible(false);
+}
+
+void MatchingEditorBase::grabLiveImage()
+{
+    ImagePtr image;
+    QImage converted;
+    try {
+        callTool([&](MatchingBase& tool) { image = tool.inputImage(); });
+        converted = VantixQt::VantixImageToQImage(image);
+    } catch (...) {
+        ui->imageOverlayEditor->clearImage();
+        return;
+    }
+    setTemplateImage(converted, image);
+}
+
+void MatchingEditorBase::selectTemplateImageFile()
+{
+    const QString fileName = QtUtils::getOpenFileName(this, tr("Open Image", "file dialog title"), QString(),
+                                                          tr("Image Files (*.png *.jpg *.bmp)",
+                                                             "file dialog: supported extensions"));
+    if (fileName.isNull())
+        return;
+    setEnabled(false);
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    auto* loader = new ImageLoaderAsync;
+    connect(loader, &ImageLoaderAsync::handleResults, this,
+            [this, fileName](const ImagePtr& image) { onImageLoaded(fileName, image); });
+    connect(loader, &ImageLoaderAsync::handleResults, loader, &QObject::deleteLater);
+    emit loader->operate(fileName);
+}
+
+void MatchingEditorBase::onImageLoaded(const QString& fileName, const ImagePtr& image)
+{
+    setEnabled(true);
+    QApplication::restoreOverrideCursor();
+    QImage converted;
+    bool readable = image && !image->isEmpty(true);
+    if (readable) {
+        try {
+            converted = VantixQt::VantixImageToQImage(image);
+        } catch (...) {
+            readable = false;
+        }
+    }
+    if (!readable)
+        QtUtils::warningMessageBoxCustom(this, getToolTitle(),
+                                         tr("Could not open the image file %1").arg(QtUtils::escapedPath(fileName)),
+                                         QMessageBox::Ok, QMessageBox::NoButton);
+    setTemplateImage(converted, readable ? image : ImagePtr());
+}
+
+void MatchingEditorBase::setTemplateImage(const QImage& image, const ImagePtr& vantixImage)
+{
+    ui->imageOverlayEditor->setImage(image, vantixImage);
+    updateReferencePointAvailability();
+    updateTeachWidgetsEnabled();
+}
+
+void MatchingEditorBase::setTemplateRegion(const QImage& selection)
+{
+    ui->imageOverlayEditor->setSelection(selection);
+    updateReferencePointAvailability();
+}
+
+void MatchingEditorBase::setTemplateRegion(const QRegion& region)
+{
+    ui->imageOverlayEditor->setSelection(region);
+    updateReferencePointAvailability();
+}
+
+QImage MatchingEditorBase::templateRegion() const
+{
+    return ui->imageOverlayEditor->selection();
+}
+
+void MatchingEditorBase::setTeachImageInTool()
+{
+    try {
+        const ImagePtr image = ui->imageOverlayEditor->vantixImage();
+        callTool([&](MatchingBase& tool) { tool.setTeachImage(image); });
+    } catch (...) {
+        logError("Could not set teach image in tool");
+    }
+}
+
+void MatchingEditorBase::setTeachRegionInTool()
+{
+    try {
+        const QRegion region = ui->imageOverlayEditor->selectionRegion();
+        callTool([&](MatchingBase& tool) { tool.setTeachRegion(VantixQt::QRegionToVantixRegionPtr(region)); });
+        m_teachRegionBox = region.boundingRect();
+    } catch (...) {
+        // What the tool holds now is not known: the next preview is converted whole.
+        m_previewOverlay.invalidate();
+        logError("Could not set teach region in tool");
+    }
+}
+
+QImage MatchingEditorBase::getPreviewEdges()
+{
+    QImage preview;
+    try {
+        callTool([&](MatchingBase& tool) { preview = m_previewOverlay.update(tool.previewTemplateEdges(), m_teachRegionBox); });
+    } catch (...) {
+        m_previewOverlay.invalidate();
+        logError("Could not get preview edges from tool");
+        return QImage();
+    }
+    return preview;
+}
+
+void MatchingEditorBase::previewEdges()
+{
+    if (m_policy.edgePreviewMode == 1)
+        return;
+    // Handed over, so that the view holds the only other reference while it takes the image.
+    QImage preview = getPreviewEdges();
+    ui->imageOverlayEditor->setOverlayImage(std::move(preview));
+}
+
+void MatchingEditorBase::updateContrastRange(const ImagePtr& image)
+{
+    if (!image)
+        return;
+    const unsigned bits = Vantix::BitDepth(image->getPixelType());
+    ui->sliderContrast->setMaximum(bits < 9 ? 255 : 65535);
+    ui->spinboxContrast->setMaximum(ui->sliderContrast->maximum());
+}
+
+// ---------------------------------------------------------------------------------------------
+// Refresh from the tool
+
+void MatchingEditorBase::updateUiElements()
+{
+    ToolCall::commit<MatchingBase>(*this);
+
+    int nodeState = -1;
+    QImage image;
+    ImagePtr vantixImage;
+    QRegion region;
+    int contrast = 0;
+    int edgeColor = 0;
+    bool contrastIsAuto = false;
+    int scalingMethod = 0;
+    double isoMin = 1.0, isoMax = 1.0, verticalMin = 1.0, verticalMax = 1.0, horizontalMin = 1.0, horizontalMax = 1.0;
+    int polarity = 0;
+    double angleTarget = 0.0, angleTolerance = 0.0;
+    int maxNumMatches = 1;
+    bool unlimited = false;
+    double minScore = 0.0, timeout = 0.0;
+    bool timeoutEnabled = false;
+    MatchingSettings::TeachState state;
+    try {
+        callTool([&](MatchingBase& tool) {
+            nodeState = tool.getState();
+            vantixImage = tool.teachImage();
+            image = VantixQt::VantixImageToQImage(vantixImage);
+            region = VantixQt::VantixRegionToQRegion(tool.teachRegion());
+            contrast = tool.teachContrast();
+            edgeColor = tool.edgeColor();
+            contrastIsAuto = tool.teachContrastIsAuto();
+            scalingMethod = tool.teachScalingMethod();
+            isoMin = tool.teachScalingIsoMin();
+            isoMax = tool.teachScalingIsoMax();
+            verticalMin = tool.teachScalingVerticalMin();
+            verticalMax = tool.teachScalingVerticalMax();
+            horizontalMin = tool.teachScalingHorizontalMin();
+            horizontalMax = tool.teachScalingHorizontalMax();
+            polarity = tool.teachPolarity();
+            angleTarget = tool.teachSearchAngleTarget();
+            angleTolerance = tool.teachSearchAngleTolerance();
+            maxNumMatches = tool.maxNumMatches();
+            unlimited = tool.maxNumMatchesIsUnlimited();
+            minScore = tool.minScore();
+            timeout = tool.timeoutSeconds();
+            timeoutEnabled = tool.timeoutIsEnabled();
+            state = tool.teachState();
+        });
+    } catch (...) {
+        ui->imageOverlayEditor->clearImage();
+        return;
+    }
+
+    if (nodeState == 0)
+        ui->imageOverlayEditor->setEnableGrabLiveAction(false);
+    else if (nodeState == 1)
+        ui->imageOverlayEditor->setEnableGrabLiveAction(true);
+
+    {
+        ToolCall::ScopedFlag updating(m_updatingFromTool);
+        setTemplateImage(image, vantixImage);
+        ui->imageOverlayEditor->setSelection(region);
+        updateReferencePointAvailability();
+
+        ui->spinboxContrast->setValue(contrast);
+        ui->checkBoxContrastAuto->setChecked(contrastIsAuto);
+
+        if (scalingMethod == MatchingSettings::ScalingMethod_None || scalingMethod == MatchingSettings::ScalingMethod_Isotropic) {
+            ui->cbScalingMethod->setCurrentIndex(scalingMethod);
+            ui->spinboxMinRow->setValue(isoMin);
+            ui->spinboxMinColumn->setValue(isoMin);
+            ui->spinboxMaxRow->setValue(isoMax);
+            ui->spinboxMaxColumn->setValue(isoMax);
+        } else if (scalingMethod == MatchingSettings::ScalingMethod_Anisotropic) {
+            ui->cbScalingMethod->setCurrentIndex(2);
+            ui->spinboxMinRow->setValue(verticalMin);
+            ui->spinboxMinColumn->setValue(horizontalMin);
+            ui->spinboxMaxRow->setValue(verticalMax);
+            ui->spinboxMaxColumn->setValue(horizontalMax);
+        }
+
+        for (QToolButton* button : ui->widgetEdgeVisualization->findChildren<QToolButton*>()) {
+            if (button->property(kEdgeColorProperty).toInt() == edgeColor) {
+                button->setChecked(true);
+                break;
+            }
+        }
+
+        for (const PolarityEntry& entry : m_polarityEntries) {
+            if (entry.value == polarity) {
+                ui->cbPolarity->setCurrentText(entry.text);
+                break;
+            }
+        }
+
+        ui->spinboxSearchAngleTarget->setValue(angleTarget / kPi * 180.0);
+        ui->spinboxSearchAngleTolerance->setValue(angleTolerance / kPi * 180.0);
+    }
+
+    ui->spinboxMaxNumMatches->setValue(maxNumMatches);
+    ui->checkBoxMaxNumMatchesIsUnlimited->setChecked(unlimited);
+    ui->spinboxScore->setValue(minScore);
+    ui->spinboxTimeout->setValue(timeout);
+    ui->checkBoxNoTimeout->setChecked(!timeoutEnabled);
+
+    if (m_referencePointMarker)
+        updateReferencePointMarker();
+    bool manual = false;
+    ToolCall::withTool<MatchingBase>(*this, [&](MatchingBase& tool) { manual = tool.referencePointManualMode(); });
+    ui->imageOverlayEditor->setCheckedReferencePointManualMode(manual);
+
+    ui->labelTeachStateMessage->setText(QString::fromUtf8(state.messageRich().c_str()));
+    setTeachStateIcon(state.severity());
+    enableExecutionSettings(state.id());
+    updateTrainActionEnabled(state.id());
+    ui->pushButtonOk->setEnabled(state.id() == MatchingSettings::TeachState::Id_Taught);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Teach states and training
+
+void MatchingEditorBase::evaluateTeachStateAfterChange()
+{
+    if (m_updatingFromTool)
+        return;
+    const bool image = ui->imageOverlayEditor->hasImage();
+    const bool empty = ui->imageOverlayEditor->selectionRegion().isEmpty();
+    if (image && empty) {
+        updateTeachState(MatchingSettings::TeachState::Id_ImageWithoutMarks);
+        return;
+    }
+    if (!image && empty) {
+        updateTeachState(MatchingSettings::TeachState::Id_NoModel);
+        return;
+    }
+    if (!image)
+        return;
+    bool dirty = false;
+    bool taught = false;
+    ToolCall::withTool<MatchingBase>(*this, [&](MatchingBase& tool) {
+        dirty = tool.anyTeachInputDirty();
+        taught = tool.isTeached();
+    });
+    if (!dirty)
+        updateTeachState(MatchingSettings::TeachState::Id_None);
+    else if (!taught)
+        updateTeachState(MatchingSettings::TeachState::Id_TeachingNeeded);
+    else
+        updateTeachState(MatchingSettings::TeachState::Id_InputsDifferFromModel);
+}
+
+void MatchingEditorBase::updateTeachState(int id, const MessageFormatter& formatter)
+{
+    QString message;
+    int severity = 0;
+    switch (id) {
+    case 0: message = tr(""); severity = 0; break;
+    case 1: message = tr("No model has been taught yet."); severity = 2; break;
+    case 2: message = tr("Teaching was completed successfully."); severity = 1; break;
+    case 3:
+        message = tr("Changes have been made that require teaching. To teach the new model, click the <b>Teach</b> button.");
+        severity = 3;
+        break;
+    case 4: message = tr("You have loaded an image but haven't marked any pixels."); severity = 2; break;
+    case 5: message = tr("Teaching canceled."); severity = 2; break;
+    case 6: message = QStringLiteral("%1"); severity = 4; break;
+    case 7: message = tr("Teaching failed."); severity = 4; break;
+    case 8:
+        message = tr("The image and/or the markings are different from the model currently trained. To create a model "
+                     "with the current settings, click the <b>Teach</b> button.");
+        severity = 3;
+        break;
+    default: break;
+    }
+    if (formatter)
+        message = formatter(message);
+
+    setTeachStateIcon(severity);
+    ui->labelTeachStateMessage->setText(message);
+    enableExecutionSettings(id);
+
+    try {
+        const MatchingSettings::TeachState state(id, message.toUtf8().constData(),
+                                                 static_cast<Plugin::VantixLumetTrove::Severity>(severity));
+        callTool([&](MatchingBase& tool) { tool.setTeachState(state); });
+    } catch (...) {
+        logError("Could not set teach state in tool");
+        return;
+    }
+    updateTrainActionEnabled(id);
+    ui->pushButtonOk->setEnabled(id == MatchingSettings::TeachState::Id_Taught);
+}
+
+void MatchingEditorBase::setTeachStateIcon(int severity)
+{
+    ui->labelTeachStateIcon->setText(TeachStateDisplay::iconTag(severity));
+}
+
+void MatchingEditorBase::enableExecutionSettings(int id)
+{
+    const bool taught = id == MatchingSettings::TeachState::Id_Taught;
+    const bool count = taught && !ui->checkBoxMaxNumMatchesIsUnlimited->isChecked();
+    const bool timeout = taught && !ui->checkBoxNoTimeout->isChecked();
+    setEnabledAll({ui->labelMaxNumMatches, ui->spinboxMaxNumMatches, ui->sliderMaxNumMatches}, count);
+    setEnabledAll({ui->checkBoxMaxNumMatchesIsUnlimited, ui->labelScore, ui->spinboxScore, ui->sliderScore}, taught);
+    setEnabledAll({ui->labelTimeout, ui->spinboxTimeout, ui->sliderTimeout}, timeout);
+    ui->checkBoxNoTimeout->setEnabled(taught);
+}
+
+void MatchingEditorBase::updateTrainActionEnabled(int id)
+{
+    const bool offered = id >= 0 && id <= 8 && ((kTrainableStates >> id) & 1u) != 0;
+    ui->imageOverlayEditor->setEnableTrainActions(offered && ui->imageOverlayEditor->hasImage() &&
+                                                  !ui->imageOverlayEditor->selectionRegion().isEmpty());
+}
+
+void MatchingEditorBase::onTrainTriggered()
+{
+    if (m_training->isRunning())
+        cancelTraining();
+    else
+        doTrain();
+}
+
+void MatchingEditorBase::doTrain()
+{
+    if (!ui->imageOverlayEditor->hasImage()) {
+        QtUtils::warningMessageBoxCustom(this, getToolTitle(), tr("Please grab a live image or read an image from disk first."),
+                                         QMessageBox::Ok, QMessageBox::NoButton);
+        return;
+    }
+    if (ui->imageOverlayEditor->selectionRegion().isEmpty()) {
+        QtUtils::warningMessageBoxCustom(this, getToolTitle(), tr("Please select a region first."), QMessageBox::Ok,
+                                         QMessageBox::NoButton);
+        return;
+    }
+    m_training->start<MatchingBase>();
+}
+
+void MatchingEditorBase::cancelTraining()
+{
+    m_training->cancel();
+}
+
+void MatchingEditorBase::handleTrainingResultGui(const TrainingOutcome& outcome)
+{
+    // Left without OK: the tool has been reverted and keeps nothing of this run.
+    if (outcome.discarded)
+        return;
+    const std::shared_ptr<BackgroundExecutorResult>& result = outcome.result;
+    const int error = result->error();
+    if (error == BackgroundExecutorResult::Cancelled) {
+        qDebug() << "training was cancelled/interrupted";
+        updateTeachState(MatchingSettings::TeachState::Id_Canceled);
+    } else if (error == BackgroundExecutorResult::FailedWithMessage) {
+        const QString reason = QString::fromUtf8(result->userMessage().c_str());
+        qDebug() << reason;
+        updateTeachState(MatchingSettings::TeachState::Id_FailedWithReason,
+                         [reason](const QString& message) { return message.arg(reason); });
+    } else if (error == BackgroundExecutorResult::FailedWithoutMessage) {
+        updateTeachState(MatchingSettings::TeachState::Id_Failed);
+    } else if (!outcome.isTaken()) {
+        qDebug() << "result of training discarded, dialog was canceled in the meantime";
+    } else {
+        updateTeachState(MatchingSettings::TeachState::Id_Taught);
+    }
+    const std::shared_ptr<BackgroundExecutorResult> toolResult = outcome.toolResult();
+    ToolCall::withTool<MatchingBase>(*this, [&](MatchingBase& tool) { tool.handleTrainingResult(toolResult); });
+}
+
+bool MatchingEditorBase::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape &&
+        m_training->isRunning()) {
+        cancelTraining();
+        return true;
+    }
+    return EditorWidgetBase::eventFilter(watched, event);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Reference point
+
+void MatchingEditorBase::setupReferencePointMarker()
+{
+    ImageOverlayEditor* view = ui->imageOverlayEditor;
+    connect(view, &ImageOverlayEditor::referencePointModeTriggered, this, &MatchingEditorBase::enableReferencePointMode);
+    connect(view, &ImageOverlayEditor::referencePointManualModeTriggered, this,
+            &MatchingEditorBase::enableReferencePointManualMode);
+    if (m_referencePointMarker)
+        return;
+    connect(view, &ImageOverlayEditor::imageChanged, this, [this](const QImage& image) {
+        m_referencePointMarker->setRestrictionImageCoordinates(QRectF(0, 0, image.width(), image.height()));
+    });
+    const QPixmap pixmap = QIcon(QString::fromLatin1(kMarkerIcon)).pixmap(QSize(48, 48), QIcon::Normal, QIcon::Off);
+    if (pixmap.isNull())
+        qWarning("could not load %s", kMarkerIcon);
+    m_referencePointMarker = std::make_shared<ImageEditorOverlayImageMarker>(view->imageOverlayWidget());
+    m_referencePointMarker->setMarkerImage(pixmap.toImage());
+    m_referencePointMarker->setHotSpot(QPointF(pixmap.width() / 2.0, pixmap.height() / 2.0));
+    connect(m_referencePointMarker.get(), &ImageEditorOverlayImageMarker::stoppedDragging, this,
+            &MatchingEditorBase::referencePointMarkerToTool);
+    updateReferencePointMarker();
+}
+
+void MatchingEditorBase::updateReferencePointMarker()
+{
+    if (!m_referencePointMarker)
+        return;
+    bool manual = false;
+    double row = 0.0;
+    double column = 0.0;
+    ToolCall::withTool<MatchingBase>(*this, [&](MatchingBase& tool) {
+        manual = tool.referencePointManualMode();
+        row = tool.referencePointManualRow();
+        column = tool.referencePointManualColumn();
+    });
+    m_referencePointMarker->setImageCoordinates(QPointF(column, row));
+    m_referencePointMarker->setEnabled(manual);
+}
+
+void MatchingEditorBase::enableReferencePointMode(bool enabled)
+{
+    if (enabled)
+        addReferencePointMarker();
+    else
+        removeReferencePointMarker();
+}
+
+void MatchingEditorBase::addReferencePointMarker()
+{
+    m_overlays.append(m_referencePointMarker);
+    ui->imageOverlayEditor->setMarkers(m_overlays);
+    if (m_referencePointMarker)
+        updateReferencePointMarker();
+}
+
+void MatchingEditorBase::removeReferencePointMarker()
+{
+    const std::shared_ptr<IImageEditorOverlay> marker = m_referencePointMarker;
+    m_overlays.removeAll(marker);
+    ui->imageOverlayEditor->setMarkers(m_overlays);
+}
+
+void MatchingEditorBase::enableReferencePointManualMode(bool manual)
+{
+    ToolCall::withTool<MatchingBase>(*this, [manual](MatchingBase& tool) { tool.setReferencePointManualMode(manual); });
+    ToolCall::withTool<MatchingBase>(*this, [](MatchingBase& tool) { tool.updateReferencePointFromTeachRegion(); });
+    if (m_referencePointMarker)
+        updateReferencePointMarker();
+}
+
+void MatchingEditorBase::referencePointMarkerToTool()
+{
+    if (!m_referencePointMarker)
+        return;
+    const QPointF point = m_referencePointMarker->imageCoordinates();
+    ToolCall::withTool<MatchingBase>(*this, [point](MatchingBase& tool) {
+        tool.setReferencePointManualRow(point.y());
+        tool.setReferencePointManualColumn(point.x());
+    });
+}
+
+void MatchingEditorBase::updateReferencePointAvailability()
+{
+    if (ui->imageOverlayEditor->hasImage() && !ui->imageOverlayEditor->selectionRegion().isEmpty())
+        return;
+    removeReferencePointMarker();
+    ui->imageOverlayEditor->setCheckedReferencePointMode(false);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Settings panel
+
+void MatchingEditorBase::setupContrastWidgets()
+{
+    QtUtils::entangleSpinboxSlider(ui->sliderContrast, ui->spinboxContrast, 0, 1, 255, 1);
+    ui->labelContrast->setToolTip(ui->sliderContrast->toolTip());
+    connect(ui->spinboxContrast, QOverload<int>::of(&QSpinBox::valueChanged), this, [this] {
+        const int contrast = ui->sliderContrast->value();
+        sendToTool("changing the contrast",
+                                            [contrast](MatchingBase& tool) { tool.setTeachContrast(contrast); });
+    });
+    connect(ui->spinboxContrast, QOverload<int>::of(&QSpinBox::valueChanged), this, &MatchingEditorBase::previewEdges);
+    connect(ui->spinboxContrast, QOverload<int>::of(&QSpinBox::valueChanged), this,
+            &MatchingEditorBase::evaluateTeachStateAfterChange);
+    connect(ui->checkBoxContrastAuto, &QCheckBox::toggled, this, [this](bool checked) {
+        updateTeachWidgetsEnabled();
+        sendToTool("changing the automatic contrast",
+                                            [checked](MatchingBase& tool) { tool.setTeachContrastIsAuto(checked); });
+    });
+    connect(ui->checkBoxContrastAuto, &QCheckBox::toggled, this, &MatchingEditorBase::previewEdges);
+    connect(ui->checkBoxContrastAuto, &QCheckBox::toggled, this, &MatchingEditorBase::evaluateTeachStateAfterChange);
+    emit ui->checkBoxContrastAuto->toggled(ui->checkBoxContrastAuto->isChecked());
+}
+
+void MatchingEditorBase::setupEdgeColorButtons()
+{
+    const struct
+    {
+        QToolButton* button;
+        int value;
+        const char* icon;
+    } buttons[] = {{ui->tbGreen, MatchingSettings::EdgeColor_Green, "square_green_20x20"},
+                   {ui->tbBlue, MatchingSettings::EdgeColor_Cyan, "square_cyan_20x20"},
+                   {ui->tbPink, MatchingSettings::EdgeColor_Pink, "square_pink_20x20"},
+                   {ui->tbYellow, MatchingSettings::EdgeColor_Yellow, "square_yellow_20x20"}};
+    for (const auto& entry : buttons) {
+        QToolButton* button = entry.button;
+        button->setProperty(kEdgeColorProperty, entry.value);
+        button->setStyleSheet(QStringLiteral("QToolButton { background: url(:/matching/resource/icons/%1.svg); padding: 0; "
+                                             "margin: 0; border: none; }\n"
+                                             "QToolButton:checked { background: url(:/matching/resource/icons/%1_selected.svg); }\n"
+                                             "QToolButton:disabled { background: "
+                                             "url(:/matching/resource/icons/square_gray_cccccc_20x20.svg); }")
+                                  .arg(QLatin1String(entry.icon)));
+        connect(button, &QToolButton::toggled, this, [this, button](bool checked) {
+            if (!checked)
+                return;
+            const auto colour = static_cast<MatchingSettings::EdgeColor>(button->property(kEdgeColorProperty).toInt());
+            sendToTool("changing the edge colour",
+                                                [colour](MatchingBase& tool) { tool.setEdgeColor(colour); });
+            if (m_policy.edgePreviewMode != 1)
+                ui->imageOverlayEditor->setOverlayImage(getPreviewEdges());
+        });
+    }
+    ui->tbGreen->toggle();
+}
+
+void MatchingEditorBase::fillScalingMethodComboBox()
+{
+    ui->cbScalingMethod->clear();
+    ui->cbScalingMethod->addItem(tr("No scaling"), int(MatchingSettings::ScalingMethod_None));
+    ui->cbScalingMethod->addItem(tr("Isotropic scaling"), int(MatchingSettings::ScalingMethod_Isotropic));
+    ui->cbScalingMethod->addItem(tr("Anisotropic scaling"), int(MatchingSettings::ScalingMethod_Anisotropic));
+}
+
+void MatchingEditorBase::setupScalingWidgets()
+{
+    const struct
+    {
+        QLabel* label;
+        QDoubleSpinBox* spinBox;
+        QSlider* slider;
+    } rows[] = {{ui->labelMinRow, ui->spinboxMinRow, ui->sliderMinRow},
+                {ui->labelMinColumn, ui->spinboxMinColumn, ui->sliderMinColumn},
+                {ui->labelMaxRow, ui->spinboxMaxRow, ui->sliderMaxRow},
+                {ui->labelMaxColumn, ui->spinboxMaxColumn, ui->sliderMaxColumn}};
+    for (const auto& row : rows) {
+        QtUtils::entangleSpinboxSlider(row.slider, row.spinBox, 0.1, 0.1, 5.0, 10);
+        row.label->setToolTip(row.spinBox->toolTip());
+        connect(row.spinBox, QOverload<double>::of(&QDoubleSpinBox::valueChanged), this,
+                &MatchingEditorBase::updateScalingsToTool);
+    }
+    ToolCall::setupComboBoxPopup(ui->cbScalingMethod);
+
+    auto isotropic = [this] { return ui->cbScalingMethod->currentData().toInt() == MatchingSettings::ScalingMethod_Isotropic; };
+    auto minSync = [this, isotropic](double v) {
+        if (!isotropic())
+            return;
+        ui->spinboxMinRow->setValue(v);
+        ui->spinboxMinColumn->setValue(v);
+    };
+    auto maxSync = [this, isotropic](double v) {
+        if (!isotropic())
+            return;
+        ui->spinboxMaxRow->setValue(v);
+        ui->spinboxMaxColumn->setValue(v);
+    };
+    connect(ui->spinboxMinRow, QOverload<double>::of(&QDoubleSpinBox::valueChanged), this, minSync);
+    connect(ui->spinboxMinColumn, QOverload<double>::of(&QDoubleSpinBox::valueChanged), this, minSync);
+    connect(ui->spinboxMaxRow, QOverload<double>::of(&QDoubleSpinBox::valueChanged), this, maxSync);
+    connect(ui->spinboxMaxColumn, QOverload<double>::of(&QDoubleSpinBox::valueChanged), this, maxSync);
+
+    coupleMinMax(ui->spinboxMinRow, ui->spinboxMaxRow);
+    coupleMinMax(ui->spinboxMinColumn, ui->spinboxMaxColumn);
+
+    ui->labelIconLockMax->setToolTip(ui->labelIconLockMin->toolTip());
+
+    connect(ui->cbScalingMethod, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &MatchingEditorBase::updateScalingsToTool);
+    connect(ui->cbScalingMethod, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &MatchingEditorBase::updateScalingSliders);
+    emit ui->cbScalingMethod->currentIndexChanged(ui->cbScalingMethod->currentIndex());
+}
+
+void MatchingEditorBase::updateScalingsToTool()
+{
+    const int mode = ui->cbScalingMethod->currentData().toInt();
+    const double minRow = ui->spinboxMinRow->value();
+    const double maxRow = ui->spinboxMaxRow->value();
+    const double minColumn = ui->spinboxMinColumn->value();
+    const double maxColumn = ui->spinboxMaxColumn->value();
+    sendToTool("changing the scaling", [&](MatchingBase& tool) {
+        tool.setTeachScalingMethod(static_cast<MatchingSettings::ScalingMethod>(mode));
+        if (mode == MatchingSettings::ScalingMethod_Isotropic) {
+            tool.setTeachScalingIsoMin(minRow);
+            tool.setTeachScalingIsoMax(maxRow);
+        } else if (mode == MatchingSettings::ScalingMethod_Anisotropic) {
+            tool.setTeachScalingVerticalMin(minRow);
+            tool.setTeachScalingVerticalMax(maxRow);
+            tool.setTeachScalingHorizontalMin(minColumn);
+            tool.setTeachScalingHorizontalMax(maxColumn);
+        }
+    });
+    evaluateTeachStateAfterChange();
+}
+
+void MatchingEditorBase::updateScalingSliders()
+{
+    const int mode = ui->cbScalingMethod->currentData().toInt();
+    if (mode == MatchingSettings::ScalingMethod_Isotropic) {
+        ui->spinboxMinColumn->setValue(ui->spinboxMinRow->value());
+        ui->spinboxMaxColumn->setValue(ui->spinboxMaxRow->value());
+    }
+    const bool bounded = mode == MatchingSettings::ScalingMethod_Isotropic || mode == MatchingSettings::ScalingMethod_Anisotropic;
+    setEnabledAll({ui->sliderMinRow, ui->sliderMinColumn, ui->sliderMaxRow, ui->sliderMaxColumn, ui->spinboxMinRow,
+                   ui->spinboxMinColumn, ui->spinboxMaxRow, ui->spinboxMaxColumn, ui->labelMinRow, ui->labelMinColumn,
+                   ui->labelMaxRow, ui->labelMaxColumn},
+                  bounded);
+    const bool locked = mode == MatchingSettings::ScalingMethod_Isotropic;
+    ui->labelIconLockMin->setVisible(locked);
+    ui->labelIconLockMax->setVisible(locked);
+}
+
+void MatchingEditorBase::fillPolarityComboBox()
+{
+    ui->cbPolarity->clear();
+    for (const PolarityEntry& entry : m_polarityEntries)
+        ui->cbPolarity->addItem(entry.text, entry.value);
+}
+
+void MatchingEditorBase::setupPolarityComboBox()
+{
+    ToolCall::setupComboBoxPopup(ui->cbPolarity);
+    ui->labelPolarity->setToolTip(ui->cbPolarity->toolTip());
+    connect(ui->cbPolarity, QOverload<int>::of(&QComboBox::currentIndexChanged), this, [this] {
+        const auto polarity = static_cast<MatchingSettings::Polarity>(ui->cbPolarity->currentData().toInt());
+        sendToTool("changing the polarity",
+                                            [polarity](MatchingBase& tool) { tool.setTeachPolarity(polarity); });
+        evaluateTeachStateAfterChange();
+    });
+    emit ui->cbPolarity->currentIndexChanged(ui->cbPolarity->currentIndex());
+}
+
+void MatchingEditorBase::setupSearchAngleWidgets()
+{
+    QDoubleSpinBox* target = ui->spinboxSearchAngleTarget;
+    QSlider* targetSlider = ui->sliderSearchAngleTarget;
+    connect(target, &QDoubleSpinBox::editingFinished, target, [target, targetSlider] {
+        const double v = target->value();
+        if (v < -180.0) {
+            target->setValue(v + 360.0);
+            targetSlider->setValue(int(std::trunc((v + 360.0) * 10)));
+        } else if (v > 180.0) {
+            target->setValue(v - 360.0);
+            targetSlider->setValue(int(std::trunc((v - 360.0) * 10)));
+        }
+    });
+    QtUtils::entangleSpinboxSlider(targetSlider, target, -360.0, 1.0, 360.0, 10);
+    targetSlider->setMinimum(-1800);
+    targetSlider->setMaximum(1800);
+    target->setDecimals(1);
+    ui->labelSearchAngleTarget->setToolTip(targetSlider->toolTip());
+    connect(target, QOverload<double>::of(&QDoubleSpinBox::valueChanged), target, [this](double v) {
+        sendToTool("changing the search angle",
+                                            [v](MatchingBase& tool) { tool.setTeachSearchAngleTarget(v / 180.0 * kPi); });
+    });
+    connect(target, QOverload<double>::of(&QDoubleSpinBox::valueChanged), this,
+            &MatchingEditorBase::evaluateTeachStateAfterChange);
+
+    QDoubleSpinBox* tolerance = ui->spinboxSearchAngleTolerance;
+    QtUtils::entangleSpinboxSlider(ui->sliderSearchAngleTolerance, tolerance, 0.0, 1.0, 180.0, 10);
+    tolerance->setDecimals(1);
+    ui->labelSearchAngleTolerance->setToolTip(ui->sliderSearchAngleTolerance->toolTip());
+    connect(tolerance, QOverload<double>::of(&QDoubleSpinBox::valueChanged), tolerance, [this](double v) {
+        sendToTool("changing the search angle",
+                                            [v](MatchingBase& tool) { tool.setTeachSearchAngleTolerance(v / 180.0 * kPi); });
+    });
+    connect(tolerance, QOverload<double>::of(&QDoubleSpinBox::valueChanged), this,
+            &MatchingEditorBase::evaluateTeachStateAfterChange);
+}
+
+void MatchingEditorBase::setupMaxNumMatchesWidgets()
+{
+    QtUtils::entangleSpinboxSlider(ui->sliderMaxNumMatches, ui->spinboxMaxNumMatches, MatchingSettings::sm_minMaxNumMatches,
+                                   1, MatchingSettings::sm_maxMaxNumMatches, 1);
+    ui->labelMaxNumMatches->setToolTip(ui->spinboxMaxNumMatches->toolTip());
+    connect(ui->spinboxMaxNumMatches, QOverload<int>::of(&QSpinBox::valueChanged), this, [this](int count) {
+        sendToTool("changing the number of matches",
+                                            [count](MatchingBase& tool) { tool.setMaxNumMatches(count); });
+    });
+    connect(ui->checkBoxMaxNumMatchesIsUnlimited, &QCheckBox::toggled, this, [this](bool checked) {
+        ui->sliderMaxNumMatches->setEnabled(!checked);
+        ui->spinboxMaxNumMatches->setEnabled(!checked);
+        sendToTool("changing the number of matches",
+                                            [checked](MatchingBase& tool) { tool.setMaxNumMatchesIsUnlimited(checked); });
+    });
+    emit ui->checkBoxMaxNumMatchesIsUnlimited->toggled(ui->checkBoxMaxNumMatchesIsUnlimited->isChecked());
+}
+
+void MatchingEditorBase::setupScoreWidgets()
+{
+    QtUtils::entangleSpinboxSlider(ui->sliderScore, ui->spinboxScore, MatchingSettings::sm_minMinScore, 0.1,
+                                   MatchingSettings::sm_maxMinScore, 20);
+    ui->sliderScore->setPageStep(2);
+    ui->labelScore->setToolTip(ui->spinboxScore->toolTip());
+    connect(ui->spinboxScore, QOverload<double>::of(&QDoubleSpinBox::valueChanged), this, [this](double score) {
+        sendToTool("changing the score",
+                                            [score](MatchingBase& tool) { tool.setMinScore(score); });
+    });
+}
+
+void MatchingEditorBase::setupTimeoutWidgets()
+{
+    QtUtils::entangleSpinboxSlider(ui->sliderTimeout, ui->spinboxTimeout, MatchingSettings::sm_minTimeoutSeconds, 0.02,
+                                   MatchingSettings::sm_maxTimeoutSeconds, 100);
+    ui->labelTimeout->setToolTip(ui->spinboxTimeout->toolTip());
+    connect(ui->spinboxTimeout, QOverload<double>::of(&QDoubleSpinBox::valueChanged), this, [this](double seconds) {
+        sendToTool("changing the timeout",
+                                            [seconds](MatchingBase& tool) { tool.setTimeoutSeconds(seconds); });
+    });
+    connect(ui->checkBoxNoTimeout, &QCheckBox::toggled, this, [this](bool checked) {
+        ui->sliderTimeout->setEnabled(!checked);
+        ui->spinboxTimeout->setEnabled(!checked);
+        sendToTool("changing the timeout",
+                                            [checked](MatchingBase& tool) { tool.setTimeoutIsEnabled(!checked); });
+    });
+    emit ui->checkBoxNoTimeout->toggled(ui->checkBoxNoTimeout->isChecked());
+}
+
+void MatchingEditorBase::updateTeachWidgetsEnabled()
+{
+    const bool hasImage = ui->imageOverlayEditor->hasImage();
+    const bool manualContrast = hasImage && !ui->checkBoxContrastAuto->isChecked();
+    ui->spinboxContrast->setEnabled(manualContrast);
+    ui->sliderContrast->setEnabled(manualContrast);
+    setEnabledAll({ui->labelContrast, ui->checkBoxContrastAuto, ui->widgetEdgeVisualization, ui->cbScalingMethod,
+                   ui->cbPolarity, ui->labelSearchAngleTarget, ui->spinboxSearchAngleTarget, ui->sliderSearchAngleTarget,
+                   ui->labelSearchAngleTolerance, ui->spinboxSearchAngleTolerance, ui->sliderSearchAngleTolerance},
+                  hasImage);
+    updateScalingSliders();
+}
+
+void MatchingEditorBase::hideSettingsGroup(const char* propertyName)
+{
+    QtUtils::hideWidgetsByPropertyName(ui->widgetSplit1, propertyName);
+    QtUtils::hideWidgetsByPropertyName(ui->widgetSplit2, propertyName);
+    // A group the tool does not offer belongs to no expand button, which would show it again.
+    for (QWidget* w : findChildren<QWidget*>())
+        if (w->property(propertyName).isValid())
+            w->setProperty("groupName", QVariant());
+}
+
+void MatchingEditorBase::hideContrastSettings()
+{
+    hideSettingsGroup("isContrastSetting");
+}
+
+void MatchingEditorBase::hideScalingSettings()
+{
+    hideSettingsGroup("isScalingSetting");
+}
+
+void MatchingEditorBase::hidePolaritySettings()
+{
+    hideSettingsGroup("isPolaritySetting");
+}
+
+// ---------------------------------------------------------------------------------------------
+// One or two columns
+
+void MatchingEditorBase::resizeEvent(QResizeEvent* event)
+{
+    const int w = event->size().width();
+    const int h = event->size().height();
+    const bool twoColumns = m_policy.showScalingSettings && m_policy.showPolaritySettings &&
+                            m_policy.showSearchAngleSettings && w > std::max(h, 800);
+    applyColumnMode(twoColumns, w);
+}
+
+void MatchingEditorBase::applyColumnMode(bool twoColumns, int width)
+{
+    if (m_columnMode == int(twoColumns))
+        return;
+    m_columnMode = int(twoColumns);
+
+    // Moving the panel takes the focus from its widgets; a spin box being edited gets it back with
+    // its text, without the editing having finished on the way.
+    QWidget* focus = QApplication::focusWidget();
+    if (focus && !ui->widgetSplit2->isAncestorOf(focus))
+        focus = nullptr;
+    QAbstractSpinBox* spinBox = nullptr;
+    QLineEdit* edit = nullptr;
+    QString text;
+    int cursor = 0;
+    if (focus) {
+        spinBox = qobject_cast<QAbstractSpinBox*>(focus);
+        if (!spinBox)
+            spinBox = qobject_cast<QAbstractSpinBox*>(focus->parentWidget());
+        if (spinBox)
+            edit = spinBox->findChild<QLineEdit*>();
+        if (edit) {
+            text = edit->text();
+            cursor = edit->cursorPosition();
+        }
+    }
+    {
+        const QSignalBlocker blocker(spinBox);
+        if (twoColumns) {
+            // Above the pane's trailing spacer, so the settings stay at the top.
+            ui->verticalLayoutScrollAreaWidgetContents2->insertWidget(0, ui->widgetSplit2);
+            ui->scrollArea2->show();
+            ui->splitter->setSizes({width / 2, width / 2});
+        } else {
+            ui->verticalLayoutScrollAreaWidgetContents1->addWidget(ui->widgetSplit2);
+            ui->scrollArea2->hide();
+        }
+        ui->widgetSplit2->show();
+    }
+    if (focus) {
+        QWidget* target = spinBox ? static_cast<QWidget*>(spinBox) : focus;
+        target->setFocus(Qt::OtherFocusReason);
+        if (edit) {
+            if (edit->text() != text)
+                edit->setText(text);
+            edit->setCursorPosition(cursor);
+        }
+    }
+}
+
+} // namespace VantixLumetTroveCompanion
+} // namespace Plugin

@@ -1,0 +1,122 @@
+// The basic data-code editors (Data Matrix and QR): the code type's name in the texts, the three
+// number-of-codes entries, and a tool value that no entry shows.
+
+#include "codereadercases.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QtTest>
+
+using namespace EditorTest;
+
+namespace {
+const char* moduleOf(const QString& code)
+{
+    return code == "QR" ? "QRCodeReaderBasicEditor" : "DataMatrixCodeReaderBasicEditor";
+}
+
+template <class Tool>
+void checkValueWithoutEntry(const char* module, int numCodes)
+{
+    // The editor shows an entry first; the refresh then finds a value that no entry has.
+    CodeReaderFixture<Tool> f(module, [](DataCodeSettings& s) { s.numCodes = 2; });
+    f.tool->preset([&](DataCodeSettings& s) { s.numCodes = numCodes; });
+    f.editor->hide();
+    f.editor->show();
+    QCOMPARE(f.template w<QComboBox>("cbNumCodes")->currentIndex(), -1);
+    QCOMPARE(f.pushCount(), 0);
+    // Another field's push carries the tool's own value, not the 0 of a box without an item.
+    f.template w<QCheckBox>("cbNoTimeout")->click();
+    QCOMPARE(f.pushCount(), 1);
+    QCOMPARE(f.lastPush().numCodes, numCodes);
+    QVERIFY(!f.lastPush().timeoutEnabled);
+
+    f.template w<QComboBox>("cbNumCodes")->setCurrentIndex(2);
+    QCOMPARE(f.pushCount(), 2);
+    QCOMPARE(f.lastPush().numCodes, 3);
+    QVERIFY(!f.lastPush().timeoutEnabled);
+}
+} // namespace
+
+class tst_DataCodeEditorBasic : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { pluginHandle(); }
+    void codes_data();
+    void texts_data() { codes_data(); }
+    void texts();
+    void entries_data() { codes_data(); }
+    void entries();
+    void valueWithoutEntryIsKept_data();
+    void valueWithoutEntryIsKept();
+};
+
+void tst_DataCodeEditorBasic::codes_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::newRow("Data Matrix") << "Data Matrix";
+    QTest::newRow("QR") << "QR";
+}
+
+void tst_DataCodeEditorBasic::texts()
+{
+    QFETCH(QString, code);
+    EditorPtr editor = createEditor(moduleOf(code));
+    QCOMPARE(child<QLabel>(editor.get(), "labelNumCodesHead")->text(), QString("Number of %1 Codes").arg(code));
+    QCOMPARE(child<QLabel>(editor.get(), "labelNumCodesText")->text(),
+             QString("Specify the maximum number of %1 codes to detect in an image.").arg(code));
+    QCOMPARE(child<QLabel>(editor.get(), "labelTimeoutText")->text(),
+             QString("Specify a timeout for %1 code detection.").arg(code));
+    QCOMPARE(child<QLabel>(editor.get(), "labelTimeoutHead")->text(), QString("Timeout"));
+}
+
+void tst_DataCodeEditorBasic::entries()
+{
+    QFETCH(QString, code);
+    EditorPtr editor = createEditor(moduleOf(code));
+    auto* combo = child<QComboBox>(editor.get(), "cbNumCodes");
+    QCOMPARE(combo->count(), 3);
+    for (int i = 0; i < 3; ++i)
+    {
+        QCOMPARE(combo->itemText(i), QString::number(i + 1));
+        QCOMPARE(combo->itemData(i).toInt(), i + 1);
+    }
+    // The Basic edition's maximum is the last entry.
+    QCOMPARE(DataMatrixCodeBasic::csm_datacodePolicy.maxNumCodes, 3);
+    QCOMPARE(QrCodeBasic::csm_datacodePolicy.maxNumCodes, 3);
+    QCOMPARE(combo->currentData().toInt(), DataMatrixCodeBasic::csm_datacodePolicy.defaultNumCodes);
+
+    CodeReaderFixture<QrCodeBasic> f("QRCodeReaderBasicEditor", [](DataCodeSettings& s) {
+        s.recognitionMode = 1;
+        s.polarity = 0;
+        s.timeoutSecs = 0.9;
+    });
+    f.w<QComboBox>("cbNumCodes")->setCurrentIndex(1);
+    QCOMPARE(f.pushCount(), 1);
+    DataCodeSettings expected = f.tool->committedSettings();
+    expected.numCodes = 2;
+    QCOMPARE(recordText(f.lastPush()), recordText(expected));
+}
+
+void tst_DataCodeEditorBasic::valueWithoutEntryIsKept_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<int>("numCodes");
+    QTest::newRow("Data Matrix 4") << "Data Matrix" << 4;
+    QTest::newRow("QR 0") << "QR" << 0;
+}
+
+void tst_DataCodeEditorBasic::valueWithoutEntryIsKept()
+{
+    QFETCH(QString, code);
+    QFETCH(int, numCodes);
+    if (code == "QR")
+        checkValueWithoutEntry<QrCodeBasic>(moduleOf(code), numCodes);
+    else
+        checkValueWithoutEntry<DataMatrixCodeBasic>(moduleOf(code), numCodes);
+}
+
+QTEST_MAIN(tst_DataCodeEditorBasic)
+#include "tst_datacodeeditorbasic.moc"

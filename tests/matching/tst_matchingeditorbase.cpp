@@ -1,0 +1,700 @@
+// The matching editors through the plug-in, the framework's dialog, the real training executor and
+// the stand-in tools: teaching, the policies, the settings panel's couplings, the refresh, the
+// column layout and the reference point.
+
+#include "isolatedsettings.h"
+#include "matchingtestsupport.h"
+
+#include <QApplication>
+#include <QBoxLayout>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QResizeEvent>
+#include <QScrollArea>
+#include <QSignalSpy>
+#include <QSlider>
+#include <QSpinBox>
+#include <QSplitter>
+#include <QToolButton>
+
+#include <cmath>
+
+using namespace MatchingTest;
+
+namespace {
+
+constexpr double kPi = 3.141592653589793;
+const QRect kSquare(20, 20, 40, 40);
+const QRegion kRegion(10, 10, 60, 60);
+
+// An attached, shown Pro editor with an image and a painted region (teach state 3).
+struct Painted : ProEditor
+{
+    Painted()
+        : ProEditor(kPro)
+    {
+        attach();
+        show();
+        grab(squareImage(100, 80, kSquare));
+        paint(kRegion);
+    }
+};
+
+int overlayEdgePixels(const QImage& overlay)
+{
+    int n = 0;
+    for (int y = 0; y < overlay.height(); ++y)
+        for (int x = 0; x < overlay.width(); ++x)
+            n += (overlay.pixel(x, y) & 0xffffff) != 0;
+    return n;
+}
+
+bool twoColumns(QWidget* editor)
+{
+    return !child<QScrollArea>(editor, "scrollArea2")->isHidden() &&
+           child<QWidget>(editor, "widgetSplit2")->parentWidget() == child<QWidget>(editor, "scrollAreaWidgetContents2");
+}
+
+void resize(QWidget* editor, int w, int h)
+{
+    QResizeEvent event(QSize(w, h), editor->size());
+    QCoreApplication::sendEvent(editor, &event);
+}
+
+// Types text into a spin box that has the focus, as the keyboard does, without finishing the edit.
+void type(QAbstractSpinBox* box, const QString& text)
+{
+    box->setFocus();
+    QVERIFY(QTest::qWaitForWindowActive(box->window()));
+    QTRY_VERIFY(box->hasFocus());
+    box->selectAll();
+    QTest::keyClicks(box, text);
+}
+
+} // namespace
+
+class tst_MatchingEditorBase : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+
+    // Teaching.
+    void paintPreviewTeachOk();
+    void hideWhileTrainingHandsTheToolNothing();
+    void escapeCancelsATrainingAndKeepsTheDialog();
+    void escapeWhenIdleClosesAndReverts();
+    void minimisingNeitherCancelsNorReverts();
+    void failedTrainingShowsTheReason();
+    void teachWithoutInputsWarns();
+    void executionSettingsOnlyWhenTaught_data();
+    void executionSettingsOnlyWhenTaught();
+
+    // Policies.
+    void policies_data();
+    void policies();
+    void expandButtonKeepsHiddenGroupsHidden();
+    void newImageOfTheSameSizeRefreshesThePreview();
+
+    // Settings panel.
+    void scalingBoundsPushedAtEditingFinished();
+    void isotropicSync();
+    void angleWrap_data();
+    void angleWrap();
+    void unlimitedMatchesAndNoTimeout();
+    void sliderPositionsRound();
+    void contrastRangeByBitDepth();
+    void automaticContrast();
+
+    // Refresh.
+    void refreshWritesBack();
+    void refreshShowsTheStoredState();
+
+    // Layout.
+    void columns_data();
+    void columns();
+    void columnSwitchKeepsTheEditAndTheSplit();
+
+    // Reference point.
+    void referencePointMarker();
+
+private:
+    IsolatedSettings m_settings;
+};
+
+void tst_MatchingEditorBase::initTestCase()
+{
+    qRegisterMetaType<QRegion>();
+}
+
+// ---------------------------------------------------------------------------------------------
+
+void tst_MatchingEditorBase::paintPreviewTeachOk()
+{
+    ProEditor f(kPro);
+    f.attach();
+    f.show();
+    f.grab(squareImage(100, 80, kSquare));
+    QCOMPARE(f.state().id(), int(MatchingSettings::TeachState::Id_ImageWithoutMarks));
+    QVERIFY(!f.trainActionEnabled());
+
+    f.paint(kRegion);
+    QCOMPARE(f.state().id(), int(MatchingSettings::TeachState::Id_TeachingNeeded));
+    QVERIFY(f.trainActionEnabled());
+    // The painted region went to the tool and its edges are drawn over the image.
+    QCOMPARE(f.tool->read([](MatchingBase& t) { return t.teachRegion()->getEntries().size(); }), size_t(60));
+    QVERIFY(overlayEdgePixels(f.overlay()) > 100);
+
+    f.invoke("doTrain");
+    QVERIFY(!f.editor->isEnabled());
+    QTRY_COMPARE(f.state().id(), int(MatchingSettings::TeachState::Id_Taught));
+    QTRY_VERIFY(f.editor->isEnabled());
+    QCOMPARE(f.message(), QString("Teaching was successful."));
+    QVERIFY(!f.trainActionEnabled());
+    auto* ok = f.w<QPushButton>("pushButtonOk");
+    QVERIFY(ok->isEnabled());
+
+    QSignalSpy closed(f.editor.get(), &EditorWidgetBase::closeDialog);
+    ok->click();
+    QCOMPARE(closed.count(), 1);
+    QCOMPARE(closed.at(0).at(0).toInt(), 1);
+    QVERIFY(!f.dialog->isVisible());
+    // OK committed the model; the revert of the hide keeps it.
+    QVERIFY(f.tool->read([](MatchingBase& t) { return t.isTeached() && !t.anyTeachInputDirty(); }));
+}
+
+void tst_MatchingEditorBase::hideWhileTrainingHandsTheToolNothing()
+{
+    Painted f;
+    f.tool->trainingControl().setGated(true);
+    f.invoke("doTrain");
+    QTRY_COMPARE(f.tool->trainingControl().waitingCount(), 1);
+    f.tool->clearCallLog();
+
+    // The editor is disabled while it trains: the window's close is the way out.
+    QVERIFY(!f.w<QPushButton>("pushButtonCancel")->isEnabled() || !f.editor->isEnabled());
+    f.dialog->close();
+    QVERIFY(!f.dialog->isVisible());
+    QVERIFY(f.tool->interruptedBeforeRevert);
+    QTRY_COMPARE(f.tool->trainingControl().finishedCount(), 1);
+    QTest::qWait(50);
+
+    const std::vector<std::string> calls = f.tool->calledNames();
+    const auto revert = std::find(calls.begin(), calls.end(), "revertTransientSetting");
+    QVERIFY(revert != calls.end());
+    for (auto it = revert; it != calls.end(); ++it)
+        QVERIFY2(*it != "setTeachState" && *it != "handleTrainingResult" && *it != "setTeachRegion", it->c_str());
+    // The next OK finds nothing to commit.
+    QVERIFY(f.tool->read([](MatchingBase& t) {
+        t.apply();
+        return !t.isTeached();
+    }));
+}
+
+void tst_MatchingEditorBase::escapeCancelsATrainingAndKeepsTheDialog()
+{
+    Painted f;
+    f.tool->trainingControl().setGated(true);
+    f.invoke("doTrain");
+    QTRY_COMPARE(f.tool->trainingControl().waitingCount(), 1);
+
+    QTest::keyClick(f.dialog, Qt::Key_Escape);
+    QTRY_COMPARE(f.state().id(), int(MatchingSettings::TeachState::Id_Canceled));
+    QVERIFY(f.dialog->isVisible());
+    QCOMPARE(f.message(), QString("Teaching canceled."));
+    QVERIFY(f.trainActionEnabled());
+    QCOMPARE(f.tool->trainingControl().handledErrors(), std::vector<int>{BackgroundExecutorResult::Cancelled});
+}
+
+void tst_MatchingEditorBase::escapeWhenIdleClosesAndReverts()
+{
+    Painted f;
+    const int reverts = f.tool->revertCount();
+    QTest::keyClick(f.dialog, Qt::Key_Escape);
+    QVERIFY(!f.dialog->isVisible());
+    QCOMPARE(f.tool->revertCount(), reverts + 1);
+    QVERIFY(f.tool->read([](MatchingBase& t) { return !t.teachImage(); }));
+}
+
+void tst_MatchingEditorBase::minimisingNeitherCancelsNorReverts()
+{
+    Painted f;
+    f.tool->trainingControl().setGated(true);
+    f.invoke("doTrain");
+    QTRY_COMPARE(f.tool->trainingControl().waitingCount(), 1);
+    const int reverts = f.tool->revertCount();
+    const int applies = f.tool->applyCount();
+
+    f.dialog->setWindowState(Qt::WindowMinimized);
+    QCoreApplication::processEvents();
+    f.dialog->setWindowState(Qt::WindowNoState);
+    f.dialog->show();
+    QCoreApplication::processEvents();
+
+    QCOMPARE(f.tool->revertCount(), reverts);
+    QCOMPARE(f.tool->applyCount(), applies);
+    TrainingControl::GateOutcome outcome;
+    QVERIFY(!f.tool->trainingControl().gateOutcome(1, &outcome));
+    f.tool->trainingControl().release(1);
+    QTRY_COMPARE(f.state().id(), int(MatchingSettings::TeachState::Id_Taught));
+}
+
+void tst_MatchingEditorBase::failedTrainingShowsTheReason()
+{
+    Painted f;
+    f.tool->trainingControl().setNextResult(BackgroundExecutorResult::FailedWithMessage, "Too dark.");
+    f.invoke("doTrain");
+    QTRY_COMPARE(f.state().id(), int(MatchingSettings::TeachState::Id_FailedWithReason));
+    QCOMPARE(f.message(), QString("Too dark."));
+    QCOMPARE(QString::fromUtf8(f.state().messageRich().c_str()), QString("Too dark."));
+    QVERIFY(f.w<QLabel>("labelTeachStateIcon")->text().contains("error_24.svg"));
+    QVERIFY(!f.w<QPushButton>("pushButtonOk")->isEnabled());
+    QTRY_VERIFY(f.editor->isEnabled());
+    QVERIFY(f.trainActionEnabled());
+}
+
+void tst_MatchingEditorBase::teachWithoutInputsWarns()
+{
+    ScriptedDialogs dialogs;
+    ProEditor f(kPro);
+    f.attach();
+    f.paint(kRegion);
+    f.invoke("doTrain");
+    f.grab(squareImage(100, 80, kSquare));
+    f.invoke("doTrain");
+    QCOMPARE(dialogs.texts(), QStringList({"Grab a live image, or open an image file from disk.", "Select a region first."}));
+    QCOMPARE(dialogs.messageBoxes.at(0).title, QString("Geometric Pattern Matching Pro"));
+    QCOMPARE(f.tool->trainingControl().trainDataCount(), 0);
+}
+
+void tst_MatchingEditorBase::executionSettingsOnlyWhenTaught_data()
+{
+    QTest::addColumn<bool>("unlimited");
+    QTest::addColumn<bool>("noTimeout");
+    QTest::newRow("limits") << false << false;
+    QTest::newRow("unlimited, no time-out") << true << true;
+}
+
+void tst_MatchingEditorBase::executionSettingsOnlyWhenTaught()
+{
+    QFETCH(bool, unlimited);
+    QFETCH(bool, noTimeout);
+    Painted f;
+    f.w<QCheckBox>("checkBoxMaxNumMatchesIsUnlimited")->setChecked(unlimited);
+    f.w<QCheckBox>("checkBoxNoTimeout")->setChecked(noTimeout);
+    f.paint(kRegion.translated(1, 0));
+    auto* count = f.w<QSpinBox>("spinboxMaxNumMatches");
+    auto* score = f.w<QDoubleSpinBox>("spinboxScore");
+    auto* timeout = f.w<QDoubleSpinBox>("spinboxTimeout");
+    QVERIFY(!count->isEnabled() && !score->isEnabled() && !timeout->isEnabled());
+
+    f.invoke("doTrain");
+    QTRY_COMPARE(f.state().id(), int(MatchingSettings::TeachState::Id_Taught));
+    QVERIFY(score->isEnabled());
+    QVERIFY(f.w<QCheckBox>("checkBoxNoTimeout")->isEnabled());
+    QCOMPARE(count->isEnabled(), !unlimited);
+    QCOMPARE(f.w<QSlider>("sliderMaxNumMatches")->isEnabled(), !unlimited);
+    QCOMPARE(timeout->isEnabled(), !noTimeout);
+    // A change of the region asks for teaching again and takes them away.
+    f.paint(kRegion);
+    QCOMPARE(f.state().id(), int(MatchingSettings::TeachState::Id_InputsDifferFromModel));
+    QVERIFY(!score->isEnabled());
+}
+
+// ---------------------------------------------------------------------------------------------
+
+void tst_MatchingEditorBase::policies_data()
+{
+    QTest::addColumn<QString>("module");
+    QTest::addColumn<bool>("contrast");
+    QTest::addColumn<bool>("scaling");
+    QTest::addColumn<bool>("polarity");
+    QTest::addColumn<bool>("preview");
+    QTest::addColumn<bool>("expander");
+
+    QTest::newRow("pro") << "GeometricPatternMatchingProEditor" << true << true << true << true << true;
+    QTest::newRow("basic") << "GeometricPatternMatchingBasicEditor" << true << false << false << true << false;
+    QTest::newRow("template") << "TemplateMatchingBasicEditor" << false << false << false << false << false;
+}
+
+void tst_MatchingEditorBase::policies()
+{
+    QFETCH(QString, module);
+    QFETCH(bool, contrast);
+    QFETCH(bool, scaling);
+    QFETCH(bool, polarity);
+    QFETCH(bool, preview);
+    QFETCH(bool, expander);
+
+    // The tool type does not matter for the form; the Pro stand-in serves all three.
+    ProEditor f(module.toLatin1().constData());
+    QWidget* e = f.editor.get();
+    // Hidden groups are neither set up nor shown.
+    QCOMPARE(child<QComboBox>(e, "cbScalingMethod")->count(), scaling ? 3 : 0);
+    QCOMPARE(child<QComboBox>(e, "cbPolarity")->count(), polarity ? 3 : 0);
+    QCOMPARE(child<QToolButton>(e, "tbGreen")->property("edgeColorEnumValue").isValid(), contrast);
+    QCOMPARE(child<QSpinBox>(e, "spinboxContrast")->maximum(), contrast ? 255 : 10);
+    QCOMPARE(child<QWidget>(e, "cbScalingMethod")->isHidden(), !scaling);
+    QCOMPARE(child<QWidget>(e, "labelIconInfoPolarity")->isHidden(), !polarity);
+    QCOMPARE(child<QWidget>(e, "widgetEdgeVisualization")->isHidden(), !contrast);
+    QCOMPARE(child<QWidget>(e, "labelHeadModelSettings")->isHidden(), !contrast);
+    QVERIFY(!child<QWidget>(e, "spinboxSearchAngleTarget")->isHidden());
+    QCOMPARE(child<QWidget>(e, "buttonExpandModelSettings")->isHidden(), !expander);
+
+    // Painting: the edge preview over the image, or never an overlay at all.
+    f.attach();
+    f.show();
+    f.grab(squareImage(100, 80, kSquare));
+    QSignalSpy overlays(f.view(), SIGNAL(overlayImageChanged(QImage)));
+    f.paint(kRegion);
+    f.w<QSpinBox>("spinboxContrast")->setValue(3);
+    if (preview)
+        QVERIFY(overlayEdgePixels(f.overlay()) > 100);
+    else
+        QVERIFY(overlays.isEmpty() && f.overlay().isNull());
+    QCOMPARE(f.state().id(), int(MatchingSettings::TeachState::Id_TeachingNeeded));
+}
+
+void tst_MatchingEditorBase::expandButtonKeepsHiddenGroupsHidden()
+{
+    ProEditor f("GeometricPatternMatchingBasicEditor");
+    f.show();
+    auto* expand = f.w<QToolButton>("buttonExpandModelSettings");
+    expand->toggle();
+    QVERIFY(f.w<QWidget>("spinboxSearchAngleTarget")->isHidden());
+    expand->toggle();
+    // The search angle comes back; scaling and polarity, which the tool does not offer, do not.
+    QVERIFY(!f.w<QWidget>("spinboxSearchAngleTarget")->isHidden());
+    QVERIFY(f.w<QWidget>("spinboxMinRow")->isHidden());
+    QVERIFY(f.w<QWidget>("cbPolarity")->isHidden());
+    QVERIFY(f.w<QWidget>("labelScaling")->isHidden());
+}
+
+void tst_MatchingEditorBase::newImageOfTheSameSizeRefreshesThePreview()
+{
+    Painted f;
+    QVERIFY(overlayEdgePixels(f.overlay()) > 100);
+    f.grab(squareImage(100, 80, QRect()));
+    QCOMPARE(f.tool->read([](MatchingBase& t) { return t.teachRegion()->getEntries().size(); }), size_t(60));
+    QCOMPARE(overlayEdgePixels(f.overlay()), 0);
+}
+
+// ---------------------------------------------------------------------------------------------
+
+void tst_MatchingEditorBase::scalingBoundsPushedAtEditingFinished()
+{
+    Painted f;
+    auto* method = f.w<QComboBox>("cbScalingMethod");
+    method->setCurrentIndex(2);
+    auto* minRow = f.w<QDoubleSpinBox>("spinboxMinRow");
+    auto* maxRow = f.w<QDoubleSpinBox>("spinboxMaxRow");
+    maxRow->setValue(2.0);
+    minRow->setValue(1.0);
+    f.tool->calls.clear();
+
+    // Typed: the maximum waits for the end of the editing.
+    type(minRow, "3");
+    QCOMPARE(maxRow->value(), 2.0);
+    QVERIFY(f.tool->calls.contains("vMin 3"));
+    QVERIFY(!f.tool->calls.contains("vMax 3"));
+    QTest::keyClick(minRow, Qt::Key_Return);
+    QCOMPARE(maxRow->value(), 3.0);
+    QVERIFY(f.tool->calls.contains("vMax 3"));
+
+    // A typed maximum below the minimum pulls it down at the end.
+    type(maxRow, "0.5");
+    QCOMPARE(minRow->value(), 3.0);
+    QTest::keyClick(maxRow, Qt::Key_Return);
+    QCOMPARE(minRow->value(), 0.5);
+
+    // The slider pushes at once.
+    f.w<QSlider>("sliderMinRow")->setValue(40);
+    QCOMPARE(maxRow->value(), 4.0);
+
+    // No scaling sends the method alone and disables the bounds.
+    f.tool->calls.clear();
+    method->setCurrentIndex(0);
+    QCOMPARE(f.tool->calls, QStringList{"method 0"});
+    QVERIFY(!minRow->isEnabled() && !f.w<QWidget>("labelMaxColumn")->isEnabled());
+}
+
+void tst_MatchingEditorBase::isotropicSync()
+{
+    Painted f;
+    f.w<QComboBox>("cbScalingMethod")->setCurrentIndex(1);
+    QVERIFY(f.w<QWidget>("labelIconLockMin")->isVisible());
+    f.tool->calls.clear();
+    f.w<QDoubleSpinBox>("spinboxMinColumn")->setValue(0.6);
+    QCOMPARE(f.w<QDoubleSpinBox>("spinboxMinRow")->value(), 0.6);
+    QVERIFY(f.tool->calls.contains("isoMin 0.6"));
+    QVERIFY(!f.tool->calls.filter("vMin").size());
+    f.w<QDoubleSpinBox>("spinboxMaxRow")->setValue(1.7);
+    QCOMPARE(f.w<QDoubleSpinBox>("spinboxMaxColumn")->value(), 1.7);
+    QCOMPARE(f.tool->read([](MatchingBase& t) { return t.teachScalingIsoMax(); }), 1.7);
+}
+
+void tst_MatchingEditorBase::angleWrap_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<double>("shown");
+    QTest::newRow("200") << "200" << -160.0;
+    QTest::newRow("-190") << "-190" << 170.0;
+    QTest::newRow("180") << "180" << 180.0;
+    QTest::newRow("-180") << "-180" << -180.0;
+}
+
+void tst_MatchingEditorBase::angleWrap()
+{
+    QFETCH(QString, typed);
+    QFETCH(double, shown);
+    Painted f;
+    auto* target = f.w<QDoubleSpinBox>("spinboxSearchAngleTarget");
+    type(target, typed);
+    QTest::keyClick(target, Qt::Key_Return);
+    QCOMPARE(target->value(), shown);
+    QCOMPARE(f.w<QSlider>("sliderSearchAngleTarget")->value(), int(shown * 10));
+    QCOMPARE(f.tool->read([](MatchingBase& t) { return t.teachSearchAngleTarget(); }), shown / 180.0 * kPi);
+    f.w<QDoubleSpinBox>("spinboxSearchAngleTolerance")->setValue(45.0);
+    QCOMPARE(f.tool->read([](MatchingBase& t) { return t.teachSearchAngleTolerance(); }), 0.7853981633974483);
+}
+
+void tst_MatchingEditorBase::unlimitedMatchesAndNoTimeout()
+{
+    Painted f;
+    auto* unlimited = f.w<QCheckBox>("checkBoxMaxNumMatchesIsUnlimited");
+    auto* noTimeout = f.w<QCheckBox>("checkBoxNoTimeout");
+    unlimited->setChecked(false);
+    noTimeout->setChecked(false);
+    f.tool->calls.clear();
+    unlimited->setChecked(true);
+    noTimeout->setChecked(true);
+    QCOMPARE(f.tool->calls, QStringList({"unlimited 1", "timeoutEnabled 0"}));
+    // The count itself is still sent.
+    f.w<QSpinBox>("spinboxMaxNumMatches")->setValue(7);
+    QVERIFY(f.tool->calls.contains("matches 7"));
+    // Execution settings never ask for teaching.
+    QCOMPARE(f.state().id(), int(MatchingSettings::TeachState::Id_TeachingNeeded));
+}
+
+void tst_MatchingEditorBase::sliderPositionsRound()
+{
+    Painted f;
+    auto* timeout = f.w<QDoubleSpinBox>("spinboxTimeout");
+    timeout->setValue(0.29);
+    QCOMPARE(f.w<QSlider>("sliderTimeout")->value(), 29);
+    QCOMPARE(f.tool->read([](MatchingBase& t) { return t.timeoutSeconds(); }), 0.29);
+    f.w<QDoubleSpinBox>("spinboxMinRow")->setValue(0.7);
+    QCOMPARE(f.w<QSlider>("sliderMinRow")->value(), 7);
+}
+
+void tst_MatchingEditorBase::contrastRangeByBitDepth()
+{
+    Painted f;
+    auto* contrast = f.w<QSpinBox>("spinboxContrast");
+    f.grab(squareImage(100, 80, kSquare, Vantix::PixelType_Mono16));
+    QCOMPARE(contrast->maximum(), 65535);
+    QCOMPARE(f.w<QSlider>("sliderContrast")->maximum(), 65535);
+    contrast->setValue(1000);
+    f.tool->calls.clear();
+    f.grab(squareImage(100, 80, kSquare));
+    QCOMPARE(contrast->maximum(), 255);
+    QCOMPARE(contrast->value(), 255);
+    QVERIFY(f.tool->calls.contains("contrast 255"));
+}
+
+void tst_MatchingEditorBase::automaticContrast()
+{
+    ProEditor f(kPro);
+    f.attach();
+    f.show();
+    auto* automatic = f.w<QCheckBox>("checkBoxContrastAuto");
+    auto* contrast = f.w<QSpinBox>("spinboxContrast");
+    automatic->setChecked(true);
+    QVERIFY(!contrast->isEnabled() && !automatic->isEnabled());
+    f.grab(squareImage(100, 80, kSquare));
+    QVERIFY(!contrast->isEnabled() && automatic->isEnabled());
+    f.paint(kRegion);
+    // A contrast far above the edges' still finds them in automatic mode.
+    contrast->setValue(250);
+    QVERIFY(overlayEdgePixels(f.overlay()) > 100);
+    automatic->setChecked(false);
+    QVERIFY(contrast->isEnabled());
+    QCOMPARE(overlayEdgePixels(f.overlay()), 0);
+}
+
+// ---------------------------------------------------------------------------------------------
+
+void tst_MatchingEditorBase::refreshWritesBack()
+{
+    ProEditor f(kPro);
+    f.tool->preset([](MatchingBase& t) {
+        t.setTeachSearchAngleTarget(0.1);
+        t.setTeachScalingMethod(MatchingSettings::ScalingMethod_None);
+        t.setTeachScalingIsoMin(0.5);
+        t.setTeachScalingIsoMax(2.5);
+        t.setEdgeColor(MatchingSettings::EdgeColor_Yellow);
+        t.setTeachPolarity(MatchingSettings::Polarity_IgnoreLocalPolarity);
+        t.setMinScore(0.456);
+    });
+    f.attach();
+    // Degrees with one decimal; the rounded value goes back to the tool.
+    QCOMPARE(f.w<QDoubleSpinBox>("spinboxSearchAngleTarget")->value(), 5.7);
+    QVERIFY(f.tool->calls.contains(QString("target %1").arg(5.7 / 180.0 * kPi)));
+    QCOMPARE(f.w<QComboBox>("cbScalingMethod")->currentText(), QString("No scaling"));
+    QCOMPARE(f.w<QDoubleSpinBox>("spinboxMaxColumn")->value(), 2.5);
+    QVERIFY(f.w<QToolButton>("tbYellow")->isChecked());
+    QCOMPARE(f.w<QComboBox>("cbPolarity")->currentIndex(), 2);
+    QCOMPARE(f.w<QDoubleSpinBox>("spinboxScore")->value(), 0.46);
+    QCOMPARE(f.tool->read([](MatchingBase& t) { return t.minScore(); }), 0.46);
+    QCOMPARE(f.w<QSpinBox>("spinboxContrast")->value(), MatchingSettings().teach.contrast);
+    QVERIFY(!f.w<QCheckBox>("checkBoxNoTimeout")->isChecked());
+}
+
+void tst_MatchingEditorBase::refreshShowsTheStoredState()
+{
+    ProEditor f(kPro);
+    f.tool->preset([](MatchingBase& t) {
+        t.setTeachImage(squareImage(100, 80, kSquare));
+        t.setTeachState(MatchingSettings::TeachState(6, "No edges.", Severity_Error));
+    });
+    f.tool->setState(0);
+    f.attach();
+    QCOMPARE(f.message(), QString("No edges."));
+    QVERIFY(f.w<QLabel>("labelTeachStateIcon")->text().contains("error_24.svg"));
+    QCOMPARE(f.state().id(), 6);
+    QVERIFY(!f.view()->property("isEnabledGrabLiveAction").toBool());
+    QVERIFY(!f.w<QPushButton>("pushButtonOk")->isEnabled());
+}
+
+// ---------------------------------------------------------------------------------------------
+
+void tst_MatchingEditorBase::columns_data()
+{
+    QTest::addColumn<QString>("module");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<bool>("two");
+
+    const QString pro = kPro;
+    QTest::newRow("801 x 600") << pro << QSize(801, 600) << true;
+    QTest::newRow("800 x 600") << pro << QSize(800, 600) << false;
+    QTest::newRow("1000 x 1200") << pro << QSize(1000, 1200) << false;
+    QTest::newRow("1394 x 1138") << pro << QSize(1394, 1138) << true;
+    QTest::newRow("basic wide") << "GeometricPatternMatchingBasicEditor" << QSize(2000, 600) << false;
+    QTest::newRow("template wide") << "TemplateMatchingBasicEditor" << QSize(2000, 600) << false;
+}
+
+void tst_MatchingEditorBase::columns()
+{
+    QFETCH(QString, module);
+    QFETCH(QSize, size);
+    QFETCH(bool, two);
+    ProEditor f(module.toLatin1().constData());
+    resize(f.editor.get(), size.width(), size.height());
+    QCOMPARE(twoColumns(f.editor.get()), two);
+    if (two) {
+        // Two equal halves of the new width.
+        const QList<int> sizes = f.w<QSplitter>("splitter")->sizes();
+        QCOMPARE(sizes.size(), 2);
+        QVERIFY(std::abs(sizes.at(0) - sizes.at(1)) <= 1);
+    }
+}
+
+void tst_MatchingEditorBase::columnSwitchKeepsTheEditAndTheSplit()
+{
+    Painted f;
+    QWidget* e = f.editor.get();
+    f.dialog->resize(1200, 600);
+    QTRY_VERIFY(twoColumns(e));
+
+    // A split set by the user survives resizes that keep the mode.
+    auto* splitter = f.w<QSplitter>("splitter");
+    splitter->setSizes({300, 800});
+    QCoreApplication::processEvents();
+    f.dialog->resize(1250, 600);
+    QCoreApplication::processEvents();
+    // The splitter spreads the new width over both panes; it does not go back to halves.
+    QVERIFY(splitter->sizes().at(0) < splitter->sizes().at(1) / 2);
+
+    // Narrowing while a bound is being typed: focus and text stay, the edit has not finished.
+    f.w<QComboBox>("cbScalingMethod")->setCurrentIndex(2);
+    auto* minRow = f.w<QDoubleSpinBox>("spinboxMinRow");
+    auto* maxRow = f.w<QDoubleSpinBox>("spinboxMaxRow");
+    maxRow->setValue(2.0);
+    type(minRow, "3.");
+    QSignalSpy finished(minRow, &QDoubleSpinBox::editingFinished);
+    f.dialog->resize(760, 600);
+    QTRY_VERIFY(!twoColumns(e));
+    QVERIFY(minRow->hasFocus());
+    QCOMPARE(minRow->findChild<QLineEdit*>()->text(), QString("3."));
+    QCOMPARE(finished.count(), 0);
+    QCOMPARE(maxRow->value(), 2.0);
+
+    // Back and forth settles: one switch each way, no oscillation.
+    f.dialog->resize(1200, 600);
+    QTRY_VERIFY(twoColumns(e));
+    QTest::qWait(50);
+    QVERIFY(twoColumns(e));
+    f.dialog->resize(760, 600);
+    QTRY_VERIFY(!twoColumns(e));
+    QTest::qWait(50);
+    QVERIFY(!twoColumns(e));
+    // The settings stay at the top of the right pane.
+    f.dialog->resize(1200, 600);
+    QTRY_VERIFY(twoColumns(e));
+    auto* layout = qobject_cast<QBoxLayout*>(f.w<QWidget>("scrollAreaWidgetContents2")->layout());
+    QCOMPARE(layout->indexOf(f.w<QWidget>("widgetSplit2")), 0);
+}
+
+// ---------------------------------------------------------------------------------------------
+
+void tst_MatchingEditorBase::referencePointMarker()
+{
+    Painted f;
+    QObject* marker = nullptr;
+    for (QObject* o : f.view()->findChildren<QObject*>())
+        if (QByteArray(o->metaObject()->className()) == "ImageEditorOverlayImageMarker")
+            marker = o;
+    QVERIFY(marker);
+    // Follows the tool's point, derived from the region: the centroid of 10..69 x 10..69, clipped to
+    // the 100 x 80 image.
+    QCOMPARE(marker->property("imageCoordinates").toPointF(), QPointF(39.5, 39.5));
+
+    QVERIFY(QMetaObject::invokeMethod(f.view(), "setCheckedReferencePointMode", Q_ARG(bool, true)));
+    QVERIFY(QMetaObject::invokeMethod(f.view(), "setCheckedReferencePointManualMode", Q_ARG(bool, true)));
+    QVERIFY(f.tool->read([](MatchingBase& t) { return t.referencePointManualMode(); }));
+
+    // A drag beyond the image is clamped to it and stored row, then column, under one lock.
+    f.tool->calls.clear();
+    f.tool->resetAccessRecord();
+    marker->setProperty("imageCoordinates", QPointF(150.0, -20.0));
+    QVERIFY(QMetaObject::invokeMethod(marker, "stoppedDragging"));
+    QCOMPARE(f.tool->calls, QStringList({"row 0", "column 100"}));
+    QCOMPARE(f.tool->unlockedAccessCount(), 0);
+
+    // Kept in manual mode across a refresh.
+    f.tool->preset([](MatchingBase& t) {
+        t.setReferencePointManualMode(true);
+        t.setReferencePointManualRow(30.0);
+        t.setReferencePointManualColumn(25.0);
+    });
+    f.dialog->hide();
+    f.dialog->show();
+    QCOMPARE(f.tool->read([](MatchingBase& t) { return t.referencePointManualRow(); }), 30.0);
+    QCOMPARE(marker->property("imageCoordinates").toPointF(), QPointF(25.0, 30.0));
+
+    // Switching the manual mode off derives the point again and fixes the marker.
+    QVERIFY(QMetaObject::invokeMethod(f.view(), "setCheckedReferencePointManualMode", Q_ARG(bool, false)));
+    QCOMPARE(marker->property("imageCoordinates").toPointF(), QPointF(39.5, 39.5));
+
+    // Without a region the reference point actions go.
+    f.paint(QRegion());
+    QVERIFY(!f.view()->property("isEnabledReferencePointActions").toBool());
+}
+
+QTEST_MAIN(tst_MatchingEditorBase)
+#include "tst_matchingeditorbase.moc"
