@@ -7,6 +7,8 @@ packages=(
     qml-module-qtquick2 qml-module-qtquick-window2 qml-module-qtmultimedia qml-module-qttest
     libqt5multimedia5-plugins
     xvfb xauth libbenchmark-dev
+    libyuv-dev
+    libopencv-imgproc-dev
 )
 missing=()
 for p in "${packages[@]}"; do

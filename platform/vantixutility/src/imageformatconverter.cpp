@@ -1,8 +1,13 @@
 #include <vantixutility/imageformatconverter.h>
 
+#include "conversionkernels.h"
+
 #include <gcbase/exceptions.h>
+#include <libyuv/convert_argb.h>
+#include <libyuv/planar_functions.h>
 
 #include <algorithm>
+#include <climits>
 #include <cstring>
 #include <vector>
 
@@ -502,8 +507,13 @@ bool toMono16(const Job& job)
             for (std::size_t x = 0; x < w; ++x)
                 values[x] = u16(src[x] * 257u);
         } else {
-            readMono16(mono, src, job.in.lineBytes, w, values);
-            scaleTo16(values, w, mono.bits);
+            std::size_t x = 0;
+            if (mono.packing != MonoSource::Plain16)
+                x = Kernels::unpackTo16(src, job.in.lineBytes, w, mono.bits, mono.packing == MonoSource::GigE, values);
+            // Whole bytes: x is a multiple of 16.
+            const std::size_t at = mono.packing == MonoSource::GigE ? x / 2 * 3 : x * mono.bits / 8;
+            readMono16(mono, src + at, job.in.lineBytes - at, std::uint32_t(w - x), values + x);
+            scaleTo16(values + x, w - x, mono.bits);
         }
         line.end();
     }
@@ -658,16 +668,114 @@ bool bayerToPlanar(const Job& job, const BayerSource& bayer, bool interleave)
     return true;
 }
 
+// Bilinear demosaic of columns [from, to) of one 8-bit Bayer line into BGRa8, the lines mirrored at
+// their ends; the same values as demosaicLine.
+void bayerPixelsBGRa(const u8* u, const u8* c, const u8* d, std::uint32_t width, std::size_t from, std::size_t to,
+                     bool colourAtEven, bool colourIsRed, u8* dst)
+{
+    const auto at = [width](const u8* line, std::int64_t x) -> unsigned int {
+        if (x < 0)
+            x = width > 1 ? 1 : 0;
+        else if (x >= std::int64_t(width))
+            x = width > 1 ? std::int64_t(width) - 2 : 0;
+        return line[x];
+    };
+    for (std::size_t x = from; x < to; ++x) {
+        const std::int64_t i = std::int64_t(x);
+        const unsigned int left = at(c, i - 1), right = at(c, i + 1);
+        unsigned int colour, green, other;
+        if ((x % 2 == 0) == colourAtEven) {
+            colour = c[x];
+            green = (unsigned(u[x]) + d[x] + left + right + 2u) >> 2;
+            other = (at(u, i - 1) + at(u, i + 1) + at(d, i - 1) + at(d, i + 1) + 2u) >> 2;
+        } else {
+            colour = (left + right + 1u) >> 1;
+            green = c[x];
+            other = (unsigned(u[x]) + d[x] + 1u) >> 1;
+        }
+        const std::uint32_t red = colourIsRed ? colour : other, blue = colourIsRed ? other : colour;
+        const std::uint32_t v = 0xFF000000u | (red << 16) | (green << 8) | blue;
+        std::memcpy(dst + 4 * x, &v, 4);
+    }
+}
+
+// Bayer straight into BGRa8: 8-bit lines are read in place, deeper ones narrowed once each into a
+// ring of three lines.
+bool bayerToBGRa(const Job& job, const BayerSource& bayer)
+{
+    const std::uint32_t w = job.width;
+    const std::uint32_t h = job.height;
+    std::vector<u8> ring(bayer.eightBit ? 0 : std::size_t(w) * 3);
+    std::vector<u16> values(bayer.eightBit ? 0 : w);
+    std::int64_t ringLine[3] = {-1, -1, -1};
+    const auto line = [&](std::int64_t y) -> const u8* {
+        if (y < 0)
+            y = h > 1 ? 1 : 0;
+        else if (y >= std::int64_t(h))
+            y = h > 1 ? std::int64_t(h) - 2 : 0;
+        const u8* src = job.in.line(job.source, std::uint32_t(y));
+        if (bayer.eightBit)
+            return src;
+        const int slot = int(y % 3);
+        u8* narrowed = ring.data() + std::size_t(slot) * w;
+        if (ringLine[slot] != y) {
+            readMono16(bayer.mono, src, job.in.lineBytes, w, values.data());
+            narrowTo8(values.data(), w, bayer.mono.bits, narrowed);
+            ringLine[slot] = y;
+        }
+        return narrowed;
+    };
+    const bool topColourAtEven = bayer.topLeft != Green;
+    const bool topIsRedRow = bayer.topLeft == Red || bayer.topRight == Red;
+    for (std::uint32_t y = 0; y < h; ++y) {
+        // Lines y - 1, y and y + 1 fall into different ring slots, so the three pointers stay valid.
+        const u8* u = line(std::int64_t(y) - 1);
+        const u8* c = line(y);
+        const u8* d = line(std::int64_t(y) + 1);
+        const bool even = y % 2 == 0;
+        const bool colourAtEven = even == topColourAtEven;
+        const bool colourIsRed = even == topIsRedRow;
+        u8* dst = job.out.line(job.target, job.outRow(y));
+        const std::size_t end = Kernels::bayerToBGRa(u, c, d, w, colourAtEven, colourIsRed, dst);
+        bayerPixelsBGRa(u, c, d, w, 0, std::min<std::size_t>(2, w), colourAtEven, colourIsRed, dst);
+        bayerPixelsBGRa(u, c, d, w, end, w, colourAtEven, colourIsRed, dst);
+    }
+    return true;
+}
+
+// YUV 4:2:2 into BGRa8: whole blocks by the vector kernel, the rest through scratch planes.
+bool yuv422ToBGRa(const Job& job, const YuvLayout& layout)
+{
+    const std::uint32_t w = job.width;
+    const bool uFirst = job.sourceType == PixelType_YUV422_8_UYVY;
+    u8 scratch[3 * 64];
+    for (std::uint32_t y = 0; y < job.height; ++y) {
+        const u8* src = job.in.line(job.source, y);
+        u8* dst = job.out.line(job.target, job.outRow(y));
+        std::size_t x = Kernels::yuv422ToBGRa(src, w, uFirst, dst);
+        while (x < w) {
+            const std::uint32_t n = std::uint32_t(std::min<std::size_t>(64, w - x));
+            const std::size_t at = x * 2; // x is even
+            yuvLine(job.sourceType, layout, src + at, job.in.lineBytes - at, n, scratch, scratch + 64, scratch + 128);
+            interleaveBGRa(scratch, scratch + 64, scratch + 128, n, dst + 4 * x);
+            x += n;
+        }
+    }
+    return true;
+}
+
 bool toRGB8Planar(const Job& job, bool interleave = false)
 {
     const std::uint32_t w = job.width;
     BayerSource bayer;
     if (bayerSource(job.sourceType, bayer))
-        return bayerToPlanar(job, bayer, interleave);
-    ColourSink sink(job, interleave);
-
+        return interleave ? bayerToBGRa(job, bayer) : bayerToPlanar(job, bayer, false);
     YuvLayout yuv{};
     const bool isYuv = yuvLayout(job.sourceType, yuv);
+    if (interleave && (job.sourceType == PixelType_YUV422_8_UYVY || job.sourceType == PixelType_YUV422_8))
+        return yuv422ToBGRa(job, yuv);
+    ColourSink sink(job, interleave);
+
     std::vector<u16> values(job.sourceType == PixelType_Custom_Color12 ? w : 0);
     if (!isYuv && job.sourceType != PixelType_Custom_Color12 && job.sourceType != PixelType_Custom_Color16 &&
         job.sourceType != PixelType_Custom_Color24)
@@ -742,6 +850,34 @@ inline void mono8ToBGRa(const u8* __restrict src, std::uint32_t width, u8* __res
     }
 }
 
+// The byte shuffles into BGRa8 that libyuv does with the same output: RAW is R, G, B in memory,
+// RGB24 is B, G, R, ABGR is R, G, B, A, ARGB is B, G, R, A. Its sizes are int: larger images take
+// the loops below.
+bool libyuvToBGRa(const Job& job)
+{
+    const std::size_t limit = INT_MAX;
+    if (job.width > limit / 4 || job.height > limit || job.in.lineStride > limit || job.out.lineStride > limit)
+        return false;
+    const int w = int(job.width);
+    const int h = int(job.height);
+    const int in = int(job.in.lineStride);
+    // Bottom-up: the first source line goes to the last target line, then upwards.
+    const int out = job.bottomUp ? -int(job.out.lineStride) : int(job.out.lineStride);
+    u8* dst = job.out.line(job.target, job.outRow(0));
+    const u8* src = job.source;
+    switch (job.sourceType) {
+    case PixelType_RGB8: return libyuv::RAWToARGB(src, in, dst, out, w, h) == 0;
+    case PixelType_BGR8: return libyuv::RGB24ToARGB(src, in, dst, out, w, h) == 0;
+    case PixelType_RGBa8: return libyuv::ABGRToARGB(src, in, dst, out, w, h) == 0;
+    case PixelType_Mono8: return libyuv::J400ToARGB(src, in, dst, out, w, h) == 0;
+    case PixelType_RGB8_Planar:
+        libyuv::MergeARGBPlane(job.in.line(src, 0, 0), in, job.in.line(src, 0, 1), in, job.in.line(src, 0, 2), in,
+                               nullptr, 0, dst, out, w, h);
+        return true;
+    default: return false;
+    }
+}
+
 bool toBGRa8(const Job& job)
 {
     const std::uint32_t w = job.width;
@@ -753,6 +889,8 @@ bool toBGRa8(const Job& job)
         // Bayer, YUV and the custom colour types: one pass, line by line through scratch planes.
         return toRGB8Planar(job, true);
     }
+    if (libyuvToBGRa(job))
+        return true;
     for (std::uint32_t y = 0; y < job.height; ++y) {
         const u8* src = job.in.line(job.source, y);
         u8* dst = job.out.line(job.target, job.outRow(y));
