@@ -7,8 +7,13 @@
 #include <gcbase/exceptions.h>
 
 #include <algorithm>
+#include <climits>
 #include <cstring>
 #include <vector>
+
+#ifdef __x86_64__
+#include <immintrin.h>
+#endif
 
 namespace VantixQt
 {
@@ -62,40 +67,228 @@ std::uint32_t wholeLines(std::size_t size, std::size_t lineBytes, std::size_t st
     return std::uint32_t(std::min<std::size_t>(height, (size - lineBytes) / stride + 1));
 }
 
-// 16-bit grey or RGB lines into an RGBX64 QImage; the fourth channel is opaque. With a row conversion
-// each source line is first converted on its own into a line of that type (in cache, no second image).
+// Grey values of `Bits` bits (scaled to 16 bits as the converter does) into RGBX64 pixels.
+template <unsigned int Bits>
+void greyToRgbx64(const std::uint8_t* source, std::size_t pixels, quint16* target)
+{
+    constexpr unsigned int up = 16 - Bits;
+    constexpr unsigned int down = Bits > up ? Bits - up : Bits;
+    constexpr unsigned int mask = (1u << Bits) - 1u;
+    std::size_t x = 0;
+#ifdef __SSE2__
+    const __m128i opaque = _mm_set1_epi16(-1);
+    for (; x + 8 <= pixels; x += 8) {
+        __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(source + 2 * x));
+        if (Bits < 16) {
+            v = _mm_and_si128(v, _mm_set1_epi16(short(mask)));
+            v = _mm_or_si128(_mm_slli_epi16(v, int(up)), _mm_srli_epi16(v, int(down)));
+        }
+        const __m128i twiceLow = _mm_unpacklo_epi16(v, v), twiceHigh = _mm_unpackhi_epi16(v, v);
+        const __m128i alphaLow = _mm_unpacklo_epi16(v, opaque), alphaHigh = _mm_unpackhi_epi16(v, opaque);
+        auto* out = reinterpret_cast<__m128i*>(target + 4 * x);
+        _mm_storeu_si128(out, _mm_unpacklo_epi32(twiceLow, alphaLow));
+        _mm_storeu_si128(out + 1, _mm_unpackhi_epi32(twiceLow, alphaLow));
+        _mm_storeu_si128(out + 2, _mm_unpacklo_epi32(twiceHigh, alphaHigh));
+        _mm_storeu_si128(out + 3, _mm_unpackhi_epi32(twiceHigh, alphaHigh));
+    }
+#endif
+    for (; x < pixels; ++x) {
+        quint16 v;
+        std::memcpy(&v, source + 2 * x, 2);
+        if (Bits < 16) {
+            v &= quint16(mask);
+            v = quint16((v << up) | (v >> down));
+        }
+        target[4 * x] = target[4 * x + 1] = target[4 * x + 2] = v;
+        target[4 * x + 3] = 0xFFFF;
+    }
+}
+
+#ifdef __x86_64__
+// Two pixels of 6 bytes into two of 8 per shuffle; the loads reach 4 bytes past the pixels they use.
+__attribute__((target("ssse3"))) std::size_t rgb16ToRgbx64Ssse3(const std::uint8_t* source, std::size_t pixels,
+                                                                quint16* target)
+{
+    const __m128i order = _mm_setr_epi8(0, 1, 2, 3, 4, 5, -1, -1, 6, 7, 8, 9, 10, 11, -1, -1);
+    const __m128i opaque = _mm_setr_epi16(0, 0, 0, -1, 0, 0, 0, -1);
+    std::size_t x = 0;
+    for (; x + 5 <= pixels; x += 4) {
+        const __m128i first = _mm_loadu_si128(reinterpret_cast<const __m128i*>(source + 6 * x));
+        const __m128i second = _mm_loadu_si128(reinterpret_cast<const __m128i*>(source + 6 * x + 12));
+        auto* out = reinterpret_cast<__m128i*>(target + 4 * x);
+        _mm_storeu_si128(out, _mm_or_si128(_mm_shuffle_epi8(first, order), opaque));
+        _mm_storeu_si128(out + 1, _mm_or_si128(_mm_shuffle_epi8(second, order), opaque));
+    }
+    return x;
+}
+#endif
+
+void rgb16ToRgbx64(const std::uint8_t* source, std::size_t pixels, quint16* target)
+{
+    std::size_t x = 0;
+#ifdef __x86_64__
+    static const bool ssse3 = __builtin_cpu_supports("ssse3");
+    if (ssse3)
+        x = rgb16ToRgbx64Ssse3(source, pixels, target);
+#endif
+    for (; x < pixels; ++x) {
+        std::memcpy(target + 4 * x, source + 6 * x, 6);
+        target[4 * x + 3] = 0xFFFF;
+    }
+}
+
+// 16-bit grey or RGB lines into an RGBX64 QImage; the fourth channel is opaque. Mono10, Mono12 and
+// Mono16 lines are scaled and spread in one pass; with a row conversion each source line is first
+// converted on its own into a line of that type (in cache, no second image).
 template <int Channels>
 void fillRgbx64(const IImage& source, QImage& target, EPixelType rowConversion)
 {
     const std::uint32_t width = source.getWidth();
     const EPixelType sourceType = source.getPixelType();
     const std::size_t lineBytes = std::size_t(width) * 2 * Channels;
-    const bool convertRows = rowConversion != Vantix::PixelType_Undefined;
+    const bool plain = sourceType == Vantix::PixelType_Mono10 || sourceType == Vantix::PixelType_Mono12 ||
+                       sourceType == Vantix::PixelType_Mono16 || sourceType == Vantix::PixelType_RGB16;
+    const bool convertRows = rowConversion != Vantix::PixelType_Undefined && !plain;
     const std::size_t rowBytes = convertRows ? Vantix::ComputeStride(width, sourceType) : lineBytes;
     const std::size_t stride = strideOf(rowBytes, source.getPaddingX());
     const auto* buffer = static_cast<const std::uint8_t*>(source.getConstBuffer());
     const std::uint32_t lines = wholeLines(source.getBufferSize(), rowBytes, stride, source.getHeight());
     Vantix::CImageFormatConverter converter;
     converter.SetOutputPixelFormat(convertRows ? rowConversion : Vantix::PixelType_Mono16);
-    std::vector<quint16> values(std::size_t(width) * Channels);
+    std::vector<quint16> values(convertRows ? std::size_t(width) * Channels : 0);
     for (std::uint32_t y = 0; y < lines; ++y) {
         const std::uint8_t* row = buffer + stride * y;
-        if (convertRows)
+        if (convertRows) {
             converter.Convert(values.data(), lineBytes, row, rowBytes, sourceType, width, 1, 0,
                               Vantix::ImageOrientation_TopDown);
-        else
-            std::memcpy(values.data(), row, lineBytes); // any padding, odd ones included
-        auto* out = reinterpret_cast<quint16*>(target.scanLine(int(y)));
-        const quint16* v = values.data();
-        for (std::size_t x = 0; x < width; ++x) {
-            out[4 * x] = v[Channels * x];
-            out[4 * x + 1] = v[Channels * x + (Channels == 3 ? 1 : 0)];
-            out[4 * x + 2] = v[Channels * x + (Channels == 3 ? 2 : 0)];
-            out[4 * x + 3] = 0xFFFF;
+            row = reinterpret_cast<const std::uint8_t*>(values.data());
         }
+        auto* out = reinterpret_cast<quint16*>(target.scanLine(int(y)));
+        if (Channels == 3)
+            rgb16ToRgbx64(row, width, out);
+        else if (sourceType == Vantix::PixelType_Mono10)
+            greyToRgbx64<10>(row, width, out);
+        else if (sourceType == Vantix::PixelType_Mono12)
+            greyToRgbx64<12>(row, width, out);
+        else
+            greyToRgbx64<16>(row, width, out);
     }
     for (std::uint32_t y = lines; y < source.getHeight(); ++y)
         std::memset(target.scanLine(int(y)), 0, std::size_t(target.bytesPerLine()));
+}
+} // namespace
+
+namespace
+{
+bool isValidRun(const RegionEntry& run)
+{
+    return run.endColumn >= run.startColumn;
+}
+
+// The valid runs of `runs` ordered by row, then by start column, in time linear in their number for
+// rows of a few runs each: a counting sort by row (two 16-bit passes where the rows spread thinly),
+// then each row's runs sorted on their own.
+std::vector<RegionEntry> sortedRuns(const std::vector<RegionEntry>& runs, std::size_t valid, int minRow, int maxRow)
+{
+    std::vector<RegionEntry> ordered(valid);
+    const std::uint64_t rows = std::uint64_t(std::int64_t(maxRow) - std::int64_t(minRow)) + 1;
+    if (rows <= 2 * std::uint64_t(valid) + 1024) {
+        std::vector<std::size_t> next(std::size_t(rows) + 1, 0);
+        for (const RegionEntry& run : runs)
+            if (isValidRun(run))
+                ++next[std::size_t(std::int64_t(run.row) - minRow) + 1];
+        for (std::size_t r = 1; r <= rows; ++r)
+            next[r] += next[r - 1];
+        for (const RegionEntry& run : runs)
+            if (isValidRun(run))
+                ordered[next[std::size_t(std::int64_t(run.row) - minRow)]++] = run;
+    } else {
+        const auto key = [](const RegionEntry& run) { return std::uint32_t(run.row) ^ 0x80000000u; };
+        std::vector<RegionEntry> low(valid);
+        std::vector<std::size_t> next(65537);
+        for (const RegionEntry& run : runs)
+            if (isValidRun(run))
+                ++next[(key(run) & 0xFFFFu) + 1];
+        for (std::size_t k = 1; k < next.size(); ++k)
+            next[k] += next[k - 1];
+        for (const RegionEntry& run : runs)
+            if (isValidRun(run))
+                low[next[key(run) & 0xFFFFu]++] = run;
+        std::fill(next.begin(), next.end(), 0);
+        for (const RegionEntry& run : low)
+            ++next[(key(run) >> 16) + 1];
+        for (std::size_t k = 1; k < next.size(); ++k)
+            next[k] += next[k - 1];
+        for (const RegionEntry& run : low)
+            ordered[next[key(run) >> 16]++] = run;
+    }
+    const auto byColumn = [](const RegionEntry& a, const RegionEntry& b) { return a.startColumn < b.startColumn; };
+    for (std::size_t first = 0; first < ordered.size();) {
+        std::size_t last = first + 1;
+        while (last < ordered.size() && ordered[last].row == ordered[first].row)
+            ++last;
+        if (last - first <= 16) {
+            for (std::size_t k = first + 1; k < last; ++k) {
+                const RegionEntry run = ordered[k];
+                std::size_t at = k;
+                for (; at > first && ordered[at - 1].startColumn > run.startColumn; --at)
+                    ordered[at] = ordered[at - 1];
+                ordered[at] = run;
+            }
+        } else {
+            std::sort(ordered.begin() + std::ptrdiff_t(first), ordered.begin() + std::ptrdiff_t(last), byColumn);
+        }
+        first = last;
+    }
+    return ordered;
+}
+
+// Banded rectangles, as Qt keeps them, from runs ordered by row and start column (reversed runs
+// skipped): the runs of each row that overlap or touch merge into one span, and adjacent rows with the
+// same spans form one band.
+QRegion bandedRegion(const RegionEntry* run, const RegionEntry* end, std::size_t valid)
+{
+    std::vector<QRect> rects(valid);
+    QRect* const first = rects.data();
+    QRect* out = first; // past the last rect written
+    QRect* band = first; // first rect of the band above the current row
+    QRect* row = first; // first rect of the current row
+    int y = 0;
+    // The spans of the row just ended extend the band above when they equal its spans.
+    const auto finishRow = [&]() {
+        const std::ptrdiff_t spans = out - row;
+        bool extends = row - band == spans && spans > 0 && std::int64_t(band->bottom()) + 1 == y;
+        for (std::ptrdiff_t k = 0; extends && k < spans; ++k)
+            extends = band[k].left() == row[k].left() && band[k].right() == row[k].right();
+        if (extends) {
+            for (QRect* r = band; r < row; ++r)
+                r->setBottom(y);
+            out = row;
+        } else {
+            band = row;
+            row = out;
+        }
+    };
+    for (; run < end; ++run) {
+        if (!isValidRun(*run))
+            continue;
+        if (out != row && run->row == y) {
+            QRect& last = out[-1];
+            if (std::int64_t(run->startColumn) <= std::int64_t(last.right()) + 1) {
+                if (run->endColumn > last.right())
+                    last.setRight(run->endColumn);
+                continue;
+            }
+        } else if (run->row != y || out == first) {
+            finishRow();
+            y = run->row;
+        }
+        *out++ = QRect(QPoint(run->startColumn, y), QPoint(run->endColumn, y));
+    }
+    finishRow();
+    QRegion result;
+    result.setRects(first, int(out - first));
+    return result;
 }
 } // namespace
 
@@ -104,62 +297,28 @@ QRegion VantixRegionToQRegion(const RegionPtr& region)
     const Vantix::DataProcessing::Core::IRegion* source = region.get();
     if (!source)
         return QRegion();
-    std::vector<RegionEntry> runs = source->getEntries();
-    runs.erase(std::remove_if(runs.begin(), runs.end(),
-                              [](const RegionEntry& run) { return run.endColumn < run.startColumn; }),
-               runs.end());
-    if (runs.empty())
+    const std::vector<RegionEntry>& runs = source->entries();
+    std::size_t valid = 0;
+    bool sorted = true;
+    int minRow = INT_MAX, maxRow = INT_MIN;
+    const RegionEntry* previous = nullptr;
+    for (const RegionEntry& run : runs) {
+        if (!isValidRun(run))
+            continue;
+        ++valid;
+        minRow = std::min(minRow, run.row);
+        maxRow = std::max(maxRow, run.row);
+        if (previous && (run.row < previous->row || (run.row == previous->row && run.startColumn < previous->startColumn)))
+            sorted = false;
+        previous = &run;
+    }
+    if (valid == 0)
         return QRegion();
 
-    const auto byRowThenColumn = [](const RegionEntry& a, const RegionEntry& b) {
-        return a.row != b.row ? a.row < b.row : a.startColumn < b.startColumn;
-    };
-    if (!std::is_sorted(runs.begin(), runs.end(), byRowThenColumn))
-        std::sort(runs.begin(), runs.end(), byRowThenColumn);
-
-    // Merge the runs of each row that overlap or touch: one span per row and gap.
-    std::size_t count = 0;
-    for (std::size_t i = 1; i < runs.size(); ++i) {
-        RegionEntry& last = runs[count];
-        const RegionEntry& run = runs[i];
-        if (run.row == last.row && std::int64_t(run.startColumn) <= std::int64_t(last.endColumn) + 1)
-            last.endColumn = std::max(last.endColumn, run.endColumn);
-        else
-            runs[++count] = run;
-    }
-    runs.resize(count + 1);
-
-    // Banded rectangles, as Qt keeps them: adjacent rows with the same spans form one band.
-    std::vector<QRect> rects;
-    rects.reserve(runs.size());
-    std::size_t bandStart = 0; // first rect of the current band
-    std::size_t rowStart = 0;
-    while (rowStart < runs.size()) {
-        std::size_t rowEnd = rowStart;
-        while (rowEnd < runs.size() && runs[rowEnd].row == runs[rowStart].row)
-            ++rowEnd;
-        const int row = runs[rowStart].row;
-        const std::size_t spans = rowEnd - rowStart;
-        bool extends = bandStart < rects.size() && rects.size() - bandStart == spans &&
-                       std::int64_t(rects[bandStart].bottom()) + 1 == row;
-        for (std::size_t k = 0; extends && k < spans; ++k) {
-            const QRect& r = rects[bandStart + k];
-            extends = r.left() == runs[rowStart + k].startColumn && r.right() == runs[rowStart + k].endColumn;
-        }
-        if (extends) {
-            for (std::size_t k = bandStart; k < rects.size(); ++k)
-                rects[k].setBottom(row);
-        } else {
-            bandStart = rects.size();
-            for (std::size_t k = rowStart; k < rowEnd; ++k)
-                rects.emplace_back(QPoint(runs[k].startColumn, row), QPoint(runs[k].endColumn, row));
-        }
-        rowStart = rowEnd;
-    }
-
-    QRegion result;
-    result.setRects(rects.data(), int(rects.size()));
-    return result;
+    if (sorted)
+        return bandedRegion(runs.data(), runs.data() + runs.size(), valid);
+    const std::vector<RegionEntry> ordered = sortedRuns(runs, valid, minRow, maxRow);
+    return bandedRegion(ordered.data(), ordered.data() + ordered.size(), valid);
 }
 
 RegionPtr QRegionToVantixRegionPtr(const QRegion& region)
