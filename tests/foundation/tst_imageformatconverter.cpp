@@ -4,6 +4,11 @@
 
 #include <QtTest>
 
+#ifdef Q_OS_LINUX
+#include <sys/mman.h>
+#include <unistd.h>
+#endif
+
 #include <algorithm>
 #include <cstring>
 #include <vector>
@@ -30,6 +35,7 @@ private slots:
     void wideLinesAgreeWithNarrowOnes();
     void wideBayerLinesAgreeWithCrops_data();
     void wideBayerLinesAgreeWithCrops();
+    void fourGigapixelBayerLine();
 };
 
 void tst_ImageFormatConverter::refusesBadCalls_data()
@@ -364,6 +370,44 @@ void tst_ImageFormatConverter::wideBayerLinesAgreeWithCrops()
                                      .arg(x).arg(y).arg(out[std::size_t(y) * width + x], 8, 16).arg(centre[4], 8, 16)));
         }
     }
+}
+
+// A Bayer line of 2^32 - 1 pixels: 4 GiB of zeros to read (untouched pages) and 16 GiB to write, into
+// one 64 MiB memory file mapped again and again, so that the test needs little real memory.
+void tst_ImageFormatConverter::fourGigapixelBayerLine()
+{
+#if defined(Q_OS_LINUX) && Q_PROCESSOR_WORDSIZE == 8
+    const std::uint32_t width = 0xFFFFFFFFu;
+    const std::size_t sourceSize = width, targetSize = std::size_t(width) * 4;
+    void* source = mmap(nullptr, sourceSize, PROT_READ, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+    if (source == MAP_FAILED)
+        QSKIP("no address space for the source");
+    const std::size_t chunk = std::size_t(64) << 20;
+    const std::size_t span = (targetSize + chunk - 1) / chunk * chunk;
+    void* target = mmap(nullptr, span, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+    const int file = memfd_create("bayer-target", 0);
+    if (target == MAP_FAILED || file < 0 || ftruncate(file, off_t(chunk)) != 0) {
+        munmap(source, sourceSize);
+        QSKIP("no address space or memory file for the target");
+    }
+    auto* bytes = static_cast<std::uint8_t*>(target);
+    for (std::size_t at = 0; at < span; at += chunk)
+        QVERIFY(mmap(bytes + at, chunk, PROT_READ | PROT_WRITE, MAP_SHARED | MAP_FIXED, file, 0) != MAP_FAILED);
+    std::memset(bytes, 0x11, chunk);
+
+    CImageFormatConverter converter;
+    converter.SetOutputPixelFormat(PixelType_BGRa8);
+    converter.Convert(target, targetSize, source, sourceSize, PixelType_BayerRG8, width, 1, 0, ImageOrientation_TopDown);
+    // Every 64 MiB of the line wrote the same file: every pixel there is opaque black.
+    std::vector<std::uint32_t> pixels(chunk / 4);
+    std::memcpy(pixels.data(), bytes, chunk);
+    QCOMPARE(std::count(pixels.begin(), pixels.end(), 0xFF000000u), std::ptrdiff_t(pixels.size()));
+    munmap(target, span);
+    munmap(source, sourceSize);
+    close(file);
+#else
+    QSKIP("needs a 64-bit Linux address space");
+#endif
 }
 
 QTEST_APPLESS_MAIN(tst_ImageFormatConverter)
