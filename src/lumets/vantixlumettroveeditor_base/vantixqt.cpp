@@ -9,6 +9,9 @@
 #include <algorithm>
 #include <climits>
 #include <cstring>
+#include <iterator>
+#include <memory>
+#include <new>
 #include <vector>
 
 #ifdef __x86_64__
@@ -185,110 +188,194 @@ bool isValidRun(const RegionEntry& run)
     return run.endColumn >= run.startColumn;
 }
 
-// The valid runs of `runs` ordered by row, then by start column, in time linear in their number for
-// rows of a few runs each: a counting sort by row (two 16-bit passes where the rows spread thinly),
-// then each row's runs sorted on their own.
-std::vector<RegionEntry> sortedRuns(const std::vector<RegionEntry>& runs, std::size_t valid, int minRow, int maxRow)
+// Banded rectangles, as Qt keeps them, from rows in increasing order, each with its spans by start
+// column: spans of a row that overlap or touch merge, and adjacent rows with the same spans form one band.
+class Bands
 {
-    std::vector<RegionEntry> ordered(valid);
-    const std::uint64_t rows = std::uint64_t(std::int64_t(maxRow) - std::int64_t(minRow)) + 1;
-    if (rows <= 2 * std::uint64_t(valid) + 1024) {
-        std::vector<std::size_t> next(std::size_t(rows) + 1, 0);
-        for (const RegionEntry& run : runs)
-            if (isValidRun(run))
-                ++next[std::size_t(std::int64_t(run.row) - minRow) + 1];
-        for (std::size_t r = 1; r <= rows; ++r)
-            next[r] += next[r - 1];
-        for (const RegionEntry& run : runs)
-            if (isValidRun(run))
-                ordered[next[std::size_t(std::int64_t(run.row) - minRow)]++] = run;
-    } else {
-        const auto key = [](const RegionEntry& run) { return std::uint32_t(run.row) ^ 0x80000000u; };
-        std::vector<RegionEntry> low(valid);
-        std::vector<std::size_t> next(65537);
-        for (const RegionEntry& run : runs)
-            if (isValidRun(run))
-                ++next[(key(run) & 0xFFFFu) + 1];
-        for (std::size_t k = 1; k < next.size(); ++k)
-            next[k] += next[k - 1];
-        for (const RegionEntry& run : runs)
-            if (isValidRun(run))
-                low[next[key(run) & 0xFFFFu]++] = run;
-        std::fill(next.begin(), next.end(), 0);
-        for (const RegionEntry& run : low)
-            ++next[(key(run) >> 16) + 1];
-        for (std::size_t k = 1; k < next.size(); ++k)
-            next[k] += next[k - 1];
-        for (const RegionEntry& run : low)
-            ordered[next[key(run) >> 16]++] = run;
+public:
+    // Room for `capacity` rects, left uninitialised: each rect is constructed where it is written.
+    explicit Bands(std::size_t capacity)
+        : m_storage(::operator new(capacity * sizeof(QRect)), [](void* p) { ::operator delete(p); })
+        , m_first(static_cast<QRect*>(m_storage.get()))
+        , m_out(m_first)
+        , m_band(m_first)
+        , m_row(m_first)
+    {
     }
-    const auto byColumn = [](const RegionEntry& a, const RegionEntry& b) { return a.startColumn < b.startColumn; };
-    for (std::size_t first = 0; first < ordered.size();) {
-        std::size_t last = first + 1;
-        while (last < ordered.size() && ordered[last].row == ordered[first].row)
-            ++last;
-        if (last - first <= 16) {
-            for (std::size_t k = first + 1; k < last; ++k) {
-                const RegionEntry run = ordered[k];
-                std::size_t at = k;
-                for (; at > first && ordered[at - 1].startColumn > run.startColumn; --at)
-                    ordered[at] = ordered[at - 1];
-                ordered[at] = run;
-            }
-        } else {
-            std::sort(ordered.begin() + std::ptrdiff_t(first), ordered.begin() + std::ptrdiff_t(last), byColumn);
+
+    bool empty() const { return m_out == m_first; }
+    int row() const { return m_y; }
+
+    void startRow(int y)
+    {
+        finishRow();
+        m_y = y;
+    }
+
+    void add(int start, int end)
+    {
+        if (m_out != m_row && std::int64_t(start) <= std::int64_t(m_out[-1].right()) + 1) {
+            if (end > m_out[-1].right())
+                m_out[-1].setRight(end);
+            return;
         }
-        first = last;
+        new (m_out++) QRect(QPoint(start, m_y), QPoint(end, m_y));
     }
-    return ordered;
+
+    QRegion region()
+    {
+        finishRow();
+        QRegion result;
+        result.setRects(m_first, int(m_out - m_first));
+        return result;
+    }
+
+private:
+    // The spans of the row just ended extend the band above when they equal its spans.
+    void finishRow()
+    {
+        const std::ptrdiff_t spans = m_out - m_row;
+        bool extends = m_row - m_band == spans && spans > 0 && std::int64_t(m_band->bottom()) + 1 == m_y;
+        for (std::ptrdiff_t k = 0; extends && k < spans; ++k)
+            extends = m_band[k].left() == m_row[k].left() && m_band[k].right() == m_row[k].right();
+        if (extends) {
+            for (QRect* r = m_band; r < m_row; ++r)
+                r->setBottom(m_y);
+            m_out = m_row;
+        } else {
+            m_band = m_row;
+            m_row = m_out;
+        }
+    }
+
+    std::unique_ptr<void, void (*)(void*)> m_storage;
+    QRect* m_first;
+    QRect* m_out; // past the last rect written
+    QRect* m_band; // first rect of the band above the current row
+    QRect* m_row; // first rect of the current row
+    int m_y = 0;
+};
+
+// A run of a known row as one 64-bit key that orders by start column.
+std::uint64_t spanKey(const RegionEntry& run)
+{
+    return (std::uint64_t(std::uint32_t(run.startColumn) ^ 0x80000000u) << 32) | std::uint32_t(run.endColumn);
 }
 
-// Banded rectangles, as Qt keeps them, from runs ordered by row and start column (reversed runs
-// skipped): the runs of each row that overlap or touch merge into one span, and adjacent rows with the
-// same spans form one band.
-QRegion bandedRegion(const RegionEntry* run, const RegionEntry* end, std::size_t valid)
+// The spans of one row, in any order, sorted and added: up to four through branch-free sorting networks.
+void addRow(Bands& bands, int row, std::uint64_t* keys, std::size_t count)
 {
-    std::vector<QRect> rects(valid);
-    QRect* const first = rects.data();
-    QRect* out = first; // past the last rect written
-    QRect* band = first; // first rect of the band above the current row
-    QRect* row = first; // first rect of the current row
-    int y = 0;
-    // The spans of the row just ended extend the band above when they equal its spans.
-    const auto finishRow = [&]() {
-        const std::ptrdiff_t spans = out - row;
-        bool extends = row - band == spans && spans > 0 && std::int64_t(band->bottom()) + 1 == y;
-        for (std::ptrdiff_t k = 0; extends && k < spans; ++k)
-            extends = band[k].left() == row[k].left() && band[k].right() == row[k].right();
-        if (extends) {
-            for (QRect* r = band; r < row; ++r)
-                r->setBottom(y);
-            out = row;
-        } else {
-            band = row;
-            row = out;
-        }
+    const auto exchange = [](std::uint64_t& a, std::uint64_t& b) {
+        const std::uint64_t low = a < b ? a : b;
+        b = a < b ? b : a;
+        a = low;
     };
-    for (; run < end; ++run) {
-        if (!isValidRun(*run))
-            continue;
-        if (out != row && run->row == y) {
-            QRect& last = out[-1];
-            if (std::int64_t(run->startColumn) <= std::int64_t(last.right()) + 1) {
-                if (run->endColumn > last.right())
-                    last.setRight(run->endColumn);
-                continue;
-            }
-        } else if (run->row != y || out == first) {
-            finishRow();
-            y = run->row;
-        }
-        *out++ = QRect(QPoint(run->startColumn, y), QPoint(run->endColumn, y));
+    if (count == 2) {
+        exchange(keys[0], keys[1]);
+    } else if (count == 3) {
+        exchange(keys[0], keys[1]), exchange(keys[1], keys[2]), exchange(keys[0], keys[1]);
+    } else if (count == 4) {
+        exchange(keys[0], keys[1]), exchange(keys[2], keys[3]), exchange(keys[0], keys[2]);
+        exchange(keys[1], keys[3]), exchange(keys[1], keys[2]);
+    } else if (count > 4) {
+        std::sort(keys, keys + count);
     }
-    finishRow();
-    QRegion result;
-    result.setRects(first, int(out - first));
-    return result;
+    bands.startRow(row);
+    for (std::size_t k = 0; k < count; ++k)
+        bands.add(int(std::uint32_t(keys[k] >> 32) ^ 0x80000000u), int(std::uint32_t(keys[k])));
+}
+
+// Runs already ordered by row and start column go straight into the bands; false at the first run out
+// of that order.
+bool addSorted(Bands& bands, const std::vector<RegionEntry>& runs)
+{
+    int start = INT_MIN;
+    for (const RegionEntry& run : runs) {
+        if (!isValidRun(run))
+            continue;
+        if (bands.empty() || run.row != bands.row()) {
+            if (!bands.empty() && run.row < bands.row())
+                return false;
+            bands.startRow(run.row);
+        } else if (run.startColumn < start) {
+            return false;
+        }
+        start = run.startColumn;
+        bands.add(run.startColumn, run.endColumn);
+    }
+    return true;
+}
+
+// Runs whose rows spread thinly: sorted by row, then each row on its own.
+void addSparse(Bands& bands, const std::vector<RegionEntry>& runs)
+{
+    std::vector<RegionEntry> ordered;
+    std::copy_if(runs.begin(), runs.end(), std::back_inserter(ordered), isValidRun);
+    std::sort(ordered.begin(), ordered.end(), [](const RegionEntry& a, const RegionEntry& b) { return a.row < b.row; });
+    std::vector<std::uint64_t> keys;
+    for (std::size_t first = 0; first < ordered.size();) {
+        keys.clear();
+        std::size_t last = first;
+        for (; last < ordered.size() && ordered[last].row == ordered[first].row; ++last)
+            keys.push_back(spanKey(ordered[last]));
+        addRow(bands, ordered[first].row, keys.data(), keys.size());
+        first = last;
+    }
+}
+
+// Rows counted in a window of rows from `low`; false when a valid run lies outside it.
+bool countRows(const std::vector<RegionEntry>& runs, std::int64_t low, std::vector<std::uint32_t>& next)
+{
+    const std::size_t size = next.size() - 1;
+    for (const RegionEntry& run : runs) {
+        if (!isValidRun(run))
+            continue;
+        const std::uint64_t at = std::uint64_t(std::int64_t(run.row) - low);
+        if (at >= size)
+            return false;
+        ++next[at + 1];
+    }
+    return true;
+}
+
+// Runs in any order, in time linear in their number for rows of a few runs each: a counting sort by
+// row of their span keys (where the rows lie densely), then each row sorted on its own.
+void addUnsorted(Bands& bands, const std::vector<RegionEntry>& runs)
+{
+    const auto firstValid = std::find_if(runs.begin(), runs.end(), isValidRun);
+    if (firstValid == runs.end() || runs.size() >= UINT32_MAX / 4)
+        return addSparse(bands, runs);
+    // A window of rows around the first run's that dense regions fit in; else one around all rows.
+    const std::size_t window = 2 * runs.size() + 1024;
+    std::int64_t low = std::int64_t(firstValid->row) - std::int64_t(window / 2);
+    std::vector<std::uint32_t> next(window + 1, 0);
+    if (!countRows(runs, low, next)) {
+        int minRow = INT_MAX, maxRow = INT_MIN;
+        for (const RegionEntry& run : runs) {
+            if (isValidRun(run)) {
+                minRow = std::min(minRow, run.row);
+                maxRow = std::max(maxRow, run.row);
+            }
+        }
+        if (std::int64_t(maxRow) - std::int64_t(minRow) >= std::int64_t(window))
+            return addSparse(bands, runs);
+        low = minRow;
+        std::fill(next.begin(), next.end(), 0);
+        countRows(runs, low, next);
+    }
+    for (std::size_t r = 1; r <= window; ++r)
+        next[r] += next[r - 1];
+    const std::unique_ptr<std::uint64_t[]> keys(new std::uint64_t[next[window]]);
+    for (const RegionEntry& run : runs)
+        if (isValidRun(run))
+            keys[next[std::size_t(std::int64_t(run.row) - low)]++] = spanKey(run);
+    // next[r] is now where row r + 1 starts.
+    std::size_t begin = 0;
+    for (std::size_t r = 0; r < window; ++r) {
+        if (next[r] > begin)
+            addRow(bands, int(low + std::int64_t(r)), keys.get() + begin, next[r] - begin);
+        begin = next[r];
+    }
 }
 } // namespace
 
@@ -297,28 +384,16 @@ QRegion VantixRegionToQRegion(const RegionPtr& region)
     const Vantix::DataProcessing::Core::IRegion* source = region.get();
     if (!source)
         return QRegion();
+    // Sorted runs, as tools hand them out, are read in place.
     const std::vector<RegionEntry>& runs = source->entries();
-    std::size_t valid = 0;
-    bool sorted = true;
-    int minRow = INT_MAX, maxRow = INT_MIN;
-    const RegionEntry* previous = nullptr;
-    for (const RegionEntry& run : runs) {
-        if (!isValidRun(run))
-            continue;
-        ++valid;
-        minRow = std::min(minRow, run.row);
-        maxRow = std::max(maxRow, run.row);
-        if (previous && (run.row < previous->row || (run.row == previous->row && run.startColumn < previous->startColumn)))
-            sorted = false;
-        previous = &run;
+    {
+        Bands bands(runs.size());
+        if (addSorted(bands, runs))
+            return bands.region();
     }
-    if (valid == 0)
-        return QRegion();
-
-    if (sorted)
-        return bandedRegion(runs.data(), runs.data() + runs.size(), valid);
-    const std::vector<RegionEntry> ordered = sortedRuns(runs, valid, minRow, maxRow);
-    return bandedRegion(ordered.data(), ordered.data() + ordered.size(), valid);
+    Bands bands(runs.size());
+    addUnsorted(bands, runs);
+    return bands.region();
 }
 
 RegionPtr QRegionToVantixRegionPtr(const QRegion& region)
