@@ -58,42 +58,120 @@ VANTIX_AVX2 inline void storeBGRa(__m256i b, __m256i g, __m256i r, u8* target)
     storeHalves(target + 48, p3);
 }
 
-// One colour difference term per pixel pair (a 32-bit lane), copied into both 16-bit halves.
-VANTIX_AVX2 inline __m256i pairTerm(__m256i chroma, __m256i coefficients)
-{
-    const __m256i term = _mm256_srai_epi32(_mm256_add_epi32(_mm256_madd_epi16(chroma, coefficients), _mm256_set1_epi32(128)), 8);
-    return _mm256_or_si256(_mm256_and_si256(term, _mm256_set1_epi32(0xFFFF)), _mm256_slli_epi32(term, 16));
-}
-
 template <bool UFirst>
 VANTIX_AVX2 std::size_t yuv422Avx2(const u8* source, std::size_t pixels, u8* target)
 {
-    const __m256i lowByte = _mm256_set1_epi16(0x00FF);
+    const __m256i lowByte = _mm256_set1_epi32(0xFF);
     const __m256i neutral = _mm256_set1_epi16(128);
-    // Coefficients of (du, dv) in each pair: the converter's fixed point, 8 fractional bits.
-    const __m256i toRed = _mm256_set1_epi32(359 << 16);
-    const __m256i toGreen = _mm256_set1_epi32((183 << 16) | 88);
-    const __m256i toBlue = _mm256_set1_epi32(454);
     std::size_t x = 0;
     for (; x + 32 <= pixels; x += 32) {
-        __m256i r[2], g[2], b[2];
-        for (int half = 0; half < 2; ++half) {
-            const __m256i v = load(source + 2 * x + 32 * std::size_t(half)); // 16 pixels
-            const __m256i y = UFirst ? _mm256_srli_epi16(v, 8) : _mm256_and_si256(v, lowByte);
-            // du in the even 16-bit lanes, dv in the odd ones.
-            const __m256i chroma =
-                _mm256_sub_epi16(UFirst ? _mm256_and_si256(v, lowByte) : _mm256_srli_epi16(v, 8), neutral);
-            r[half] = _mm256_add_epi16(y, pairTerm(chroma, toRed));
-            g[half] = _mm256_sub_epi16(y, pairTerm(chroma, toGreen));
-            b[half] = _mm256_add_epi16(y, pairTerm(chroma, toBlue));
-        }
+        const __m256i first = load(source + 2 * x); // pixels 0-15
+        const __m256i second = load(source + 2 * x + 32); // pixels 16-31
+        const int uShift = UFirst ? 0 : 8, vShift = UFirst ? 16 : 24;
+        const __m256i y0 = UFirst ? _mm256_srli_epi16(first, 8) : _mm256_and_si256(first, _mm256_set1_epi16(0xFF));
+        const __m256i y1 = UFirst ? _mm256_srli_epi16(second, 8) : _mm256_and_si256(second, _mm256_set1_epi16(0xFF));
+        // One U and V per pair as 16-bit lanes, pairs 0-3 8-11 | 4-7 12-15.
+        const __m256i du = _mm256_sub_epi16(
+            _mm256_packus_epi32(_mm256_and_si256(_mm256_srli_epi32(first, uShift), lowByte),
+                                _mm256_and_si256(_mm256_srli_epi32(second, uShift), lowByte)),
+            neutral);
+        const __m256i dv = _mm256_sub_epi16(
+            _mm256_packus_epi32(_mm256_and_si256(_mm256_srli_epi32(first, vShift), lowByte),
+                                _mm256_and_si256(_mm256_srli_epi32(second, vShift), lowByte)),
+            neutral);
+        // The converter's fixed point, 8 fractional bits: (c * d + 128) >> 8 is a rounding high multiply
+        // of d << 7; green is dv + (88 du - 73 dv + 128) >> 8, which stays within 16 bits.
+        const __m256i dr = _mm256_mulhrs_epi16(_mm256_slli_epi16(dv, 7), _mm256_set1_epi16(359));
+        const __m256i db = _mm256_mulhrs_epi16(_mm256_slli_epi16(du, 7), _mm256_set1_epi16(454));
+        const __m256i dg = _mm256_add_epi16(
+            dv, _mm256_srai_epi16(_mm256_add_epi16(_mm256_add_epi16(_mm256_mullo_epi16(du, _mm256_set1_epi16(88)),
+                                                                    _mm256_mullo_epi16(dv, _mm256_set1_epi16(-73))),
+                                                   neutral),
+                                  8));
+        // Each pair's term for both its pixels: the low halves go with pixels 0-15, the high with 16-31.
+        const __m256i r0 = _mm256_add_epi16(y0, _mm256_unpacklo_epi16(dr, dr));
+        const __m256i r1 = _mm256_add_epi16(y1, _mm256_unpackhi_epi16(dr, dr));
+        const __m256i g0 = _mm256_sub_epi16(y0, _mm256_unpacklo_epi16(dg, dg));
+        const __m256i g1 = _mm256_sub_epi16(y1, _mm256_unpackhi_epi16(dg, dg));
+        const __m256i b0 = _mm256_add_epi16(y0, _mm256_unpacklo_epi16(db, db));
+        const __m256i b1 = _mm256_add_epi16(y1, _mm256_unpackhi_epi16(db, db));
         // packus clamps to 0..255 and interleaves the halves by 64 bits; the permute restores pixel order.
-        storeBGRa(_mm256_permute4x64_epi64(_mm256_packus_epi16(b[0], b[1]), 0xD8),
-                  _mm256_permute4x64_epi64(_mm256_packus_epi16(g[0], g[1]), 0xD8),
-                  _mm256_permute4x64_epi64(_mm256_packus_epi16(r[0], r[1]), 0xD8), target + 4 * x);
+        storeBGRa(_mm256_permute4x64_epi64(_mm256_packus_epi16(b0, b1), 0xD8),
+                  _mm256_permute4x64_epi64(_mm256_packus_epi16(g0, g1), 0xD8),
+                  _mm256_permute4x64_epi64(_mm256_packus_epi16(r0, r1), 0xD8), target + 4 * x);
     }
     return x;
 }
+
+#define VANTIX_AVX512 __attribute__((target("avx512f,avx512bw")))
+
+bool hasAvx512()
+{
+    static const bool avx512 = __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw");
+    return avx512;
+}
+
+// The same as yuv422Avx2, 64 pixels at a time. (GCC 12 takes the intrinsics' undefined start values
+// for uninitialised reads.)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+template <bool UFirst>
+VANTIX_AVX512 std::size_t yuv422Avx512(const u8* source, std::size_t pixels, u8* target)
+{
+    const __m512i lowByte = _mm512_set1_epi32(0xFF);
+    const __m512i neutral = _mm512_set1_epi16(128);
+    const __m512i order = _mm512_setr_epi64(0, 2, 4, 6, 1, 3, 5, 7);
+    const __m512i opaque = _mm512_set1_epi8(-1);
+    std::size_t x = 0;
+    for (; x + 64 <= pixels; x += 64) {
+        const __m512i first = _mm512_loadu_si512(source + 2 * x); // pixels 0-31
+        const __m512i second = _mm512_loadu_si512(source + 2 * x + 64); // pixels 32-63
+        const int uShift = UFirst ? 0 : 8, vShift = UFirst ? 16 : 24;
+        const __m512i y0 = UFirst ? _mm512_srli_epi16(first, 8) : _mm512_and_si512(first, _mm512_set1_epi16(0xFF));
+        const __m512i y1 = UFirst ? _mm512_srli_epi16(second, 8) : _mm512_and_si512(second, _mm512_set1_epi16(0xFF));
+        const __m512i du = _mm512_sub_epi16(
+            _mm512_packus_epi32(_mm512_and_si512(_mm512_srli_epi32(first, uShift), lowByte),
+                                _mm512_and_si512(_mm512_srli_epi32(second, uShift), lowByte)),
+            neutral);
+        const __m512i dv = _mm512_sub_epi16(
+            _mm512_packus_epi32(_mm512_and_si512(_mm512_srli_epi32(first, vShift), lowByte),
+                                _mm512_and_si512(_mm512_srli_epi32(second, vShift), lowByte)),
+            neutral);
+        const __m512i dr = _mm512_mulhrs_epi16(_mm512_slli_epi16(dv, 7), _mm512_set1_epi16(359));
+        const __m512i db = _mm512_mulhrs_epi16(_mm512_slli_epi16(du, 7), _mm512_set1_epi16(454));
+        const __m512i dg = _mm512_add_epi16(
+            dv, _mm512_srai_epi16(_mm512_add_epi16(_mm512_add_epi16(_mm512_mullo_epi16(du, _mm512_set1_epi16(88)),
+                                                                    _mm512_mullo_epi16(dv, _mm512_set1_epi16(-73))),
+                                                   neutral),
+                                  8));
+        const __m512i b = _mm512_permutexvar_epi64(
+            order, _mm512_packus_epi16(_mm512_add_epi16(y0, _mm512_unpacklo_epi16(db, db)),
+                                       _mm512_add_epi16(y1, _mm512_unpackhi_epi16(db, db))));
+        const __m512i g = _mm512_permutexvar_epi64(
+            order, _mm512_packus_epi16(_mm512_sub_epi16(y0, _mm512_unpacklo_epi16(dg, dg)),
+                                       _mm512_sub_epi16(y1, _mm512_unpackhi_epi16(dg, dg))));
+        const __m512i r = _mm512_permutexvar_epi64(
+            order, _mm512_packus_epi16(_mm512_add_epi16(y0, _mm512_unpacklo_epi16(dr, dr)),
+                                       _mm512_add_epi16(y1, _mm512_unpackhi_epi16(dr, dr))));
+        // Lane k of each holds pixels 16k + 0-3, 4-7, 8-11, 12-15.
+        const __m512i bgLow = _mm512_unpacklo_epi8(b, g), bgHigh = _mm512_unpackhi_epi8(b, g);
+        const __m512i raLow = _mm512_unpacklo_epi8(r, opaque), raHigh = _mm512_unpackhi_epi8(r, opaque);
+        const __m512i p[4] = {_mm512_unpacklo_epi16(bgLow, raLow), _mm512_unpackhi_epi16(bgLow, raLow),
+                              _mm512_unpacklo_epi16(bgHigh, raHigh), _mm512_unpackhi_epi16(bgHigh, raHigh)};
+        // Whole 64-byte runs of pixels: lanes k of p[0..3] side by side.
+        const __m512i low01 = _mm512_shuffle_i64x2(p[0], p[1], 0x44); // p0 l0 l1, p1 l0 l1
+        const __m512i low23 = _mm512_shuffle_i64x2(p[2], p[3], 0x44);
+        const __m512i high01 = _mm512_shuffle_i64x2(p[0], p[1], 0xEE); // p0 l2 l3, p1 l2 l3
+        const __m512i high23 = _mm512_shuffle_i64x2(p[2], p[3], 0xEE);
+        u8* out = target + 4 * x;
+        _mm512_storeu_si512(out, _mm512_shuffle_i64x2(low01, low23, 0x88)); // p0 l0, p1 l0, p2 l0, p3 l0
+        _mm512_storeu_si512(out + 64, _mm512_shuffle_i64x2(low01, low23, 0xDD)); // lanes 1
+        _mm512_storeu_si512(out + 128, _mm512_shuffle_i64x2(high01, high23, 0x88)); // lanes 2
+        _mm512_storeu_si512(out + 192, _mm512_shuffle_i64x2(high01, high23, 0xDD)); // lanes 3
+    }
+    return x;
+}
+#pragma GCC diagnostic pop
 
 // Columns of one line around 32 pixels from an even column x: e and o are the pixels at x + 2k and
 // x + 2k + 1, before the odd pixels at x + 2k - 1 and after the even pixels at x + 2k + 2 (16-bit lanes).
@@ -203,6 +281,8 @@ VANTIX_AVX2 std::size_t unpackAvx2(const u8* source, std::size_t lineBytes, std:
 std::size_t yuv422ToBGRa(const u8* source, std::size_t pixels, bool uFirst, u8* target)
 {
 #ifdef VANTIX_KERNELS_X86
+    if (hasAvx512())
+        return uFirst ? yuv422Avx512<true>(source, pixels, target) : yuv422Avx512<false>(source, pixels, target);
     if (hasAvx2())
         return uFirst ? yuv422Avx2<true>(source, pixels, target) : yuv422Avx2<false>(source, pixels, target);
 #endif
