@@ -281,13 +281,18 @@ VANTIX_AVX2 std::size_t unpackAvx2(const u8* source, std::size_t lineBytes, std:
 std::size_t yuv422ToBGRa(const u8* source, std::size_t pixels, bool uFirst, u8* target)
 {
 #ifdef VANTIX_KERNELS_X86
+    std::size_t x = 0;
     if (hasAvx512())
-        return uFirst ? yuv422Avx512<true>(source, pixels, target) : yuv422Avx512<false>(source, pixels, target);
+        x = uFirst ? yuv422Avx512<true>(source, pixels, target) : yuv422Avx512<false>(source, pixels, target);
+    // The rest, or all without AVX-512, 32 pixels at a time.
     if (hasAvx2())
-        return uFirst ? yuv422Avx2<true>(source, pixels, target) : yuv422Avx2<false>(source, pixels, target);
-#endif
+        x += uFirst ? yuv422Avx2<true>(source + 2 * x, pixels - x, target + 4 * x)
+                    : yuv422Avx2<false>(source + 2 * x, pixels - x, target + 4 * x);
+    return x;
+#else
     (void)source, (void)pixels, (void)uFirst, (void)target;
     return 0;
+#endif
 }
 
 std::size_t bayerToBGRa(const u8* up, const u8* centre, const u8* down, std::size_t width, bool colourAtEven,
