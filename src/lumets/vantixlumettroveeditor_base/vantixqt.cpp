@@ -263,7 +263,7 @@ std::uint64_t spanKey(const RegionEntry& run)
 }
 
 // The spans of one row, in any order, sorted and added: up to four through branch-free sorting networks.
-void addRow(Bands& bands, int row, std::uint64_t* keys, std::size_t count)
+inline __attribute__((always_inline)) void addRow(Bands& bands, int row, std::uint64_t* keys, std::size_t count)
 {
     const auto exchange = [](std::uint64_t& a, std::uint64_t& b) {
         const std::uint64_t low = a < b ? a : b;
@@ -323,10 +323,14 @@ void addSparse(Bands& bands, const std::vector<RegionEntry>& runs)
     }
 }
 
-// Rows counted in a window of rows from `low`; false when a valid run lies outside it.
-bool countRows(const std::vector<RegionEntry>& runs, std::int64_t low, std::vector<std::uint32_t>& next)
+// Rows counted in a window of rows from `low`, with the first and last row used; false when a valid
+// run lies outside the window.
+bool countRows(const std::vector<RegionEntry>& runs, std::int64_t low, std::vector<std::uint32_t>& next,
+               std::size_t& first, std::size_t& last)
 {
     const std::size_t size = next.size() - 1;
+    first = size;
+    last = 0;
     for (const RegionEntry& run : runs) {
         if (!isValidRun(run))
             continue;
@@ -334,6 +338,8 @@ bool countRows(const std::vector<RegionEntry>& runs, std::int64_t low, std::vect
         if (at >= size)
             return false;
         ++next[at + 1];
+        first = std::min<std::size_t>(first, at);
+        last = std::max<std::size_t>(last, at);
     }
     return true;
 }
@@ -345,11 +351,12 @@ void addUnsorted(Bands& bands, const std::vector<RegionEntry>& runs)
     const auto firstValid = std::find_if(runs.begin(), runs.end(), isValidRun);
     if (firstValid == runs.end() || runs.size() >= UINT32_MAX / 4)
         return addSparse(bands, runs);
-    // A window of rows around the first run's that dense regions fit in; else one around all rows.
-    const std::size_t window = 2 * runs.size() + 1024;
+    // A window of rows around the first run's that dense regions fit in; else one from the first row.
+    const std::size_t window = runs.size() + 1024;
     std::int64_t low = std::int64_t(firstValid->row) - std::int64_t(window / 2);
     std::vector<std::uint32_t> next(window + 1, 0);
-    if (!countRows(runs, low, next)) {
+    std::size_t first = 0, last = 0; // rows used, in the window
+    if (!countRows(runs, low, next, first, last)) {
         int minRow = INT_MAX, maxRow = INT_MIN;
         for (const RegionEntry& run : runs) {
             if (isValidRun(run)) {
@@ -361,17 +368,17 @@ void addUnsorted(Bands& bands, const std::vector<RegionEntry>& runs)
             return addSparse(bands, runs);
         low = minRow;
         std::fill(next.begin(), next.end(), 0);
-        countRows(runs, low, next);
+        countRows(runs, low, next, first, last);
     }
-    for (std::size_t r = 1; r <= window; ++r)
+    for (std::size_t r = first + 1; r <= last + 1; ++r)
         next[r] += next[r - 1];
-    const std::unique_ptr<std::uint64_t[]> keys(new std::uint64_t[next[window]]);
+    const std::unique_ptr<std::uint64_t[]> keys(new std::uint64_t[next[last + 1]]);
     for (const RegionEntry& run : runs)
         if (isValidRun(run))
             keys[next[std::size_t(std::int64_t(run.row) - low)]++] = spanKey(run);
     // next[r] is now where row r + 1 starts.
     std::size_t begin = 0;
-    for (std::size_t r = 0; r < window; ++r) {
+    for (std::size_t r = first; r <= last; ++r) {
         if (next[r] > begin)
             addRow(bands, int(low + std::int64_t(r)), keys.get() + begin, next[r] - begin);
         begin = next[r];
