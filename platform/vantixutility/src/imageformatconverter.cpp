@@ -11,6 +11,10 @@
 #include <cstring>
 #include <vector>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 namespace Vantix {
 
 namespace {
@@ -164,6 +168,53 @@ inline void narrowTo8(const u16* values, std::size_t count, unsigned int bits, u
     const u16 mask = u16(bits >= 16 ? 0xFFFF : (1u << bits) - 1u);
     for (std::size_t i = 0; i < count; ++i)
         out[i] = u8((values[i] & mask) >> shift);
+}
+
+// Plain 16-bit values of `bits` bits (unaligned bytes) scaled to 16 bits, as scaleTo16.
+void scaleLine16(const u8* src, std::size_t count, unsigned int bits, u16* out)
+{
+    const unsigned int up = 16 - bits;
+    const unsigned int down = bits > up ? bits - up : bits;
+    const u16 mask = u16((1u << bits) - 1u);
+    std::size_t x = 0;
+#ifdef __SSE2__
+    const __m128i lanes = _mm_set1_epi16(short(mask));
+    const __m128i left = _mm_cvtsi32_si128(int(up)), right = _mm_cvtsi32_si128(int(down));
+    for (; x + 8 <= count; x += 8) {
+        const __m128i v = _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(src + 2 * x)), lanes);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x), _mm_or_si128(_mm_sll_epi16(v, left), _mm_srl_epi16(v, right)));
+    }
+#endif
+    for (; x < count; ++x) {
+        u16 v;
+        std::memcpy(&v, src + 2 * x, 2);
+        v &= mask;
+        out[x] = u16((v << up) | (v >> down));
+    }
+}
+
+// Plain 16-bit values of `bits` bits (unaligned bytes) down to 8 bits, as narrowTo8.
+void narrowLine8(const u8* src, std::size_t count, unsigned int bits, u8* out)
+{
+    const unsigned int shift = bits > 8 ? bits - 8 : 0;
+    const u16 mask = u16(bits >= 16 ? 0xFFFF : (1u << bits) - 1u);
+    std::size_t x = 0;
+#ifdef __SSE2__
+    const __m128i lanes = _mm_set1_epi16(short(mask));
+    const __m128i right = _mm_cvtsi32_si128(int(shift));
+    for (; x + 16 <= count; x += 16) {
+        const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + 2 * x));
+        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + 2 * x + 16));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x),
+                         _mm_packus_epi16(_mm_srl_epi16(_mm_and_si128(a, lanes), right),
+                                          _mm_srl_epi16(_mm_and_si128(b, lanes), right)));
+    }
+#endif
+    for (; x < count; ++x) {
+        u16 v;
+        std::memcpy(&v, src + 2 * x, 2);
+        out[x] = u8((v & mask) >> shift);
+    }
 }
 
 // One source line as 16-bit mono values of `bits` bits (not yet scaled).
@@ -507,13 +558,16 @@ bool toMono16(const Job& job)
             for (std::size_t x = 0; x < w; ++x)
                 values[x] = u16(src[x] * 257u);
         } else {
-            std::size_t x = 0;
-            if (mono.packing != MonoSource::Plain16)
-                x = Kernels::unpackTo16(src, job.in.lineBytes, w, mono.bits, mono.packing == MonoSource::GigE, values);
-            // Whole bytes: x is a multiple of 16.
-            const std::size_t at = mono.packing == MonoSource::GigE ? x / 2 * 3 : x * mono.bits / 8;
-            readMono16(mono, src + at, job.in.lineBytes - at, std::uint32_t(w - x), values + x);
-            scaleTo16(values + x, w - x, mono.bits);
+            if (mono.packing == MonoSource::Plain16) {
+                scaleLine16(src, w, mono.bits, values);
+            } else {
+                const std::size_t x =
+                    Kernels::unpackTo16(src, job.in.lineBytes, w, mono.bits, mono.packing == MonoSource::GigE, values);
+                // Whole bytes: x is a multiple of 16.
+                const std::size_t at = mono.packing == MonoSource::GigE ? x / 2 * 3 : x * mono.bits / 8;
+                readMono16(mono, src + at, job.in.lineBytes - at, std::uint32_t(w - x), values + x);
+                scaleTo16(values + x, w - x, mono.bits);
+            }
         }
         line.end();
     }
@@ -719,8 +773,18 @@ bool bayerToBGRa(const Job& job, const BayerSource& bayer)
         const int slot = int(y % 3);
         u8* narrowed = ring.data() + std::size_t(slot) * w;
         if (ringLine[slot] != y) {
-            readMono16(bayer.mono, src, job.in.lineBytes, w, values.data());
-            narrowTo8(values.data(), w, bayer.mono.bits, narrowed);
+            const MonoSource& mono = bayer.mono;
+            if (mono.packing == MonoSource::Plain16) {
+                narrowLine8(src, w, mono.bits, narrowed);
+            } else {
+                // Unpacked and scaled to 16 bits: their top 8 bits are the narrowed values.
+                const std::size_t x =
+                    Kernels::unpackTo16(src, job.in.lineBytes, w, mono.bits, mono.packing == MonoSource::GigE, values.data());
+                narrowLine8(reinterpret_cast<const u8*>(values.data()), x, 16, narrowed);
+                const std::size_t at = mono.packing == MonoSource::GigE ? x / 2 * 3 : x * mono.bits / 8;
+                readMono16(mono, src + at, job.in.lineBytes - at, std::uint32_t(w - x), values.data());
+                narrowTo8(values.data(), w - x, mono.bits, narrowed + x);
+            }
             ringLine[slot] = y;
         }
         return narrowed;
@@ -743,19 +807,69 @@ bool bayerToBGRa(const Job& job, const BayerSource& bayer)
     return true;
 }
 
-// YUV 4:2:2 into BGRa8: whole blocks by the vector kernel, the rest through scratch planes.
-bool yuv422ToBGRa(const Job& job, const YuvLayout& layout)
+// One BGRa8 pixel from luma and the colour difference terms, clamped without branches.
+inline std::uint32_t bgraOf(int y, int dr, int dg, int db)
+{
+    const auto clamp = [](int v) { return std::uint32_t(std::min(std::max(v, 0), 255)); };
+    return 0xFF000000u | (clamp(y + dr) << 16) | (clamp(y - dg) << 8) | clamp(y + db);
+}
+
+inline void colourTerms(int u, int v, int& dr, int& dg, int& db)
+{
+    const int du = u - 128;
+    const int dv = v - 128;
+    dr = (359 * dv + 128) >> 8;
+    dg = (88 * du + 183 * dv + 128) >> 8;
+    db = (454 * du + 128) >> 8;
+}
+
+// YUV 4:4:4 (U, Y, V) and 4:1:1 (U, Y, Y, V, Y, Y) whole groups into BGRa8, one pixel per store, in
+// loops that the compiler vectorises for the CPU at hand.
+__attribute__((target_clones("avx2", "default"))) void uyvToBGRa(const u8* __restrict src, std::size_t pixels,
+                                                                  u8* __restrict dst)
+{
+    for (std::size_t x = 0; x < pixels; ++x) {
+        const u8* p = src + 3 * x;
+        int dr, dg, db;
+        colourTerms(p[0], p[2], dr, dg, db);
+        const std::uint32_t v = bgraOf(p[1], dr, dg, db);
+        std::memcpy(dst + 4 * x, &v, 4);
+    }
+}
+
+__attribute__((target_clones("avx2", "default"))) void uyyvyyToBGRa(const u8* __restrict src, std::size_t groups,
+                                                                     u8* __restrict dst)
+{
+    for (std::size_t i = 0; i < groups; ++i) {
+        const u8* p = src + 6 * i;
+        int dr, dg, db;
+        colourTerms(p[0], p[3], dr, dg, db);
+        const std::uint32_t v[4] = {bgraOf(p[1], dr, dg, db), bgraOf(p[2], dr, dg, db), bgraOf(p[4], dr, dg, db),
+                                    bgraOf(p[5], dr, dg, db)};
+        std::memcpy(dst + 16 * i, v, 16);
+    }
+}
+
+// YUV into BGRa8: whole groups by the vector kernels, the rest through scratch planes.
+bool yuvToBGRa(const Job& job, const YuvLayout& layout)
 {
     const std::uint32_t w = job.width;
-    const bool uFirst = job.sourceType == PixelType_YUV422_8_UYVY;
+    const std::size_t groups = std::min<std::size_t>(w / std::uint32_t(layout.groupPixels),
+                                                     job.in.lineBytes / std::size_t(layout.groupBytes));
     u8 scratch[3 * 64];
     for (std::uint32_t y = 0; y < job.height; ++y) {
         const u8* src = job.in.line(job.source, y);
         u8* dst = job.out.line(job.target, job.outRow(y));
-        std::size_t x = Kernels::yuv422ToBGRa(src, w, uFirst, dst);
+        std::size_t x = 0; // a whole number of groups
+        switch (job.sourceType) {
+        case PixelType_YUV422_8_UYVY: x = Kernels::yuv422ToBGRa(src, w, true, dst); break;
+        case PixelType_YUV422_8: x = Kernels::yuv422ToBGRa(src, w, false, dst); break;
+        case PixelType_YUV8_UYV: uyvToBGRa(src, groups, dst); x = groups; break;
+        default: uyyvyyToBGRa(src, groups, dst); x = groups * 4; break;
+        }
         while (x < w) {
             const std::uint32_t n = std::uint32_t(std::min<std::size_t>(64, w - x));
-            const std::size_t at = x * 2; // x is even
+            const std::size_t at = x / std::uint32_t(layout.groupPixels) * std::size_t(layout.groupBytes);
             yuvLine(job.sourceType, layout, src + at, job.in.lineBytes - at, n, scratch, scratch + 64, scratch + 128);
             interleaveBGRa(scratch, scratch + 64, scratch + 128, n, dst + 4 * x);
             x += n;
@@ -772,8 +886,8 @@ bool toRGB8Planar(const Job& job, bool interleave = false)
         return interleave ? bayerToBGRa(job, bayer) : bayerToPlanar(job, bayer, false);
     YuvLayout yuv{};
     const bool isYuv = yuvLayout(job.sourceType, yuv);
-    if (interleave && (job.sourceType == PixelType_YUV422_8_UYVY || job.sourceType == PixelType_YUV422_8))
-        return yuv422ToBGRa(job, yuv);
+    if (interleave && isYuv)
+        return yuvToBGRa(job, yuv);
     ColourSink sink(job, interleave);
 
     std::vector<u16> values(job.sourceType == PixelType_Custom_Color12 ? w : 0);

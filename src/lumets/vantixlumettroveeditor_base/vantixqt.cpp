@@ -306,19 +306,36 @@ bool addSorted(Bands& bands, const std::vector<RegionEntry>& runs)
     return true;
 }
 
-// Runs whose rows spread thinly: sorted by row, then each row on its own.
+// Runs whose rows spread thinly: ordered by row in two stable counting passes over 16-bit digits of
+// the row (its sign bit flipped, so that the order holds), then each row on its own.
 void addSparse(Bands& bands, const std::vector<RegionEntry>& runs)
 {
-    std::vector<RegionEntry> ordered;
-    std::copy_if(runs.begin(), runs.end(), std::back_inserter(ordered), isValidRun);
-    std::sort(ordered.begin(), ordered.end(), [](const RegionEntry& a, const RegionEntry& b) { return a.row < b.row; });
+    const auto digit = [](const RegionEntry& run, int shift) {
+        return std::size_t(((std::uint32_t(run.row) ^ 0x80000000u) >> shift) & 0xFFFFu);
+    };
+    std::vector<RegionEntry> byLow;
+    std::copy_if(runs.begin(), runs.end(), std::back_inserter(byLow), isValidRun);
+    std::vector<RegionEntry> ordered(byLow.size());
+    std::vector<std::size_t> next(65537);
+    for (const int shift : {0, 16}) {
+        std::vector<RegionEntry>& from = shift == 0 ? byLow : ordered;
+        std::vector<RegionEntry>& to = shift == 0 ? ordered : byLow;
+        std::fill(next.begin(), next.end(), 0);
+        for (const RegionEntry& run : from)
+            ++next[digit(run, shift) + 1];
+        for (std::size_t k = 1; k < next.size(); ++k)
+            next[k] += next[k - 1];
+        for (const RegionEntry& run : from)
+            to[next[digit(run, shift)]++] = run;
+    }
+    // Both passes done: byLow holds the runs by row.
     std::vector<std::uint64_t> keys;
-    for (std::size_t first = 0; first < ordered.size();) {
+    for (std::size_t first = 0; first < byLow.size();) {
         keys.clear();
         std::size_t last = first;
-        for (; last < ordered.size() && ordered[last].row == ordered[first].row; ++last)
-            keys.push_back(spanKey(ordered[last]));
-        addRow(bands, ordered[first].row, keys.data(), keys.size());
+        for (; last < byLow.size() && byLow[last].row == byLow[first].row; ++last)
+            keys.push_back(spanKey(byLow[last]));
+        addRow(bands, byLow[first].row, keys.data(), keys.size());
         first = last;
     }
 }
