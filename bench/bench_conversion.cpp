@@ -2,7 +2,8 @@
 // - Convert/<type>/<size>: CImageFormatConverter into a reused buffer, beside Reference/<type>/<size>
 //   (the library or loop that does the same conversion, into a reused buffer) where there is one,
 //   and Memcpy/<type>/<size> (the same number of output bytes copied into a reused buffer).
-// - ToQImage/<type>/<size>: VantixImageToQImage for the types it fills as RGBX64, beside Memcpy.
+// - ToQImage/<type>/<size>: VantixImageToQImage for the types it fills as RGBX64, beside
+//   Memcpy/RGBX64/<type>/<size>.
 //   Freed blocks stay in the heap (mallopt below), so that the QImage's buffer is reused memory like
 //   every other case's and the figure is the conversion's, not the page faults of a fresh mapping.
 // - Region/<runs>/{sorted,shuffled}: VantixRegionToQRegion beside SetRects/<runs> (QRegion::setRects
@@ -163,12 +164,37 @@ std::size_t targetBytes(const Type& type, Size size)
     return converter.GetBufferSizeForConversion(size.width, size.height);
 }
 
+// The conversion and its reference read the same source and write the same target, so that both
+// meet the same pages: the last type and size asked for are kept.
+struct Buffers
+{
+    EPixelType type = PixelType_Undefined;
+    std::uint32_t width = 0;
+    VantixQt::ImagePtr image;
+    std::vector<u8> target;
+};
+
+Buffers& buffersFor(const Type& type, Size size)
+{
+    static Buffers buffers;
+    if (buffers.type != type.type || buffers.width != size.width || !buffers.image) {
+        buffers.image = VantixQt::ImagePtr();
+        buffers.target = std::vector<u8>();
+        buffers.image = makeImage(type.type, size.width, size.height);
+        buffers.target.assign(targetBytes(type, size), 1);
+        buffers.type = type.type;
+        buffers.width = size.width;
+    }
+    return buffers;
+}
+
 void convert(benchmark::State& state, const Type& type, Size size)
 {
-    const VantixQt::ImagePtr image = makeImage(type.type, size.width, size.height);
+    Buffers& buffers = buffersFor(type, size);
+    const VantixQt::ImagePtr& image = buffers.image;
     CImageFormatConverter converter;
     converter.SetOutputPixelFormat(type.target);
-    std::vector<u8> target(targetBytes(type, size), 1);
+    std::vector<u8>& target = buffers.target;
     for (auto _ : state) {
         converter.Convert(target.data(), target.size(), image->getConstBuffer(), image->getBufferSize(), type.type,
                           size.width, size.height, 0, ImageOrientation_TopDown);
@@ -180,8 +206,9 @@ void convert(benchmark::State& state, const Type& type, Size size)
 
 void reference(benchmark::State& state, const Type& type, Size size)
 {
-    const VantixQt::ImagePtr image = makeImage(type.type, size.width, size.height);
-    std::vector<u8> target(targetBytes(type, size), 1);
+    Buffers& buffers = buffersFor(type, size);
+    const VantixQt::ImagePtr& image = buffers.image;
+    std::vector<u8>& target = buffers.target;
     const auto* source = static_cast<const u8*>(image->getConstBuffer());
     for (auto _ : state) {
         type.reference(source, target.data(), size.width, size.height);
@@ -282,7 +309,8 @@ int main(int argc, char** argv)
                         ->Unit(benchmark::kMillisecond)
                         ->UseRealTime();
             }
-            benchmark::RegisterBenchmark(("Memcpy/" + suffix).c_str(), copy, targetBytes(type, size))
+            const std::string copyName = type.target == PixelType_Undefined ? "Memcpy/RGBX64/" : "Memcpy/";
+            benchmark::RegisterBenchmark((copyName + suffix).c_str(), copy, targetBytes(type, size))
                 ->Unit(benchmark::kMillisecond)
                 ->UseRealTime();
         }
