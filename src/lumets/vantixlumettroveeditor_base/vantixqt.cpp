@@ -204,6 +204,12 @@ public:
     }
 
     bool empty() const { return m_out == m_first; }
+
+    void clear()
+    {
+        m_out = m_band = m_row = m_first;
+        m_y = 0;
+    }
     int row() const { return m_y; }
 
     void startRow(int y)
@@ -410,13 +416,11 @@ QRegion VantixRegionToQRegion(const RegionPtr& region)
         return QRegion();
     // Sorted runs, as tools hand them out, are read in place.
     const std::vector<RegionEntry>& runs = source->entries();
-    {
-        Bands bands(runs.size());
-        if (addSorted(bands, runs))
-            return bands.region();
-    }
     Bands bands(runs.size());
-    addUnsorted(bands, runs);
+    if (!addSorted(bands, runs)) {
+        bands.clear();
+        addUnsorted(bands, runs);
+    }
     return bands.region();
 }
 
