@@ -6,6 +6,7 @@ packages=(
     # build
     cmake g++ make
     qtbase5-dev qtdeclarative5-dev qtmultimedia5-dev qttools5-dev qttools5-dev-tools libqt5svg5-dev
+    libyuv-dev
     # run time: QML modules the framework's generated QML, the host and the tests import
     qml-module-qtquick2 qml-module-qtquick-window2 qml-module-qtquick-controls2 qml-module-qtmultimedia
     qml-module-qttest
@@ -15,8 +16,8 @@ packages=(
     libgl1-mesa-dri fonts-dejavu-core
     # tests under a virtual X server
     xvfb xauth
-    # benchmarks
-    libbenchmark-dev
+    # benchmarks, with the reference of the Bayer conversion
+    libbenchmark-dev libopencv-imgproc-dev
 )
 if [ "${1:-}" = "--list" ]; then
     printf '%s\n' "${packages[@]}"

@@ -4,6 +4,13 @@
 
 #include <QtTest>
 
+#ifdef Q_OS_LINUX
+#include <sys/mman.h>
+#include <unistd.h>
+#endif
+
+#include <algorithm>
+#include <cstring>
 #include <vector>
 
 using namespace Vantix;
@@ -24,6 +31,11 @@ private slots:
     void refusesSizesPastSizeT_data();
     void refusesSizesPastSizeT();
     void bufferSizesPastSizeTThrow();
+    void wideLinesAgreeWithNarrowOnes_data();
+    void wideLinesAgreeWithNarrowOnes();
+    void wideBayerLinesAgreeWithCrops_data();
+    void wideBayerLinesAgreeWithCrops();
+    void fourGigapixelBayerLine();
 };
 
 void tst_ImageFormatConverter::refusesBadCalls_data()
@@ -256,6 +268,146 @@ void tst_ImageFormatConverter::bufferSizesPastSizeTThrow()
     QVERIFY_EXCEPTION_THROWN(ComputeStride(1, PixelType_RGB8_Planar, std::size_t(1) << 63), GenICam::InvalidArgumentException);
     QVERIFY_EXCEPTION_THROWN(ComputeStride(1, PixelType_Mono8, SIZE_MAX), GenICam::InvalidArgumentException);
     QCOMPARE(ComputeStride(1, PixelType_Mono8, SIZE_MAX - 1), SIZE_MAX);
+}
+
+// Wide lines take the vector paths, a few pixels the plain ones: each group of pixels converted on its
+// own gives the bytes that the whole line gives there.
+void tst_ImageFormatConverter::wideLinesAgreeWithNarrowOnes_data()
+{
+    QTest::addColumn<uint>("source");
+    QTest::addColumn<uint>("target");
+    QTest::addColumn<uint>("groupPixels");
+    QTest::addColumn<uint>("groupBytes");
+    QTest::newRow("UYVY") << uint(PixelType_YUV422_8_UYVY) << uint(PixelType_BGRa8) << 2u << 4u;
+    QTest::newRow("YUYV") << uint(PixelType_YUV422_8) << uint(PixelType_BGRa8) << 2u << 4u;
+    QTest::newRow("RGB8") << uint(PixelType_RGB8) << uint(PixelType_BGRa8) << 1u << 3u;
+    QTest::newRow("BGR8") << uint(PixelType_BGR8) << uint(PixelType_BGRa8) << 1u << 3u;
+    QTest::newRow("RGBa8") << uint(PixelType_RGBa8) << uint(PixelType_BGRa8) << 1u << 4u;
+    QTest::newRow("Mono8") << uint(PixelType_Mono8) << uint(PixelType_BGRa8) << 1u << 1u;
+    QTest::newRow("Mono12p") << uint(PixelType_Mono12p) << uint(PixelType_Mono16) << 2u << 3u;
+    QTest::newRow("Mono10p") << uint(PixelType_Mono10p) << uint(PixelType_Mono16) << 4u << 5u;
+    QTest::newRow("Mono12Packed") << uint(PixelType_Mono12Packed) << uint(PixelType_Mono16) << 2u << 3u;
+    QTest::newRow("Mono10Packed") << uint(PixelType_Mono10Packed) << uint(PixelType_Mono16) << 2u << 3u;
+}
+
+void tst_ImageFormatConverter::wideLinesAgreeWithNarrowOnes()
+{
+    QFETCH(uint, source);
+    QFETCH(uint, target);
+    QFETCH(uint, groupPixels);
+    QFETCH(uint, groupBytes);
+    const std::uint32_t width = 435, height = 3; // 64-, 32-pixel blocks and a rest
+    CImageFormatConverter converter;
+    converter.SetOutputPixelFormat(EPixelType(target));
+    std::vector<std::uint8_t> in(ComputeBufferSize(EPixelType(source), width, height));
+    QRandomGenerator random(7);
+    for (std::uint8_t& byte : in)
+        byte = std::uint8_t(random.bounded(256));
+    std::vector<std::uint8_t> out(converter.GetBufferSizeForConversion(width, height));
+    converter.Convert(out.data(), out.size(), in.data(), in.size(), EPixelType(source), width, height, 0,
+                      ImageOrientation_TopDown);
+    const std::size_t inLine = ComputeStride(width, EPixelType(source)), outLine = out.size() / height;
+    const std::size_t outGroup = converter.GetBufferSizeForConversion(groupPixels, 1);
+    std::vector<std::uint8_t> group(outGroup);
+    for (std::uint32_t y = 0; y < height; ++y) {
+        for (std::uint32_t g = 0; g < width / groupPixels; ++g) {
+            converter.Convert(group.data(), group.size(), in.data() + y * inLine + g * groupBytes, groupBytes,
+                              EPixelType(source), groupPixels, 1, 0, ImageOrientation_TopDown);
+            const auto* whole = out.data() + y * outLine + g * outGroup;
+            if (!std::equal(group.begin(), group.end(), whole))
+                QFAIL(qPrintable(QString("line %1, group %2 differs").arg(y).arg(g)));
+        }
+    }
+}
+
+// An interior pixel of a wide mosaic has the value of the centre of its 3 x 3 neighbourhood converted
+// alone (a crop one column to the right of an even column starts on the row's other colour).
+void tst_ImageFormatConverter::wideBayerLinesAgreeWithCrops_data()
+{
+    QTest::addColumn<uint>("even");
+    QTest::addColumn<uint>("odd");
+    QTest::newRow("RG") << uint(PixelType_BayerRG8) << uint(PixelType_BayerGR8);
+    QTest::newRow("GR") << uint(PixelType_BayerGR8) << uint(PixelType_BayerRG8);
+    QTest::newRow("GB") << uint(PixelType_BayerGB8) << uint(PixelType_BayerBG8);
+    QTest::newRow("BG") << uint(PixelType_BayerBG8) << uint(PixelType_BayerGB8);
+}
+
+void tst_ImageFormatConverter::wideBayerLinesAgreeWithCrops()
+{
+    QFETCH(uint, even);
+    QFETCH(uint, odd);
+    const std::uint32_t width = 203, height = 4;
+    std::vector<std::uint8_t> in(std::size_t(width) * height);
+    QRandomGenerator random(11);
+    for (std::uint8_t& byte : in)
+        byte = std::uint8_t(random.bounded(256));
+    CImageFormatConverter converter;
+    converter.SetOutputPixelFormat(PixelType_BGRa8);
+    std::vector<std::uint32_t> out(std::size_t(width) * height);
+    converter.Convert(out.data(), out.size() * 4, in.data(), in.size(), EPixelType(even), width, height, 0,
+                      ImageOrientation_TopDown);
+    std::uint8_t crop[9];
+    std::uint32_t centre[9];
+    for (std::uint32_t y = 1; y + 1 < height; ++y) {
+        for (std::uint32_t x = 1; x + 1 < width; ++x) {
+            // The crop's first line is line y - 1: shifting by one line swaps the rows, not the columns,
+            // so the crop's type follows the first line's parity too.
+            for (int r = 0; r < 3; ++r)
+                std::memcpy(crop + 3 * r, in.data() + std::size_t(y - 1 + std::uint32_t(r)) * width + x - 1, 3);
+            EPixelType type = EPixelType((x - 1) % 2 == 0 ? even : odd);
+            if ((y - 1) % 2 == 1) {
+                // One line down: RG <-> GB, GR <-> BG.
+                switch (type) {
+                case PixelType_BayerRG8: type = PixelType_BayerGB8; break;
+                case PixelType_BayerGB8: type = PixelType_BayerRG8; break;
+                case PixelType_BayerGR8: type = PixelType_BayerBG8; break;
+                default: type = PixelType_BayerGR8; break;
+                }
+            }
+            converter.Convert(centre, sizeof centre, crop, sizeof crop, type, 3, 3, 0, ImageOrientation_TopDown);
+            if (centre[4] != out[std::size_t(y) * width + x])
+                QFAIL(qPrintable(QString("pixel (%1, %2): %3, alone %4")
+                                     .arg(x).arg(y).arg(out[std::size_t(y) * width + x], 8, 16).arg(centre[4], 8, 16)));
+        }
+    }
+}
+
+// A Bayer line of 2^32 - 1 pixels: 4 GiB of zeros to read (untouched pages) and 16 GiB to write, into
+// one 64 MiB memory file mapped again and again, so that the test needs little real memory.
+void tst_ImageFormatConverter::fourGigapixelBayerLine()
+{
+#if defined(Q_OS_LINUX) && Q_PROCESSOR_WORDSIZE == 8
+    const std::uint32_t width = 0xFFFFFFFFu;
+    const std::size_t sourceSize = width, targetSize = std::size_t(width) * 4;
+    void* source = mmap(nullptr, sourceSize, PROT_READ, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+    if (source == MAP_FAILED)
+        QSKIP("no address space for the source");
+    const std::size_t chunk = std::size_t(64) << 20;
+    const std::size_t span = (targetSize + chunk - 1) / chunk * chunk;
+    void* target = mmap(nullptr, span, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+    const int file = memfd_create("bayer-target", 0);
+    if (target == MAP_FAILED || file < 0 || ftruncate(file, off_t(chunk)) != 0) {
+        munmap(source, sourceSize);
+        QSKIP("no address space or memory file for the target");
+    }
+    auto* bytes = static_cast<std::uint8_t*>(target);
+    for (std::size_t at = 0; at < span; at += chunk)
+        QVERIFY(mmap(bytes + at, chunk, PROT_READ | PROT_WRITE, MAP_SHARED | MAP_FIXED, file, 0) != MAP_FAILED);
+    std::memset(bytes, 0x11, chunk);
+
+    CImageFormatConverter converter;
+    converter.SetOutputPixelFormat(PixelType_BGRa8);
+    converter.Convert(target, targetSize, source, sourceSize, PixelType_BayerRG8, width, 1, 0, ImageOrientation_TopDown);
+    // Every 64 MiB of the line wrote the same file: every pixel there is opaque black.
+    std::vector<std::uint32_t> pixels(chunk / 4);
+    std::memcpy(pixels.data(), bytes, chunk);
+    QCOMPARE(std::count(pixels.begin(), pixels.end(), 0xFF000000u), std::ptrdiff_t(pixels.size()));
+    munmap(target, span);
+    munmap(source, sourceSize);
+    close(file);
+#else
+    QSKIP("needs a 64-bit Linux address space");
+#endif
 }
 
 QTEST_APPLESS_MAIN(tst_ImageFormatConverter)

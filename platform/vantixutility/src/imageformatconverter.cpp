@@ -1,10 +1,19 @@
 #include <vantixutility/imageformatconverter.h>
 
+#include "conversionkernels.h"
+
 #include <gcbase/exceptions.h>
+#include <libyuv/convert_argb.h>
+#include <libyuv/planar_functions.h>
 
 #include <algorithm>
+#include <climits>
 #include <cstring>
 #include <vector>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 namespace Vantix {
 
@@ -159,6 +168,53 @@ inline void narrowTo8(const u16* values, std::size_t count, unsigned int bits, u
     const u16 mask = u16(bits >= 16 ? 0xFFFF : (1u << bits) - 1u);
     for (std::size_t i = 0; i < count; ++i)
         out[i] = u8((values[i] & mask) >> shift);
+}
+
+// Plain 16-bit values of `bits` bits (unaligned bytes) scaled to 16 bits, as scaleTo16.
+void scaleLine16(const u8* src, std::size_t count, unsigned int bits, u16* out)
+{
+    const unsigned int up = 16 - bits;
+    const unsigned int down = bits > up ? bits - up : bits;
+    const u16 mask = u16((1u << bits) - 1u);
+    std::size_t x = 0;
+#ifdef __SSE2__
+    const __m128i lanes = _mm_set1_epi16(short(mask));
+    const __m128i left = _mm_cvtsi32_si128(int(up)), right = _mm_cvtsi32_si128(int(down));
+    for (; x + 8 <= count; x += 8) {
+        const __m128i v = _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(src + 2 * x)), lanes);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x), _mm_or_si128(_mm_sll_epi16(v, left), _mm_srl_epi16(v, right)));
+    }
+#endif
+    for (; x < count; ++x) {
+        u16 v;
+        std::memcpy(&v, src + 2 * x, 2);
+        v &= mask;
+        out[x] = u16((v << up) | (v >> down));
+    }
+}
+
+// Plain 16-bit values of `bits` bits (unaligned bytes) down to 8 bits, as narrowTo8.
+void narrowLine8(const u8* src, std::size_t count, unsigned int bits, u8* out)
+{
+    const unsigned int shift = bits > 8 ? bits - 8 : 0;
+    const u16 mask = u16(bits >= 16 ? 0xFFFF : (1u << bits) - 1u);
+    std::size_t x = 0;
+#ifdef __SSE2__
+    const __m128i lanes = _mm_set1_epi16(short(mask));
+    const __m128i right = _mm_cvtsi32_si128(int(shift));
+    for (; x + 16 <= count; x += 16) {
+        const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + 2 * x));
+        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + 2 * x + 16));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x),
+                         _mm_packus_epi16(_mm_srl_epi16(_mm_and_si128(a, lanes), right),
+                                          _mm_srl_epi16(_mm_and_si128(b, lanes), right)));
+    }
+#endif
+    for (; x < count; ++x) {
+        u16 v;
+        std::memcpy(&v, src + 2 * x, 2);
+        out[x] = u8((v & mask) >> shift);
+    }
 }
 
 // One source line as 16-bit mono values of `bits` bits (not yet scaled).
@@ -502,8 +558,16 @@ bool toMono16(const Job& job)
             for (std::size_t x = 0; x < w; ++x)
                 values[x] = u16(src[x] * 257u);
         } else {
-            readMono16(mono, src, job.in.lineBytes, w, values);
-            scaleTo16(values, w, mono.bits);
+            if (mono.packing == MonoSource::Plain16) {
+                scaleLine16(src, w, mono.bits, values);
+            } else {
+                const std::size_t x =
+                    Kernels::unpackTo16(src, job.in.lineBytes, w, mono.bits, mono.packing == MonoSource::GigE, values);
+                // Whole bytes: x is a multiple of 16.
+                const std::size_t at = mono.packing == MonoSource::GigE ? x / 2 * 3 : x * mono.bits / 8;
+                readMono16(mono, src + at, job.in.lineBytes - at, std::uint32_t(w - x), values + x);
+                scaleTo16(values + x, w - x, mono.bits);
+            }
         }
         line.end();
     }
@@ -658,16 +722,174 @@ bool bayerToPlanar(const Job& job, const BayerSource& bayer, bool interleave)
     return true;
 }
 
+// Bilinear demosaic of columns [from, to) of one 8-bit Bayer line into BGRa8, the lines mirrored at
+// their ends; the same values as demosaicLine.
+void bayerPixelsBGRa(const u8* u, const u8* c, const u8* d, std::uint32_t width, std::size_t from, std::size_t to,
+                     bool colourAtEven, bool colourIsRed, u8* dst)
+{
+    const auto at = [width](const u8* line, std::int64_t x) -> unsigned int {
+        if (x < 0)
+            x = width > 1 ? 1 : 0;
+        else if (x >= std::int64_t(width))
+            x = width > 1 ? std::int64_t(width) - 2 : 0;
+        return line[x];
+    };
+    for (std::size_t x = from; x < to; ++x) {
+        const std::int64_t i = std::int64_t(x);
+        const unsigned int left = at(c, i - 1), right = at(c, i + 1);
+        unsigned int colour, green, other;
+        if ((x % 2 == 0) == colourAtEven) {
+            colour = c[x];
+            green = (unsigned(u[x]) + d[x] + left + right + 2u) >> 2;
+            other = (at(u, i - 1) + at(u, i + 1) + at(d, i - 1) + at(d, i + 1) + 2u) >> 2;
+        } else {
+            colour = (left + right + 1u) >> 1;
+            green = c[x];
+            other = (unsigned(u[x]) + d[x] + 1u) >> 1;
+        }
+        const std::uint32_t red = colourIsRed ? colour : other, blue = colourIsRed ? other : colour;
+        const std::uint32_t v = 0xFF000000u | (red << 16) | (green << 8) | blue;
+        std::memcpy(dst + 4 * x, &v, 4);
+    }
+}
+
+// Bayer straight into BGRa8: 8-bit lines are read in place, deeper ones narrowed once each into a
+// ring of three lines.
+bool bayerToBGRa(const Job& job, const BayerSource& bayer)
+{
+    const std::uint32_t w = job.width;
+    const std::uint32_t h = job.height;
+    std::vector<u8> ring(bayer.eightBit ? 0 : std::size_t(w) * 3);
+    std::vector<u16> values(bayer.eightBit ? 0 : w);
+    std::int64_t ringLine[3] = {-1, -1, -1};
+    const auto line = [&](std::int64_t y) -> const u8* {
+        if (y < 0)
+            y = h > 1 ? 1 : 0;
+        else if (y >= std::int64_t(h))
+            y = h > 1 ? std::int64_t(h) - 2 : 0;
+        const u8* src = job.in.line(job.source, std::uint32_t(y));
+        if (bayer.eightBit)
+            return src;
+        const int slot = int(y % 3);
+        u8* narrowed = ring.data() + std::size_t(slot) * w;
+        if (ringLine[slot] != y) {
+            const MonoSource& mono = bayer.mono;
+            if (mono.packing == MonoSource::Plain16) {
+                narrowLine8(src, w, mono.bits, narrowed);
+            } else {
+                // Unpacked and scaled to 16 bits: their top 8 bits are the narrowed values.
+                const std::size_t x =
+                    Kernels::unpackTo16(src, job.in.lineBytes, w, mono.bits, mono.packing == MonoSource::GigE, values.data());
+                narrowLine8(reinterpret_cast<const u8*>(values.data()), x, 16, narrowed);
+                const std::size_t at = mono.packing == MonoSource::GigE ? x / 2 * 3 : x * mono.bits / 8;
+                readMono16(mono, src + at, job.in.lineBytes - at, std::uint32_t(w - x), values.data());
+                narrowTo8(values.data(), w - x, mono.bits, narrowed + x);
+            }
+            ringLine[slot] = y;
+        }
+        return narrowed;
+    };
+    const bool topColourAtEven = bayer.topLeft != Green;
+    const bool topIsRedRow = bayer.topLeft == Red || bayer.topRight == Red;
+    for (std::uint32_t y = 0; y < h; ++y) {
+        // Lines y - 1, y and y + 1 fall into different ring slots, so the three pointers stay valid.
+        const u8* u = line(std::int64_t(y) - 1);
+        const u8* c = line(y);
+        const u8* d = line(std::int64_t(y) + 1);
+        const bool even = y % 2 == 0;
+        const bool colourAtEven = even == topColourAtEven;
+        const bool colourIsRed = even == topIsRedRow;
+        u8* dst = job.out.line(job.target, job.outRow(y));
+        const std::size_t end = Kernels::bayerToBGRa(u, c, d, w, colourAtEven, colourIsRed, dst);
+        bayerPixelsBGRa(u, c, d, w, 0, std::min<std::size_t>(2, w), colourAtEven, colourIsRed, dst);
+        bayerPixelsBGRa(u, c, d, w, end, w, colourAtEven, colourIsRed, dst);
+    }
+    return true;
+}
+
+// One BGRa8 pixel from luma and the colour difference terms, clamped without branches.
+inline std::uint32_t bgraOf(int y, int dr, int dg, int db)
+{
+    const auto clamp = [](int v) { return std::uint32_t(std::min(std::max(v, 0), 255)); };
+    return 0xFF000000u | (clamp(y + dr) << 16) | (clamp(y - dg) << 8) | clamp(y + db);
+}
+
+inline void colourTerms(int u, int v, int& dr, int& dg, int& db)
+{
+    const int du = u - 128;
+    const int dv = v - 128;
+    dr = (359 * dv + 128) >> 8;
+    dg = (88 * du + 183 * dv + 128) >> 8;
+    db = (454 * du + 128) >> 8;
+}
+
+// YUV 4:4:4 (U, Y, V) and 4:1:1 (U, Y, Y, V, Y, Y) whole groups into BGRa8, one pixel per store, in
+// loops that the compiler vectorises for the CPU at hand.
+__attribute__((target_clones("avx2", "default"))) void uyvToBGRa(const u8* __restrict src, std::size_t pixels,
+                                                                  u8* __restrict dst)
+{
+    for (std::size_t x = 0; x < pixels; ++x) {
+        const u8* p = src + 3 * x;
+        int dr, dg, db;
+        colourTerms(p[0], p[2], dr, dg, db);
+        const std::uint32_t v = bgraOf(p[1], dr, dg, db);
+        std::memcpy(dst + 4 * x, &v, 4);
+    }
+}
+
+__attribute__((target_clones("avx2", "default"))) void uyyvyyToBGRa(const u8* __restrict src, std::size_t groups,
+                                                                     u8* __restrict dst)
+{
+    for (std::size_t i = 0; i < groups; ++i) {
+        const u8* p = src + 6 * i;
+        int dr, dg, db;
+        colourTerms(p[0], p[3], dr, dg, db);
+        const std::uint32_t v[4] = {bgraOf(p[1], dr, dg, db), bgraOf(p[2], dr, dg, db), bgraOf(p[4], dr, dg, db),
+                                    bgraOf(p[5], dr, dg, db)};
+        std::memcpy(dst + 16 * i, v, 16);
+    }
+}
+
+// YUV into BGRa8: whole groups by the vector kernels, the rest through scratch planes.
+bool yuvToBGRa(const Job& job, const YuvLayout& layout)
+{
+    const std::uint32_t w = job.width;
+    const std::size_t groups = std::min<std::size_t>(w / std::uint32_t(layout.groupPixels),
+                                                     job.in.lineBytes / std::size_t(layout.groupBytes));
+    u8 scratch[3 * 64];
+    for (std::uint32_t y = 0; y < job.height; ++y) {
+        const u8* src = job.in.line(job.source, y);
+        u8* dst = job.out.line(job.target, job.outRow(y));
+        std::size_t x = 0; // a whole number of groups
+        switch (job.sourceType) {
+        case PixelType_YUV422_8_UYVY: x = Kernels::yuv422ToBGRa(src, w, true, dst); break;
+        case PixelType_YUV422_8: x = Kernels::yuv422ToBGRa(src, w, false, dst); break;
+        case PixelType_YUV8_UYV: uyvToBGRa(src, groups, dst); x = groups; break;
+        default: uyyvyyToBGRa(src, groups, dst); x = groups * 4; break;
+        }
+        while (x < w) {
+            const std::uint32_t n = std::uint32_t(std::min<std::size_t>(64, w - x));
+            const std::size_t at = x / std::uint32_t(layout.groupPixels) * std::size_t(layout.groupBytes);
+            yuvLine(job.sourceType, layout, src + at, job.in.lineBytes - at, n, scratch, scratch + 64, scratch + 128);
+            interleaveBGRa(scratch, scratch + 64, scratch + 128, n, dst + 4 * x);
+            x += n;
+        }
+    }
+    return true;
+}
+
 bool toRGB8Planar(const Job& job, bool interleave = false)
 {
     const std::uint32_t w = job.width;
     BayerSource bayer;
     if (bayerSource(job.sourceType, bayer))
-        return bayerToPlanar(job, bayer, interleave);
-    ColourSink sink(job, interleave);
-
+        return interleave ? bayerToBGRa(job, bayer) : bayerToPlanar(job, bayer, false);
     YuvLayout yuv{};
     const bool isYuv = yuvLayout(job.sourceType, yuv);
+    if (interleave && isYuv)
+        return yuvToBGRa(job, yuv);
+    ColourSink sink(job, interleave);
+
     std::vector<u16> values(job.sourceType == PixelType_Custom_Color12 ? w : 0);
     if (!isYuv && job.sourceType != PixelType_Custom_Color12 && job.sourceType != PixelType_Custom_Color16 &&
         job.sourceType != PixelType_Custom_Color24)
@@ -742,6 +964,34 @@ inline void mono8ToBGRa(const u8* __restrict src, std::uint32_t width, u8* __res
     }
 }
 
+// The byte shuffles into BGRa8 that libyuv does with the same output: RAW is R, G, B in memory,
+// RGB24 is B, G, R, ABGR is R, G, B, A, ARGB is B, G, R, A. Its sizes are int: larger images take
+// the loops below.
+bool libyuvToBGRa(const Job& job)
+{
+    const std::size_t limit = INT_MAX;
+    if (job.width > limit / 4 || job.height > limit || job.in.lineStride > limit || job.out.lineStride > limit)
+        return false;
+    const int w = int(job.width);
+    const int h = int(job.height);
+    const int in = int(job.in.lineStride);
+    // Bottom-up: the first source line goes to the last target line, then upwards.
+    const int out = job.bottomUp ? -int(job.out.lineStride) : int(job.out.lineStride);
+    u8* dst = job.out.line(job.target, job.outRow(0));
+    const u8* src = job.source;
+    switch (job.sourceType) {
+    case PixelType_RGB8: return libyuv::RAWToARGB(src, in, dst, out, w, h) == 0;
+    case PixelType_BGR8: return libyuv::RGB24ToARGB(src, in, dst, out, w, h) == 0;
+    case PixelType_RGBa8: return libyuv::ABGRToARGB(src, in, dst, out, w, h) == 0;
+    case PixelType_Mono8: return libyuv::J400ToARGB(src, in, dst, out, w, h) == 0;
+    case PixelType_RGB8_Planar:
+        libyuv::MergeARGBPlane(job.in.line(src, 0, 0), in, job.in.line(src, 0, 1), in, job.in.line(src, 0, 2), in,
+                               nullptr, 0, dst, out, w, h);
+        return true;
+    default: return false;
+    }
+}
+
 bool toBGRa8(const Job& job)
 {
     const std::uint32_t w = job.width;
@@ -753,6 +1003,8 @@ bool toBGRa8(const Job& job)
         // Bayer, YUV and the custom colour types: one pass, line by line through scratch planes.
         return toRGB8Planar(job, true);
     }
+    if (libyuvToBGRa(job))
+        return true;
     for (std::uint32_t y = 0; y < job.height; ++y) {
         const u8* src = job.in.line(job.source, y);
         u8* dst = job.out.line(job.target, job.outRow(y));

@@ -7,8 +7,16 @@
 #include <gcbase/exceptions.h>
 
 #include <algorithm>
+#include <climits>
 #include <cstring>
+#include <iterator>
+#include <memory>
+#include <new>
 #include <vector>
+
+#ifdef __x86_64__
+#include <immintrin.h>
+#endif
 
 namespace VantixQt
 {
@@ -62,40 +70,342 @@ std::uint32_t wholeLines(std::size_t size, std::size_t lineBytes, std::size_t st
     return std::uint32_t(std::min<std::size_t>(height, (size - lineBytes) / stride + 1));
 }
 
-// 16-bit grey or RGB lines into an RGBX64 QImage; the fourth channel is opaque. With a row conversion
-// each source line is first converted on its own into a line of that type (in cache, no second image).
+// Grey values of `Bits` bits (scaled to 16 bits as the converter does) into RGBX64 pixels.
+template <unsigned int Bits>
+void greyToRgbx64(const std::uint8_t* source, std::size_t pixels, quint16* target)
+{
+    constexpr unsigned int up = 16 - Bits;
+    constexpr unsigned int down = Bits > up ? Bits - up : Bits;
+    constexpr unsigned int mask = (1u << Bits) - 1u;
+    std::size_t x = 0;
+#ifdef __SSE2__
+    const __m128i opaque = _mm_set1_epi16(-1);
+    for (; x + 8 <= pixels; x += 8) {
+        __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(source + 2 * x));
+        if (Bits < 16) {
+            v = _mm_and_si128(v, _mm_set1_epi16(short(mask)));
+            v = _mm_or_si128(_mm_slli_epi16(v, int(up)), _mm_srli_epi16(v, int(down)));
+        }
+        const __m128i twiceLow = _mm_unpacklo_epi16(v, v), twiceHigh = _mm_unpackhi_epi16(v, v);
+        const __m128i alphaLow = _mm_unpacklo_epi16(v, opaque), alphaHigh = _mm_unpackhi_epi16(v, opaque);
+        auto* out = reinterpret_cast<__m128i*>(target + 4 * x);
+        _mm_storeu_si128(out, _mm_unpacklo_epi32(twiceLow, alphaLow));
+        _mm_storeu_si128(out + 1, _mm_unpackhi_epi32(twiceLow, alphaLow));
+        _mm_storeu_si128(out + 2, _mm_unpacklo_epi32(twiceHigh, alphaHigh));
+        _mm_storeu_si128(out + 3, _mm_unpackhi_epi32(twiceHigh, alphaHigh));
+    }
+#endif
+    for (; x < pixels; ++x) {
+        quint16 v;
+        std::memcpy(&v, source + 2 * x, 2);
+        if (Bits < 16) {
+            v &= quint16(mask);
+            v = quint16((v << up) | (v >> down));
+        }
+        target[4 * x] = target[4 * x + 1] = target[4 * x + 2] = v;
+        target[4 * x + 3] = 0xFFFF;
+    }
+}
+
+#ifdef __x86_64__
+// Two pixels of 6 bytes into two of 8 per shuffle; the loads reach 4 bytes past the pixels they use.
+__attribute__((target("ssse3"))) std::size_t rgb16ToRgbx64Ssse3(const std::uint8_t* source, std::size_t pixels,
+                                                                quint16* target)
+{
+    const __m128i order = _mm_setr_epi8(0, 1, 2, 3, 4, 5, -1, -1, 6, 7, 8, 9, 10, 11, -1, -1);
+    const __m128i opaque = _mm_setr_epi16(0, 0, 0, -1, 0, 0, 0, -1);
+    std::size_t x = 0;
+    for (; x + 5 <= pixels; x += 4) {
+        const __m128i first = _mm_loadu_si128(reinterpret_cast<const __m128i*>(source + 6 * x));
+        const __m128i second = _mm_loadu_si128(reinterpret_cast<const __m128i*>(source + 6 * x + 12));
+        auto* out = reinterpret_cast<__m128i*>(target + 4 * x);
+        _mm_storeu_si128(out, _mm_or_si128(_mm_shuffle_epi8(first, order), opaque));
+        _mm_storeu_si128(out + 1, _mm_or_si128(_mm_shuffle_epi8(second, order), opaque));
+    }
+    return x;
+}
+#endif
+
+void rgb16ToRgbx64(const std::uint8_t* source, std::size_t pixels, quint16* target)
+{
+    std::size_t x = 0;
+#ifdef __x86_64__
+    static const bool ssse3 = __builtin_cpu_supports("ssse3");
+    if (ssse3)
+        x = rgb16ToRgbx64Ssse3(source, pixels, target);
+#endif
+    for (; x < pixels; ++x) {
+        std::memcpy(target + 4 * x, source + 6 * x, 6);
+        target[4 * x + 3] = 0xFFFF;
+    }
+}
+
+// 16-bit grey or RGB lines into an RGBX64 QImage; the fourth channel is opaque. Mono10, Mono12 and
+// Mono16 lines are scaled and spread in one pass; with a row conversion each source line is first
+// converted on its own into a line of that type (in cache, no second image).
 template <int Channels>
 void fillRgbx64(const IImage& source, QImage& target, EPixelType rowConversion)
 {
     const std::uint32_t width = source.getWidth();
     const EPixelType sourceType = source.getPixelType();
     const std::size_t lineBytes = std::size_t(width) * 2 * Channels;
-    const bool convertRows = rowConversion != Vantix::PixelType_Undefined;
+    const bool plain = sourceType == Vantix::PixelType_Mono10 || sourceType == Vantix::PixelType_Mono12 ||
+                       sourceType == Vantix::PixelType_Mono16 || sourceType == Vantix::PixelType_RGB16;
+    const bool convertRows = rowConversion != Vantix::PixelType_Undefined && !plain;
     const std::size_t rowBytes = convertRows ? Vantix::ComputeStride(width, sourceType) : lineBytes;
     const std::size_t stride = strideOf(rowBytes, source.getPaddingX());
     const auto* buffer = static_cast<const std::uint8_t*>(source.getConstBuffer());
     const std::uint32_t lines = wholeLines(source.getBufferSize(), rowBytes, stride, source.getHeight());
     Vantix::CImageFormatConverter converter;
     converter.SetOutputPixelFormat(convertRows ? rowConversion : Vantix::PixelType_Mono16);
-    std::vector<quint16> values(std::size_t(width) * Channels);
+    std::vector<quint16> values(convertRows ? std::size_t(width) * Channels : 0);
     for (std::uint32_t y = 0; y < lines; ++y) {
         const std::uint8_t* row = buffer + stride * y;
-        if (convertRows)
+        if (convertRows) {
             converter.Convert(values.data(), lineBytes, row, rowBytes, sourceType, width, 1, 0,
                               Vantix::ImageOrientation_TopDown);
-        else
-            std::memcpy(values.data(), row, lineBytes); // any padding, odd ones included
-        auto* out = reinterpret_cast<quint16*>(target.scanLine(int(y)));
-        const quint16* v = values.data();
-        for (std::size_t x = 0; x < width; ++x) {
-            out[4 * x] = v[Channels * x];
-            out[4 * x + 1] = v[Channels * x + (Channels == 3 ? 1 : 0)];
-            out[4 * x + 2] = v[Channels * x + (Channels == 3 ? 2 : 0)];
-            out[4 * x + 3] = 0xFFFF;
+            row = reinterpret_cast<const std::uint8_t*>(values.data());
         }
+        auto* out = reinterpret_cast<quint16*>(target.scanLine(int(y)));
+        if (Channels == 3)
+            rgb16ToRgbx64(row, width, out);
+        else if (sourceType == Vantix::PixelType_Mono10)
+            greyToRgbx64<10>(row, width, out);
+        else if (sourceType == Vantix::PixelType_Mono12)
+            greyToRgbx64<12>(row, width, out);
+        else
+            greyToRgbx64<16>(row, width, out);
     }
     for (std::uint32_t y = lines; y < source.getHeight(); ++y)
         std::memset(target.scanLine(int(y)), 0, std::size_t(target.bytesPerLine()));
+}
+} // namespace
+
+namespace
+{
+bool isValidRun(const RegionEntry& run)
+{
+    return run.endColumn >= run.startColumn;
+}
+
+// Banded rectangles, as Qt keeps them, from rows in increasing order, each with its spans by start
+// column: spans of a row that overlap or touch merge, and adjacent rows with the same spans form one band.
+class Bands
+{
+public:
+    // Room for `capacity` rects, left uninitialised: each rect is constructed where it is written.
+    explicit Bands(std::size_t capacity)
+        : m_storage(::operator new(capacity * sizeof(QRect)), [](void* p) { ::operator delete(p); })
+        , m_first(static_cast<QRect*>(m_storage.get()))
+        , m_out(m_first)
+        , m_band(m_first)
+        , m_row(m_first)
+    {
+    }
+
+    bool empty() const { return m_out == m_first; }
+
+    void clear()
+    {
+        m_out = m_band = m_row = m_first;
+        m_y = 0;
+    }
+    int row() const { return m_y; }
+
+    void startRow(int y)
+    {
+        finishRow();
+        m_y = y;
+    }
+
+    void add(int start, int end)
+    {
+        if (m_out != m_row && std::int64_t(start) <= std::int64_t(m_out[-1].right()) + 1) {
+            if (end > m_out[-1].right())
+                m_out[-1].setRight(end);
+            return;
+        }
+        new (m_out++) QRect(QPoint(start, m_y), QPoint(end, m_y));
+    }
+
+    QRegion region()
+    {
+        finishRow();
+        QRegion result;
+        result.setRects(m_first, int(m_out - m_first));
+        return result;
+    }
+
+private:
+    // The spans of the row just ended extend the band above when they equal its spans.
+    void finishRow()
+    {
+        const std::ptrdiff_t spans = m_out - m_row;
+        bool extends = m_row - m_band == spans && spans > 0 && std::int64_t(m_band->bottom()) + 1 == m_y;
+        for (std::ptrdiff_t k = 0; extends && k < spans; ++k)
+            extends = m_band[k].left() == m_row[k].left() && m_band[k].right() == m_row[k].right();
+        if (extends) {
+            for (QRect* r = m_band; r < m_row; ++r)
+                r->setBottom(m_y);
+            m_out = m_row;
+        } else {
+            m_band = m_row;
+            m_row = m_out;
+        }
+    }
+
+    std::unique_ptr<void, void (*)(void*)> m_storage;
+    QRect* m_first;
+    QRect* m_out; // past the last rect written
+    QRect* m_band; // first rect of the band above the current row
+    QRect* m_row; // first rect of the current row
+    int m_y = 0;
+};
+
+// A run of a known row as one 64-bit key that orders by start column.
+std::uint64_t spanKey(const RegionEntry& run)
+{
+    return (std::uint64_t(std::uint32_t(run.startColumn) ^ 0x80000000u) << 32) | std::uint32_t(run.endColumn);
+}
+
+// The spans of one row, in any order, sorted and added: up to four through branch-free sorting networks.
+inline __attribute__((always_inline)) void addRow(Bands& bands, int row, std::uint64_t* keys, std::size_t count)
+{
+    const auto exchange = [](std::uint64_t& a, std::uint64_t& b) {
+        const std::uint64_t low = a < b ? a : b;
+        b = a < b ? b : a;
+        a = low;
+    };
+    if (count == 2) {
+        exchange(keys[0], keys[1]);
+    } else if (count == 3) {
+        exchange(keys[0], keys[1]), exchange(keys[1], keys[2]), exchange(keys[0], keys[1]);
+    } else if (count == 4) {
+        exchange(keys[0], keys[1]), exchange(keys[2], keys[3]), exchange(keys[0], keys[2]);
+        exchange(keys[1], keys[3]), exchange(keys[1], keys[2]);
+    } else if (count > 4) {
+        std::sort(keys, keys + count);
+    }
+    bands.startRow(row);
+    for (std::size_t k = 0; k < count; ++k)
+        bands.add(int(std::uint32_t(keys[k] >> 32) ^ 0x80000000u), int(std::uint32_t(keys[k])));
+}
+
+// Runs already ordered by row and start column go straight into the bands; false at the first run out
+// of that order.
+bool addSorted(Bands& bands, const std::vector<RegionEntry>& runs)
+{
+    int start = INT_MIN;
+    for (const RegionEntry& run : runs) {
+        if (!isValidRun(run))
+            continue;
+        if (bands.empty() || run.row != bands.row()) {
+            if (!bands.empty() && run.row < bands.row())
+                return false;
+            bands.startRow(run.row);
+        } else if (run.startColumn < start) {
+            return false;
+        }
+        start = run.startColumn;
+        bands.add(run.startColumn, run.endColumn);
+    }
+    return true;
+}
+
+// Runs whose rows spread thinly: ordered by row in two stable counting passes over 16-bit digits of
+// the row (its sign bit flipped, so that the order holds), then each row on its own.
+void addSparse(Bands& bands, const std::vector<RegionEntry>& runs)
+{
+    const auto digit = [](const RegionEntry& run, int shift) {
+        return std::size_t(((std::uint32_t(run.row) ^ 0x80000000u) >> shift) & 0xFFFFu);
+    };
+    std::vector<RegionEntry> byLow;
+    std::copy_if(runs.begin(), runs.end(), std::back_inserter(byLow), isValidRun);
+    std::vector<RegionEntry> ordered(byLow.size());
+    std::vector<std::size_t> next(65537);
+    for (const int shift : {0, 16}) {
+        std::vector<RegionEntry>& from = shift == 0 ? byLow : ordered;
+        std::vector<RegionEntry>& to = shift == 0 ? ordered : byLow;
+        std::fill(next.begin(), next.end(), 0);
+        for (const RegionEntry& run : from)
+            ++next[digit(run, shift) + 1];
+        for (std::size_t k = 1; k < next.size(); ++k)
+            next[k] += next[k - 1];
+        for (const RegionEntry& run : from)
+            to[next[digit(run, shift)]++] = run;
+    }
+    // Both passes done: byLow holds the runs by row.
+    std::vector<std::uint64_t> keys;
+    for (std::size_t first = 0; first < byLow.size();) {
+        keys.clear();
+        std::size_t last = first;
+        for (; last < byLow.size() && byLow[last].row == byLow[first].row; ++last)
+            keys.push_back(spanKey(byLow[last]));
+        addRow(bands, byLow[first].row, keys.data(), keys.size());
+        first = last;
+    }
+}
+
+// Rows counted in a window of rows from `low`, with the first and last row used; false when a valid
+// run lies outside the window.
+bool countRows(const std::vector<RegionEntry>& runs, std::int64_t low, std::vector<std::uint32_t>& next,
+               std::size_t& first, std::size_t& last)
+{
+    const std::size_t size = next.size() - 1;
+    first = size;
+    last = 0;
+    for (const RegionEntry& run : runs) {
+        if (!isValidRun(run))
+            continue;
+        const std::uint64_t at = std::uint64_t(std::int64_t(run.row) - low);
+        if (at >= size)
+            return false;
+        ++next[at + 1];
+        first = std::min<std::size_t>(first, at);
+        last = std::max<std::size_t>(last, at);
+    }
+    return true;
+}
+
+// Runs in any order, in time linear in their number for rows of a few runs each: a counting sort by
+// row of their span keys (where the rows lie densely), then each row sorted on its own.
+void addUnsorted(Bands& bands, const std::vector<RegionEntry>& runs)
+{
+    const auto firstValid = std::find_if(runs.begin(), runs.end(), isValidRun);
+    if (firstValid == runs.end() || runs.size() >= UINT32_MAX / 4)
+        return addSparse(bands, runs);
+    // A window of rows around the first run's that dense regions fit in; else one from the first row.
+    const std::size_t window = runs.size() + 1024;
+    std::int64_t low = std::int64_t(firstValid->row) - std::int64_t(window / 2);
+    std::vector<std::uint32_t> next(window + 1, 0);
+    std::size_t first = 0, last = 0; // rows used, in the window
+    if (!countRows(runs, low, next, first, last)) {
+        int minRow = INT_MAX, maxRow = INT_MIN;
+        for (const RegionEntry& run : runs) {
+            if (isValidRun(run)) {
+                minRow = std::min(minRow, run.row);
+                maxRow = std::max(maxRow, run.row);
+            }
+        }
+        if (std::int64_t(maxRow) - std::int64_t(minRow) >= std::int64_t(window))
+            return addSparse(bands, runs);
+        low = minRow;
+        std::fill(next.begin(), next.end(), 0);
+        countRows(runs, low, next, first, last);
+    }
+    for (std::size_t r = first + 1; r <= last + 1; ++r)
+        next[r] += next[r - 1];
+    const std::unique_ptr<std::uint64_t[]> keys(new std::uint64_t[next[last + 1]]);
+    for (const RegionEntry& run : runs)
+        if (isValidRun(run))
+            keys[next[std::size_t(std::int64_t(run.row) - low)]++] = spanKey(run);
+    // next[r] is now where row r + 1 starts.
+    std::size_t begin = 0;
+    for (std::size_t r = first; r <= last; ++r) {
+        if (next[r] > begin)
+            addRow(bands, int(low + std::int64_t(r)), keys.get() + begin, next[r] - begin);
+        begin = next[r];
+    }
 }
 } // namespace
 
@@ -104,62 +414,14 @@ QRegion VantixRegionToQRegion(const RegionPtr& region)
     const Vantix::DataProcessing::Core::IRegion* source = region.get();
     if (!source)
         return QRegion();
-    std::vector<RegionEntry> runs = source->getEntries();
-    runs.erase(std::remove_if(runs.begin(), runs.end(),
-                              [](const RegionEntry& run) { return run.endColumn < run.startColumn; }),
-               runs.end());
-    if (runs.empty())
-        return QRegion();
-
-    const auto byRowThenColumn = [](const RegionEntry& a, const RegionEntry& b) {
-        return a.row != b.row ? a.row < b.row : a.startColumn < b.startColumn;
-    };
-    if (!std::is_sorted(runs.begin(), runs.end(), byRowThenColumn))
-        std::sort(runs.begin(), runs.end(), byRowThenColumn);
-
-    // Merge the runs of each row that overlap or touch: one span per row and gap.
-    std::size_t count = 0;
-    for (std::size_t i = 1; i < runs.size(); ++i) {
-        RegionEntry& last = runs[count];
-        const RegionEntry& run = runs[i];
-        if (run.row == last.row && std::int64_t(run.startColumn) <= std::int64_t(last.endColumn) + 1)
-            last.endColumn = std::max(last.endColumn, run.endColumn);
-        else
-            runs[++count] = run;
+    // Sorted runs, as tools hand them out, are read in place.
+    const std::vector<RegionEntry>& runs = source->entries();
+    Bands bands(runs.size());
+    if (!addSorted(bands, runs)) {
+        bands.clear();
+        addUnsorted(bands, runs);
     }
-    runs.resize(count + 1);
-
-    // Banded rectangles, as Qt keeps them: adjacent rows with the same spans form one band.
-    std::vector<QRect> rects;
-    rects.reserve(runs.size());
-    std::size_t bandStart = 0; // first rect of the current band
-    std::size_t rowStart = 0;
-    while (rowStart < runs.size()) {
-        std::size_t rowEnd = rowStart;
-        while (rowEnd < runs.size() && runs[rowEnd].row == runs[rowStart].row)
-            ++rowEnd;
-        const int row = runs[rowStart].row;
-        const std::size_t spans = rowEnd - rowStart;
-        bool extends = bandStart < rects.size() && rects.size() - bandStart == spans &&
-                       std::int64_t(rects[bandStart].bottom()) + 1 == row;
-        for (std::size_t k = 0; extends && k < spans; ++k) {
-            const QRect& r = rects[bandStart + k];
-            extends = r.left() == runs[rowStart + k].startColumn && r.right() == runs[rowStart + k].endColumn;
-        }
-        if (extends) {
-            for (std::size_t k = bandStart; k < rects.size(); ++k)
-                rects[k].setBottom(row);
-        } else {
-            bandStart = rects.size();
-            for (std::size_t k = rowStart; k < rowEnd; ++k)
-                rects.emplace_back(QPoint(runs[k].startColumn, row), QPoint(runs[k].endColumn, row));
-        }
-        rowStart = rowEnd;
-    }
-
-    QRegion result;
-    result.setRects(rects.data(), int(rects.size()));
-    return result;
+    return bands.region();
 }
 
 RegionPtr QRegionToVantixRegionPtr(const QRegion& region)
