@@ -775,6 +775,10 @@ void tst_VantixQt::runsInAnyOrder_data()
         {0, 3, 1000}, {0, 3, 0}, {1, 2, 999}, {7, 8, 1}, {0, 3, 1001}, {4, 6, 2}, {1, 1, 1020}};
     QTest::newRow("many runs in a row") << std::vector<RegionEntry>{
         {40, 41, 3}, {0, 1, 3}, {30, 35, 3}, {10, 12, 3}, {2, 2, 3}, {20, 25, 3}, {13, 13, 3}, {5, 5, 2}};
+    // Four runs in row 0, five in row 1 with row 2 right after it.
+    QTest::newRow("four and five runs in a row") << std::vector<RegionEntry>{
+        {6, 7, 1}, {0, 1, 0}, {12, 12, 1}, {4, 4, 1}, {9, 9, 0}, {0, 1, 1}, {6, 6, 0}, {2, 2, 1},
+        {3, 3, 0}, {5, 5, 2}};
     QTest::newRow("equal starts") << std::vector<RegionEntry>{{0, 9, 1}, {0, 2, 1}, {0, 5, 0}, {0, 5, 1}};
     QTest::newRow("reversed runs among them") << std::vector<RegionEntry>{{3, 1, 9}, {0, 4, 2}, {6, 2, 0}, {1, 1, 1}};
     QTest::newRow("only reversed runs") << std::vector<RegionEntry>{{3, 1, 2}, {6, 2, 0}};

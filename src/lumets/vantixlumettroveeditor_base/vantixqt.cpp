@@ -367,6 +367,34 @@ bool countRows(const std::vector<RegionEntry>& runs, std::int64_t low, std::vect
     return true;
 }
 
+// Runs in any order with at most four in a row, in one pass: each span key goes into its row's slots in
+// a window of rows around the first run's. False, with nothing added, at the first run outside the window
+// or the fifth run of a row.
+bool addInSlots(Bands& bands, const std::vector<RegionEntry>& runs, const RegionEntry& firstValid)
+{
+    constexpr std::size_t slotsPerRow = 4;
+    const std::size_t window = runs.size() + 1024;
+    const std::int64_t low = std::int64_t(firstValid.row) - std::int64_t(window / 2);
+    const std::unique_ptr<std::uint8_t[]> filled(new std::uint8_t[window]());
+    const std::unique_ptr<std::uint64_t[]> keys(new std::uint64_t[window * slotsPerRow]);
+    std::size_t first = window, last = 0; // rows used, in the window
+    for (const RegionEntry& run : runs) {
+        if (!isValidRun(run))
+            continue;
+        const std::uint64_t at = std::uint64_t(std::int64_t(run.row) - low);
+        if (at >= window || filled[at] == slotsPerRow)
+            return false;
+        keys[at * slotsPerRow + filled[at]++] = spanKey(run);
+        first = std::min<std::size_t>(first, at);
+        last = std::max<std::size_t>(last, at);
+    }
+    for (std::size_t r = first; r <= last; ++r) {
+        if (filled[r])
+            addRow(bands, int(low + std::int64_t(r)), keys.get() + r * slotsPerRow, filled[r]);
+    }
+    return true;
+}
+
 // Runs in any order, in time linear in their number for rows of a few runs each: a counting sort by
 // row of their span keys (where the rows lie densely), then each row sorted on its own.
 void addUnsorted(Bands& bands, const std::vector<RegionEntry>& runs)
@@ -374,6 +402,8 @@ void addUnsorted(Bands& bands, const std::vector<RegionEntry>& runs)
     const auto firstValid = std::find_if(runs.begin(), runs.end(), isValidRun);
     if (firstValid == runs.end() || runs.size() >= UINT32_MAX / 4)
         return addSparse(bands, runs);
+    if (addInSlots(bands, runs, *firstValid))
+        return;
     // A window of rows around the first run's that dense regions fit in; else one from the first row.
     const std::size_t window = runs.size() + 1024;
     std::int64_t low = std::int64_t(firstValid->row) - std::int64_t(window / 2);
