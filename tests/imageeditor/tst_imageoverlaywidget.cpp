@@ -54,6 +54,7 @@ private slots:
     void degenerateSizesStayFinite_data();
     void degenerateSizesStayFinite();
     void zeroSizeViewKeepsFitForFirstRealSize();
+    void resizeRefitsOnlyInFitMode_data();
     void resizeRefitsOnlyInFitMode();
 
     void setImageKeepsOrResetsContent();
@@ -311,15 +312,69 @@ void TstImageOverlayWidget::zeroSizeViewKeepsFitForFirstRealSize()
     QVERIFY(v.widget.fitToWindow());
 }
 
+void TstImageOverlayWidget::resizeRefitsOnlyInFitMode_data()
+{
+    QTest::addColumn<QString>("steps");
+    QTest::addColumn<bool>("refits");
+
+    QTest::newRow("fitted") << "" << true;
+    QTest::newRow("fitted, resized while hidden") << "hide" << true;
+    QTest::newRow("zoomed in") << "in" << false;
+    QTest::newRow("1:1") << "100" << false;
+    QTest::newRow("panned") << "pan" << false;
+    QTest::newRow("scrolled") << "scroll" << false;
+    QTest::newRow("zoomed in, fitted again") << "in,fit" << true;
+    QTest::newRow("panned, fitted again") << "pan,fit" << true;
+}
+
+// A view embedded in a dialog gets its final size after the image: while the user has neither zoomed
+// nor panned since the last fit, every resize fits the image anew.
 void TstImageOverlayWidget::resizeRefitsOnlyInFitMode()
 {
+    QFETCH(QString, steps);
+    QFETCH(bool, refits);
+
     View v;
     v.setImage(patternImage(400, 200));
-    v.widget.resize(100, 50);
-    QCOMPARE(v.widget.zoomFactor(), 0.25);
-    v.widget.zoom100();
-    v.widget.resize(300, 150);
-    QCOMPARE(v.widget.zoomFactor(), 1.0);
+    QCOMPARE(v.widget.zoomFactor(), 0.5);
+    bool hidden = false;
+    for (const QString& step : steps.split(',', Qt::SkipEmptyParts)) {
+        if (step == "hide") {
+            v.widget.hide();
+            hidden = true;
+        } else if (step == "in") {
+            v.widget.zoomIn();
+        } else if (step == "100") {
+            v.widget.zoom100();
+        } else if (step == "pan") {
+            v.widget.startPanning(QPoint(50, 50));
+            v.widget.pan(QPoint(40, 45));
+        } else if (step == "scroll") {
+            v.widget.scrollHorizontally(0.1);
+        } else if (step == "fit") {
+            v.widget.zoomFit();
+        }
+    }
+    QCOMPARE(v.widget.fitToWindow(), refits);
+    const QTransform before = v.widget.imageTransform();
+
+    v.widget.resize(300, 120);
+    if (hidden) {
+        // The resize reaches a hidden widget when it is shown.
+        QCOMPARE(v.widget.imageTransform(), before);
+        v.widget.show();
+    }
+    if (refits) {
+        QCOMPARE(v.widget.zoomFactor(), 0.6);
+        QCOMPARE(v.widget.mapToWidget(QPointF(0, 0)), QPointF(0, 0));
+        QVERIFY(v.widget.fitToWindow());
+        // And again on the next resize.
+        v.widget.resize(100, 50);
+        QCOMPARE(v.widget.zoomFactor(), 0.25);
+    } else {
+        QCOMPARE(v.widget.zoomFactor(), before.m11());
+        QVERIFY(!v.widget.fitToWindow());
+    }
 }
 
 // ---------------------------------------------------------------------------------------------
