@@ -64,6 +64,7 @@ private slots:
     void pageStepsFollowTheViewSize();
     void scrollBarsDoNotDriveTheViewBack();
     void scrollBarsMoveTheView();
+    void scrollBarsOnlyWhereTheImageLeavesTheView();
     void placeholderPageAndToolbarVisibility();
     void englishCatalogueTexts();  // last: installs the translation for the rest of the process
 };
@@ -277,7 +278,8 @@ void TstImageOverlayEditor::zoomSignalsDriveTheView()
     emit e.editor.zoom100();
     QCOMPARE(e.view()->zoomFactor(), 1.0);
     emit e.editor.zoomFit();
-    QCOMPARE(e.view()->zoomFactor(), fit);
+    // Hiding the bars the fitted image no longer needs gives the view its old size again.
+    QTRY_COMPARE(e.view()->zoomFactor(), fit);
     QVERIFY(e.view()->fitToWindow());
 }
 
@@ -448,6 +450,37 @@ void TstImageOverlayEditor::scrollBarsMoveTheView()
     // Where the image fits the bar is hidden at the next zoom report.
     emit e.editor.zoomFit();
     QVERIFY(!vertical->isVisible() || !horizontal->isVisible());
+}
+
+void TstImageOverlayEditor::scrollBarsOnlyWhereTheImageLeavesTheView()
+{
+    // Embedded in a dialog: the image comes before the final size; shown, the view fits it at that size.
+    ImageOverlayEditor editor;
+    editor.imageOverlayWidget()->setTextOverlayDuration(0);
+    editor.setImage(patternImage(1000, 500), VantixImagePtr());
+    editor.resize(700, 500);
+    editor.show();
+    ImageOverlayWidget* view = editor.imageOverlayWidget();
+    auto* horizontal = editor.findChild<QScrollBar*>("horizontalScrollBar");
+    auto* vertical = editor.findChild<QScrollBar*>("verticalScrollBar");
+    QTRY_COMPARE(view->zoomFactor(), view->fitZoomFactor());
+    QVERIFY(view->zoomFactor() > 0.6);
+    QVERIFY(!horizontal->isVisible() && !vertical->isVisible());
+
+    // A new image of the same size keeps the fit, and no bar comes with it.
+    editor.setImage(patternImage(1000, 500).mirrored(), VantixImagePtr());
+    QCoreApplication::processEvents();
+    QVERIFY(!horizontal->isVisible() && !vertical->isVisible());
+    QCOMPARE(view->zoomFactor(), view->fitZoomFactor());
+
+    // At 1:1 outside fit mode, a resize alone shows or hides the bars.
+    view->zoom100();
+    QVERIFY(horizontal->isVisible() && vertical->isVisible());
+    editor.resize(1300, 800);
+    QTRY_VERIFY(!horizontal->isVisible() && !vertical->isVisible());
+    editor.resize(700, 500);
+    QTRY_VERIFY(horizontal->isVisible() && vertical->isVisible());
+    QCOMPARE(view->zoomFactor(), 1.0);
 }
 
 void TstImageOverlayEditor::placeholderPageAndToolbarVisibility()

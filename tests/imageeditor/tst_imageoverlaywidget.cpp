@@ -54,6 +54,7 @@ private slots:
     void degenerateSizesStayFinite_data();
     void degenerateSizesStayFinite();
     void zeroSizeViewKeepsFitForFirstRealSize();
+    void resizeRefitsOnlyInFitMode_data();
     void resizeRefitsOnlyInFitMode();
 
     void setImageKeepsOrResetsContent();
@@ -64,6 +65,8 @@ private slots:
     void mismatchedMaskIsClippedToImage();
     void overlayImageTransparencyPerPixel_data();
     void overlayImageTransparencyPerPixel();
+    void overlayImageShownAtEveryZoom_data();
+    void overlayImageShownAtEveryZoom();
     void mouseTrackingWhileAnythingNeedsIt_data();
     void mouseTrackingWhileAnythingNeedsIt();
     void enableSwitchesOrder();
@@ -309,15 +312,69 @@ void TstImageOverlayWidget::zeroSizeViewKeepsFitForFirstRealSize()
     QVERIFY(v.widget.fitToWindow());
 }
 
+void TstImageOverlayWidget::resizeRefitsOnlyInFitMode_data()
+{
+    QTest::addColumn<QString>("steps");
+    QTest::addColumn<bool>("refits");
+
+    QTest::newRow("fitted") << "" << true;
+    QTest::newRow("fitted, resized while hidden") << "hide" << true;
+    QTest::newRow("zoomed in") << "in" << false;
+    QTest::newRow("1:1") << "100" << false;
+    QTest::newRow("panned") << "pan" << false;
+    QTest::newRow("scrolled") << "scroll" << false;
+    QTest::newRow("zoomed in, fitted again") << "in,fit" << true;
+    QTest::newRow("panned, fitted again") << "pan,fit" << true;
+}
+
+// A view embedded in a dialog gets its final size after the image: while the user has neither zoomed
+// nor panned since the last fit, every resize fits the image anew.
 void TstImageOverlayWidget::resizeRefitsOnlyInFitMode()
 {
+    QFETCH(QString, steps);
+    QFETCH(bool, refits);
+
     View v;
     v.setImage(patternImage(400, 200));
-    v.widget.resize(100, 50);
-    QCOMPARE(v.widget.zoomFactor(), 0.25);
-    v.widget.zoom100();
-    v.widget.resize(300, 150);
-    QCOMPARE(v.widget.zoomFactor(), 1.0);
+    QCOMPARE(v.widget.zoomFactor(), 0.5);
+    bool hidden = false;
+    for (const QString& step : steps.split(',', Qt::SkipEmptyParts)) {
+        if (step == "hide") {
+            v.widget.hide();
+            hidden = true;
+        } else if (step == "in") {
+            v.widget.zoomIn();
+        } else if (step == "100") {
+            v.widget.zoom100();
+        } else if (step == "pan") {
+            v.widget.startPanning(QPoint(50, 50));
+            v.widget.pan(QPoint(40, 45));
+        } else if (step == "scroll") {
+            v.widget.scrollHorizontally(0.1);
+        } else if (step == "fit") {
+            v.widget.zoomFit();
+        }
+    }
+    QCOMPARE(v.widget.fitToWindow(), refits);
+    const QTransform before = v.widget.imageTransform();
+
+    v.widget.resize(300, 120);
+    if (hidden) {
+        // The resize reaches a hidden widget when it is shown.
+        QCOMPARE(v.widget.imageTransform(), before);
+        v.widget.show();
+    }
+    if (refits) {
+        QCOMPARE(v.widget.zoomFactor(), 0.6);
+        QCOMPARE(v.widget.mapToWidget(QPointF(0, 0)), QPointF(0, 0));
+        QVERIFY(v.widget.fitToWindow());
+        // And again on the next resize.
+        v.widget.resize(100, 50);
+        QCOMPARE(v.widget.zoomFactor(), 0.25);
+    } else {
+        QCOMPARE(v.widget.zoomFactor(), before.m11());
+        QVERIFY(!v.widget.fitToWindow());
+    }
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -475,7 +532,7 @@ void TstImageOverlayWidget::overlayImageTransparencyPerPixel_data()
 {
     QTest::addColumn<int>("format");
     QTest::addColumn<uint>("pixel");
-    QTest::addColumn<uint>("stored");  // as ARGB32
+    QTest::addColumn<uint>("stored");  // what the view lays over the image, as ARGB32
 
     const int rgb = QImage::Format_RGB32;
     const int argb = QImage::Format_ARGB32;
@@ -506,18 +563,18 @@ void TstImageOverlayWidget::overlayImageTransparencyPerPixel()
     QSignalSpy changed(&v.widget, &ImageOverlayWidget::overlayImageChanged);
     v.widget.setOverlayImage(overlay);
     QCOMPARE(changed.count(), 1);
-    const QImage kept = v.widget.overlayImage();
-    QCOMPARE(kept.format(), QImage::Format_ARGB32);
-    QCOMPARE(kept.pixel(0, 0), 0u);
-    QCOMPARE(kept.pixel(10, 10), QRgb(stored));
-
     // Shown over the image as the painter lays the pixel over it.
     QImage expected = patternImage(200, 100).convertToFormat(QImage::Format_ARGB32_Premultiplied);
     {
+        QImage laid(1, 1, QImage::Format_ARGB32);
+        laid.setPixel(0, 0, stored);
         QPainter painter(&expected);
-        painter.drawImage(0, 0, kept);
+        painter.drawImage(10, 10, laid);
     }
     const QImage shown = v.grabbed();
+    // Kept as given, neither copied nor rewritten.
+    QCOMPARE(v.widget.overlayImage().cacheKey(), overlay.cacheKey());
+    QCOMPARE(shown.pixel(0, 0), patternImage(200, 100).pixel(0, 0));
     QCOMPARE(shown.pixel(50, 50), patternImage(200, 100).pixel(50, 50));
     const QRgb want = expected.pixel(10, 10);
     const QRgb got = shown.pixel(10, 10);
@@ -525,6 +582,92 @@ void TstImageOverlayWidget::overlayImageTransparencyPerPixel()
     QVERIFY2(std::abs(qRed(got) - qRed(want)) <= 1 && std::abs(qGreen(got) - qGreen(want)) <= 1
                  && std::abs(qBlue(got) - qBlue(want)) <= 1,
              qPrintable(QString("%1 instead of %2").arg(got, 8, 16).arg(want, 8, 16)));
+}
+
+void TstImageOverlayWidget::overlayImageShownAtEveryZoom_data()
+{
+    QTest::addColumn<int>("format");
+    QTest::addColumn<double>("zoom");  // times the fit, which is 0.5
+
+    const struct
+    {
+        const char* name;
+        QImage::Format format;
+    } formats[] = {{"RGB32", QImage::Format_RGB32},
+                   {"ARGB32", QImage::Format_ARGB32},
+                   {"RGB888", QImage::Format_RGB888},
+                   {"ARGB32 premultiplied", QImage::Format_ARGB32_Premultiplied},
+                   {"RGBA8888", QImage::Format_RGBA8888},
+                   {"mono", QImage::Format_Mono}};
+    for (const auto& f : formats) {
+        QTest::addRow("%s, at fit (1:2)", f.name) << int(f.format) << 1.0;
+        QTest::addRow("%s, 3:1", f.name) << int(f.format) << 6.0;
+    }
+}
+
+// Every shown pixel: the image pixel under the widget pixel's centre with the overlay's pixel laid over
+// it, the overlay read as its ARGB32 conversion with exactly opaque black made transparent. The overlay
+// is smaller than the image and mixes opaque black, colours, translucent and transparent pixels.
+void TstImageOverlayWidget::overlayImageShownAtEveryZoom()
+{
+    QFETCH(int, format);
+    QFETCH(double, zoom);
+
+    View v;
+    const QImage image = patternImage(400, 200);
+    v.setImage(image);
+    v.widget.setEnableSelection(false);
+    v.widget.setTextOverlay(QString());
+    if (zoom != 1.0)
+        v.widget.zoomInAt(QPointF(150, 70), zoom);
+    QCOMPARE(v.widget.zoomFactor(), 0.5 * zoom);
+
+    const QRgb kinds[] = {0xff000000u, 0xff20c040u, 0x60ff8000u, 0x00000000u, 0x28000000u, 0xff010000u};
+    QImage source(320, 160, QImage::Format_ARGB32);
+    for (int y = 0; y < source.height(); ++y)
+        for (int x = 0; x < source.width(); ++x)
+            source.setPixel(x, y, kinds[(x / 3 + y) % 6]);
+    QImage overlay = source.convertToFormat(QImage::Format(format));
+    if (overlay.format() == QImage::Format_RGB32) {
+        // The unused byte of RGB32 may hold anything.
+        for (int y = 0; y < overlay.height(); ++y)
+            for (int x = 0; x < overlay.width(); ++x)
+                reinterpret_cast<QRgb*>(overlay.scanLine(y))[x] &= 0x00ffffffu;
+    }
+    v.widget.setOverlayImage(overlay);
+
+    QImage laid = overlay.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < laid.height(); ++y)
+        for (int x = 0; x < laid.width(); ++x)
+            if (laid.pixel(x, y) == 0xff000000u)
+                laid.setPixel(x, y, 0u);
+
+    const QImage shown = v.grabbed();
+    const QTransform toImage = v.widget.imageTransform().inverted();
+    int compared = 0;
+    for (int y = 0; y < shown.height(); ++y) {
+        for (int x = 0; x < shown.width(); ++x) {
+            const QPointF at = toImage.map(QPointF(x + 0.5, y + 0.5));
+            const int column = int(std::floor(at.x()));
+            const int row = int(std::floor(at.y()));
+            if (!image.rect().contains(column, row))
+                continue;
+            const QRgb under = image.pixel(column, row);
+            const QRgb over = laid.rect().contains(column, row) ? laid.pixel(column, row) : 0u;
+            const int a = qAlpha(over);
+            const auto channel = [a](int o, int u) { return (o * a + u * (255 - a) + 127) / 255; };
+            const QRgb want = qRgb(channel(qRed(over), qRed(under)), channel(qGreen(over), qGreen(under)),
+                                   channel(qBlue(over), qBlue(under)));
+            const QRgb got = shown.pixel(x, y);
+            if (std::abs(qRed(got) - qRed(want)) > 1 || std::abs(qGreen(got) - qGreen(want)) > 1
+                || std::abs(qBlue(got) - qBlue(want)) > 1)
+                QFAIL(qPrintable(QString("widget pixel %1,%2 (image %3,%4): %5 instead of %6")
+                                     .arg(x).arg(y).arg(column).arg(row)
+                                     .arg(got, 8, 16).arg(want, 8, 16)));
+            ++compared;
+        }
+    }
+    QVERIFY(compared > 0);
 }
 
 void TstImageOverlayWidget::mouseTrackingWhileAnythingNeedsIt_data()

@@ -115,19 +115,20 @@ void ImageOverlayEditor::setupScrollBars()
     connect(view, &ImageOverlayWidget::zoomFactorChanged, this, &ImageOverlayEditor::updateScrollBarsForZoom);
     // Outside fit mode a resize keeps the scale, so no zoom report comes, while the visible share
     // changes; every resize of a view with an image reports its position.
-    connect(view, &ImageOverlayWidget::positionRelativeXChanged, this, &ImageOverlayEditor::updatePageSteps);
-    connect(view, &ImageOverlayWidget::imageChanged, this, [this]() {
-        const bool has = ui->imageOverlayWidget->hasImage();
-        ui->horizontalScrollBar->setVisible(has);
-        ui->verticalScrollBar->setVisible(has);
-    });
+    connect(view, &ImageOverlayWidget::positionRelativeXChanged, this, &ImageOverlayEditor::updateScrollBarsForZoom);
+    // A new image of the same size keeps the scale, so no zoom report comes either.
+    connect(view, &ImageOverlayWidget::imageChanged, this, &ImageOverlayEditor::updateScrollBarsForZoom);
 }
 
 void ImageOverlayEditor::updateScrollBarsForZoom()
 {
+    // A bar shows only where part of the image lies outside the view; hiding one only widens the
+    // view, so the choice settles at once.
+    const ImageOverlayWidget* view = ui->imageOverlayWidget;
     updatePageSteps();
-    ui->horizontalScrollBar->setVisible(truncatedPercent(ui->imageOverlayWidget->visiblePercentX()) <= 99);
-    ui->verticalScrollBar->setVisible(truncatedPercent(ui->imageOverlayWidget->visiblePercentY()) <= 99);
+    const bool has = view->hasImage();
+    ui->horizontalScrollBar->setVisible(has && truncatedPercent(view->visiblePercentX()) <= 99);
+    ui->verticalScrollBar->setVisible(has && truncatedPercent(view->visiblePercentY()) <= 99);
 }
 
 void ImageOverlayEditor::updatePageSteps()

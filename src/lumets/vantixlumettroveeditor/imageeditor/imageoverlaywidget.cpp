@@ -611,25 +611,15 @@ QImage ImageOverlayWidget::unselectedMask() const
 
 void ImageOverlayWidget::setOverlayImage(QImage overlayImage)
 {
-    if (overlayImage.isNull()) {
-        m_overlayImage = QImage();
-    } else {
-        // Exactly opaque black is transparent; every other pixel keeps its own alpha, or is opaque
-        // in an image without alpha. Decided pixel by pixel.
-        const bool ownAlpha = overlayImage.hasAlphaChannel();
-        QImage image = overlayImage.convertToFormat(QImage::Format_ARGB32);
-        const int width = image.width();
-        const int height = image.height();
-        const QRgb opaque = ownAlpha ? 0u : 0xff000000u;
-        for (int y = 0; y < height; ++y) {
-            QRgb* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-            for (int x = 0; x < width; ++x)
-                line[x] = line[x] == 0xff000000u ? 0u : (line[x] | opaque);
-        }
-        m_overlayImage = image;
+    // Kept as given (shared, not copied); the renderer applies the transparency rule where it
+    // samples. One-bit images, which it cannot sample, are converted once.
+    const bool hadOverlay = !m_overlayImage.isNull();
+    m_overlayImage = std::move(overlayImage);
+    m_overlayShown = m_overlayImage.depth() < 8 ? m_overlayImage.convertToFormat(QImage::Format_ARGB32) : m_overlayImage;
+    if (hadOverlay || !m_overlayImage.isNull()) {
+        invalidateView();
+        update();
     }
-    invalidateView();
-    update();
     emit overlayImageChanged(m_overlayImage);
 }
 
@@ -1018,7 +1008,7 @@ ImageViewRenderer::Content ImageOverlayWidget::viewContent() const
         content.selectionDetail = m_maskDetail;
         content.selectionOutsideAlpha = m_maskOutsideAlpha;
     }
-    content.overlay = m_overlayImage;
+    content.overlay = m_overlayShown;
     return content;
 }
 

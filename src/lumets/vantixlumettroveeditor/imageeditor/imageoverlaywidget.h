@@ -205,7 +205,8 @@ private:
     QImage m_image;
     VantixImagePtr m_ptrVantixImage;
     QImage m_selection;
-    QImage m_overlayImage;  // ARGB32; exactly opaque black made transparent
+    QImage m_overlayImage;  // as given: exactly opaque black shows transparent, other pixels their own alpha
+    QImage m_overlayShown;  // m_overlayImage, or its ARGB32 conversion when it has fewer than 8 bits a pixel
     OverlayList m_markers;
     QColor m_colorSelected = QColor(0, 0, 0, 255);
     QColor m_colorUnselected = QColor(0, 0, 0, 127);

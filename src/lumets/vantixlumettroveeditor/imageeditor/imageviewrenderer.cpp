@@ -162,7 +162,14 @@ void ImageViewRenderer::fetchRow(const QImage& image, int row, const int* column
     default:
         break;
     }
-    // Any other format: the sampled pixels side by side in the image's own format, converted by Qt.
+    convertGathered(image, row, columns, count, QImage::Format_RGB32, out);
+}
+
+void ImageViewRenderer::convertGathered(const QImage& image, int row, const int* columns, int count,
+                                        QImage::Format format, QRgb* out)
+{
+    // The sampled pixels side by side in the image's own format, converted by Qt.
+    const uchar* line = image.constScanLine(row);
     const int bytes = image.depth() / 8;
     if (m_gathered.format() != image.format() || m_gathered.width() < count) {
         m_gathered = QImage(std::max(count, 1), 1, image.format());
@@ -177,10 +184,45 @@ void ImageViewRenderer::fetchRow(const QImage& image, int row, const int* column
     for (int i = 0; i < count; ++i)
         std::memcpy(gathered + i * bytes, line + size_t(std::max(columns[i], 0)) * bytes, size_t(bytes));
     const QImage converted = QImage(gathered, count, 1, m_gathered.bytesPerLine(), image.format())
-                                 .convertToFormat(QImage::Format_RGB32);
+                                 .convertToFormat(format);
     const QRgb* pixels = reinterpret_cast<const QRgb*>(converted.constScanLine(0));
     for (int i = 0; i < count; ++i)
         out[i] = columns[i] < 0 ? 0u : pixels[i];
+}
+
+void ImageViewRenderer::fetchOverlayRow(const QImage& overlay, int row, const int* columns, int count, QRgb* out)
+{
+    const uchar* line = overlay.constScanLine(row);
+    const int width = overlay.width();
+    const auto shown = [](QRgb pixel) { return pixel == 0xff000000u ? 0u : pixel; };
+    switch (overlay.format()) {
+    case QImage::Format_ARGB32:
+    case QImage::Format_RGB32: {
+        const QRgb opaque = overlay.format() == QImage::Format_RGB32 ? 0xff000000u : 0u;
+        const QRgb* pixels = reinterpret_cast<const QRgb*>(line);
+        for (int i = 0; i < count; ++i) {
+            const int c = columns[i];
+            out[i] = c < 0 || c >= width ? 0u : shown(pixels[c] | opaque);
+        }
+        return;
+    }
+    case QImage::Format_RGB888:
+        for (int i = 0; i < count; ++i) {
+            const int c = columns[i];
+            const uchar* p = line + 3 * std::max(c, 0);
+            out[i] = c < 0 || c >= width ? 0u : shown(qRgb(p[0], p[1], p[2]));
+        }
+        return;
+    default:
+        break;
+    }
+    // Columns past the overlay are read at its first column, then cleared.
+    m_overlayColumns.resize(size_t(count));
+    for (int i = 0; i < count; ++i)
+        m_overlayColumns[size_t(i)] = columns[i] < width ? columns[i] : -1;
+    convertGathered(overlay, row, m_overlayColumns.data(), count, QImage::Format_ARGB32, out);
+    for (int i = 0; i < count; ++i)
+        out[i] = shown(out[i]);
 }
 
 void ImageViewRenderer::render(QImage& target, const QRect& area, const QTransform& transform, const Content& content,
@@ -367,11 +409,13 @@ void ImageViewRenderer::render(QImage& target, const QRect& area, const QTransfo
             }
         }
         if (overlaid) {
-            const QRgb* over = reinterpret_cast<const QRgb*>(overlay.constScanLine(r));
-            const int overWidth = overlay.width();
+            const int count = pastImage - inImage;
+            m_overlayRow.resize(size_t(std::max(count, 1)));
+            QRgb* over = m_overlayRow.data();
+            fetchOverlayRow(overlay, r, columns + inImage, count, over);
             for (int i = inImage; i < pastImage; ++i) {
-                const int c = columns[i];
-                const QRgb pixel = c < overWidth && over[c] > 0x00ffffffu ? blendOver(over[c], row[i]) : row[i];
+                const QRgb o = over[i - inImage];
+                const QRgb pixel = o > 0x00ffffffu ? blendOver(o, row[i]) : row[i];
                 dst[i] = pixel + through[squares[i] ^ flip][pixel >> 24];
             }
         }

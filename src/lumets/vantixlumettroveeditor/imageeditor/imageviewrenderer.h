@@ -21,7 +21,7 @@ public:
         uint unselectedAlpha = 0; // image pixels outside a smaller mask
         QRect selectionDetail;    // outside it, every mask pixel has selectionOutsideAlpha
         uint selectionOutsideAlpha = 0;
-        QImage overlay;           // ARGB32, non-premultiplied; null: none
+        QImage overlay;           // any format of 8 bits a pixel or more; null: none
     };
 
     struct Background
@@ -46,11 +46,21 @@ public:
     // QImage::convertToFormat(QImage::Format_RGB32) gives them.
     void fetchRow(const QImage& image, int row, const int* columns, int count, QRgb* out);
 
+    // The pixels of the overlay image `overlay` at `columns` of `row` as ARGB32, non-premultiplied:
+    // as QImage::convertToFormat(QImage::Format_ARGB32) gives them, with exactly opaque black made
+    // transparent. Columns below 0 or past the overlay give transparent pixels.
+    void fetchOverlayRow(const QImage& overlay, int row, const int* columns, int count, QRgb* out);
+
 private:
+    // The pixels of `image` (8 bits a pixel or more) at `columns` of `row`, converted by Qt to `format`.
+    void convertGathered(const QImage& image, int row, const int* columns, int count, QImage::Format format,
+                         QRgb* out);
     void prepareTable(const QImage& image);
 
     std::vector<int> m_columns;
     std::vector<QRgb> m_row;
+    std::vector<QRgb> m_overlayRow;
+    std::vector<int> m_overlayColumns;
     std::vector<uchar> m_squares;  // checkerboard colour under each widget column
     // Indexed and one-bit images: what each index shows, made by Qt's own conversion.
     qint64 m_tableKey = 0;

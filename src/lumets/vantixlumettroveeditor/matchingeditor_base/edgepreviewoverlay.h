@@ -10,8 +10,9 @@ namespace Plugin {
 namespace VantixLumetTroveCompanion {
 
 // The edge preview as the image view's overlay: the tool's RGB8 preview converted to ARGB32, as
-// VantixQt::VantixImageToQImage does. The image is kept between strokes; since a preview is black
-// outside the bounding box of its teach region, only the last and the new box are converted anew.
+// VantixQt::VantixImageToQImage does. Two images are kept between strokes and handed out in turn, so
+// that the one written is not the one the view still shares. Since a preview is black outside the
+// bounding box of its teach region, only that image's last box and the new box are converted anew.
 class EdgePreviewOverlay
 {
 public:
@@ -24,9 +25,13 @@ public:
     void invalidate();
 
 private:
-    QImage m_image;
-    // Where m_image may be other than black.
-    QRect m_box;
+    struct Kept
+    {
+        QImage image;
+        QRect box;  // where image may be other than black
+    };
+    Kept m_kept[2];
+    int m_next = 0;  // the one written next
 };
 
 } // namespace VantixLumetTroveCompanion
