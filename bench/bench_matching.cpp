@@ -8,6 +8,7 @@
 
 #include "imageoverlayeditor.h"
 #include "matchingeditor_base/edgepreviewoverlay.h"
+#include "widgetbenchmarkmain.h"
 
 #include <vantixlumettroveeditor_base/vantixqt.h>
 
@@ -105,13 +106,5 @@ BENCHMARK_CAPTURE(previewCase, noView, false)->Name("PreviewWithoutView/20MP")->
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runWidgetBenchmarks(argc, argv);
 }

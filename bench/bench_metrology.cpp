@@ -8,6 +8,7 @@
 #include "imageeditor/imageeditoroverlayrectangle2.h"
 #include "imageeditor/imageoverlayeditor.h"
 #include "imageeditor/imageoverlaywidget.h"
+#include "widgetbenchmarkmain.h"
 
 #include <vantixdataprocessinggui/core/editorwidgetbase.h>
 
@@ -189,13 +190,5 @@ BENCHMARK(dragStepCase)->Name("DragStep/1000x50")->Unit(benchmark::kMicrosecond)
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runWidgetBenchmarks(argc, argv);
 }

@@ -11,6 +11,7 @@
 #include <benchmark/benchmark.h>
 
 #include "imageoverlaywidget.h"
+#include "widgetbenchmarkmain.h"
 
 #include <QApplication>
 #include <QFile>
@@ -346,13 +347,5 @@ BENCHMARK_CAPTURE(strokeCase, dab, StrokeRepaint::ViewWithDab)->Name("DabAndPain
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runWidgetBenchmarks(argc, argv);
 }
