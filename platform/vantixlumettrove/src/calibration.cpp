@@ -3,11 +3,11 @@
 #include <vantixlumettrove/calibrationplate.h>
 #include <vantixlumettrove/interruptor.h>
 
+#include <cctype>
 #include <chrono>
 #include <cmath>
 #include <mutex>
 #include <cstdio>
-#include <regex>
 #include <string>
 #include <thread>
 
@@ -48,16 +48,36 @@ bool isBareName(const GenICam::gcstring& path)
     return std::string(path.c_str()).find('/') == std::string::npos;
 }
 
+// The first size in millimetres in a text: one to six digits, optional white space, "mm" in any case.
+bool findSizeMm(const std::string& text, std::string& digits)
+{
+    const auto isDigit = [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; };
+    const auto isM = [](char c) { return c == 'm' || c == 'M'; };
+    for (std::size_t start = 0; start < text.size(); ++start) {
+        std::size_t run = 0;
+        while (start + run < text.size() && run < 6 && isDigit(text[start + run]))
+            ++run;
+        for (; run > 0; --run) {
+            std::size_t next = start + run;
+            while (next < text.size() && std::isspace(static_cast<unsigned char>(text[next])))
+                ++next;
+            if (next + 1 < text.size() && isM(text[next]) && isM(text[next + 1])) {
+                digits = text.substr(start, run);
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
 // A built-in plate named only by its file name: the size comes from the name ("plate_100mm.vcal").
 bool plateFromName(const GenICam::gcstring& name, CalibrationPlate& plate)
 {
-    static const std::regex sizePattern("(\\d{1,6})\\s*mm", std::regex::icase);
-    std::smatch match;
-    const std::string text(name.c_str());
-    if (!std::regex_search(text, match, sizePattern))
+    std::string digits;
+    if (!findSizeMm(std::string(name.c_str()), digits))
         return false;
     plate.name = name;
-    plate.sizeMm = std::stod(match[1].str());
+    plate.sizeMm = std::stod(digits);
     plate.rows = plate.columns = 7;
     plate.dotDistanceMm = plate.sizeMm / 8.0;
     return plate.sizeMm > 0.0;
