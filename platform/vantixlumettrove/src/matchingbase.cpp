@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstring>
 #include <limits>
+#include <utility>
 
 namespace Plugin {
 namespace VantixLumetTrove {
@@ -171,8 +172,7 @@ MatchingBase::ImagePtr MatchingBase::previewTemplateEdges()
     m_previewBox[0] = m_previewBox[1] = 0;
     m_previewBox[2] = m_previewBox[3] = -1;
 
-    const auto runs = MatchingEdges::clip(region->entries(), int(width), int(height));
-    if (m_previewEdges.load(*image, runs)) {
+    if (m_previewEdges.load(*image, MatchingEdges::clip(region->entries(), int(width), int(height)))) {
         const MatchingSettings& settings = m_settings.get();
         const int contrast = settings.teach.contrastIsAuto ? m_previewEdges.estimateContrast() : settings.teach.contrast;
         const Rgb colour = colourOf(settings.execution.edgeColor);
@@ -361,12 +361,12 @@ std::shared_ptr<BackgroundExecutorResult> MatchingBase::train(const Model& snaps
     const IImage& image = *snapshot.image;
     if (!MatchingEdges::canRead(image.getPixelType()))
         return failed("The pixel type of the teach image is not supported.");
-    const auto runs = MatchingEdges::clip(snapshot.region->entries(), int(image.getWidth()), int(image.getHeight()));
+    auto runs = MatchingEdges::clip(snapshot.region->entries(), int(image.getWidth()), int(image.getHeight()));
     if (runs.empty())
         return failed("The teach region lies outside the teach image.");
 
     MatchingEdges edges;
-    edges.load(image, runs);
+    edges.load(image, std::move(runs));
     if (interrupted())
         return cancelled();
     const int contrast = snapshot.teach.contrastIsAuto ? edges.estimateContrast() : snapshot.teach.contrast;

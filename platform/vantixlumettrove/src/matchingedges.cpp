@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace Plugin {
 namespace VantixLumetTrove {
@@ -36,9 +37,9 @@ bool MatchingEdges::canRead(Vantix::EPixelType pixelType)
     }
 }
 
-bool MatchingEdges::load(const IImage& image, const std::vector<RegionEntry>& clippedRuns)
+bool MatchingEdges::load(const IImage& image, std::vector<RegionEntry> clippedRuns)
 {
-    m_runs = clippedRuns;
+    m_runs = std::move(clippedRuns);
     m_grey.clear();
     m_top = m_left = 0;
     m_bottom = m_right = -1;

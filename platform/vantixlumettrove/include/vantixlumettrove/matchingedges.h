@@ -26,7 +26,7 @@ public:
     // Loads the grey values of the runs' bounding box (runs already clipped) with a border of one pixel.
     // False for a pixel type it cannot read or without runs.
     bool load(const Vantix::DataProcessing::Core::IImage& image,
-              const std::vector<Vantix::DataProcessing::Core::RegionEntry>& clippedRuns);
+              std::vector<Vantix::DataProcessing::Core::RegionEntry> clippedRuns);
 
     // The automatic contrast: half the largest gradient magnitude inside the runs, rounded, at least 1.
     int estimateContrast() const;
