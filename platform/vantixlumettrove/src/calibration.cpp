@@ -2,6 +2,7 @@
 
 #include <vantixlumettrove/calibrationplate.h>
 #include <vantixlumettrove/interruptor.h>
+#include <vantixlumettrove/teachinputs.h>
 
 #include <cctype>
 #include <chrono>
@@ -36,11 +37,6 @@ GenICam::gcstring format(const char* pattern, double a, double b = 0.0)
     char buffer[96];
     std::snprintf(buffer, sizeof buffer, pattern, a, b);
     return buffer;
-}
-
-bool hasPixels(const ImagePtr& image)
-{
-    return image.isValid() && !image->isEmpty(true);
 }
 
 bool isBareName(const GenICam::gcstring& path)
@@ -104,7 +100,7 @@ void calibrateMachine(const CalibrationTrainData& data, CalibrationTrainingResul
         result.setTextResultMachine(text);
         return;
     }
-    if (!hasPixels(data.machineImage)) {
+    if (!TeachInputs::hasPixels(data.machineImage)) {
         text.state = 3;
         text.header = "No machine calibration image.";
         result.setTextResultMachine(text);
@@ -148,7 +144,7 @@ std::shared_ptr<BackgroundExecutorResult> train(TrainData& trainData, const Inte
     if (!CalibrationPlate::read(data.platePath, plate, reason)
         && !(isBareName(data.platePath) && plateFromName(data.platePath, plate)))
         return failure(reason.c_str());
-    if (!hasPixels(data.cameraImage))
+    if (!TeachInputs::hasPixels(data.cameraImage))
         return failure("No camera calibration image.");
 
     auto result = std::make_shared<CalibrationTrainingResult>();
