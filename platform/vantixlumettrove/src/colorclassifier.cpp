@@ -254,9 +254,7 @@ void ColorClassifier::handleTrainingResult(std::shared_ptr<BackgroundExecutorRes
     m_training->noteHandledResult(result);
     if (!result)
         return;
-    const int error = result->error();
-    if (error == BackgroundExecutorResult::FailedWithMessage || error == BackgroundExecutorResult::FailedWithoutMessage ||
-        error == BackgroundExecutorResult::Cancelled)
+    if (TrainingControl::failedOrCancelled(result->error()))
         return;
     const auto* trained = dynamic_cast<const ColorClassifierTrainingResult*>(result.get());
     if (!trained || !trained->model())

@@ -334,9 +334,7 @@ void MatchingBase::handleTrainingResult(std::shared_ptr<BackgroundExecutorResult
     m_trainingControl->noteHandledResult(result);
     if (!result)
         return;
-    const int error = result->error();
-    if (error == BackgroundExecutorResult::FailedWithMessage || error == BackgroundExecutorResult::FailedWithoutMessage ||
-        error == BackgroundExecutorResult::Cancelled)
+    if (TrainingControl::failedOrCancelled(result->error()))
         return;
     if (const auto* trained = dynamic_cast<const TrainingResult*>(result.get()))
         if (trained->model())

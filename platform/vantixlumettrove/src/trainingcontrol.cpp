@@ -134,9 +134,7 @@ TrainData::TrainingFunction TrainingControl::controlledTraining(const std::share
                                                                     "Training interrupted.");
             else
                 result = control->takeNextResult();
-            if (result && result->error() != BackgroundExecutorResult::FailedWithMessage &&
-                result->error() != BackgroundExecutorResult::FailedWithoutMessage &&
-                result->error() != BackgroundExecutorResult::Cancelled)
+            if (result && !failedOrCancelled(result->error()))
                 result.reset();
             if (!result)
                 result = body ? body(data, interruptor) : ResultPtr();
@@ -148,6 +146,12 @@ TrainData::TrainingFunction TrainingControl::controlledTraining(const std::share
         control->noteFinished();
         return result;
     };
+}
+
+bool TrainingControl::failedOrCancelled(int error)
+{
+    return error == BackgroundExecutorResult::FailedWithMessage || error == BackgroundExecutorResult::FailedWithoutMessage ||
+           error == BackgroundExecutorResult::Cancelled;
 }
 
 int TrainingControl::noteTrainData()

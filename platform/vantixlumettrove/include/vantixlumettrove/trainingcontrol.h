@@ -99,6 +99,9 @@ public:
     static TrainData::TrainingFunction controlledTraining(const std::shared_ptr<TrainingControl>& control,
                                                           TrainingBody body);
 
+    // Whether a result's error code is a failure (with or without message) or a cancellation.
+    static bool failedOrCancelled(int error);
+
     // Counts one trainData() call; returns the new training's number.
     int noteTrainData();
     void noteHandledResult(const ResultPtr& result);
