@@ -371,14 +371,24 @@ inline u8 clamp8(int v)
     return u8(v < 0 ? 0 : (v > 255 ? 255 : v));
 }
 
-// BT.601 (full range), fixed point with 8 fractional bits.
-inline void yuvToRgb(int y, int u, int v, u8& r, u8& g, u8& b)
+// BT.601 (full range), fixed point with 8 fractional bits: the terms that red, green and blue add to
+// or take from the luma.
+inline void colourTerms(int u, int v, int& dr, int& dg, int& db)
 {
     const int du = u - 128;
     const int dv = v - 128;
-    r = clamp8(y + ((359 * dv + 128) >> 8));
-    g = clamp8(y - ((88 * du + 183 * dv + 128) >> 8));
-    b = clamp8(y + ((454 * du + 128) >> 8));
+    dr = (359 * dv + 128) >> 8;
+    dg = (88 * du + 183 * dv + 128) >> 8;
+    db = (454 * du + 128) >> 8;
+}
+
+inline void yuvToRgb(int y, int u, int v, u8& r, u8& g, u8& b)
+{
+    int dr, dg, db;
+    colourTerms(u, v, dr, dg, db);
+    r = clamp8(y + dr);
+    g = clamp8(y - dg);
+    b = clamp8(y + db);
 }
 
 // One YUV line to three planes. Group layouts: bytes per group, pixels per group, and for each pixel
@@ -411,11 +421,8 @@ std::uint32_t yuvGroups(const u8* src, std::size_t lineBytes, std::uint32_t widt
     const int ys[4] = {Y0, Y1, Y2, Y3};
     for (std::uint32_t i = 0; i < groups; ++i) {
         const u8* p = src + std::size_t(i) * GroupBytes;
-        const int du = p[U] - 128;
-        const int dv = p[V] - 128;
-        const int dr = (359 * dv + 128) >> 8;
-        const int dg = (88 * du + 183 * dv + 128) >> 8;
-        const int db = (454 * du + 128) >> 8;
+        int dr, dg, db;
+        colourTerms(p[U], p[V], dr, dg, db);
         for (int k = 0; k < GroupPixels; ++k) {
             const int y = p[ys[k]];
             const std::size_t x = std::size_t(i) * GroupPixels + std::size_t(k);
@@ -812,15 +819,6 @@ inline std::uint32_t bgraOf(int y, int dr, int dg, int db)
 {
     const auto clamp = [](int v) { return std::uint32_t(std::min(std::max(v, 0), 255)); };
     return 0xFF000000u | (clamp(y + dr) << 16) | (clamp(y - dg) << 8) | clamp(y + db);
-}
-
-inline void colourTerms(int u, int v, int& dr, int& dg, int& db)
-{
-    const int du = u - 128;
-    const int dv = v - 128;
-    dr = (359 * dv + 128) >> 8;
-    dg = (88 * du + 183 * dv + 128) >> 8;
-    db = (454 * du + 128) >> 8;
 }
 
 // YUV 4:4:4 (U, Y, V) and 4:1:1 (U, Y, Y, V, Y, Y) whole groups into BGRa8, one pixel per store, in
