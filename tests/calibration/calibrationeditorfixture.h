@@ -5,6 +5,7 @@
 
 #include "calibrationimages.h"
 #include "editortestsupport.h"
+#include "recordingtool.h"
 #include "scripteddialogs.h"
 
 #include <vantixdataprocessinggui/qml/editorwidgetdialog.h>
@@ -22,6 +23,7 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <utility>
 
 using Plugin::VantixLumetTrove::Calibration;
 using Plugin::VantixLumetTrove::TrainingControl;
@@ -121,11 +123,7 @@ struct CalibrationEditorFixture
     template <class F>
     void preset(F&& f)
     {
-        auto lock = tool->getLock();
-        lock->lock();
-        f(*tool);
-        tool->apply();
-        lock->unlock();
+        EditorTest::commitUnderLock(*tool, std::forward<F>(f));
         tool->clearCallLog();
     }
 

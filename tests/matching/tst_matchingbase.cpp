@@ -1,6 +1,8 @@
 // The matching tools' stand-ins: the edge preview of the teach inputs, the reference point, the
 // training on a snapshot and the dirty flag by content.
 
+#include "nodelock.h"
+
 #include <vantixlumettrove/geometricpatternmatchingbasic.h>
 #include <vantixlumettrove/geometricpatternmatchingpro.h>
 #include <vantixlumettrove/templatematchingbasic.h>
@@ -66,15 +68,6 @@ PreviewCount count(const ImagePtr& preview, std::uint8_t r, std::uint8_t g, std:
             }
         }
     return c;
-}
-
-template <class F>
-void locked(MatchingBase& tool, F&& f)
-{
-    auto lock = tool.getLock();
-    lock->lock();
-    f(tool);
-    lock->unlock();
 }
 
 } // namespace

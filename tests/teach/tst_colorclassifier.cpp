@@ -1,3 +1,5 @@
+#include "nodelock.h"
+
 #include <vantixlumettrove/colorclassifier.h>
 
 #include <vantixdataprocessingcore/bufferprovider.h>
@@ -43,16 +45,6 @@ TeachInputs::ImagePtr imageOf(Vantix::EPixelType type, std::uint32_t w, std::uin
             }
         }
     return image;
-}
-
-// Calls f(tool) under the tool's node lock.
-template <class F>
-void locked(ColorClassifier& tool, F&& f)
-{
-    auto lock = tool.getLock();
-    lock->lock();
-    f(tool);
-    lock->unlock();
 }
 
 Result trainNow(ColorClassifier& tool)

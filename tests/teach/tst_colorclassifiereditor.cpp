@@ -5,6 +5,7 @@
 #include "../editors/editortestsupport.h"
 #include "isolatedsettings.h"
 #include "logcapture.h"
+#include "nodelock.h"
 #include "scripteddialogs.h"
 
 #include <vantixdataprocessinggui/core/editorfactory.h>
@@ -77,15 +78,6 @@ TeachInputs::RegionPtr regionOf(const QRect& rect)
     return TeachInputs::RegionPtr(region);
 }
 
-template <class F>
-void underLock(ColorClassifier& tool, F&& f)
-{
-    auto lock = tool.getLock();
-    lock->lock();
-    f(tool);
-    lock->unlock();
-}
-
 // A tool fed by a running graph: an input image for "Single Shot".
 std::shared_ptr<ColorClassifier> runningTool(const TeachInputs::ImagePtr& input = rgbImage(64, 48))
 {
@@ -99,10 +91,10 @@ std::shared_ptr<ColorClassifier> runningTool(const TeachInputs::ImagePtr& input 
 void teachDirectly(ColorClassifier& tool)
 {
     std::shared_ptr<TrainData> data;
-    underLock(tool, [&](ColorClassifier& t) { data = t.trainData(); });
+    locked(tool, [&](ColorClassifier& t) { data = t.trainData(); });
     std::shared_ptr<BackgroundExecutorResult> result;
     std::thread([&] { result = data->trainingFunction()(*data); }).join();
-    underLock(tool, [&](ColorClassifier& t) {
+    locked(tool, [&](ColorClassifier& t) {
         t.handleTrainingResult(result);
         t.apply();
     });
@@ -625,7 +617,7 @@ void tst_ColorClassifierEditor::teachStateEvaluation()
     QFETCH(bool, teach);
     auto tool = runningTool();
     if (taught) {
-        underLock(*tool, [](ColorClassifier& t) {
+        locked(*tool, [](ColorClassifier& t) {
             t.setTeachImage(t.inputImage());
             t.setTeachRegion(regionOf(QRect(0, 0, 8, 8)));
         });
@@ -709,7 +701,7 @@ void tst_ColorClassifierEditor::sensitivityFromTheTool()
         Attached a(tool);
         QCOMPARE(a.form.spinbox->value(), shown);
         QCOMPARE(a.form.slider->value(), shown);
-        underLock(*tool, [](ColorClassifier& t) { t.apply(); });
+        locked(*tool, [](ColorClassifier& t) { t.apply(); });
     }
     QCOMPARE(tool->committedSettings().rejectionValue,
              replaced ? RejectionThresholdSensitivity::fromSensitivity(shown).value() : value);
