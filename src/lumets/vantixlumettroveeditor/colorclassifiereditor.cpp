@@ -453,7 +453,7 @@ void ColorClassifierEditor::evaluateTeachStateAfterChange()
     if (m_updatingFromTool)
         return;
     const bool hasImage = ui->imageOverlayEditor->hasImage();
-    const bool empty = ui->imageOverlayEditor->selectionRegion().isEmpty();
+    const bool empty = !ui->imageOverlayEditor->hasSelectedPixels();
     if (empty) {
         updateTeachState(hasImage ? StateImageWithoutMarks : StateNoModel);
         return;
@@ -596,7 +596,7 @@ void ColorClassifierEditor::updateTrainActionEnabled(int id)
 {
     const bool offered = id >= 0 && id <= 8 && (kTrainableStates & (1u << id)) != 0;
     ImageOverlayEditor* view = ui->imageOverlayEditor;
-    view->setEnableTrainActions(offered && view->hasImage() && !view->selectionRegion().isEmpty());
+    view->setEnableTrainActions(offered && view->hasImage() && view->hasSelectedPixels());
 }
 } // namespace VantixLumetTroveCompanion
 } // namespace Plugin

@@ -28,6 +28,7 @@
 #include <cmath>
 #include <exception>
 #include <limits>
+#include <utility>
 
 namespace Plugin {
 namespace VantixLumetTroveCompanion {
@@ -581,8 +582,18 @@ void Metrology1DEditor::resetRectangle()
 
 void Metrology1DEditor::onRectangleCentreChanged(QPointF centre)
 {
+    // One write and one preview for the new centre, not one per coordinate. The flags are put back
+    // as they were: the spin boxes move the rectangle, which reports here again.
+    const bool settingsBlocked = std::exchange(m_blockSettingsToTool, true);
+    const bool previewBlocked = std::exchange(m_blockPreview, true);
+    const double row = ui->spinboxRow->value();
+    const double column = ui->spinboxColumn->value();
     ui->spinboxRow->setValue(centre.y());
     ui->spinboxColumn->setValue(centre.x());
+    m_blockSettingsToTool = settingsBlocked;
+    m_blockPreview = previewBlocked;
+    if (ui->spinboxRow->value() != row || ui->spinboxColumn->value() != column)
+        pushAndPreview();
 }
 
 void Metrology1DEditor::onRectangleAngleChanged(double)

@@ -413,6 +413,11 @@ QRegion ImageOverlayEditor::selectionRegion() const
     return ui->imageOverlayWidget->selectionRegion();
 }
 
+bool ImageOverlayEditor::hasSelectedPixels() const
+{
+    return ui->imageOverlayWidget->hasSelectedPixels();
+}
+
 QImage ImageOverlayEditor::unselectedMask() const
 {
     return ui->imageOverlayWidget->unselectedMask();

@@ -59,6 +59,8 @@ public:
     bool hasImage() const;
     QImage selection() const;
     QRegion selectionRegion() const;
+    // Some pixel is selected: selectionRegion() is not empty, known without building it.
+    bool hasSelectedPixels() const;
     QImage unselectedMask() const;
     QList<std::shared_ptr<IImageEditorOverlay> > markers() const;
     QImage overlayImage() const;

@@ -535,7 +535,7 @@ void MatchingEditorBase::evaluateTeachStateAfterChange()
     if (m_updatingFromTool)
         return;
     const bool image = ui->imageOverlayEditor->hasImage();
-    const bool empty = ui->imageOverlayEditor->selectionRegion().isEmpty();
+    const bool empty = !ui->imageOverlayEditor->hasSelectedPixels();
     if (image && empty) {
         updateTeachState(MatchingSettings::TeachState::Id_ImageWithoutMarks);
         return;
@@ -622,7 +622,7 @@ void MatchingEditorBase::updateTrainActionEnabled(int id)
 {
     const bool offered = id >= 0 && id <= 8 && ((kTrainableStates >> id) & 1u) != 0;
     ui->imageOverlayEditor->setEnableTrainActions(offered && ui->imageOverlayEditor->hasImage() &&
-                                                  !ui->imageOverlayEditor->selectionRegion().isEmpty());
+                                                  ui->imageOverlayEditor->hasSelectedPixels());
 }
 
 void MatchingEditorBase::onTrainTriggered()
@@ -640,7 +640,7 @@ void MatchingEditorBase::doTrain()
                                          QMessageBox::Ok, QMessageBox::NoButton);
         return;
     }
-    if (ui->imageOverlayEditor->selectionRegion().isEmpty()) {
+    if (!ui->imageOverlayEditor->hasSelectedPixels()) {
         QtUtils::warningMessageBoxCustom(this, getToolTitle(), tr("Please select a region first."), QMessageBox::Ok,
                                          QMessageBox::NoButton);
         return;
@@ -774,7 +774,7 @@ void MatchingEditorBase::referencePointMarkerToTool()
 
 void MatchingEditorBase::updateReferencePointAvailability()
 {
-    if (ui->imageOverlayEditor->hasImage() && !ui->imageOverlayEditor->selectionRegion().isEmpty())
+    if (ui->imageOverlayEditor->hasImage() && ui->imageOverlayEditor->hasSelectedPixels())
         return;
     removeReferencePointMarker();
     ui->imageOverlayEditor->setCheckedReferencePointMode(false);
