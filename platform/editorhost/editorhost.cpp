@@ -223,16 +223,24 @@ int EditorHost::open(const Options& options)
     return code;
 }
 
-void EditorHost::watchForDialog(const QString& screenshotFile, int screenshotConfiguration)
+void EditorHost::whenDialogShown(std::function<void(QDialog*)> handle)
 {
-    m_screenshotFile = screenshotFile;
     auto* timer = new QTimer(this);
     timer->setInterval(20);
-    connect(timer, &QTimer::timeout, this, [this, timer, screenshotConfiguration] {
+    connect(timer, &QTimer::timeout, this, [timer, handle = std::move(handle)] {
         auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
         if (!dialog || !dialog->isVisible())
             return;
         timer->stop();
+        handle(dialog);
+    });
+    timer->start();
+}
+
+void EditorHost::watchForDialog(const QString& screenshotFile, int screenshotConfiguration)
+{
+    m_screenshotFile = screenshotFile;
+    whenDialogShown([this, screenshotConfiguration](QDialog* dialog) {
         auto* editor = dialog->findChild<Vantix::DataProcessingGui::Core::EditorWidgetBase*>();
         if (editor && screenshotConfiguration >= 0) {
             bool done = false;
@@ -257,25 +265,17 @@ void EditorHost::watchForDialog(const QString& screenshotFile, int screenshotCon
         });
         settle->start();
     });
-    timer->start();
 }
 
 // Without a window server the dialog would wait for a user who cannot see it: it is closed as soon as it
 // exists, after its editor was created, so creation errors are still reported as such.
 void EditorHost::refuseDialog()
 {
-    auto* timer = new QTimer(this);
-    timer->setInterval(20);
-    connect(timer, &QTimer::timeout, this, [this, timer] {
-        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        if (!dialog || !dialog->isVisible())
-            return;
-        timer->stop();
+    whenDialogShown([this](QDialog* dialog) {
         err() << noWindowMessage();
         m_dialogRefused = true;
         dialog->reject();
     });
-    timer->start();
 }
 
 bool EditorHost::takeScreenshot(QWidget* dialog)

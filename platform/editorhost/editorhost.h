@@ -9,9 +9,11 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
+class QDialog;
 class QWidget;
 
 // The stand-in host application: loads the editor plug-ins of one folder through an
@@ -51,6 +53,8 @@ public:
 
 private:
     const Vantix::DataProcessingGui::Core::EditorDescriptor* find(const QString& name) const;
+    // Calls handle once with the modal dialog as soon as it is shown.
+    void whenDialogShown(std::function<void(QDialog*)> handle);
     void watchForDialog(const QString& screenshotFile, int screenshotConfiguration);
     void refuseDialog();
     bool takeScreenshot(QWidget* dialog);

@@ -790,7 +790,7 @@ void MatchingEditorBase::setupContrastWidgets()
     connect(ui->spinboxContrast, QOverload<int>::of(&QSpinBox::valueChanged), this, [this] {
         const int contrast = ui->sliderContrast->value();
         sendToTool("changing the contrast",
-                                            [contrast](MatchingBase& tool) { tool.setTeachContrast(contrast); });
+                   [contrast](MatchingBase& tool) { tool.setTeachContrast(contrast); });
     });
     connect(ui->spinboxContrast, QOverload<int>::of(&QSpinBox::valueChanged), this, &MatchingEditorBase::previewEdges);
     connect(ui->spinboxContrast, QOverload<int>::of(&QSpinBox::valueChanged), this,
@@ -798,7 +798,7 @@ void MatchingEditorBase::setupContrastWidgets()
     connect(ui->checkBoxContrastAuto, &QCheckBox::toggled, this, [this](bool checked) {
         updateTeachWidgetsEnabled();
         sendToTool("changing the automatic contrast",
-                                            [checked](MatchingBase& tool) { tool.setTeachContrastIsAuto(checked); });
+                   [checked](MatchingBase& tool) { tool.setTeachContrastIsAuto(checked); });
     });
     connect(ui->checkBoxContrastAuto, &QCheckBox::toggled, this, &MatchingEditorBase::previewEdges);
     connect(ui->checkBoxContrastAuto, &QCheckBox::toggled, this, &MatchingEditorBase::evaluateTeachStateAfterChange);
@@ -830,7 +830,7 @@ void MatchingEditorBase::setupEdgeColorButtons()
                 return;
             const auto colour = static_cast<MatchingSettings::EdgeColor>(button->property(kEdgeColorProperty).toInt());
             sendToTool("changing the edge colour",
-                                                [colour](MatchingBase& tool) { tool.setEdgeColor(colour); });
+                       [colour](MatchingBase& tool) { tool.setEdgeColor(colour); });
             if (m_policy.edgePreviewMode != 1)
                 ui->imageOverlayEditor->setOverlayImage(getPreviewEdges());
         });
@@ -948,7 +948,7 @@ void MatchingEditorBase::setupPolarityComboBox()
     connect(ui->cbPolarity, QOverload<int>::of(&QComboBox::currentIndexChanged), this, [this] {
         const auto polarity = static_cast<MatchingSettings::Polarity>(ui->cbPolarity->currentData().toInt());
         sendToTool("changing the polarity",
-                                            [polarity](MatchingBase& tool) { tool.setTeachPolarity(polarity); });
+                   [polarity](MatchingBase& tool) { tool.setTeachPolarity(polarity); });
         evaluateTeachStateAfterChange();
     });
     emit ui->cbPolarity->currentIndexChanged(ui->cbPolarity->currentIndex());
@@ -975,7 +975,7 @@ void MatchingEditorBase::setupSearchAngleWidgets()
     ui->labelSearchAngleTarget->setToolTip(targetSlider->toolTip());
     connect(target, QOverload<double>::of(&QDoubleSpinBox::valueChanged), target, [this](double v) {
         sendToTool("changing the search angle",
-                                            [v](MatchingBase& tool) { tool.setTeachSearchAngleTarget(v / 180.0 * kPi); });
+                   [v](MatchingBase& tool) { tool.setTeachSearchAngleTarget(v / 180.0 * kPi); });
     });
     connect(target, QOverload<double>::of(&QDoubleSpinBox::valueChanged), this,
             &MatchingEditorBase::evaluateTeachStateAfterChange);
@@ -986,7 +986,7 @@ void MatchingEditorBase::setupSearchAngleWidgets()
     ui->labelSearchAngleTolerance->setToolTip(ui->sliderSearchAngleTolerance->toolTip());
     connect(tolerance, QOverload<double>::of(&QDoubleSpinBox::valueChanged), tolerance, [this](double v) {
         sendToTool("changing the search angle",
-                                            [v](MatchingBase& tool) { tool.setTeachSearchAngleTolerance(v / 180.0 * kPi); });
+                   [v](MatchingBase& tool) { tool.setTeachSearchAngleTolerance(v / 180.0 * kPi); });
     });
     connect(tolerance, QOverload<double>::of(&QDoubleSpinBox::valueChanged), this,
             &MatchingEditorBase::evaluateTeachStateAfterChange);
@@ -999,13 +999,13 @@ void MatchingEditorBase::setupMaxNumMatchesWidgets()
     ui->labelMaxNumMatches->setToolTip(ui->spinboxMaxNumMatches->toolTip());
     connect(ui->spinboxMaxNumMatches, QOverload<int>::of(&QSpinBox::valueChanged), this, [this](int count) {
         sendToTool("changing the number of matches",
-                                            [count](MatchingBase& tool) { tool.setMaxNumMatches(count); });
+                   [count](MatchingBase& tool) { tool.setMaxNumMatches(count); });
     });
     connect(ui->checkBoxMaxNumMatchesIsUnlimited, &QCheckBox::toggled, this, [this](bool checked) {
         ui->sliderMaxNumMatches->setEnabled(!checked);
         ui->spinboxMaxNumMatches->setEnabled(!checked);
         sendToTool("changing the number of matches",
-                                            [checked](MatchingBase& tool) { tool.setMaxNumMatchesIsUnlimited(checked); });
+                   [checked](MatchingBase& tool) { tool.setMaxNumMatchesIsUnlimited(checked); });
     });
     emit ui->checkBoxMaxNumMatchesIsUnlimited->toggled(ui->checkBoxMaxNumMatchesIsUnlimited->isChecked());
 }
@@ -1018,7 +1018,7 @@ void MatchingEditorBase::setupScoreWidgets()
     ui->labelScore->setToolTip(ui->spinboxScore->toolTip());
     connect(ui->spinboxScore, QOverload<double>::of(&QDoubleSpinBox::valueChanged), this, [this](double score) {
         sendToTool("changing the score",
-                                            [score](MatchingBase& tool) { tool.setMinScore(score); });
+                   [score](MatchingBase& tool) { tool.setMinScore(score); });
     });
 }
 
@@ -1029,13 +1029,13 @@ void MatchingEditorBase::setupTimeoutWidgets()
     ui->labelTimeout->setToolTip(ui->spinboxTimeout->toolTip());
     connect(ui->spinboxTimeout, QOverload<double>::of(&QDoubleSpinBox::valueChanged), this, [this](double seconds) {
         sendToTool("changing the timeout",
-                                            [seconds](MatchingBase& tool) { tool.setTimeoutSeconds(seconds); });
+                   [seconds](MatchingBase& tool) { tool.setTimeoutSeconds(seconds); });
     });
     connect(ui->checkBoxNoTimeout, &QCheckBox::toggled, this, [this](bool checked) {
         ui->sliderTimeout->setEnabled(!checked);
         ui->spinboxTimeout->setEnabled(!checked);
         sendToTool("changing the timeout",
-                                            [checked](MatchingBase& tool) { tool.setTimeoutIsEnabled(!checked); });
+                   [checked](MatchingBase& tool) { tool.setTimeoutIsEnabled(!checked); });
     });
     emit ui->checkBoxNoTimeout->toggled(ui->checkBoxNoTimeout->isChecked());
 }
