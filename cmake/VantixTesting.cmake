@@ -1,6 +1,31 @@
 # vantix_add_qtest(<name> SOURCES <files...> LIBRARIES <targets...> [LABELS <labels...>])
 # Builds one QTest executable and registers it with CTest, headless.
-set(VANTIX_LSAN_SUPPRESSIONS ${CMAKE_SOURCE_DIR}/tests/lsan.supp)
+
+# vantix_lsan_suppressions(<out-var> <name> <lists...>)
+# Joins suppression lists of tests/lsan/ into one file, since LeakSanitizer reads only one.
+function(vantix_lsan_suppressions out name)
+    set(text "")
+    foreach(list IN LISTS ARGN)
+        set(file ${CMAKE_SOURCE_DIR}/tests/lsan/${list}.supp)
+        file(READ ${file} part)
+        string(APPEND text "${part}")
+        set_property(DIRECTORY ${CMAKE_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${file})
+    endforeach()
+    set(result ${CMAKE_BINARY_DIR}/lsan/${name}.supp)
+    file(WRITE ${result} "${text}")
+    set(${out} ${result} PARENT_SCOPE)
+endfunction()
+
+vantix_lsan_suppressions(VANTIX_LSAN_SUPPRESSIONS default qtplatform qtthreaddata)
+
+# vantix_use_lsan_suppressions(<test> <file>)
+# Gives one test its own suppression file in place of the default one.
+function(vantix_use_lsan_suppressions test file)
+    get_test_property(${test} ENVIRONMENT env)
+    list(FILTER env EXCLUDE REGEX "^LSAN_OPTIONS=")
+    list(APPEND env "LSAN_OPTIONS=suppressions=${file}:print_suppressions=0")
+    set_tests_properties(${test} PROPERTIES ENVIRONMENT "${env}")
+endfunction()
 
 function(vantix_test_environment out)
     set(env
