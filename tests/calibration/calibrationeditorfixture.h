@@ -14,6 +14,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QDeadlineTimer>
 #include <QDoubleSpinBox>
 #include <QLabel>
 #include <QStackedWidget>
@@ -61,13 +62,24 @@ struct CalibrationEditorFixture
         return QTest::qWaitForWindowExposed(dialog.get());
     }
 
-    // Waits until every training started has delivered its result and the editor is usable again.
+    // Waits until every training started has delivered its result and the editor is usable again,
+    // and one more event-loop pass starts no further training (a result can lead to a merged request
+    // that starts in the next pass).
     bool idle()
     {
-        QCoreApplication::processEvents(); // merged requests start their training
-        return QTest::qWaitFor([this] {
+        const auto settled = [this] {
             return control().finishedCount() == control().trainDataCount() && editor->isEnabled();
-        }, 5000) && (QCoreApplication::processEvents(), editor->isEnabled());
+        };
+        QDeadlineTimer deadline(5000);
+        do {
+            QCoreApplication::processEvents(); // merged requests start their training
+            if (!QTest::qWaitFor(settled, int(deadline.remainingTime())))
+                return false;
+            QCoreApplication::processEvents();
+            if (settled())
+                return true;
+        } while (!deadline.hasExpired());
+        return false;
     }
 
     // Runs `f` and waits for the trainings it causes; returns how many it started.

@@ -410,6 +410,7 @@ void tst_ColorClassifierEditor::closeQuestionWhileTraining()
             QVERIFY(tool->pendingSettings().teachImage);
             tool->trainingControl().release(1);
             QTRY_COMPARE(stateId(*tool), 2);
+            QTRY_VERIFY(editor->isEnabled()); // until the run's executor is gone
             form.cancel->click();
         }
     }));
@@ -587,6 +588,7 @@ void tst_ColorClassifierEditor::minimisingKeepsTheTraining()
         QVERIFY(tool->callLog().empty()); // neither reverted nor refreshed
         tool->trainingControl().release(1);
         QTRY_COMPARE(stateId(*tool), 2);
+        QTRY_VERIFY(editor->isEnabled()); // until the run's executor is gone
         form.ok->click();
     }));
     QVERIFY(tool->committedSettings().model);
