@@ -296,7 +296,7 @@ void tst_ImageFormatConverter::wideLinesAgreeWithNarrowOnes()
     QFETCH(uint, target);
     QFETCH(uint, groupPixels);
     QFETCH(uint, groupBytes);
-    const std::uint32_t width = 435, height = 3; // 64-, 32-pixel blocks and a rest
+    const std::uint32_t width = 435, height = 3; // 32- and 16-pixel blocks and a rest
     CImageFormatConverter converter;
     converter.SetOutputPixelFormat(EPixelType(target));
     std::vector<std::uint8_t> in(ComputeBufferSize(EPixelType(source), width, height));
