@@ -44,6 +44,7 @@ void tst_EditorWidgetDialog::editorKeepsItsStyleSheet_data()
     QTest::addColumn<QString>("styleSheet");
     QTest::addColumn<int>("labelPixelSize");
     QTest::newRow("own style sheet") << "QLabel { font-size: 31px; }" << 31;
+    QTest::newRow("rule through the dialog") << "QLabel { font-size: 17px; } QDialog QLabel { font-size: 31px; }" << 31;
     QTest::newRow("none") << "" << QApplication::font().pixelSize();
 }
 

@@ -20,10 +20,14 @@ EditorWidgetDialog::EditorWidgetDialog(Core::EditorWidgetBase* editor, QWidget* 
 
     // Qt polishes the whole tree of a widget with a style sheet of its own again when the widget
     // changes parent. Moved without its sheet, which it gets back once it is in place, the editor
-    // is styled once.
+    // is styled once. Qt keeps the sheets it has parsed only while some widget has a style-sheet
+    // style; the keeper is one, so that the editor's text is not parsed again.
     const QString styleSheet = editor->styleSheet();
-    if (!styleSheet.isEmpty())
+    QWidget keeper;
+    if (!styleSheet.isEmpty()) {
+        keeper.setStyleSheet(QStringLiteral("*{}"));
         editor->setStyleSheet(QString());
+    }
     auto* layout = new QGridLayout();
     layout->addWidget(editor, 0, 0, 1, 1);
     layout->setContentsMargins(0, 0, 0, 0);
