@@ -809,45 +809,78 @@ void TstImageOverlayWidget::switchingModifyOffEndsStroke()
 
 void TstImageOverlayWidget::shownPixelsFollowStrokes_data()
 {
-    QTest::addColumn<double>("zoom");
-    QTest::newRow("fit (200 %)") << 0.0;
-    QTest::newRow("100 %") << 1.0;
-    QTest::newRow("370 %") << 3.7;
+    QTest::addColumn<QSize>("imageSize");
+    QTest::addColumn<QSize>("viewSize");
+    QTest::addColumn<double>("zoom");  // 0: fit
+    QTest::addColumn<int>("radius");
+    QTest::addColumn<int>("strokes");
+
+    QTest::newRow("fit (200 %)") << QSize(100, 50) << QSize(200, 100) << 0.0 << 7 << 4;
+    QTest::newRow("100 %") << QSize(100, 50) << QSize(200, 100) << 1.0 << 7 << 4;
+    QTest::newRow("370 %") << QSize(100, 50) << QSize(200, 100) << 3.7 << 3 << 6;
+    // A brush far thinner than one image pixel: Qt paints the pixel at the rounded point.
+    QTest::newRow("fit (1370 %), radius 1") << QSize(30, 21) << QSize(411, 300) << 0.0 << 1 << 40;
+    QTest::newRow("1000 %, radius 2") << QSize(30, 21) << QSize(200, 150) << 10.0 << 2 << 40;
+    QTest::newRow("fit (37 %), radius 1") << QSize(300, 200) << QSize(111, 74) << 0.0 << 1 << 20;
 }
 
 void TstImageOverlayWidget::shownPixelsFollowStrokes()
 {
+    QFETCH(QSize, imageSize);
+    QFETCH(QSize, viewSize);
     QFETCH(double, zoom);
+    QFETCH(int, radius);
+    QFETCH(int, strokes);
     // The view keeps what it shows and updates only where the brush touched; what it then shows
-    // must equal a fresh rendering of the same mask.
-    View painted;
-    View fresh;
+    // must equal a fresh rendering of the same mask, after every stroke.
+    const QImage image = patternImage(imageSize.width(), imageSize.height());
+    View painted(viewSize);
+    View fresh(viewSize);
     for (View* v : {&painted, &fresh}) {
-        v->setImage(patternImage(100, 50));
+        v->setImage(image);
         v->widget.setEnableModifySelection(true);
         if (zoom > 0.0)
-            v->widget.zoomInAt(QPointF(30, 20), zoom / v->widget.zoomFactor());
+            v->widget.zoomInAt(QPointF(imageSize.width() * 0.3, imageSize.height() * 0.4), zoom / v->widget.zoomFactor());
         v->widget.setTextOverlay(QString());
     }
     painted.grabbed();  // fills what the view keeps
-    painted.widget.setBrushRadius(7);
-    drag(&painted.widget, QPoint(30, 30), QPoint(150, 70));
-    painted.widget.setBrushRadius(3);
-    drag(&painted.widget, QPoint(90, 60), QPoint(100, 20), Qt::RightButton);
+    painted.widget.setBrushRadius(radius);
+    quint32 seed = 2024;
+    const auto next = [&seed](int range) {
+        seed = seed * 1103515245u + 12345u;
+        return int((seed >> 8) % quint32(range));
+    };
+    for (int stroke = 0; stroke < strokes; ++stroke) {
+        // Mostly selecting, sometimes erasing with the right button; one to three steps.
+        const Qt::MouseButton button = next(4) == 0 ? Qt::RightButton : Qt::LeftButton;
+        QPoint pos(next(viewSize.width()), next(viewSize.height()));
+        press(&painted.widget, pos, button);
+        for (int step = next(3); step > 0; --step) {
+            pos += QPoint(next(41) - 20, next(41) - 20);
+            move(&painted.widget, pos, button);
+        }
+        release(&painted.widget, pos, button);
+        fresh.widget.setSelection(painted.widget.selection());
+        const QImage a = painted.grabbed();
+        const QImage b = fresh.grabbed();
+        QCOMPARE(a.size(), b.size());
+        if (a != b) {
+            for (int y = 0; y < a.height(); ++y)
+                for (int x = 0; x < a.width(); ++x)
+                    if (a.pixel(x, y) != b.pixel(x, y))
+                        QFAIL(qPrintable(QString("stroke %1: widget pixel %2,%3 shows %4 instead of %5")
+                                             .arg(stroke).arg(x).arg(y)
+                                             .arg(a.pixel(x, y), 8, 16).arg(b.pixel(x, y), 8, 16)));
+        }
+    }
     QVERIFY(painted.widget.hasSelectedPixels());
 
-    fresh.widget.setSelection(painted.widget.selection());
+    // Fully selected pixels show the image itself; the others are tinted.
     const QImage a = painted.grabbed();
-    const QImage b = fresh.grabbed();
-    QCOMPARE(a.size(), b.size());
-    QCOMPARE(a, b);
-
-    // Selected pixels show the image itself; unselected ones are tinted.
-    const QImage image = patternImage(100, 50);
     const QTransform toImage = painted.widget.imageTransform().inverted();
     int selectedChecked = 0;
-    for (int y = 0; y < a.height(); y += 3) {
-        for (int x = 0; x < a.width(); x += 3) {
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
             const QPointF pf = toImage.map(QPointF(x + 0.5, y + 0.5));
             const QPoint ip(int(std::floor(pf.x())), int(std::floor(pf.y())));
             // Widget pixels near the edge of an image pixel may sample either neighbour.
@@ -855,8 +888,8 @@ void TstImageOverlayWidget::shownPixelsFollowStrokes()
             const double fy = pf.y() - ip.y();
             if (!image.rect().contains(ip) || fx < 0.2 || fx > 0.8 || fy < 0.2 || fy > 0.8)
                 continue;
-            const bool selected = qAlpha(painted.widget.selection().pixel(ip)) >= 128;
-            if (selected) {
+            // (An erasing pen thinner than a pixel may leave a pixel partly selected.)
+            if (qAlpha(painted.widget.selection().pixel(ip)) == 255) {
                 QCOMPARE(a.pixel(x, y), image.pixel(ip));
                 ++selectedChecked;
             }

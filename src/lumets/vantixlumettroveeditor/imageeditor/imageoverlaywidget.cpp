@@ -950,6 +950,7 @@ void ImageOverlayWidget::paintBrush(const QPointF& widgetPos, bool erase)
     const QRect widgetRect(QPoint(toIntClamped(spanned.left(), -big, big), toIntClamped(spanned.top(), -big, big)),
                            QPoint(toIntClamped(spanned.right(), -big, big), toIntClamped(spanned.bottom(), -big, big)));
 
+    QRect shown = widgetRect;
     if (!m_selection.isNull()) {
         const QTransform toImage = m_transform.inverted();
         const QRectF touchedF = toImage.mapRect(QRectF(widgetRect));
@@ -978,9 +979,12 @@ void ImageOverlayWidget::paintBrush(const QPointF& widgetPos, bool erase)
         if (!erase)
             m_selectionBounds |= touched & selectionArea();
         m_maskDetail |= touched;
-        m_viewCache.refresh(widgetRect, size(), m_transform, viewContent(), viewBackground());
+        // Qt paints a pen thinner than an image pixel at the rounded point, which may lie outside
+        // the widget rectangle: what shows every touched image pixel is rendered anew.
+        shown |= m_transform.mapRect(QRectF(touched)).toAlignedRect();
+        m_viewCache.refresh(shown, size(), m_transform, viewContent(), viewBackground());
     }
-    update(widgetRect);
+    update(shown);
     m_lastBrushPosition = widgetPos;
 }
 
