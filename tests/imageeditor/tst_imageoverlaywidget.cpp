@@ -78,6 +78,8 @@ private slots:
     void shownPixelsFollowStrokes_data();
     void shownPixelsFollowStrokes();
     void zoomedPixelsShowAsBlocks();
+    void shownPixelsMatchTheReference_data();
+    void shownPixelsMatchTheReference();
     void pannedViewShowsWhatAFreshViewShows_data();
     void pannedViewShowsWhatAFreshViewShows();
 
@@ -910,6 +912,110 @@ void TstImageOverlayWidget::zoomedPixelsShowAsBlocks()
         for (int dy = 0; dy < 4; ++dy)
             for (int dx = 0; dx < 4; ++dx)
                 QCOMPARE(shown.pixel(ip.x() * 4 + dx, ip.y() * 4 + dy), image.pixel(ip));
+    }
+}
+
+void TstImageOverlayWidget::shownPixelsMatchTheReference_data()
+{
+    QTest::addColumn<int>("format");
+    QTest::addColumn<QSize>("imageSize");
+    QTest::addColumn<QSize>("viewSize");
+    QTest::addColumn<double>("zoom");  // times the fit scale, about the image point below
+    QTest::addColumn<QPointF>("zoomAt");
+    QTest::addColumn<int>("selection");  // 0 hidden, 1 shown, 2 shown and modifiable (checkerboard)
+    QTest::addColumn<int>("ratio");      // device pixels per view pixel
+
+    const int argb = QImage::Format_ARGB32;
+    const int rgba64pm = QImage::Format_RGBA64_Premultiplied;
+    const QSize view(200, 100);
+    QTest::newRow("rgba64 premultiplied, hidden") << rgba64pm << QSize(61, 37) << view << 1.7 << QPointF(30, 20) << 0 << 1;
+    QTest::newRow("rgba64 premultiplied, shown") << rgba64pm << QSize(61, 37) << view << 1.7 << QPointF(30, 20) << 1 << 1;
+    QTest::newRow("rgba64 premultiplied, checkerboard")
+        << rgba64pm << QSize(61, 37) << view << 1.0 << QPointF() << 2 << 1;
+    // The image's right and bottom edges at fractions of a view pixel, inside the view.
+    QTest::newRow("checkerboard, edges at fractions")
+        << argb << QSize(1203, 901) << QSize(300, 200) << 4.0 << QPointF(1200, 899) << 2 << 1;
+    QTest::newRow("checkerboard, zoomed, edges at fractions")
+        << int(QImage::Format_Grayscale8) << QSize(41, 23) << view << 1.93 << QPointF(40, 22) << 2 << 1;
+    QTest::newRow("ratio 2, fit") << argb << QSize(400, 200) << view << 1.0 << QPointF() << 2 << 2;
+    QTest::newRow("ratio 2, zoomed") << argb << QSize(400, 200) << view << 3.3 << QPointF(399, 199) << 2 << 2;
+    QTest::newRow("ratio 2, shown") << int(QImage::Format_RGB888) << QSize(400, 200) << view << 1.0 << QPointF() << 1 << 2;
+    QTest::newRow("ratio 2, hidden") << int(QImage::Format_Grayscale8) << QSize(400, 200) << view << 2.0 << QPointF(5, 5)
+                                     << 0 << 2;
+}
+
+// Every device pixel as the view's painting rules give it: the image pixel under the pixel's centre,
+// from the image's ARGB32 conversion under the selection's alpha while the selection is shown and
+// from its RGB32 conversion otherwise, over the checkerboard that fills the image's rectangle as
+// QTransform::mapRect rounds it, and over whatever lies below the view elsewhere.
+void TstImageOverlayWidget::shownPixelsMatchTheReference()
+{
+    QFETCH(int, format);
+    QFETCH(QSize, imageSize);
+    QFETCH(QSize, viewSize);
+    QFETCH(double, zoom);
+    QFETCH(QPointF, zoomAt);
+    QFETCH(int, selection);
+    QFETCH(int, ratio);
+
+    QImage source(imageSize, QImage::Format_ARGB32);
+    for (int y = 0; y < source.height(); ++y)
+        for (int x = 0; x < source.width(); ++x)
+            source.setPixel(x, y, qRgba((x * 37 + y) & 0xff, (y * 59 + x * 3) & 0xff, ((x + y) * 11) & 0xff,
+                                        (x * 13 + y * 29) & 0xff));
+    const QImage image = source.convertToFormat(QImage::Format(format));
+    View v(viewSize);
+    v.setImage(image);
+    v.widget.setEnableSelection(selection >= 1);
+    v.widget.setEnableModifySelection(selection == 2);
+    if (selection >= 1) {
+        const QRect r = image.rect();
+        v.widget.setSelection(QRegion(r.width() / 5, r.height() / 4, r.width() / 2, r.height() / 2)
+                              + QRegion(0, 0, 3, 2) + QRegion(r.width() - 4, r.height() - 3, 4, 3));
+    }
+    if (zoom != 1.0)
+        v.widget.zoomInAt(zoomAt, zoom);
+    v.widget.setTextOverlay(QString());
+
+    const QRgb below = qRgb(255, 0, 255);
+    QImage shown(viewSize * ratio, QImage::Format_ARGB32_Premultiplied);
+    shown.setDevicePixelRatio(ratio);
+    shown.fill(below);
+    {
+        QPainter painter(&shown);
+        v.widget.paintView(&painter, v.widget.rect());
+    }
+
+    const QTransform t = v.widget.imageTransform();
+    const double s = t.m11() * ratio;
+    const QRect board = t.mapRect(image.rect());
+    const int g = v.widget.bgGridSize();
+    const QImage colours = image.convertToFormat(selection >= 1 ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+    const QImage mask = v.widget.selection();
+    for (int y = 0; y < shown.height(); ++y) {
+        for (int x = 0; x < shown.width(); ++x) {
+            const QPoint logical(x / ratio, y / ratio);
+            QRgb under = below;
+            if (selection == 2 && board.contains(logical)) {
+                const bool second = ((logical.x() / g) & 1) == ((logical.y() / g) & 1);
+                under = (second ? v.widget.colorBgGrid2() : v.widget.colorBgGrid1()).rgb();
+            }
+            QRgb want = under;
+            const int c = int(std::floor((x + 0.5 - t.dx() * ratio) / s));
+            const int r = int(std::floor((y + 0.5 - t.dy() * ratio) / s));
+            if (image.rect().contains(c, r)) {
+                const QRgb pixel = colours.pixel(c, r);
+                const int a = selection >= 1 ? qAlpha(mask.pixel(c, r)) : 255;
+                const auto over = [a](int o, int u) { return (o * a + u * (255 - a) + 127) / 255; };
+                want = qRgb(over(qRed(pixel), qRed(under)), over(qGreen(pixel), qGreen(under)),
+                            over(qBlue(pixel), qBlue(under)));
+            }
+            const QRgb got = shown.pixel(x, y);
+            if (std::abs(qRed(got) - qRed(want)) > 1 || std::abs(qGreen(got) - qGreen(want)) > 1
+                || std::abs(qBlue(got) - qBlue(want)) > 1 || qAlpha(got) != 255)
+                QFAIL(qPrintable(QString("device pixel %1,%2 (image %3,%4): %5 instead of %6")
+                                     .arg(x).arg(y).arg(c).arg(r).arg(got, 8, 16).arg(want, 8, 16)));
+        }
     }
 }
 

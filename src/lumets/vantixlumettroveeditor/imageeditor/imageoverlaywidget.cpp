@@ -1023,8 +1023,22 @@ const ImageViewRenderer::Background* ImageOverlayWidget::viewBackground()
         return nullptr;
     m_background.grid1 = m_colorBgGrid1;
     m_background.grid2 = m_colorBgGrid2;
-    m_background.gridSize = m_bgGridSize;
+    m_background.squareSize = m_bgGridSize;
+    m_background.area = imageRectOnWidget() & rect();
     return &m_background;
+}
+
+QRect ImageOverlayWidget::imageRectOnWidget() const
+{
+    // The image's rectangle through the transform, rounded as QTransform::mapRect rounds a QRect
+    // (corner and size each to the nearest pixel), with its values kept within int range.
+    if (m_image.isNull())
+        return QRect();
+    const double bound = double(1 << 29);
+    const double s = zoomFactor();
+    const auto rounded = [bound](double v) { return qRound(qBound(-bound, v, bound)); };
+    return QRect(rounded(m_transform.dx()), rounded(m_transform.dy()), rounded(s * m_image.width()),
+                 rounded(s * m_image.height()));
 }
 
 void ImageOverlayWidget::paintView(QPainter* target, const QRect& r)
@@ -1033,20 +1047,12 @@ void ImageOverlayWidget::paintView(QPainter* target, const QRect& r)
     QPainter& painter = *target;
 
     if (!m_image.isNull()) {
-        // The view keeps what it shows of the image at the current transform, so a repaint
-        // without a change of view or content is one copy of the exposed part.
-        m_viewCache.ensure(size(), m_transform, viewContent(), viewBackground());
-        const QImage& kept = m_viewCache.shown();
-        const QRect covered = ImageViewRenderer::imageOnWidget(m_image.size(), m_transform, size()) & r & kept.rect();
-        if (!covered.isEmpty()) {
-            // The exposed part as an image of its own over the same pixels, so that it goes the
-            // painter's whole-image way.
-            // Over the checkerboard every pixel is opaque, which spares the painter the blending.
-            const QImage part(kept.constScanLine(covered.top()) + covered.left() * 4, covered.width(), covered.height(),
-                              kept.bytesPerLine(),
-                              m_viewCache.isOpaque() ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
-            painter.drawImage(covered.topLeft(), part);
-        }
+        // The view keeps what it shows of the image at the current transform, at the resolution of
+        // the device painted on, so a repaint without a change of view or content is one copy of
+        // the exposed part.
+        const qreal ratio = painter.device() ? painter.device()->devicePixelRatioF() : devicePixelRatioF();
+        m_viewCache.ensure(size(), ratio, m_transform, viewContent(), viewBackground());
+        m_viewCache.draw(&painter, r);
         for (const auto& overlay : qAsConst(m_markers))
             overlay->paint(&painter, m_transform);
     }

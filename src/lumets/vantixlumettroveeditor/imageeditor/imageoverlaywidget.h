@@ -191,6 +191,7 @@ private:
     void invalidateView();
     ImageViewRenderer::Content viewContent() const;
     const ImageViewRenderer::Background* viewBackground();
+    QRect imageRectOnWidget() const;
 
     // View state
     QTransform m_transform;
