@@ -73,6 +73,8 @@ private slots:
 
     void brushPaintsAndErases_data();
     void brushPaintsAndErases();
+    void maskHoldsWhatTheBrushPaints_data();
+    void maskHoldsWhatTheBrushPaints();
     void brushRadiusZeroPans();
     void switchingModifyOffEndsStroke();
     void shownPixelsFollowStrokes_data();
@@ -466,11 +468,15 @@ void TstImageOverlayWidget::regionSelectionAndThreshold()
             seed = seed * 1103515245u + 12345u;
             random.setPixel(x, y, qRgba(0, 0, 0, (seed >> 16) % 3 == 0 ? 200 : ((y / 4) % 2 ? 255 : 30)));
         }
-    const auto bitmapRegion = [](const QImage& mask) {
-        return QRegion(QBitmap::fromImage(mask.createAlphaMask(Qt::ThresholdDither | Qt::NoOpaqueDetection)));
+    const auto alphaMask = [](const QImage& mask) {
+        return mask.convertToFormat(QImage::Format_ARGB32).createAlphaMask(Qt::ThresholdDither | Qt::NoOpaqueDetection);
     };
+    const auto bitmapRegion = [&alphaMask](const QImage& mask) { return QRegion(QBitmap::fromImage(alphaMask(mask))); };
     v.widget.setSelection(random);
     QVERIFY((v.widget.selectionRegion() ^ bitmapRegion(random)).isEmpty());
+    QImage unselected = alphaMask(random);
+    unselected.invertPixels();
+    QCOMPARE(v.widget.unselectedMask(), unselected);
     v.widget.setEnableModifySelection(true);
     v.widget.setBrushRadius(4);
     drag(&v.widget, QPoint(10, 10), QPoint(150, 60));
@@ -773,6 +779,90 @@ void TstImageOverlayWidget::brushPaintsAndErases()
     QCOMPARE(selectedAlpha(v.widget, 70, 20), untouched);  // beyond the stroke's end
     QCOMPARE(selectedAlpha(v.widget, 15, 20), untouched);
     QCOMPARE(v.widget.hasSelectedPixels(), !v.widget.selectionRegion().isEmpty());
+}
+
+void TstImageOverlayWidget::maskHoldsWhatTheBrushPaints_data()
+{
+    QTest::addColumn<QColor>("selected");
+    QTest::addColumn<QColor>("unselected");
+    QTest::addColumn<double>("zoom");  // 0: fit
+    QTest::addColumn<int>("radius");
+
+    QTest::newRow("default colours, fit") << QColor(0, 0, 0, 255) << QColor(0, 0, 0, 127) << 0.0 << 4;
+    QTest::newRow("default colours, zoomed, thin pen") << QColor(0, 0, 0, 255) << QColor(0, 0, 0, 127) << 7.3 << 1;
+    QTest::newRow("translucent colours") << QColor(200, 10, 0, 150) << QColor(0, 90, 0, 40) << 2.2 << 6;
+    QTest::newRow("unselected counts as selected") << QColor(0, 0, 255, 201) << QColor(9, 9, 9, 130) << 0.0 << 3;
+}
+
+// The mask keeps one byte a pixel; its alphas are those that painting the same region and strokes
+// on an ARGB32 mask gives.
+void TstImageOverlayWidget::maskHoldsWhatTheBrushPaints()
+{
+    QFETCH(QColor, selected);
+    QFETCH(QColor, unselected);
+    QFETCH(double, zoom);
+    QFETCH(int, radius);
+
+    View v;
+    v.setImage(patternImage(120, 70));
+    v.widget.setColorSelected(selected);
+    v.widget.setColorUnselected(unselected);
+    v.widget.setEnableModifySelection(true);
+    if (zoom > 0.0)
+        v.widget.zoomInAt(QPointF(40, 30), zoom / v.widget.zoomFactor());
+    const QRegion region = QRegion(10, 5, 30, 20) + QRegion(60, 40, 50, 25);
+    v.widget.setSelection(region);
+    v.widget.setBrushRadius(radius);
+
+    QImage expected(120, 70, QImage::Format_ARGB32);
+    expected.fill(unselected);
+    {
+        QPainter painter(&expected);
+        painter.setClipRegion(region, Qt::ReplaceClip);
+        painter.fillRect(expected.rect(), selected);
+    }
+    const QTransform toImage = v.widget.imageTransform().inverted();
+    quint32 seed = 77;
+    const auto next = [&seed](int range) {
+        seed = seed * 1103515245u + 12345u;
+        return int((seed >> 8) % quint32(range));
+    };
+    for (int stroke = 0; stroke < 12; ++stroke) {
+        const bool erase = next(3) == 0;
+        const Qt::MouseButton button = erase ? Qt::RightButton : Qt::LeftButton;
+        QPoint last(next(200), next(100));
+        press(&v.widget, last, button);
+        QVector<QPair<QPoint, QPoint>> steps{{last, last}};
+        for (int step = next(4); step > 0; --step) {
+            const QPoint pos = last + QPoint(next(61) - 30, next(61) - 30);
+            move(&v.widget, pos, button);
+            steps.append({last, pos});
+            last = pos;
+        }
+        release(&v.widget, last, button);
+        for (const auto& step : steps) {
+            QPainter painter(&expected);
+            const QColor colour = erase ? unselected : selected;
+            painter.setCompositionMode(erase ? QPainter::CompositionMode_Source
+                                             : QPainter::RasterOp_SourceOrDestination);
+            painter.setPen(QPen(colour, 2.0 * radius, Qt::SolidLine, Qt::RoundCap));
+            painter.setWorldTransform(toImage);
+            painter.drawPoint(QPointF(step.second));
+            painter.drawLine(QPointF(step.first), QPointF(step.second));
+        }
+    }
+
+    const QImage mask = v.widget.selection();
+    QCOMPARE(mask.depth(), 8);
+    for (int y = 0; y < 70; ++y)
+        for (int x = 0; x < 120; ++x)
+            if (qAlpha(mask.pixel(x, y)) != qAlpha(expected.pixel(x, y)))
+                QFAIL(qPrintable(QString("mask pixel %1,%2: alpha %3 instead of %4")
+                                     .arg(x).arg(y).arg(qAlpha(mask.pixel(x, y))).arg(qAlpha(expected.pixel(x, y)))));
+    const QImage argb = v.widget.selection().convertToFormat(QImage::Format_ARGB32);
+    QVERIFY((v.widget.selectionRegion()
+             ^ QRegion(QBitmap::fromImage(argb.createAlphaMask(Qt::ThresholdDither | Qt::NoOpaqueDetection))))
+                .isEmpty());
 }
 
 void TstImageOverlayWidget::brushRadiusZeroPans()

@@ -118,7 +118,7 @@ void TstImageViewRenderer::readsEveryFormatAsItsConversion()
         for (int y = 0; y < mask.height(); ++y)
             for (int x = 0; x < mask.width(); ++x)
                 mask.setPixel(x, y, qRgba(0, 0, 0, (x + y) % 3 == 0 ? 255 : 127));
-        content.selection = mask;
+        content.selection = mask.convertToFormat(QImage::Format_Alpha8);
         content.selectionDetail = mask.rect();
     }
     for (const double scale : {1.0, 0.37, 2.5}) {
@@ -167,7 +167,7 @@ void TstImageViewRenderer::tintAndCheckerboard()
             mask.setPixel(x, y, qRgba(0, 0, 0, (x * 7 + y * 17) & 0xff));
     ImageViewRenderer::Content content;
     content.image = variedImage(61, 37).convertToFormat(QImage::Format(format));
-    content.selection = mask;
+    content.selection = mask.convertToFormat(QImage::Format_Alpha8);
     content.unselectedAlpha = 127;
     content.selectionDetail = mask.rect();
     const QTransform t = QTransform::fromScale(scale, scale) * QTransform::fromTranslate(-2, 5);
@@ -205,16 +205,17 @@ void TstImageViewRenderer::uniformMaskPartsNeedNoReading()
             mask.setPixel(x, y, qRgba(0, 0, 0, (x * y) & 0xff));
     ImageViewRenderer::Content whole;
     whole.image = variedImage(61, 37).convertToFormat(QImage::Format_Grayscale8);
-    whole.selection = mask;
+    whole.selection = mask.convertToFormat(QImage::Format_Alpha8);
     whole.unselectedAlpha = 127;
     whole.selectionDetail = mask.rect();
     ImageViewRenderer::Content uniform = whole;
     uniform.selectionDetail = detail;
     uniform.selectionOutsideAlpha = 90;
     // Painted over outside the detail, so that reading it there would show.
-    uniform.selection = mask.copy();
+    QImage painted = mask.copy();
     for (int x = 0; x < 61; ++x)
-        uniform.selection.setPixel(x, 0, qRgba(0, 0, 0, 255));
+        painted.setPixel(x, 0, qRgba(0, 0, 0, 255));
+    uniform.selection = painted.convertToFormat(QImage::Format_Alpha8);
     for (const double scale : {0.6, 1.0, 3.0}) {
         const QTransform t = QTransform::fromScale(scale, scale);
         const ImageViewRenderer::Background background{QColor(Qt::lightGray), QColor(Qt::gray), 5,

@@ -341,8 +341,7 @@ void ImageViewRenderer::render(QImage& target, const QRect& area, const QTransfo
             nextImage.set(image.constScanLine(next), size_t(columns[inImage]) * bytes,
                           size_t(columns[pastImage - 1] + 1) * bytes);
             if (!mask.isNull() && next >= detail.top() && next <= detail.bottom() && inDetail < pastDetail)
-                nextMask.set(mask.constScanLine(next), size_t(columns[inDetail]) * 4,
-                             size_t(columns[pastDetail - 1] + 1) * 4);
+                nextMask.set(mask.constScanLine(next), size_t(columns[inDetail]), size_t(columns[pastDetail - 1] + 1));
         }
         const auto prefetchStep = [&nextImage, &nextMask]() {
             nextImage.step();
@@ -371,14 +370,14 @@ void ImageViewRenderer::render(QImage& target, const QRect& area, const QTransfo
         };
         Part parts[4];
         int partCount = 0;
-        const QRgb* alpha = nullptr;
+        const uchar* alpha = nullptr;
         if (mask.isNull()) {
             parts[partCount++] = {inImage, pastImage, 0};
         } else if (r >= mask.height()) {
             parts[partCount++] = {inImage, pastImage, 1};
         } else {
             if (r >= detail.top() && r <= detail.bottom()) {
-                alpha = reinterpret_cast<const QRgb*>(mask.constScanLine(r));
+                alpha = mask.constScanLine(r);
                 parts[partCount++] = {inImage, inDetail, 0};
                 parts[partCount++] = {inDetail, pastDetail, -1};
                 parts[partCount++] = {pastDetail, pastMask, 0};
@@ -404,7 +403,7 @@ void ImageViewRenderer::render(QImage& target, const QRect& area, const QTransfo
                     for (int i = part.from; i < part.to; ++i) {
                         if ((i & 7) == 0)
                             prefetchStep();
-                        const uint a = alpha[columns[i]] >> 24;
+                        const uint a = alpha[columns[i]];
                         dst[i] = greyPremultiplied(line[columns[i]], a) + through[squares[i] ^ flip][a];
                     }
                 }
@@ -427,7 +426,7 @@ void ImageViewRenderer::render(QImage& target, const QRect& area, const QTransfo
                     tinted[i] = premultiplied(row[i], a) + (overlaid ? 0u : through[squares[i] ^ flip][a]);
             } else {
                 for (int i = part.from; i < part.to; ++i) {
-                    const uint a = alpha[columns[i]] >> 24;
+                    const uint a = alpha[columns[i]];
                     tinted[i] = premultiplied(row[i], a) + (overlaid ? 0u : through[squares[i] ^ flip][a]);
                 }
             }

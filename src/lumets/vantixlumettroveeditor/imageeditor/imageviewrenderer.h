@@ -17,7 +17,7 @@ public:
     struct Content
     {
         QImage image;             // any format
-        QImage selection;         // ARGB32 mask whose alpha tints the image; null: no tint
+        QImage selection;         // Alpha8 mask whose alpha tints the image; null: no tint
         uint unselectedAlpha = 0; // image pixels outside a smaller mask
         QRect selectionDetail;    // outside it, every mask pixel has selectionOutsideAlpha
         uint selectionOutsideAlpha = 0;
