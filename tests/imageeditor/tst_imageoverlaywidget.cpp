@@ -23,6 +23,18 @@ struct View
     void setImage(const QImage& image) { widget.setImage(image, VantixImagePtr()); }
     QPointF topLeft() const { return widget.mapToWidget(QPointF(0, 0)); }
     QImage grabbed() { return widget.grab().toImage().convertToFormat(QImage::Format_RGB32); }
+    // What the view paints on a device of `ratio` device pixels per view pixel.
+    QImage paintedAt(int ratio)
+    {
+        if (ratio == 1)
+            return grabbed();
+        QImage shown(widget.size() * ratio, QImage::Format_RGB32);
+        shown.setDevicePixelRatio(ratio);
+        shown.fill(Qt::white);
+        QPainter painter(&shown);
+        widget.paintView(&painter, widget.rect());
+        return shown;
+    }
     ImageOverlayWidget widget;
 };
 
@@ -30,6 +42,17 @@ bool finite(const QPointF& p)
 {
     return std::isfinite(p.x()) && std::isfinite(p.y());
 }
+
+// A small repeatable sequence of whole numbers below a given range.
+struct Random
+{
+    int operator()(int range)
+    {
+        seed = seed * 1103515245u + 12345u;
+        return int((seed >> 8) % quint32(range));
+    }
+    quint32 seed;
+};
 
 int selectedAlpha(const ImageOverlayWidget& view, int x, int y)
 {
@@ -822,11 +845,7 @@ void TstImageOverlayWidget::maskHoldsWhatTheBrushPaints()
         painter.fillRect(expected.rect(), selected);
     }
     const QTransform toImage = v.widget.imageTransform().inverted();
-    quint32 seed = 77;
-    const auto next = [&seed](int range) {
-        seed = seed * 1103515245u + 12345u;
-        return int((seed >> 8) % quint32(range));
-    };
+    Random next{77u};
     for (int stroke = 0; stroke < 12; ++stroke) {
         const bool erase = next(3) == 0;
         const Qt::MouseButton button = erase ? Qt::RightButton : Qt::LeftButton;
@@ -906,14 +925,17 @@ void TstImageOverlayWidget::shownPixelsFollowStrokes_data()
     QTest::addColumn<double>("zoom");  // 0: fit
     QTest::addColumn<int>("radius");
     QTest::addColumn<int>("strokes");
+    QTest::addColumn<int>("ratio");  // device pixels per view pixel
 
-    QTest::newRow("fit (200 %)") << QSize(100, 50) << QSize(200, 100) << 0.0 << 7 << 4;
-    QTest::newRow("100 %") << QSize(100, 50) << QSize(200, 100) << 1.0 << 7 << 4;
-    QTest::newRow("370 %") << QSize(100, 50) << QSize(200, 100) << 3.7 << 3 << 6;
+    QTest::newRow("fit (200 %)") << QSize(100, 50) << QSize(200, 100) << 0.0 << 7 << 4 << 1;
+    QTest::newRow("100 %") << QSize(100, 50) << QSize(200, 100) << 1.0 << 7 << 4 << 1;
+    QTest::newRow("370 %") << QSize(100, 50) << QSize(200, 100) << 3.7 << 3 << 6 << 1;
     // A brush far thinner than one image pixel: Qt paints the pixel at the rounded point.
-    QTest::newRow("fit (1370 %), radius 1") << QSize(30, 21) << QSize(411, 300) << 0.0 << 1 << 40;
-    QTest::newRow("1000 %, radius 2") << QSize(30, 21) << QSize(200, 150) << 10.0 << 2 << 40;
-    QTest::newRow("fit (37 %), radius 1") << QSize(300, 200) << QSize(111, 74) << 0.0 << 1 << 20;
+    QTest::newRow("fit (1370 %), radius 1") << QSize(30, 21) << QSize(411, 300) << 0.0 << 1 << 40 << 1;
+    QTest::newRow("1000 %, radius 2") << QSize(30, 21) << QSize(200, 150) << 10.0 << 2 << 40 << 1;
+    QTest::newRow("fit (37 %), radius 1") << QSize(300, 200) << QSize(111, 74) << 0.0 << 1 << 20 << 1;
+    QTest::newRow("370 %, ratio 2") << QSize(100, 50) << QSize(200, 100) << 3.7 << 3 << 20 << 2;
+    QTest::newRow("fit (37 %), ratio 2") << QSize(300, 200) << QSize(111, 74) << 0.0 << 2 << 20 << 2;
 }
 
 void TstImageOverlayWidget::shownPixelsFollowStrokes()
@@ -923,6 +945,7 @@ void TstImageOverlayWidget::shownPixelsFollowStrokes()
     QFETCH(double, zoom);
     QFETCH(int, radius);
     QFETCH(int, strokes);
+    QFETCH(int, ratio);
     // The view keeps what it shows and updates only where the brush touched; what it then shows
     // must equal a fresh rendering of the same mask, after every stroke.
     const QImage image = patternImage(imageSize.width(), imageSize.height());
@@ -935,13 +958,9 @@ void TstImageOverlayWidget::shownPixelsFollowStrokes()
             v->widget.zoomInAt(QPointF(imageSize.width() * 0.3, imageSize.height() * 0.4), zoom / v->widget.zoomFactor());
         v->widget.setTextOverlay(QString());
     }
-    painted.grabbed();  // fills what the view keeps
+    painted.paintedAt(ratio);  // fills what the view keeps
     painted.widget.setBrushRadius(radius);
-    quint32 seed = 2024;
-    const auto next = [&seed](int range) {
-        seed = seed * 1103515245u + 12345u;
-        return int((seed >> 8) % quint32(range));
-    };
+    Random next{2024u};
     for (int stroke = 0; stroke < strokes; ++stroke) {
         // Mostly selecting, sometimes erasing with the right button; one to three steps.
         const Qt::MouseButton button = next(4) == 0 ? Qt::RightButton : Qt::LeftButton;
@@ -953,8 +972,8 @@ void TstImageOverlayWidget::shownPixelsFollowStrokes()
         }
         release(&painted.widget, pos, button);
         fresh.widget.setSelection(painted.widget.selection());
-        const QImage a = painted.grabbed();
-        const QImage b = fresh.grabbed();
+        const QImage a = painted.paintedAt(ratio);
+        const QImage b = fresh.paintedAt(ratio);
         QCOMPARE(a.size(), b.size());
         if (a != b) {
             for (int y = 0; y < a.height(); ++y)
@@ -968,8 +987,8 @@ void TstImageOverlayWidget::shownPixelsFollowStrokes()
     QVERIFY(painted.widget.hasSelectedPixels());
 
     // Fully selected pixels show the image itself; the others are tinted.
-    const QImage a = painted.grabbed();
-    const QTransform toImage = painted.widget.imageTransform().inverted();
+    const QImage a = painted.paintedAt(ratio);
+    const QTransform toImage = (painted.widget.imageTransform() * QTransform::fromScale(ratio, ratio)).inverted();
     int selectedChecked = 0;
     for (int y = 0; y < a.height(); ++y) {
         for (int x = 0; x < a.width(); ++x) {
