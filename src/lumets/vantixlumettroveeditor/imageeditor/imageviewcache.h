@@ -27,8 +27,6 @@ public:
                  const ImageViewRenderer::Content& content, const ImageViewRenderer::Background* background);
     // Draws the kept pixels within `exposed` (view pixels) with a painter in view coordinates.
     void draw(QPainter* painter, const QRect& exposed) const;
-    // The kept pixels of the last ensure (ARGB32_Premultiplied, device pixels).
-    const QImage& shown() const { return m_shown; }
     // Frees the buffer (no image left to show).
     void release();
 
@@ -39,7 +37,7 @@ private:
     QRect toDevice(const QRect& area) const;
 
     ImageViewRenderer m_renderer;
-    QImage m_shown;
+    QImage m_shown;  // ARGB32_Premultiplied, device pixels
     QSize m_size;  // view pixels
     qreal m_ratio = 1.0;
     QTransform m_transform;  // view pixels
