@@ -5,7 +5,7 @@
 #include "calibrationresulttext.h"
 #include "editortoolcall.h"
 #include "imageeditoroverlayimagemarker.h"
-#include "imageloaderasync.h"
+#include "imagefileloader.h"
 #include "imageoverlayeditor.h"
 #include "imageoverlaywidget.h"
 
@@ -22,7 +22,6 @@
 #include <vantixdataprocessingcore/utils/variant_impl.h>
 
 #include <QAction>
-#include <QApplication>
 #include <QDebug>
 #include <QDesktopServices>
 #include <QDir>
@@ -104,6 +103,7 @@ QPixmap iconPixmap(const QString& path, int size)
 CalibrationEditor::CalibrationEditor()
     : ui(new Ui::CalibrationEditor)
     , m_title(tr("Calibration Basic", "title of this tool as used in message boxes"))
+    , m_imageFiles(new ImageFileLoader(this))
 {
     qRegisterMetaType<TextResult>();
     ui->setupUi(this);
@@ -178,7 +178,7 @@ void CalibrationEditor::hideEvent(QHideEvent* event)
         return;
     m_trainingCanceled = true;
     m_pendingTrainRequests = 0;
-    ++m_imageLoadEpoch;
+    m_imageFiles->drop();
     ToolCall::revertOnHide<Calibration>(*this, event, m_title, kLogCategory);
 }
 
@@ -959,23 +959,13 @@ void CalibrationEditor::selectTemplateImageFile(TargetImageEditor targetImageEdi
                                                       tr("Image Files (*.png *.jpg *.bmp)", "file dialog: supported extensions"));
     if (path.isNull())
         return;
-    setEnabled(false);
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    auto* loader = new ImageLoaderAsync();
-    const quint64 epoch = m_imageLoadEpoch;
-    connect(loader, &ImageLoaderAsync::handleResults, this, [this, path, targetImageEditor, epoch](ImagePtr image) {
-        onImageFileLoaded(path, targetImageEditor, epoch, image);
+    m_imageFiles->start(path, [this, path, targetImageEditor](const ImagePtr& image) {
+        onImageFileLoaded(path, targetImageEditor, image);
     });
-    connect(loader, &ImageLoaderAsync::handleResults, loader, &QObject::deleteLater);
-    emit loader->operate(path);
 }
 
-void CalibrationEditor::onImageFileLoaded(const QString& path, TargetImageEditor target, quint64 epoch, ImagePtr image)
+void CalibrationEditor::onImageFileLoaded(const QString& path, TargetImageEditor target, ImagePtr image)
 {
-    setEnabled(true);
-    QApplication::restoreOverrideCursor();
-    if (epoch != m_imageLoadEpoch)
-        return; // the editor was closed while the file was read
     if (!image.isValid() || image->isEmpty(true))
     {
         QtUtils::warningMessageBox(this, m_title, tr("Could not open the image file %1").arg(QtUtils::escapedPath(path)));

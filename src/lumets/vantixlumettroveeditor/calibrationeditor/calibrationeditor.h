@@ -28,6 +28,7 @@ class ImageOverlayEditor;
 
 namespace Plugin {
 namespace VantixLumetTroveCompanion {
+class ImageFileLoader;
 class TrainingJob;
 struct TrainingOutcome;
 namespace Ui {
@@ -141,7 +142,7 @@ private:
     void clearResultPlaceholders();
     ImageOverlayEditor* imageEditorShown() const;
     ImageOverlayEditor* inputEditor(TargetImageEditor target) const;
-    void onImageFileLoaded(const QString& path, TargetImageEditor target, quint64 epoch, ImagePtr image);
+    void onImageFileLoaded(const QString& path, TargetImageEditor target, ImagePtr image);
     void onCameraImageChanged();
     void onMachineImageChanged();
     void onCameraResultImageChanged();
@@ -176,8 +177,7 @@ private:
     QToolBar* m_grabToolbarMachine = nullptr;
     QList<QAction*> m_grabLiveActions;
 
-    // Bumped when the editor is hidden; image loads started before are not taken.
-    quint64 m_imageLoadEpoch = 0;
+    ImageFileLoader* m_imageFiles = nullptr;
     // Private copies of resource plates and documents, made on first use.
     std::unique_ptr<QTemporaryDir> m_resourceCopies;
     // A world coordinate too large for its spin box: the exact metres, sent in place of the shown value.

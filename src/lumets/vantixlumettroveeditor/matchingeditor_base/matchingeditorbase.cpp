@@ -4,7 +4,7 @@
 #include "editortoolcall.h"
 #include "imageeditor/imageeditoroverlayimagemarker.h"
 #include "imageeditor/imageoverlaywidget.h"
-#include "imageloaderasync.h"
+#include "imagefileloader.h"
 #include <vantixlumettroveeditor_base/qtutils.h>
 #include <vantixlumettroveeditor_base/teachstatedisplay.h>
 #include <vantixlumettroveeditor_base/trainingjob.h>
@@ -88,6 +88,7 @@ MatchingEditorBase::MatchingEditorBase(const Plugin::VantixLumetTrove::MatchingP
     : ui(new Ui::MatchingEditorBase)
     , m_policy(policy)
     , m_training(new TrainingJob(this, "MatchingEditor", kLogCategory))
+    , m_imageFiles(new ImageFileLoader(this))
 {
     m_polarityEntries = {{MatchingSettings::Polarity_UsePolarity, tr("Use Polarity")},
                          {MatchingSettings::Polarity_IgnoreGlobalPolarity, tr("Ignore Global Polarity")},
@@ -199,6 +200,8 @@ void MatchingEditorBase::hideEvent(QHideEvent* event)
     // that a late result reaches neither the teach state nor the tool; a minimised window keeps both.
     if (!m_training->handleEditorHide(event))
         return;
+    // A file still being read belongs to the editing that was left.
+    m_imageFiles->drop();
     ToolCall::revertOnHide<MatchingBase>(*this, event, getToolTitle(), kLogCategory);
 }
 
@@ -301,19 +304,11 @@ void MatchingEditorBase::selectTemplateImageFile()
                                                              "file dialog: supported extensions"));
     if (fileName.isNull())
         return;
-    setEnabled(false);
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    auto* loader = new ImageLoaderAsync;
-    connect(loader, &ImageLoaderAsync::handleResults, this,
-            [this, fileName](const ImagePtr& image) { onImageLoaded(fileName, image); });
-    connect(loader, &ImageLoaderAsync::handleResults, loader, &QObject::deleteLater);
-    emit loader->operate(fileName);
+    m_imageFiles->start(fileName, [this, fileName](const ImagePtr& image) { onImageLoaded(fileName, image); });
 }
 
 void MatchingEditorBase::onImageLoaded(const QString& fileName, const ImagePtr& image)
 {
-    setEnabled(true);
-    QApplication::restoreOverrideCursor();
     QImage converted;
     bool readable = image && !image->isEmpty(true);
     if (readable) {

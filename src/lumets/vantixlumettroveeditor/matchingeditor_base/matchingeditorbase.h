@@ -30,6 +30,7 @@ namespace VantixLumetTroveCompanion {
 namespace Ui {
 class MatchingEditorBase;
 }
+class ImageFileLoader;
 class TrainingJob;
 struct TrainingOutcome;
 
@@ -158,6 +159,7 @@ private:
     Plugin::VantixLumetTrove::MatchingPolicy m_policy;
     // The trainings started by this editor.
     TrainingJob* m_training = nullptr;
+    ImageFileLoader* m_imageFiles = nullptr;
     std::shared_ptr<ImageEditorOverlayImageMarker> m_referencePointMarker;
     QList<std::shared_ptr<IImageEditorOverlay>> m_overlays;
     bool m_updatingFromTool = false;
