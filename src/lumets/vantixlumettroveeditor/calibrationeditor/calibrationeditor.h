@@ -21,7 +21,6 @@
 
 class QAction;
 class QDoubleSpinBox;
-class QTemporaryDir;
 class QToolBar;
 class ImageEditorOverlayImageMarker;
 class ImageOverlayEditor;
@@ -117,6 +116,7 @@ private:
     QToolBar* createZoomToolbar();
     QToolBar* createMachineCalibToggleToolbar();
     void forwardZoom(void (ImageOverlayEditor::*zoomSignal)());
+    void setEnabledBesideToolbar(QWidget* parent, bool enabled);
 
     // Plates.
     void setupPlateSelection();
@@ -127,7 +127,7 @@ private:
     void addCustomPlateItem(const QString& path);
     void onPlateActivated();
     void printCalibrationPlate();
-    QString privateCopyOfResource(const QString& path);
+    QString copyOfResource(const QString& path);
     void restoreLastPlate();
 
     // Training.
@@ -178,8 +178,6 @@ private:
     QList<QAction*> m_grabLiveActions;
 
     ImageFileLoader* m_imageFiles = nullptr;
-    // Private copies of resource plates and documents, made on first use.
-    std::unique_ptr<QTemporaryDir> m_resourceCopies;
     // A world coordinate too large for its spin box: the exact metres, sent in place of the shown value.
     std::array<double, 4> m_exactWorldCoordinates{};
     std::array<bool, 4> m_worldCoordinateClamped{};
