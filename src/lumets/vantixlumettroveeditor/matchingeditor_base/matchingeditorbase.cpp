@@ -156,16 +156,24 @@ void MatchingEditorBase::callTool(F&& f)
 }
 
 template <class F>
-void MatchingEditorBase::sendToTool(const char* action, F&& f) noexcept
+bool MatchingEditorBase::guardedToolCall(const char* action, F&& f) noexcept
 {
     // The title is only asked for on a failure, which needs a tool, so never during construction.
     try {
         ToolCall::withTool<MatchingBase>(*this, std::forward<F>(f));
+        return true;
     } catch (const std::exception& e) {
         ToolCall::reportFailure(this, getToolTitle(), kLogCategory, action, e.what());
     } catch (...) {
         ToolCall::reportFailure(this, getToolTitle(), kLogCategory, action, nullptr);
     }
+    return false;
+}
+
+template <class F>
+void MatchingEditorBase::sendToTool(const char* action, F&& f) noexcept
+{
+    guardedToolCall(action, std::forward<F>(f));
 }
 
 void MatchingEditorBase::logError(const char* message)
@@ -512,7 +520,8 @@ void MatchingEditorBase::updateUiElements()
     if (m_referencePointMarker)
         updateReferencePointMarker();
     bool manual = false;
-    ToolCall::withTool<MatchingBase>(*this, [&](MatchingBase& tool) { manual = tool.referencePointManualMode(); });
+    // A tool that cannot tell shows the automatic mode; the rest of the refresh goes on.
+    guardedToolCall("reading the reference point mode", [&](MatchingBase& tool) { manual = tool.referencePointManualMode(); });
     ui->imageOverlayEditor->setCheckedReferencePointManualMode(manual);
 
     ui->labelTeachStateMessage->setText(QString::fromUtf8(state.messageRich().c_str()));
@@ -541,14 +550,19 @@ void MatchingEditorBase::evaluateTeachStateAfterChange()
     }
     if (!image)
         return;
+    bool read = false;
     bool dirty = false;
     bool taught = false;
-    ToolCall::withTool<MatchingBase>(*this, [&](MatchingBase& tool) {
+    guardedToolCall("reading the teach state", [&](MatchingBase& tool) {
         dirty = tool.anyTeachInputDirty();
         taught = tool.isTeached();
+        read = true;
     });
-    if (!dirty)
+    if (!read || (!dirty && !taught))
         updateTeachState(MatchingSettings::TeachState::Id_None);
+    else if (!dirty)
+        // Back at the inputs of the model the tool holds: it can be accepted as it is.
+        updateTeachState(MatchingSettings::TeachState::Id_Taught);
     else if (!taught)
         updateTeachState(MatchingSettings::TeachState::Id_TeachingNeeded);
     else
@@ -671,7 +685,8 @@ void MatchingEditorBase::handleTrainingResultGui(const TrainingOutcome& outcome)
         updateTeachState(MatchingSettings::TeachState::Id_Taught);
     }
     const std::shared_ptr<BackgroundExecutorResult> toolResult = outcome.toolResult();
-    ToolCall::withTool<MatchingBase>(*this, [&](MatchingBase& tool) { tool.handleTrainingResult(toolResult); });
+    guardedToolCall("handing over the training result",
+                    [&](MatchingBase& tool) { tool.handleTrainingResult(toolResult); });
 }
 
 bool MatchingEditorBase::eventFilter(QObject* watched, QEvent* event)
@@ -716,11 +731,12 @@ void MatchingEditorBase::updateReferencePointMarker()
     bool manual = false;
     double row = 0.0;
     double column = 0.0;
-    ToolCall::withTool<MatchingBase>(*this, [&](MatchingBase& tool) {
-        manual = tool.referencePointManualMode();
-        row = tool.referencePointManualRow();
-        column = tool.referencePointManualColumn();
-    });
+    if (!guardedToolCall("reading the reference point", [&](MatchingBase& tool) {
+            manual = tool.referencePointManualMode();
+            row = tool.referencePointManualRow();
+            column = tool.referencePointManualColumn();
+        }))
+        return;
     m_referencePointMarker->setImageCoordinates(QPointF(column, row));
     m_referencePointMarker->setEnabled(manual);
 }
@@ -750,8 +766,10 @@ void MatchingEditorBase::removeReferencePointMarker()
 
 void MatchingEditorBase::enableReferencePointManualMode(bool manual)
 {
-    ToolCall::withTool<MatchingBase>(*this, [manual](MatchingBase& tool) { tool.setReferencePointManualMode(manual); });
-    ToolCall::withTool<MatchingBase>(*this, [](MatchingBase& tool) { tool.updateReferencePointFromTeachRegion(); });
+    if (guardedToolCall("switching the reference point mode",
+                        [manual](MatchingBase& tool) { tool.setReferencePointManualMode(manual); }))
+        guardedToolCall("placing the reference point",
+                        [](MatchingBase& tool) { tool.updateReferencePointFromTeachRegion(); });
     if (m_referencePointMarker)
         updateReferencePointMarker();
 }
@@ -761,7 +779,7 @@ void MatchingEditorBase::referencePointMarkerToTool()
     if (!m_referencePointMarker)
         return;
     const QPointF point = m_referencePointMarker->imageCoordinates();
-    ToolCall::withTool<MatchingBase>(*this, [point](MatchingBase& tool) {
+    guardedToolCall("moving the reference point", [point](MatchingBase& tool) {
         tool.setReferencePointManualRow(point.y());
         tool.setReferencePointManualColumn(point.x());
     });
