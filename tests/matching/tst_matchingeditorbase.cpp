@@ -3,6 +3,7 @@
 // column layout and the reference point.
 
 #include "isolatedsettings.h"
+#include "logcapture.h"
 #include "matchingtestsupport.h"
 
 #include <QApplication>
@@ -41,6 +42,47 @@ struct Painted : ProEditor
         show();
         grab(squareImage(100, 80, kSquare));
         paint(kRegion);
+    }
+};
+
+// A Pro tool whose member named `failing` throws.
+class FailingMatching : public RecordingMatching<GeometricPatternMatchingPro>
+{
+    using Base = RecordingMatching<GeometricPatternMatchingPro>;
+
+public:
+    std::string failing;
+
+    bool anyTeachInputDirty() const override { return fail("anyTeachInputDirty"), Base::anyTeachInputDirty(); }
+    bool referencePointManualMode() const override
+    {
+        return fail("referencePointManualMode"), Base::referencePointManualMode();
+    }
+    double referencePointManualRow() const override
+    {
+        return fail("referencePointManualRow"), Base::referencePointManualRow();
+    }
+    void setReferencePointManualMode(bool manual) override
+    {
+        fail("setReferencePointManualMode");
+        Base::setReferencePointManualMode(manual);
+    }
+    void setReferencePointManualRow(double row) override
+    {
+        fail("setReferencePointManualRow");
+        Base::setReferencePointManualRow(row);
+    }
+    void handleTrainingResult(std::shared_ptr<BackgroundExecutorResult> result) override
+    {
+        Base::handleTrainingResult(result);
+        fail("handleTrainingResult");
+    }
+
+private:
+    void fail(const char* name) const
+    {
+        if (failing == name)
+            throw toolError("The tool failed.");
     }
 };
 
@@ -92,6 +134,9 @@ private slots:
     void minimisingNeitherCancelsNorReverts();
     void failedTrainingShowsTheReason();
     void teachWithoutInputsWarns();
+    void settingChangedBackAfterTeachingShowsTheModel();
+    void failingToolCallsAreCaughtInTheSlots_data();
+    void failingToolCallsAreCaughtInTheSlots();
     void executionSettingsOnlyWhenTaught_data();
     void executionSettingsOnlyWhenTaught();
 
@@ -270,6 +315,77 @@ void tst_MatchingEditorBase::teachWithoutInputsWarns()
     QCOMPARE(dialogs.texts(), QStringList({"Grab a live image, or open an image file from disk.", "Select a region first."}));
     QCOMPARE(dialogs.messageBoxes.at(0).title, QString("Geometric Pattern Matching Pro"));
     QCOMPARE(f.tool->trainingControl().trainDataCount(), 0);
+}
+
+void tst_MatchingEditorBase::settingChangedBackAfterTeachingShowsTheModel()
+{
+    Painted f;
+    f.invoke("doTrain");
+    QTRY_COMPARE(f.state().id(), int(MatchingSettings::TeachState::Id_Taught));
+    QTRY_VERIFY(f.editor->isEnabled());
+    auto* polarity = f.w<QComboBox>("cbPolarity");
+    const int taught = polarity->currentIndex();
+    polarity->setCurrentIndex((taught + 1) % polarity->count());
+    QCOMPARE(f.state().id(), int(MatchingSettings::TeachState::Id_InputsDifferFromModel));
+    QVERIFY(!f.w<QPushButton>("pushButtonOk")->isEnabled());
+
+    // Back at the inputs of the model the tool holds: that model can be kept.
+    polarity->setCurrentIndex(taught);
+    QCOMPARE(f.state().id(), int(MatchingSettings::TeachState::Id_Taught));
+    QCOMPARE(f.message(), QString("Teaching was successful."));
+    QVERIFY(f.w<QPushButton>("pushButtonOk")->isEnabled());
+    QVERIFY(f.w<QDoubleSpinBox>("spinboxScore")->isEnabled());
+    QVERIFY(!f.trainActionEnabled());
+}
+
+void tst_MatchingEditorBase::failingToolCallsAreCaughtInTheSlots_data()
+{
+    QTest::addColumn<QString>("failing");
+    QTest::addColumn<QString>("action");
+    QTest::newRow("teach-state evaluation") << "anyTeachInputDirty" << "reading the teach state";
+    QTest::newRow("marker following the tool") << "referencePointManualRow" << "reading the reference point";
+    QTest::newRow("manual reference point") << "setReferencePointManualMode" << "switching the reference point mode";
+    QTest::newRow("marker to the tool") << "setReferencePointManualRow" << "moving the reference point";
+    QTest::newRow("training result") << "handleTrainingResult" << "handing over the training result";
+    QTest::newRow("manual mode read by the refresh") << "referencePointManualMode" << "reading the reference point mode";
+}
+
+void tst_MatchingEditorBase::failingToolCallsAreCaughtInTheSlots()
+{
+    QFETCH(QString, failing);
+    QFETCH(QString, action);
+    ScriptedDialogs dialogs;
+    LogCapture log;
+    Editor<GeometricPatternMatchingPro, FailingMatching> f(kPro);
+    f.attach();
+    f.show();
+    f.grab(squareImage(100, 80, kSquare));
+    if (failing != "anyTeachInputDirty" && failing != "referencePointManualRow")
+        f.paint(kRegion);
+    f.tool->failing = failing.toStdString();
+
+    if (failing == "setReferencePointManualMode") {
+        QVERIFY(QMetaObject::invokeMethod(f.editor.get(), "enableReferencePointManualMode", Q_ARG(bool, true)));
+    } else if (failing == "setReferencePointManualRow") {
+        f.invoke("referencePointMarkerToTool");
+    } else if (failing == "handleTrainingResult") {
+        f.invoke("doTrain");
+        QTRY_VERIFY(f.editor->isEnabled());
+        QCOMPARE(f.state().id(), int(MatchingSettings::TeachState::Id_Taught));
+    } else if (failing == "referencePointManualMode") {
+        // The refresh goes on to the end: the stored teach state is shown.
+        f.tool->preset([](GeometricPatternMatchingPro& t) {
+            t.setTeachState(MatchingSettings::TeachState(2, "Teaching was successful.", Severity(1)));
+        });
+        f.attach();
+        QVERIFY(f.w<QPushButton>("pushButtonOk")->isEnabled());
+    } else {
+        f.paint(kRegion);
+    }
+    const std::string logged = "Exception caught while " + action.toStdString() + ". Message: The tool failed.";
+    QVERIFY(log.count(logged, 4) >= 1);
+    QTRY_VERIFY(!dialogs.messageBoxes.isEmpty());
+    QVERIFY(dialogs.messageBoxes[0].text.startsWith("The tool reported an error:\nThe tool failed."));
 }
 
 void tst_MatchingEditorBase::executionSettingsOnlyWhenTaught_data()

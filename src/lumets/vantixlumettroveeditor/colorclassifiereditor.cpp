@@ -2,7 +2,7 @@
 #include "ui_colorclassifiereditor.h"
 
 #include "editortoolcall.h"
-#include "imageloaderasync.h"
+#include "imagefileloader.h"
 #include <vantixlumettroveeditor_base/qtutils.h>
 #include <vantixlumettroveeditor_base/teachstatedisplay.h>
 #include <vantixlumettroveeditor_base/trainingjob.h>
@@ -14,9 +14,7 @@
 
 #include <vantixdataprocessingcore/logging.h>
 
-#include <QApplication>
 #include <QCloseEvent>
-#include <QCursor>
 #include <QDebug>
 #include <QHideEvent>
 #include <QKeyEvent>
@@ -93,8 +91,7 @@ ColorClassifierEditor::ColorClassifierEditor()
     , m_title(tr("Color Classifier Basic", "title of this tool as used in message boxes"))
     , m_training(nullptr)
     , m_updatingFromTool(false)
-    , m_imageLoad(0)
-    , m_lastImageLoad(0)
+    , m_imageFiles(new ImageFileLoader(this))
 {
     ui->setupUi(this);
     EditorWidgetBase::setWindowTitle(m_title);
@@ -125,8 +122,6 @@ ColorClassifierEditor::ColorClassifierEditor()
 
 ColorClassifierEditor::~ColorClassifierEditor()
 {
-    // A file still being read: its result finds no editor, so the cursor is given back here.
-    endImageLoad();
     ToolCall::silenceForDestruction(this);
     delete ui;
 }
@@ -284,7 +279,7 @@ void ColorClassifierEditor::hideEvent(QHideEvent* event)
     // taken, a file still being read is dropped and the tool is reverted. A minimised window keeps all.
     if (!m_training->handleEditorHide(event))
         return;
-    endImageLoad();
+    m_imageFiles->drop();
     ToolCall::guardedCall<ColorClassifier>(*this, m_title, kLogCategory, "reverting the settings",
                                            [](ColorClassifier& tool) { tool.revertTransientSetting(); });
 }
@@ -358,39 +353,17 @@ void ColorClassifierEditor::grabLiveImage()
 
 void ColorClassifierEditor::selectTemplateImageFile()
 {
-    if (m_imageLoad != 0 || !confirmImageReplacement())
+    if (m_imageFiles->isLoading() || !confirmImageReplacement())
         return;
     const QString fileName = QtUtils::getOpenFileName(this, tr("Open Image", "file dialog title"), QString(),
                                                       tr("Image Files (*.png *.jpg *.bmp)", "file dialog: supported extensions"));
     if (fileName.isNull())
         return;
-
-    setEnabled(false);
-    QApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
-    const quint64 load = ++m_lastImageLoad;
-    m_imageLoad = load;
-    auto* loader = new ImageLoaderAsync();
-    connect(loader, &ImageLoaderAsync::handleResults, this,
-            [this, fileName, load](ImagePtr image) { onImageLoaded(fileName, load, image); });
-    connect(loader, &ImageLoaderAsync::handleResults, loader, &QObject::deleteLater);
-    emit loader->operate(fileName);
+    m_imageFiles->start(fileName, [this, fileName](const ImagePtr& image) { onImageLoaded(fileName, image); });
 }
 
-void ColorClassifierEditor::endImageLoad()
+void ColorClassifierEditor::onImageLoaded(const QString& fileName, const ImagePtr& image)
 {
-    if (m_imageLoad == 0)
-        return;
-    m_imageLoad = 0;
-    setEnabled(true);
-    QApplication::restoreOverrideCursor();
-}
-
-void ColorClassifierEditor::onImageLoaded(const QString& fileName, quint64 load, ImagePtr image)
-{
-    // A read that outlived its dialog (hidden meanwhile) is not written to the tool.
-    if (load != m_imageLoad)
-        return;
-    endImageLoad();
     if (!isUsable(image)) {
         QtUtils::warningMessageBoxCustom(this, m_title,
                                          tr("Could not open the image file %1").arg(QtUtils::escapedPath(fileName)),

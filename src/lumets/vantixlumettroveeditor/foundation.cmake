@@ -19,6 +19,8 @@ add_library(VantixLumetTroveEditorFoundation OBJECT
     ${VANTIX_FOUNDATION_PLUGIN_DIR}/buttonexpand.cpp
     ${VANTIX_FOUNDATION_PLUGIN_DIR}/imageloaderasync.h
     ${VANTIX_FOUNDATION_PLUGIN_DIR}/imageloaderasync.cpp
+    ${VANTIX_FOUNDATION_PLUGIN_DIR}/imagefileloader.h
+    ${VANTIX_FOUNDATION_PLUGIN_DIR}/imagefileloader.cpp
     ${VANTIX_FOUNDATION_PLUGIN_DIR}/labelgethelp.h
     ${VANTIX_FOUNDATION_PLUGIN_DIR}/labelgethelp.cpp
     ${VANTIX_FOUNDATION_PLUGIN_DIR}/foundationregistration.cpp

@@ -6,7 +6,7 @@
 #include "imageeditor/imageeditoroverlayrectangle2.h"
 #include "imageeditor/imageoverlayeditor.h"
 #include "imageeditor/imageoverlaywidget.h"
-#include "imageloaderasync.h"
+#include "imagefileloader.h"
 #include <vantixlumettroveeditor_base/qtutils.h>
 #include <vantixlumettroveeditor_base/teachstatedisplay.h>
 #include <vantixlumettroveeditor_base/userdialogs.h>
@@ -21,7 +21,6 @@
 
 #include <vantixbase/pixeltype.h>
 
-#include <QApplication>
 #include <QHideEvent>
 #include <QShowEvent>
 #include <QToolBar>
@@ -116,6 +115,7 @@ Metrology1DEditor::Metrology1DEditor()
     , m_imageSize(0, 0)
     , m_blockSettingsToTool(false)
     , m_blockPreview(false)
+    , m_imageFiles(new ImageFileLoader(this))
 {
     ui->setupUi(this);
     EditorWidgetBase::setWindowTitle(m_title);
@@ -180,6 +180,8 @@ void Metrology1DEditor::hideEvent(QHideEvent* event)
     // A window minimised by the user keeps the settings not applied yet.
     if (event->spontaneous())
         return;
+    // A file still being read belongs to the editing that was left.
+    m_imageFiles->drop();
     runLogged(this, "Could not revert the settings in tool", [this] {
         ToolCall::withTool<Metrology1D>(*this, [](Metrology1D& tool) { tool.revertTransientSetting(); });
     });
@@ -436,25 +438,21 @@ void Metrology1DEditor::selectTemplateImageFile()
     if (fileName.isNull())
         return;
 
-    setEnabled(false);
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    auto* loader = new ImageLoaderAsync();
-    connect(loader, &ImageLoaderAsync::handleResults, this, [this, fileName](ImagePtr image) {
-        setEnabled(true);
-        QApplication::restoreOverrideCursor();
-        const Vantix::DataProcessing::Core::IImage* read = image.get();
-        if (!read || read->isEmpty(true))
-        {
-            // The loader's error image is never shown nor sent to the tool.
-            QtUtils::warningMessageBox(this, m_title,
-                                       tr("Could not open the image file %1").arg(QtUtils::escapedPath(fileName)));
-            ui->imageOverlayEditor->clearImage();
-            return;
-        }
-        showGrayImage(image);
-    });
-    connect(loader, &ImageLoaderAsync::handleResults, loader, &QObject::deleteLater);
-    emit loader->operate(fileName);
+    m_imageFiles->start(fileName, [this, fileName](const ImagePtr& image) { onImageLoaded(fileName, image); });
+}
+
+void Metrology1DEditor::onImageLoaded(const QString& fileName, const ImagePtr& image)
+{
+    const Vantix::DataProcessing::Core::IImage* read = image.get();
+    if (!read || read->isEmpty(true))
+    {
+        // The loader's error image is never shown nor sent to the tool.
+        QtUtils::warningMessageBox(this, m_title,
+                                   tr("Could not open the image file %1").arg(QtUtils::escapedPath(fileName)));
+        ui->imageOverlayEditor->clearImage();
+        return;
+    }
+    showGrayImage(image);
 }
 
 void Metrology1DEditor::showGrayImage(const ImagePtr& image)

@@ -25,6 +25,7 @@ namespace VantixLumetTroveCompanion {
 namespace Ui {
 class Metrology1DEditor;
 }
+class ImageFileLoader;
 
 // Configures the 1-D edge measurement: a gray teach image grabbed or loaded, the measuring rectangle
 // dragged on it or typed in, the detection settings, and the edges the tool finds previewed at once.
@@ -73,6 +74,7 @@ private:
     void setupSelectCombo();
     void setupToolbarLayout();
     void showGrayImage(const ImagePtr& image);
+    void onImageLoaded(const QString& fileName, const ImagePtr& image);
 
     void createOverlays();
     void createRectangleOverlay();
@@ -111,6 +113,7 @@ private:
     std::shared_ptr<ImageEditorOverlayMeasureEdges> m_measureEdges;
     bool m_blockSettingsToTool;
     bool m_blockPreview;
+    ImageFileLoader* m_imageFiles;
 };
 
 } // namespace VantixLumetTroveCompanion

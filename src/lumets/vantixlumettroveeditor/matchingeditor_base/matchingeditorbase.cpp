@@ -4,7 +4,7 @@
 #include "editortoolcall.h"
 #include "imageeditor/imageeditoroverlayimagemarker.h"
 #include "imageeditor/imageoverlaywidget.h"
-#include "imageloaderasync.h"
+#include "imagefileloader.h"
 #include <vantixlumettroveeditor_base/qtutils.h>
 #include <vantixlumettroveeditor_base/teachstatedisplay.h>
 #include <vantixlumettroveeditor_base/trainingjob.h>
@@ -88,6 +88,7 @@ MatchingEditorBase::MatchingEditorBase(const Plugin::VantixLumetTrove::MatchingP
     : ui(new Ui::MatchingEditorBase)
     , m_policy(policy)
     , m_training(new TrainingJob(this, "MatchingEditor", kLogCategory))
+    , m_imageFiles(new ImageFileLoader(this))
 {
     m_polarityEntries = {{MatchingSettings::Polarity_UsePolarity, tr("Use Polarity")},
                          {MatchingSettings::Polarity_IgnoreGlobalPolarity, tr("Ignore Global Polarity")},
@@ -155,16 +156,24 @@ void MatchingEditorBase::callTool(F&& f)
 }
 
 template <class F>
-void MatchingEditorBase::sendToTool(const char* action, F&& f) noexcept
+bool MatchingEditorBase::guardedToolCall(const char* action, F&& f) noexcept
 {
     // The title is only asked for on a failure, which needs a tool, so never during construction.
     try {
         ToolCall::withTool<MatchingBase>(*this, std::forward<F>(f));
+        return true;
     } catch (const std::exception& e) {
         ToolCall::reportFailure(this, getToolTitle(), kLogCategory, action, e.what());
     } catch (...) {
         ToolCall::reportFailure(this, getToolTitle(), kLogCategory, action, nullptr);
     }
+    return false;
+}
+
+template <class F>
+void MatchingEditorBase::sendToTool(const char* action, F&& f) noexcept
+{
+    guardedToolCall(action, std::forward<F>(f));
 }
 
 void MatchingEditorBase::logError(const char* message)
@@ -199,6 +208,8 @@ void MatchingEditorBase::hideEvent(QHideEvent* event)
     // that a late result reaches neither the teach state nor the tool; a minimised window keeps both.
     if (!m_training->handleEditorHide(event))
         return;
+    // A file still being read belongs to the editing that was left.
+    m_imageFiles->drop();
     ToolCall::revertOnHide<MatchingBase>(*this, event, getToolTitle(), kLogCategory);
 }
 
@@ -301,19 +312,11 @@ void MatchingEditorBase::selectTemplateImageFile()
                                                              "file dialog: supported extensions"));
     if (fileName.isNull())
         return;
-    setEnabled(false);
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    auto* loader = new ImageLoaderAsync;
-    connect(loader, &ImageLoaderAsync::handleResults, this,
-            [this, fileName](const ImagePtr& image) { onImageLoaded(fileName, image); });
-    connect(loader, &ImageLoaderAsync::handleResults, loader, &QObject::deleteLater);
-    emit loader->operate(fileName);
+    m_imageFiles->start(fileName, [this, fileName](const ImagePtr& image) { onImageLoaded(fileName, image); });
 }
 
 void MatchingEditorBase::onImageLoaded(const QString& fileName, const ImagePtr& image)
 {
-    setEnabled(true);
-    QApplication::restoreOverrideCursor();
     QImage converted;
     bool readable = image && !image->isEmpty(true);
     if (readable) {
@@ -517,7 +520,8 @@ void MatchingEditorBase::updateUiElements()
     if (m_referencePointMarker)
         updateReferencePointMarker();
     bool manual = false;
-    ToolCall::withTool<MatchingBase>(*this, [&](MatchingBase& tool) { manual = tool.referencePointManualMode(); });
+    // A tool that cannot tell shows the automatic mode; the rest of the refresh goes on.
+    guardedToolCall("reading the reference point mode", [&](MatchingBase& tool) { manual = tool.referencePointManualMode(); });
     ui->imageOverlayEditor->setCheckedReferencePointManualMode(manual);
 
     ui->labelTeachStateMessage->setText(QString::fromUtf8(state.messageRich().c_str()));
@@ -546,14 +550,19 @@ void MatchingEditorBase::evaluateTeachStateAfterChange()
     }
     if (!image)
         return;
+    bool read = false;
     bool dirty = false;
     bool taught = false;
-    ToolCall::withTool<MatchingBase>(*this, [&](MatchingBase& tool) {
+    guardedToolCall("reading the teach state", [&](MatchingBase& tool) {
         dirty = tool.anyTeachInputDirty();
         taught = tool.isTeached();
+        read = true;
     });
-    if (!dirty)
+    if (!read || (!dirty && !taught))
         updateTeachState(MatchingSettings::TeachState::Id_None);
+    else if (!dirty)
+        // Back at the inputs of the model the tool holds: it can be accepted as it is.
+        updateTeachState(MatchingSettings::TeachState::Id_Taught);
     else if (!taught)
         updateTeachState(MatchingSettings::TeachState::Id_TeachingNeeded);
     else
@@ -676,7 +685,8 @@ void MatchingEditorBase::handleTrainingResultGui(const TrainingOutcome& outcome)
         updateTeachState(MatchingSettings::TeachState::Id_Taught);
     }
     const std::shared_ptr<BackgroundExecutorResult> toolResult = outcome.toolResult();
-    ToolCall::withTool<MatchingBase>(*this, [&](MatchingBase& tool) { tool.handleTrainingResult(toolResult); });
+    guardedToolCall("handing over the training result",
+                    [&](MatchingBase& tool) { tool.handleTrainingResult(toolResult); });
 }
 
 bool MatchingEditorBase::eventFilter(QObject* watched, QEvent* event)
@@ -721,11 +731,12 @@ void MatchingEditorBase::updateReferencePointMarker()
     bool manual = false;
     double row = 0.0;
     double column = 0.0;
-    ToolCall::withTool<MatchingBase>(*this, [&](MatchingBase& tool) {
-        manual = tool.referencePointManualMode();
-        row = tool.referencePointManualRow();
-        column = tool.referencePointManualColumn();
-    });
+    if (!guardedToolCall("reading the reference point", [&](MatchingBase& tool) {
+            manual = tool.referencePointManualMode();
+            row = tool.referencePointManualRow();
+            column = tool.referencePointManualColumn();
+        }))
+        return;
     m_referencePointMarker->setImageCoordinates(QPointF(column, row));
     m_referencePointMarker->setEnabled(manual);
 }
@@ -755,8 +766,10 @@ void MatchingEditorBase::removeReferencePointMarker()
 
 void MatchingEditorBase::enableReferencePointManualMode(bool manual)
 {
-    ToolCall::withTool<MatchingBase>(*this, [manual](MatchingBase& tool) { tool.setReferencePointManualMode(manual); });
-    ToolCall::withTool<MatchingBase>(*this, [](MatchingBase& tool) { tool.updateReferencePointFromTeachRegion(); });
+    if (guardedToolCall("switching the reference point mode",
+                        [manual](MatchingBase& tool) { tool.setReferencePointManualMode(manual); }))
+        guardedToolCall("placing the reference point",
+                        [](MatchingBase& tool) { tool.updateReferencePointFromTeachRegion(); });
     if (m_referencePointMarker)
         updateReferencePointMarker();
 }
@@ -766,7 +779,7 @@ void MatchingEditorBase::referencePointMarkerToTool()
     if (!m_referencePointMarker)
         return;
     const QPointF point = m_referencePointMarker->imageCoordinates();
-    ToolCall::withTool<MatchingBase>(*this, [point](MatchingBase& tool) {
+    guardedToolCall("moving the reference point", [point](MatchingBase& tool) {
         tool.setReferencePointManualRow(point.y());
         tool.setReferencePointManualColumn(point.x());
     });

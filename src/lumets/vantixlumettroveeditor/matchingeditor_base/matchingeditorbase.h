@@ -30,6 +30,7 @@ namespace VantixLumetTroveCompanion {
 namespace Ui {
 class MatchingEditorBase;
 }
+class ImageFileLoader;
 class TrainingJob;
 struct TrainingOutcome;
 
@@ -149,7 +150,11 @@ private:
     // f(tool) under the node lock; throws when no matching tool is attached.
     template <class F>
     void callTool(F&& f);
-    // A setting's f(tool) under the node lock; a failure is reported, not thrown.
+    // f(tool) under the node lock from a slot or handler; a failure is reported, not thrown. False
+    // when f threw; true also when no matching tool is attached.
+    template <class F>
+    bool guardedToolCall(const char* action, F&& f) noexcept;
+    // A setting's f(tool), as guardedToolCall.
     template <class F>
     void sendToTool(const char* action, F&& f) noexcept;
     void logError(const char* message);
@@ -158,6 +163,7 @@ private:
     Plugin::VantixLumetTrove::MatchingPolicy m_policy;
     // The trainings started by this editor.
     TrainingJob* m_training = nullptr;
+    ImageFileLoader* m_imageFiles = nullptr;
     std::shared_ptr<ImageEditorOverlayImageMarker> m_referencePointMarker;
     QList<std::shared_ptr<IImageEditorOverlay>> m_overlays;
     bool m_updatingFromTool = false;
