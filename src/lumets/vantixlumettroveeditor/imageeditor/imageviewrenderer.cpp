@@ -275,6 +275,15 @@ void ImageViewRenderer::render(QImage& target, const QRect& area, const QTransfo
 
     const QImage& mask = content.selection;
     const QImage& overlay = content.overlay;
+    // The overlay's column under each widget column inside the image; outside it, transparent.
+    const QPoint shift = content.overlayOffset;
+    const int* overlayColumns = columns;
+    if (!overlay.isNull() && shift.x() != 0) {
+        m_shiftedColumns.resize(size_t(n));
+        for (int i = 0; i < n; ++i)
+            m_shiftedColumns[size_t(i)] = columns[i] < 0 ? -1 : int(std::max<qint64>(-1, qint64(columns[i]) - shift.x()));
+        overlayColumns = m_shiftedColumns.data();
+    }
     const QRect detail = content.selectionDetail & mask.rect();
     const int pastMask = inImage + firstReaching(mask.width());
     const int inDetail = inImage + firstReaching(detail.left());
@@ -387,7 +396,8 @@ void ImageViewRenderer::render(QImage& target, const QRect& area, const QTransfo
             parts[partCount++] = {pastMask, pastImage, 1};
         }
 
-        const bool overlaid = !overlay.isNull() && r < overlay.height();
+        const qint64 overlayRow = qint64(r) - shift.y();
+        const bool overlaid = !overlay.isNull() && overlayRow >= 0 && overlayRow < overlay.height();
         if (grey && !overlaid) {
             const uchar* line = image.constScanLine(r);
             for (int p = 0; p < partCount; ++p) {
@@ -435,7 +445,7 @@ void ImageViewRenderer::render(QImage& target, const QRect& area, const QTransfo
             const int count = pastImage - inImage;
             m_overlayRow.resize(size_t(std::max(count, 1)));
             QRgb* over = m_overlayRow.data();
-            fetchOverlayRow(overlay, r, columns + inImage, count, over);
+            fetchOverlayRow(overlay, int(overlayRow), overlayColumns + inImage, count, over);
             for (int i = inImage; i < pastImage; ++i) {
                 const QRgb o = over[i - inImage];
                 const QRgb pixel = o > 0x00ffffffu ? blendOver(o, row[i]) : row[i];
