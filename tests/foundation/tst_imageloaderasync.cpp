@@ -4,9 +4,10 @@
 
 #include <QFile>
 #include <QImage>
-#include <QTemporaryDir>
 #include <QThread>
 #include <QtTest>
+
+#include "testtemporarydir.h"
 
 using Plugin::VantixLumetTroveCompanion::ImageLoaderAsync;
 using ImagePtr = Vantix::DataProcessing::Utils::COWPtr<Vantix::DataProcessing::Core::IImage>;
@@ -27,7 +28,7 @@ private slots:
 
 private:
     ImagePtr load(const QString& path, Qt::HANDLE* deliveredOn = nullptr);
-    QTemporaryDir m_dir;
+    TestTemporaryDir m_dir;
 };
 
 void tst_ImageLoaderAsync::initTestCase()
