@@ -23,11 +23,12 @@ private slots:
     void initTestCase();
     void loadLanguageId_data();
     void loadLanguageId();
+    // Before the translations are installed for the process, so that each language is read alone.
+    void rangeTextReachesTheUserUnchanged_data();
+    void rangeTextReachesTheUserUnchanged();
     void installsOncePerProcess();
     void catalogues_data();
     void catalogues();
-    void rangeTextReachesTheUserUnchanged_data();
-    void rangeTextReachesTheUserUnchanged();
 
 private:
     void setLanguage(const QVariant& value);
