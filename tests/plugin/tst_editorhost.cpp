@@ -5,6 +5,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "testtemporarydir.h"
+
 namespace {
 
 struct Run
@@ -118,7 +120,7 @@ void tst_EditorHost::opensHeadless()
 
 void tst_EditorHost::failsClearly_data()
 {
-    QTemporaryDir* empty = new QTemporaryDir;
+    auto* empty = new TestTemporaryDir;
     connect(this, &QObject::destroyed, [empty] { delete empty; });
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("message");
