@@ -95,6 +95,8 @@ runtime_files=(
     "${plugin_root}/imageformats/libqjpeg.so|JPEG image files"
     "${plugin_root}/mediaservice/libgstmediaplayer.so|the QML video output"
     "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf|text in the pictures"
+    "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc|Chinese, Japanese and Korean text in the pictures"
+    "${qtlib}/bin/lupdate|the lupdate test of the catalogues"
 )
 for entry in "${runtime_files[@]}"; do
     file="${entry%%|*}" who="${entry#*|}"
