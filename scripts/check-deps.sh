@@ -110,7 +110,7 @@ for entry in "${runtime_files[@]}"; do
 done
 
 # 4. Programs the build, the test scripts and the main job start.
-for program in cmake c++ make ldd Xvfb xauth; do
+for program in cmake c++ make ldd readelf Xvfb xauth; do
     path="$(command -v "$program" || true)"
     if [ -z "$path" ]; then
         echo "check-deps: program ${program} is not installed" >&2
