@@ -4,8 +4,10 @@
 # samples/parts.png and keeps a picture of every dialog in build/screenshots/, and one editor in each of
 # the other languages. Each step's output goes to a log in build/main-job/, printed when the step fails
 # (the build shows its progress as it goes); the job ends with a summary and fails when any step failed.
+# VANTIX_JOBS sets the number of parallel build jobs (default: every core).
 set -uo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
+jobs="${VANTIX_JOBS:-$(nproc)}"
 build="$root/build"
 shots="$build/screenshots"
 logs="$build/main-job"
@@ -54,8 +56,8 @@ if ! run configure cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInf
     echo "main job: FAILED before any editor was opened" >&2
     exit 1
 fi
-echo "main job: building them with $(nproc) jobs"
-if ! run_build cmake --build "$build" -j "$(nproc)" --target editorhost; then
+echo "main job: building them with $jobs parallel jobs"
+if ! run_build cmake --build "$build" -j "$jobs" --target editorhost; then
     echo "main job: FAILED before any editor was opened" >&2
     exit 1
 fi
