@@ -30,12 +30,14 @@ run() {
     return $code
 }
 
-# progress: passes the build's output on, printing a line whenever its percentage passes the next tenth.
+# progress: reads the build's output and prints a line for every target built, with the time so far.
 progress() {
-    awk '/^\[ *[0-9]+%\]/ {
-             p = substr($0, 2, index($0, "%") - 2) + 0
-             if (p >= next_mark) { printf "main job:   build %3d%%  %s\n", p, substr($0, index($0, "]") + 2); fflush(); next_mark = p - p % 10 + 10 }
-         }'
+    local line start=$SECONDS
+    while IFS= read -r line; do
+        [[ $line =~ ^\[\ *([0-9]+)%\]\ Built\ target\ (.*)$ ]] || continue
+        [[ ${BASH_REMATCH[2]} == *_autogen* ]] && continue
+        printf 'main job:   %3d%%  built %s (%d s)\n' "${BASH_REMATCH[1]}" "${BASH_REMATCH[2]}" $((SECONDS - start))
+    done
 }
 
 # run_build COMMAND...: runs the build with its output in $logs/build.log and its progress on the terminal.
