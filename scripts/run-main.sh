@@ -30,13 +30,19 @@ run() {
     return $code
 }
 
-# progress: reads the build's output and prints a line for every target built, with the time so far.
+# progress: reads the build's output and prints a line for every target built, and for the file being
+# compiled whenever 15 seconds passed without a line, each with the time so far.
 progress() {
-    local line start=$SECONDS
+    local line start=$SECONDS last=$SECONDS
     while IFS= read -r line; do
-        [[ $line =~ ^\[\ *([0-9]+)%\]\ Built\ target\ (.*)$ ]] || continue
-        [[ ${BASH_REMATCH[2]} == *_autogen* ]] && continue
-        printf 'main job:   %3d%%  built %s (%d s)\n' "${BASH_REMATCH[1]}" "${BASH_REMATCH[2]}" $((SECONDS - start))
+        if [[ $line =~ ^\[\ *([0-9]+)%\]\ Built\ target\ (.*)$ ]]; then
+            [[ ${BASH_REMATCH[2]} == *_autogen* ]] && continue
+            printf 'main job:   %3d%%  built %s (%d s)\n' "${BASH_REMATCH[1]}" "${BASH_REMATCH[2]}" $((SECONDS - start))
+            last=$SECONDS
+        elif [[ $line =~ ^\[\ *([0-9]+)%\]\ Building\ CXX\ object\ (.*)$ ]] && ((SECONDS - last >= 15)); then
+            printf 'main job:   %3d%%  compiling %s (%d s)\n' "${BASH_REMATCH[1]}" "${BASH_REMATCH[2]##*/}" $((SECONDS - start))
+            last=$SECONDS
+        fi
     done
 }
 
