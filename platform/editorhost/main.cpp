@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 
 #include <cstdio>
+#include <memory>
 
 namespace {
 
@@ -117,14 +118,15 @@ int main(int argc, char** argv)
     }
     // The plug-in reads the language from the user's settings; a run with its own language gets settings
     // of its own, in a folder that lives as long as the run.
-    QTemporaryDir runSettings;
+    std::unique_ptr<QTemporaryDir> runSettings;
     if (parser.isSet(languageOption)) {
         const QString language = parser.value(languageOption);
         if (!languages().contains(language))
             return usageError(QStringLiteral("--language takes one of %1, not \"%2\"").arg(languages().join(QStringLiteral(", ")), language));
-        if (!useLanguage(runSettings, language)) {
+        runSettings = std::make_unique<QTemporaryDir>();
+        if (!useLanguage(*runSettings, language)) {
             std::fprintf(stderr, "editorhost: cannot write the settings of this run in \"%s\".\n",
-                         qPrintable(runSettings.path()));
+                         qPrintable(runSettings->path()));
             return 2;
         }
     }
