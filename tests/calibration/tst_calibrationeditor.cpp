@@ -102,7 +102,7 @@ public:
     QString path() const { return m_dir.path(); }
 
 private:
-    QTemporaryDir m_dir;
+    TestTemporaryDir m_dir;
     bool m_wasSet;
     QByteArray m_previous;
 };

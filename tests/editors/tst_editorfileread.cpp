@@ -23,7 +23,7 @@
 #include <QDialog>
 #include <QFile>
 #include <QImage>
-#include <QTemporaryDir>
+#include "testtemporarydir.h"
 #include <QtTest>
 
 #include <functional>
@@ -112,7 +112,7 @@ private slots:
 
 private:
     IsolatedSettings m_settings;
-    QTemporaryDir m_files;
+    TestTemporaryDir m_files;
     std::unique_ptr<EditorFactory> m_factory;
 };
 

@@ -6,12 +6,13 @@
 
 #include <QFile>
 #include <QImage>
-#include <QTemporaryDir>
 #include <QThread>
 #include <QtTest>
 
 #include <chrono>
 #include <thread>
+
+#include "testtemporarydir.h"
 
 using Plugin::VantixLumetTroveCompanion::ImageLoaderAsync;
 using ImagePtr = Vantix::DataProcessing::Utils::COWPtr<Vantix::DataProcessing::Core::IImage>;
@@ -32,7 +33,7 @@ private slots:
 
 private:
     ImagePtr load(const QString& path, Qt::HANDLE* deliveredOn = nullptr);
-    QTemporaryDir m_dir;
+    TestTemporaryDir m_dir;
 };
 
 void tst_ImageLoaderAsync::initTestCase()

@@ -8,6 +8,8 @@
 #include <QRandomGenerator>
 #include <QtTest>
 
+#include "runawayguard.h"
+
 #include <cmath>
 #include <cstring>
 #include <functional>
@@ -443,8 +445,6 @@ private slots:
     void hugePaddingStaysInBounds();
     void regionsAtTheEndsOfInt_data();
     void regionsAtTheEndsOfInt();
-    void runsInAnyOrder_data();
-    void runsInAnyOrder();
 };
 
 void tst_VantixQt::imageToQImage_data()
@@ -728,19 +728,36 @@ void tst_VantixQt::regionsEqualTheCoveredArea_data()
     QTest::newRow("duplicates") << std::vector<RegionEntry>{{1, 2, 3}, {1, 2, 3}};
     QTest::newRow("negative coordinates") << std::vector<RegionEntry>{{-5, -1, -2}, {-3, 2, -1}};
     QTest::newRow("reversed run skipped") << std::vector<RegionEntry>{{5, 1, 0}, {0, 1, 1}};
+    const int far = 1 << 28;
+    QTest::newRow("rows far apart") << std::vector<RegionEntry>{
+        {0, 3, far}, {1, 2, -far}, {5, 9, 0}, {0, 1, 1 << 20}, {2, 4, -(1 << 24)}, {0, 3, far - 1}, {1, 2, 70000}};
+    // Rows close together, but the first run's row far from their middle.
+    QTest::newRow("first run at one end") << std::vector<RegionEntry>{
+        {0, 3, 1000}, {0, 3, 0}, {1, 2, 999}, {7, 8, 1}, {0, 3, 1001}, {4, 6, 2}, {1, 1, 1020}};
+    QTest::newRow("many runs in a row") << std::vector<RegionEntry>{
+        {40, 41, 3}, {0, 1, 3}, {30, 35, 3}, {10, 12, 3}, {2, 2, 3}, {20, 25, 3}, {13, 13, 3}, {5, 5, 2}};
+    // Four runs in row 0, five in row 1 with row 2 right after it.
+    QTest::newRow("four and five runs in a row") << std::vector<RegionEntry>{
+        {6, 7, 1}, {0, 1, 0}, {12, 12, 1}, {4, 4, 1}, {9, 9, 0}, {0, 1, 1}, {6, 6, 0}, {2, 2, 1},
+        {3, 3, 0}, {5, 5, 2}};
+    QTest::newRow("equal starts") << std::vector<RegionEntry>{{0, 9, 1}, {0, 2, 1}, {0, 5, 0}, {0, 5, 1}};
+    QTest::newRow("reversed runs among them") << std::vector<RegionEntry>{{3, 1, 9}, {0, 4, 2}, {6, 2, 0}, {1, 1, 1}};
+    QTest::newRow("only reversed runs") << std::vector<RegionEntry>{{3, 1, 2}, {6, 2, 0}};
 }
 
+// However the runs arrive, the region is their union, in Qt's banded form.
 void tst_VantixQt::regionsEqualTheCoveredArea()
 {
     QFETCH(std::vector<RegionEntry>, runs);
-    const QRegion region = VantixQt::VantixRegionToQRegion(regionOf(runs));
     std::vector<RegionEntry> valid;
     for (const RegionEntry& run : runs)
         if (run.endColumn >= run.startColumn)
             valid.push_back(run);
     const QRegion expected = unionOf(valid);
+    const QRegion region = VantixQt::VantixRegionToQRegion(regionOf(runs));
     QVERIFY(region.xored(expected).isEmpty());
     QVERIFY(region == expected);
+    QCOMPARE(region.rectCount(), expected.rectCount());
     QCOMPARE(region.boundingRect(), expected.boundingRect());
     // And back: the runs of the area, converted again, give the same region.
     QVERIFY(VantixQt::VantixRegionToQRegion(VantixQt::QRegionToVantixRegionPtr(region)) == expected);
@@ -810,6 +827,8 @@ void tst_VantixQt::regionsAtTheEndsOfInt_data()
 void tst_VantixQt::regionsAtTheEndsOfInt()
 {
     QFETCH(QRect, rect);
+    // A row counter that wraps at the end of int never stops appending runs.
+    RunawayGuard guard;
     const RegionPtr runs = VantixQt::QRegionToVantixRegionPtr(QRegion(rect));
     std::vector<RegionEntry> expected;
     for (std::int64_t row = rect.top(); row <= rect.bottom(); ++row)
@@ -818,41 +837,6 @@ void tst_VantixQt::regionsAtTheEndsOfInt()
     const QRegion back = VantixQt::VantixRegionToQRegion(runs);
     QCOMPARE(back.rectCount(), 1);
     QCOMPARE(*back.begin(), rect);
-}
-
-void tst_VantixQt::runsInAnyOrder_data()
-{
-    QTest::addColumn<std::vector<RegionEntry>>("runs");
-    const int far = 1 << 28;
-    QTest::newRow("rows far apart") << std::vector<RegionEntry>{
-        {0, 3, far}, {1, 2, -far}, {5, 9, 0}, {0, 1, 1 << 20}, {2, 4, -(1 << 24)}, {0, 3, far - 1}, {1, 2, 70000}};
-    // Rows close together, but the first run's row far from their middle.
-    QTest::newRow("first run at one end") << std::vector<RegionEntry>{
-        {0, 3, 1000}, {0, 3, 0}, {1, 2, 999}, {7, 8, 1}, {0, 3, 1001}, {4, 6, 2}, {1, 1, 1020}};
-    QTest::newRow("many runs in a row") << std::vector<RegionEntry>{
-        {40, 41, 3}, {0, 1, 3}, {30, 35, 3}, {10, 12, 3}, {2, 2, 3}, {20, 25, 3}, {13, 13, 3}, {5, 5, 2}};
-    // Four runs in row 0, five in row 1 with row 2 right after it.
-    QTest::newRow("four and five runs in a row") << std::vector<RegionEntry>{
-        {6, 7, 1}, {0, 1, 0}, {12, 12, 1}, {4, 4, 1}, {9, 9, 0}, {0, 1, 1}, {6, 6, 0}, {2, 2, 1},
-        {3, 3, 0}, {5, 5, 2}};
-    QTest::newRow("equal starts") << std::vector<RegionEntry>{{0, 9, 1}, {0, 2, 1}, {0, 5, 0}, {0, 5, 1}};
-    QTest::newRow("reversed runs among them") << std::vector<RegionEntry>{{3, 1, 9}, {0, 4, 2}, {6, 2, 0}, {1, 1, 1}};
-    QTest::newRow("only reversed runs") << std::vector<RegionEntry>{{3, 1, 2}, {6, 2, 0}};
-}
-
-// However the runs arrive, the region is their union, in Qt's banded form.
-void tst_VantixQt::runsInAnyOrder()
-{
-    QFETCH(std::vector<RegionEntry>, runs);
-    std::vector<RegionEntry> valid;
-    for (const RegionEntry& run : runs)
-        if (run.endColumn >= run.startColumn)
-            valid.push_back(run);
-    const QRegion expected = unionOf(valid);
-    const QRegion region = VantixQt::VantixRegionToQRegion(regionOf(runs));
-    QVERIFY(region == expected);
-    QCOMPARE(region.rectCount(), expected.rectCount());
-    QCOMPARE(region.boundingRect(), expected.boundingRect());
 }
 
 QTEST_MAIN(tst_VantixQt)

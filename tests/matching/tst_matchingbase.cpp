@@ -70,15 +70,38 @@ PreviewCount count(const ImagePtr& preview, std::uint8_t r, std::uint8_t g, std:
     return c;
 }
 
+// No policy hides a settings group while it shows the model-settings expander, which shows every
+// widget of its groups.
+constexpr bool hidesAGroupBesideTheExpander(const MatchingPolicy& p)
+{
+    return p.showModelSettingsExpander &&
+           (!p.showContrastSettings || !p.showScalingSettings || !p.showPolaritySettings || !p.showSearchAngleSettings);
+}
+
 } // namespace
+
+static_assert(!hidesAGroupBesideTheExpander(GeometricPatternMatchingBasic::csm_matchingPolicy) &&
+                  !hidesAGroupBesideTheExpander(GeometricPatternMatchingPro::csm_matchingPolicy) &&
+                  !hidesAGroupBesideTheExpander(TemplateMatchingBasic::csm_matchingPolicy),
+              "A hidden settings group beside the model-settings expander.");
+static_assert(TemplateMatchingBasic::csm_matchingPolicy.edgePreviewMode == 1 &&
+                  !TemplateMatchingBasic::csm_matchingPolicy.showContrastSettings &&
+                  !GeometricPatternMatchingBasic::csm_matchingPolicy.showScalingSettings,
+              "The editor tests take template matching without edge preview and contrast, and the basic "
+              "geometric pattern matching without scaling.");
+// The editor couples the score and the time-out with the factors 20 and 100.
+static_assert(MatchingSettings::sm_maxMinScore * 20 <= INT_MAX && MatchingSettings::sm_maxTimeoutSeconds * 100 <= INT_MAX,
+              "A limit does not fit the slider.");
+static_assert(MatchingSettings::Execution{}.maxNumMatches >= MatchingSettings::sm_minMaxNumMatches &&
+                  MatchingSettings::Execution{}.timeoutSeconds >= MatchingSettings::sm_minTimeoutSeconds,
+              "A default below its limit.");
 
 class tst_MatchingBase : public QObject
 {
     Q_OBJECT
 
 private slots:
-    void policiesPairNoHiddenGroupWithTheExpander();
-    void limitsFitTheSliders();
+    void transientMinimumAboveTheMaximumIsKept();
     void previewEdges_data();
     void previewEdges();
     void previewIsEmptyWithoutInputs();
@@ -91,29 +114,9 @@ private slots:
     void revertDropsAModelNotApplied();
 };
 
-void tst_MatchingBase::policiesPairNoHiddenGroupWithTheExpander()
+// A transient minimum above the maximum is taken as it comes.
+void tst_MatchingBase::transientMinimumAboveTheMaximumIsKept()
 {
-    for (const MatchingPolicy& p : {GeometricPatternMatchingBasic::csm_matchingPolicy, GeometricPatternMatchingPro::csm_matchingPolicy,
-                                    TemplateMatchingBasic::csm_matchingPolicy}) {
-        const bool anyHidden = !p.showContrastSettings || !p.showScalingSettings || !p.showPolaritySettings ||
-                               !p.showSearchAngleSettings;
-        QVERIFY(!(anyHidden && p.showModelSettingsExpander));
-    }
-    QCOMPARE(TemplateMatchingBasic::csm_matchingPolicy.edgePreviewMode, 1);
-    QVERIFY(!TemplateMatchingBasic::csm_matchingPolicy.showContrastSettings);
-    QVERIFY(!GeometricPatternMatchingBasic::csm_matchingPolicy.showScalingSettings);
-}
-
-void tst_MatchingBase::limitsFitTheSliders()
-{
-    // The editor couples these with the factors 1, 20 and 100.
-    QVERIFY(MatchingSettings::sm_maxMaxNumMatches <= INT_MAX);
-    QVERIFY(MatchingSettings::sm_maxMinScore * 20 <= INT_MAX);
-    QVERIFY(MatchingSettings::sm_maxTimeoutSeconds * 100 <= INT_MAX);
-    const MatchingSettings defaults;
-    QVERIFY(defaults.execution.maxNumMatches >= MatchingSettings::sm_minMaxNumMatches);
-    QVERIFY(defaults.execution.timeoutSeconds >= MatchingSettings::sm_minTimeoutSeconds);
-    // A transient minimum above the maximum is taken as it comes.
     GeometricPatternMatchingPro tool;
     locked(tool, [](MatchingBase& t) {
         t.setTeachScalingVerticalMax(2.0);

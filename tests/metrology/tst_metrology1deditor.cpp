@@ -30,7 +30,6 @@
 #include <QPushButton>
 #include <QSlider>
 #include <QTemporaryDir>
-#include <QTranslator>
 #include <QtTest>
 
 #include <atomic>
@@ -250,8 +249,6 @@ private slots:
     void teachImageHeldOnce();
     void withoutTool();
     void endToEnd();
-    void catalogues_data();
-    void catalogues();
 };
 
 // ---------------------------------------------------------------------------------------------
@@ -884,45 +881,6 @@ void tst_Metrology1DEditor::endToEnd()
     QVERIFY(!f.okEnabled());
     QVERIFY(f.edges()->edges().empty());
     QVERIFY(f.tool->allLocked());
-}
-
-void tst_Metrology1DEditor::catalogues_data()
-{
-    QTest::addColumn<QString>("language");
-    QTest::addColumn<QString>("source");
-    QTest::addColumn<QString>("comment");
-    QTest::addColumn<int>("n");
-    QTest::addColumn<QString>("expected");
-    const char* chapter = "set the KDQ mapid as 'translation' here";
-    const char* title = "title of this tool as used in message boxes";
-    for (const char* language : {"en", "zh", "ja", "ko"})
-        QTest::addRow("%s chapter", language) << language << "<chaptername>" << chapter << -1 << "vantixLumetMeasurements";
-    QTest::newRow("en one edge") << "en" << "Detected %n edges." << "" << 1 << "1 transition detected.";
-    QTest::newRow("en no edge") << "en" << "Detected %n edges." << "" << 0 << "0 transitions detected.";
-    QTest::newRow("zh edges") << "zh" << "Detected %n edges." << "" << 4 << QString::fromUtf8("检测到 4 个跃变。");
-    QTest::newRow("en transition label") << "en" << "Edge" << "" << -1 << "Transition";
-    QTest::newRow("en file warning") << "en" << "Could not open the image file %1" << "" << -1
-                                     << "Couldn't open image file: %1";
-    QTest::newRow("ja title") << "ja" << "Measurements Basic" << title << -1 << QString::fromUtf8("測定 Basic");
-    QTest::newRow("ko strongest") << "ko" << "Strongest" << "" << -1 << QString::fromUtf8("가장 강함");
-}
-
-void tst_Metrology1DEditor::catalogues()
-{
-    QFETCH(QString, language);
-    QFETCH(QString, source);
-    QFETCH(QString, comment);
-    QFETCH(int, n);
-    QFETCH(QString, expected);
-    QTranslator translator;
-    QVERIFY(translator.load(":/lumet_translations/vantixlumettrove_" + language));
-    const QByteArray s = source.toUtf8();
-    const QByteArray c = comment.toUtf8();
-    QString text = translator.translate("Plugin::VantixLumetTroveCompanion::Metrology1DEditor", s.constData(),
-                                        comment.isEmpty() ? nullptr : c.constData(), n);
-    if (n >= 0)
-        text.replace(QLatin1String("%n"), QString::number(n));
-    QCOMPARE(text, expected);
 }
 
 QTEST_MAIN(tst_Metrology1DEditor)

@@ -7,6 +7,7 @@
 #include "logcapture.h"
 #include "nodelock.h"
 #include "scripteddialogs.h"
+#include "testtemporarydir.h"
 
 #include <vantixdataprocessinggui/core/editorfactory.h>
 #include <vantixlumettrove/colorclassifier.h>
@@ -24,7 +25,6 @@
 #include <QPushButton>
 #include <QShowEvent>
 #include <QSpinBox>
-#include <QTemporaryDir>
 #include <QtTest>
 #include <QtTest/qtestspontaneevent.h>
 
@@ -229,7 +229,7 @@ private slots:
 
 private:
     IsolatedSettings m_settings;
-    QTemporaryDir m_files;
+    TestTemporaryDir m_files;
     std::unique_ptr<EditorFactory> m_factory;
 };
 
