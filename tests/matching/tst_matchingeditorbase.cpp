@@ -145,6 +145,8 @@ private slots:
     void policies();
     void expandButtonKeepsHiddenGroupsHidden();
     void newImageOfTheSameSizeRefreshesThePreview();
+    void edgePreviewLiesOnTheRegion_data();
+    void edgePreviewLiesOnTheRegion();
 
     // Settings panel.
     void scalingBoundsPushedAtEditingFinished();
@@ -498,6 +500,42 @@ void tst_MatchingEditorBase::newImageOfTheSameSizeRefreshesThePreview()
     f.grab(squareImage(100, 80, QRect()));
     QCOMPARE(f.tool->read([](MatchingBase& t) { return t.teachRegion()->getEntries().size(); }), size_t(60));
     QCOMPARE(overlayEdgePixels(f.overlay()), 0);
+}
+
+void tst_MatchingEditorBase::edgePreviewLiesOnTheRegion_data()
+{
+    QTest::addColumn<QRect>("region");
+    QTest::newRow("around the square") << QRect(10, 10, 60, 60);
+    QTest::newRow("its lower right corner") << QRect(45, 40, 30, 30);
+    QTest::newRow("reaching past the image") << QRect(50, 30, 80, 80);
+}
+
+// The overlay covers the region's box within the image, at its place: every edge it shows lies on the
+// bright square's border, and every pixel of that border inside the region is shown.
+void tst_MatchingEditorBase::edgePreviewLiesOnTheRegion()
+{
+    QFETCH(QRect, region);
+    ProEditor f(kPro);
+    f.attach();
+    f.show();
+    f.grab(squareImage(100, 80, kSquare));
+    f.paint(QRegion(region));
+    const QRect box = region & QRect(0, 0, 100, 80);
+    const QImage overlay = f.overlay();
+    QCOMPARE(QRect(overlay.offset(), overlay.size()), box);
+    // The border: the two pixel rings on either side of the square's edge, the corners outside it left out.
+    const auto onBorder = [](int x, int y) {
+        const bool columns = (x == 19 || x == 20 || x == 59 || x == 60) && y >= 20 && y < 60;
+        const bool rows = (y == 19 || y == 20 || y == 59 || y == 60) && x >= 20 && x < 60;
+        return columns || rows;
+    };
+    for (int y = box.top(); y <= box.bottom(); ++y) {
+        for (int x = box.left(); x <= box.right(); ++x) {
+            const bool shown = (overlay.pixel(x - box.left(), y - box.top()) & 0xffffffu) != 0;
+            if (shown != onBorder(x, y))
+                QFAIL(qPrintable(QString("image pixel %1,%2: %3").arg(x).arg(y).arg(shown ? "edge" : "no edge")));
+        }
+    }
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -372,10 +372,7 @@ void MatchingEditorBase::setTeachRegionInTool()
     try {
         const QRegion region = ui->imageOverlayEditor->selectionRegion();
         callTool([&](MatchingBase& tool) { tool.setTeachRegion(VantixQt::QRegionToVantixRegionPtr(region)); });
-        m_teachRegionBox = region.boundingRect();
     } catch (...) {
-        // What the tool holds now is not known: the next preview is converted whole.
-        m_previewOverlay.invalidate();
         logError("Could not set teach region in tool");
     }
 }
@@ -384,9 +381,13 @@ QImage MatchingEditorBase::getPreviewEdges()
 {
     QImage preview;
     try {
-        callTool([&](MatchingBase& tool) { preview = m_previewOverlay.update(tool.previewTemplateEdges(), m_teachRegionBox); });
+        callTool([&](MatchingBase& tool) {
+            // The preview covers the teach region's box: the view lays it at the box's place.
+            preview = VantixQt::VantixImageToQImage(tool.previewTemplateEdges());
+            const Plugin::VantixLumetTrove::PixelPosition origin = tool.previewTemplateEdgesOrigin();
+            preview.setOffset(QPoint(origin.column, origin.row));
+        });
     } catch (...) {
-        m_previewOverlay.invalidate();
         logError("Could not get preview edges from tool");
         return QImage();
     }

@@ -3,7 +3,6 @@
 #include <vantixdataprocessinggui/core/editorwidgetbase.h>
 #include <vantixlumettroveeditor_base/initqttranslation.h>
 
-#include "edgepreviewoverlay.h"
 
 #include <vantixlumettrove/backgroundexecutorresult.h>
 #include <vantixlumettrove/matchingpolicy.h>
@@ -168,9 +167,6 @@ private:
     QList<std::shared_ptr<IImageEditorOverlay>> m_overlays;
     bool m_updatingFromTool = false;
     QList<PolarityEntry> m_polarityEntries;
-    // The edge preview as last shown, and the bounding box of the teach region the tool holds.
-    EdgePreviewOverlay m_previewOverlay;
-    QRect m_teachRegionBox;
     // -1 until the first resize decides; then 1 for two columns, 0 for one.
     int m_columnMode = -1;
 };
