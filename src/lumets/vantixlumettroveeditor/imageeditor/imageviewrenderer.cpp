@@ -150,6 +150,12 @@ void ImageViewRenderer::fetchRow(const QImage& image, int row, const int* column
             out[i] = columns[i] < 0 ? 0u : qRgb(p[0], p[1], p[2]);
         }
         return;
+    case QImage::Format_BGR888:
+        for (int i = 0; i < count; ++i) {
+            const uchar* p = line + 3 * std::max(columns[i], 0);
+            out[i] = columns[i] < 0 ? 0u : qRgb(p[2], p[1], p[0]);
+        }
+        return;
     case QImage::Format_Grayscale8:
         for (int i = 0; i < count; ++i)
             out[i] = columns[i] < 0 ? 0u : (0xff000000u | (uint(line[columns[i]]) * 0x010101u));
