@@ -22,16 +22,6 @@ namespace {
 
 using namespace EditorBench;
 using Plugin::VantixLumetTrove::Calibration;
-using Plugin::VantixLumetTrove::TrainData;
-
-template <class F>
-void locked(Calibration& tool, F&& f)
-{
-    auto lock = tool.getLock();
-    lock->lock();
-    f(tool);
-    lock->unlock();
-}
 
 struct Fixture
 {
@@ -98,14 +88,8 @@ void trainCase(benchmark::State& state)
 void trainAndRepaintCase(benchmark::State& state)
 {
     Fixture f;
-    for (auto _ : state) {
-        std::shared_ptr<TrainData> data;
-        locked(*f.tool, [&](Calibration& t) { data = t.trainData(); });
-        const auto result = data->trainingFunction()(*data);
-        locked(*f.tool, [&](Calibration& t) { t.handleTrainingResult(result); });
-        f.editor->repaint();
-        f.tool->clearCallLog();
-    }
+    for (auto _ : state)
+        trainAndRepaint(*f.tool, f.editor.get());
 }
 
 } // namespace

@@ -30,15 +30,6 @@ using Plugin::VantixLumetTrove::MatchingBase;
 
 const QRect kTeachRegion(2000, 1200, 1000, 1000);
 
-template <class F>
-void locked(MatchingBase& tool, F&& f)
-{
-    auto lock = tool.getLock();
-    lock->lock();
-    f(tool);
-    lock->unlock();
-}
-
 std::shared_ptr<GeometricPatternMatchingPro> matchingTool(const ImagePtr& image)
 {
     auto tool = std::make_shared<GeometricPatternMatchingPro>();
@@ -77,16 +68,6 @@ void strokeCase(benchmark::State& state)
     tool->clearCallLog();
 }
 
-void copyCase(benchmark::State& state)
-{
-    ImageCopy copy(cameraImage(Vantix::PixelType_RGB8));
-    for (auto _ : state) {
-        copy.run();
-        benchmark::DoNotOptimize(copy.data());
-        benchmark::ClobberMemory();
-    }
-}
-
 void toolPreviewCase(benchmark::State& state)
 {
     const auto tool = matchingTool(cameraImage(Vantix::PixelType_RGB8));
@@ -105,7 +86,7 @@ void toolPreviewCase(benchmark::State& state)
 } // namespace
 
 BENCHMARK(strokeCase)->Name("Stroke/20MP")->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(copyCase)->Name("Copy/20MP")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(copyImageCase)->Name("Copy/20MP")->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(toolPreviewCase)->Name("ToolPreview/20MP")->Unit(benchmark::kMillisecond)->UseRealTime();
 
 int main(int argc, char** argv)

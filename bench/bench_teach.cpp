@@ -32,7 +32,6 @@ namespace {
 
 using namespace EditorBench;
 using Plugin::VantixLumetTrove::ColorClassifier;
-using Plugin::VantixLumetTrove::TrainData;
 
 constexpr const char* kModule = "ColorClassifierBasicEditor";
 const QSize kWindow(1280, 960);
@@ -43,15 +42,6 @@ const QRect kDisc(110, 100, 81, 81);
 QRegion teachSelection()
 {
     return QRegion(kDisc, QRegion::Ellipse);
-}
-
-template <class F>
-void locked(ColorClassifier& tool, F&& f)
-{
-    auto lock = tool.getLock();
-    lock->lock();
-    f(tool);
-    lock->unlock();
 }
 
 struct Fixture
@@ -101,16 +91,6 @@ void strokeCase(benchmark::State& state)
         state.SkipWithError("the stroke was not painted");
 }
 
-void copyCase(benchmark::State& state)
-{
-    ImageCopy copy(cameraImage(Vantix::PixelType_RGB8));
-    for (auto _ : state) {
-        copy.run();
-        benchmark::DoNotOptimize(copy.data());
-        benchmark::ClobberMemory();
-    }
-}
-
 void trainCase(benchmark::State& state)
 {
     Fixture f;
@@ -131,20 +111,14 @@ void trainCase(benchmark::State& state)
 void trainAndRepaintCase(benchmark::State& state)
 {
     Fixture f;
-    for (auto _ : state) {
-        std::shared_ptr<TrainData> data;
-        locked(*f.tool, [&](ColorClassifier& t) { data = t.trainData(); });
-        const auto result = data->trainingFunction()(*data);
-        locked(*f.tool, [&](ColorClassifier& t) { t.handleTrainingResult(result); });
-        f.editor->repaint();
-        f.tool->clearCallLog();
-    }
+    for (auto _ : state)
+        trainAndRepaint(*f.tool, f.editor.get());
 }
 
 } // namespace
 
 BENCHMARK(strokeCase)->Name("Stroke/20MP")->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(copyCase)->Name("Copy/20MP")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(copyImageCase)->Name("Copy/20MP")->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(trainCase)->Name("Train/20MP")->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(trainAndRepaintCase)->Name("TrainAndRepaint/20MP")->Unit(benchmark::kMillisecond)->UseRealTime();
 

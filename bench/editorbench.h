@@ -6,10 +6,16 @@
 
 #include <vantixdataprocessinggui/core/editorwidgetbase.h>
 
+#include <vantixlumettrove/traindata.h>
+
 #include <vantixdataprocessingcore/bufferprovider.h>
 #include <vantixdataprocessingcore/image.h>
 #include <vantixdataprocessingcore/threading.h>
 #include <vantixdataprocessingcore/utils/cowptr_impl.h>
+
+#include "nodelock.h"
+
+#include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QEvent>
@@ -51,25 +57,31 @@ inline ImagePtr cameraImage(Vantix::EPixelType type)
     return result;
 }
 
-// The reference of the image paths: one copy of the image's bytes into a buffer reused every time.
-class ImageCopy
+// The reference of the image paths: one copy of a 20-megapixel RGB8 image's bytes into a buffer
+// reused every time.
+inline void copyImageCase(benchmark::State& state)
 {
-public:
-    explicit ImageCopy(const ImagePtr& image)
-        : m_image(image)
-        , m_target(image->getBufferSize(), 1)
-    {
+    const ImagePtr image = cameraImage(Vantix::PixelType_RGB8);
+    std::vector<std::uint8_t> target(image->getBufferSize(), 1);
+    for (auto _ : state) {
+        std::memcpy(target.data(), image->getConstBuffer(), target.size());
+        benchmark::DoNotOptimize(target.data());
+        benchmark::ClobberMemory();
     }
-    void run()
-    {
-        std::memcpy(m_target.data(), m_image->getConstBuffer(), m_target.size());
-    }
-    const std::uint8_t* data() const { return m_target.data(); }
+}
 
-private:
-    ImagePtr m_image;
-    std::vector<std::uint8_t> m_target;
-};
+// The reference of the training paths: the tool's training function run on this thread and its result
+// handed to the tool, then one repaint of the editor.
+template <class Tool>
+void trainAndRepaint(Tool& tool, QWidget* editor)
+{
+    std::shared_ptr<Plugin::VantixLumetTrove::TrainData> data;
+    locked(tool, [&data](Tool& t) { data = t.trainData(); });
+    const auto result = data->trainingFunction()(*data);
+    locked(tool, [&result](Tool& t) { t.handleTrainingResult(result); });
+    editor->repaint();
+    tool.clearCallLog();
+}
 
 // An editor made and destroyed by the plug-in's exports of one module; the program links the plug-in.
 class PluginEditor
