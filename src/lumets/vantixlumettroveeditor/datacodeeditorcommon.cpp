@@ -145,13 +145,12 @@ template <class Form>
 void DataCodeEditorCommon<Form>::updateUiElements()
 {
     ToolCall::commit<DataCodeBase>(*this);
-    ToolCall::ScopedFlag updating(m_updatingFromTool);
     getSettingsFromTool();
-    fillCodeWidgets(m_settings);
-    ui->cbNoTimeout->setChecked(!m_settings.timeoutEnabled);
-    ui->spinboxTimeout->setValue(m_settings.timeoutSecs);
-    // The copy holds what is shown, rounded and bounded, also when the box had it already.
-    m_settings.timeoutSecs = ui->spinboxTimeout->value();
+    ToolCall::fillWidgets(m_updatingFromTool, m_settings, [this](const Settings& read) {
+        fillCodeWidgets(read);
+        ui->cbNoTimeout->setChecked(!read.timeoutEnabled);
+        ui->spinboxTimeout->setValue(read.timeoutSecs);
+    });
 }
 
 template <class Form>

@@ -41,7 +41,7 @@ protected:
     virtual bool applyInTool();
 
     // The edition's widgets: set up once the code type's name stands in the labels, and filled from
-    // the record a refresh read.
+    // the record a refresh read, with the guard set.
     virtual void setupCodeWidgets(const QString& codeName) = 0;
     virtual void fillCodeWidgets(const Plugin::VantixLumetTrove::DataCodeSettings& read) = 0;
 

@@ -33,8 +33,7 @@ void DataCodeEditorPro::setupNumCodesWidgets()
     CodeReaderWidgets::setupUnlimitedChoice(this, ui->rbNumCodesSet, ui->rbNumCodesUnlimited, ui->spinboxNumCodes,
                                             [this](bool unlimited) {
                                                 m_settings.numCodesUnlimited = unlimited;
-                                                // Sent also while a refresh fills the widgets.
-                                                writeSettingsToTool();
+                                                setSettingsInTool();
                                             });
     ui->spinboxNumCodes->setRange(1, m_settings.policy.maxNumCodes);
     ui->spinboxNumCodes->setValue(m_settings.policy.defaultNumCodes);
@@ -46,20 +45,18 @@ void DataCodeEditorPro::setupNumCodesWidgets()
 
 void DataCodeEditorPro::setupEnhancedRecognition()
 {
-    // Sent also while a refresh fills the widgets.
     connect(ui->cbEnhanced, &QCheckBox::toggled, this, [this](bool checked) {
         m_settings.recognitionMode = checked ? 1 : 0;
-        writeSettingsToTool();
+        setSettingsInTool();
     });
     ui->cbEnhanced->setChecked(Settings::sm_defaultRecognitionMode == 1);
 }
 
 void DataCodeEditorPro::setupPolarityComboBox()
 {
-    // Sent also while a refresh fills the widgets.
     CodeReaderWidgets::setupComboBox(ui->cbPolarity, m_polarities, 0, [this](int polarity) {
         m_settings.polarity = polarity;
-        writeSettingsToTool();
+        setSettingsInTool();
     });
     selectPolarity(Settings::sm_defaultPolarity);
 }
@@ -79,12 +76,8 @@ void DataCodeEditorPro::selectPolarity(int polarity)
 void DataCodeEditorPro::fillCodeWidgets(const Settings& read)
 {
     ui->spinboxNumCodes->setValue(read.numCodes);
-    m_settings.numCodes = ui->spinboxNumCodes->value();
     ui->spinboxNumCodes->setEnabled(!read.numCodesUnlimited);
-    if (read.numCodesUnlimited)
-        ui->rbNumCodesUnlimited->setChecked(true);
-    else
-        ui->rbNumCodesSet->setChecked(true);
+    (read.numCodesUnlimited ? ui->rbNumCodesUnlimited : ui->rbNumCodesSet)->setChecked(true);
     ui->cbEnhanced->setChecked(read.recognitionMode == 1);
     selectPolarity(read.polarity);
 }

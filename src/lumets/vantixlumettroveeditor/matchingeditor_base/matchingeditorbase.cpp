@@ -157,6 +157,8 @@ void MatchingEditorBase::callTool(F&& f)
 template <class F>
 void MatchingEditorBase::sendToTool(const char* action, F&& f) noexcept
 {
+    if (m_updatingFromTool)
+        return;
     // The title is only asked for on a failure, which needs a tool, so never during construction.
     try {
         ToolCall::withTool<MatchingBase>(*this, std::forward<F>(f));
@@ -356,6 +358,8 @@ QImage MatchingEditorBase::templateRegion() const
 
 void MatchingEditorBase::setTeachImageInTool()
 {
+    if (m_updatingFromTool)
+        return;
     try {
         const ImagePtr image = ui->imageOverlayEditor->vantixImage();
         callTool([&](MatchingBase& tool) { tool.setTeachImage(image); });
@@ -368,6 +372,11 @@ void MatchingEditorBase::setTeachRegionInTool()
 {
     try {
         const QRegion region = ui->imageOverlayEditor->selectionRegion();
+        if (m_updatingFromTool) {
+            // The tool's own region, shown: the tool keeps it as it is.
+            m_teachRegionBox = region.boundingRect();
+            return;
+        }
         callTool([&](MatchingBase& tool) { tool.setTeachRegion(VantixQt::QRegionToVantixRegionPtr(region)); });
         m_teachRegionBox = region.boundingRect();
     } catch (...) {
@@ -468,6 +477,8 @@ void MatchingEditorBase::updateUiElements()
         ui->imageOverlayEditor->setEnableGrabLiveAction(true);
 
     {
+        // Nothing goes back to the tool: a value a widget cannot show (outside its range, more
+        // digits, NaN, no item or button) stays in the tool until the user changes that setting.
         ToolCall::ScopedFlag updating(m_updatingFromTool);
         setTemplateImage(image, vantixImage);
         ui->imageOverlayEditor->setSelection(region);
@@ -478,16 +489,16 @@ void MatchingEditorBase::updateUiElements()
 
         if (scalingMethod == MatchingSettings::ScalingMethod_None || scalingMethod == MatchingSettings::ScalingMethod_Isotropic) {
             ui->cbScalingMethod->setCurrentIndex(scalingMethod);
-            ui->spinboxMinRow->setValue(isoMin);
-            ui->spinboxMinColumn->setValue(isoMin);
-            ui->spinboxMaxRow->setValue(isoMax);
-            ui->spinboxMaxColumn->setValue(isoMax);
+            m_scalingBounds.show(ui->spinboxMinRow, isoMin);
+            m_scalingBounds.show(ui->spinboxMinColumn, isoMin);
+            m_scalingBounds.show(ui->spinboxMaxRow, isoMax);
+            m_scalingBounds.show(ui->spinboxMaxColumn, isoMax);
         } else if (scalingMethod == MatchingSettings::ScalingMethod_Anisotropic) {
             ui->cbScalingMethod->setCurrentIndex(2);
-            ui->spinboxMinRow->setValue(verticalMin);
-            ui->spinboxMinColumn->setValue(horizontalMin);
-            ui->spinboxMaxRow->setValue(verticalMax);
-            ui->spinboxMaxColumn->setValue(horizontalMax);
+            m_scalingBounds.show(ui->spinboxMinRow, verticalMin);
+            m_scalingBounds.show(ui->spinboxMinColumn, horizontalMin);
+            m_scalingBounds.show(ui->spinboxMaxRow, verticalMax);
+            m_scalingBounds.show(ui->spinboxMaxColumn, horizontalMax);
         }
 
         for (QToolButton* button : ui->widgetEdgeVisualization->findChildren<QToolButton*>()) {
@@ -506,19 +517,19 @@ void MatchingEditorBase::updateUiElements()
 
         ui->spinboxSearchAngleTarget->setValue(angleTarget / kPi * 180.0);
         ui->spinboxSearchAngleTolerance->setValue(angleTolerance / kPi * 180.0);
+
+        ui->spinboxMaxNumMatches->setValue(maxNumMatches);
+        ui->checkBoxMaxNumMatchesIsUnlimited->setChecked(unlimited);
+        ui->spinboxScore->setValue(minScore);
+        ui->spinboxTimeout->setValue(timeout);
+        ui->checkBoxNoTimeout->setChecked(!timeoutEnabled);
+
+        if (m_referencePointMarker)
+            updateReferencePointMarker();
+        bool manual = false;
+        ToolCall::withTool<MatchingBase>(*this, [&](MatchingBase& tool) { manual = tool.referencePointManualMode(); });
+        ui->imageOverlayEditor->setCheckedReferencePointManualMode(manual);
     }
-
-    ui->spinboxMaxNumMatches->setValue(maxNumMatches);
-    ui->checkBoxMaxNumMatchesIsUnlimited->setChecked(unlimited);
-    ui->spinboxScore->setValue(minScore);
-    ui->spinboxTimeout->setValue(timeout);
-    ui->checkBoxNoTimeout->setChecked(!timeoutEnabled);
-
-    if (m_referencePointMarker)
-        updateReferencePointMarker();
-    bool manual = false;
-    ToolCall::withTool<MatchingBase>(*this, [&](MatchingBase& tool) { manual = tool.referencePointManualMode(); });
-    ui->imageOverlayEditor->setCheckedReferencePointManualMode(manual);
 
     ui->labelTeachStateMessage->setText(QString::fromUtf8(state.messageRich().c_str()));
     setTeachStateIcon(state.severity());
@@ -755,8 +766,11 @@ void MatchingEditorBase::removeReferencePointMarker()
 
 void MatchingEditorBase::enableReferencePointManualMode(bool manual)
 {
-    ToolCall::withTool<MatchingBase>(*this, [manual](MatchingBase& tool) { tool.setReferencePointManualMode(manual); });
-    ToolCall::withTool<MatchingBase>(*this, [](MatchingBase& tool) { tool.updateReferencePointFromTeachRegion(); });
+    if (!m_updatingFromTool) {
+        ToolCall::withTool<MatchingBase>(*this,
+                                         [manual](MatchingBase& tool) { tool.setReferencePointManualMode(manual); });
+        ToolCall::withTool<MatchingBase>(*this, [](MatchingBase& tool) { tool.updateReferencePointFromTeachRegion(); });
+    }
     if (m_referencePointMarker)
         updateReferencePointMarker();
 }
@@ -898,10 +912,10 @@ void MatchingEditorBase::setupScalingWidgets()
 void MatchingEditorBase::updateScalingsToTool()
 {
     const int mode = ui->cbScalingMethod->currentData().toInt();
-    const double minRow = ui->spinboxMinRow->value();
-    const double maxRow = ui->spinboxMaxRow->value();
-    const double minColumn = ui->spinboxMinColumn->value();
-    const double maxColumn = ui->spinboxMaxColumn->value();
+    const double minRow = m_scalingBounds.value(ui->spinboxMinRow);
+    const double maxRow = m_scalingBounds.value(ui->spinboxMaxRow);
+    const double minColumn = m_scalingBounds.value(ui->spinboxMinColumn);
+    const double maxColumn = m_scalingBounds.value(ui->spinboxMaxColumn);
     sendToTool("changing the scaling", [&](MatchingBase& tool) {
         tool.setTeachScalingMethod(static_cast<MatchingSettings::ScalingMethod>(mode));
         if (mode == MatchingSettings::ScalingMethod_Isotropic) {
