@@ -318,62 +318,58 @@ std::function<void(Tool&)> record(std::function<void(Record&)> f)
     };
 }
 
-template <class Tool>
-void addBarcodeCases(std::vector<LeaveCase>& cases, const char* editor, const char* editorType)
+// The states every code reader is opened on: its number of codes and time-out below and above the
+// widgets' ranges, with more digits and NaN; each also changed by `also`.
+template <class Base, class Record>
+StateTable<Base> codeReaderStates(const std::function<void(Record&)>& also)
 {
-    const auto barcode = record<BarcodeBase, BarcodeSettings>;
-    const auto state = [barcode](int numCodes, bool unlimited, double secs, bool enabled) {
-        return barcode([=](BarcodeSettings& s) {
+    const auto state = [also](int numCodes, bool unlimited, double secs, bool enabled) {
+        return record<Base, Record>([=](Record& s) {
             s.numCodes = numCodes;
             s.numCodesUnlimited = unlimited;
             s.timeoutSecs = secs;
             s.timeoutEnabled = enabled;
+            also(s);
         });
     };
-    addCases<BarcodeBase, Tool>(cases, editor, editorType,
-                                {{"defaults", [](BarcodeBase&) {}},
-                                 {"below range, unlimited", state(0, true, 0.001, true)},
-                                 {"below range", state(-1, false, 0.001, false)},
-                                 {"above range, unlimited", state(33, true, 5.0, true)},
-                                 {"above range", state(99, false, 100.0, false)},
-                                 {"more digits", state(2, false, 0.123456, true)},
-                                 {"NaN", state(1, false, kNaN, true)},
-                                 {"without item", barcode([](BarcodeSettings& s) {
-                                      s.group = 9;
-                                      s.types = {BarcodeType(99), BarcodeType::Ean8};
-                                  })},
-                                 {"no type", barcode([](BarcodeSettings& s) { s.types.clear(); })}});
+    return {{"defaults", [](Base&) {}},
+            {"below range, unlimited", state(0, true, 0.001, true)},
+            {"below range", state(-1, false, 0.001, false)},
+            {"above range, unlimited", state(99, true, 5.0, true)},
+            {"above range", state(99, false, 100.0, false)},
+            {"more digits", state(2, false, 0.123456, true)},
+            {"NaN", state(1, false, kNaN, true)}};
+}
+
+template <class Tool>
+void addBarcodeCases(std::vector<LeaveCase>& cases, const char* editor, const char* editorType)
+{
+    const auto barcode = record<BarcodeBase, BarcodeSettings>;
+    StateTable<BarcodeBase> states = codeReaderStates<BarcodeBase, BarcodeSettings>([](BarcodeSettings&) {});
+    states.push_back({"without item", barcode([](BarcodeSettings& s) {
+                          s.group = 9;
+                          s.types = {BarcodeType(99), BarcodeType::Ean8};
+                      })});
+    states.push_back({"no type", barcode([](BarcodeSettings& s) { s.types.clear(); })});
+    addCases<BarcodeBase, Tool>(cases, editor, editorType, states);
 }
 
 template <class Tool>
 void addDataCodeCases(std::vector<LeaveCase>& cases, const char* editor, const char* editorType)
 {
     const auto dataCode = record<DataCodeBase, DataCodeSettings>;
-    const auto state = [dataCode](int numCodes, bool unlimited, double secs, bool enabled) {
-        return dataCode([=](DataCodeSettings& s) {
-            s.numCodes = numCodes;
-            s.numCodesUnlimited = unlimited;
-            s.timeoutSecs = secs;
-            s.timeoutEnabled = enabled;
-            s.polarity = 1;
-        });
-    };
-    addCases<DataCodeBase, Tool>(cases, editor, editorType,
-                                 {{"defaults", [](DataCodeBase&) {}},
-                                  {"below range, unlimited", state(0, true, 0.001, true)},
-                                  {"below range", state(-1, false, 0.001, false)},
-                                  {"above range, unlimited", state(99, true, 5.0, true)},
-                                  {"above range", state(4, false, 100.0, false)},
-                                  {"more digits", state(2, false, 0.123456, true)},
-                                  {"NaN", state(1, false, kNaN, true)},
-                                  {"without item", dataCode([](DataCodeSettings& s) {
-                                       s.recognitionMode = 2;
-                                       s.polarity = 7;
-                                   })},
-                                  {"enhanced, dark on light", dataCode([](DataCodeSettings& s) {
-                                       s.recognitionMode = 1;
-                                       s.polarity = 0;
-                                   })}});
+    // Off the default polarity, so that the Pro editors' polarity box changes with each.
+    StateTable<DataCodeBase> states =
+        codeReaderStates<DataCodeBase, DataCodeSettings>([](DataCodeSettings& s) { s.polarity = 1; });
+    states.push_back({"without item", dataCode([](DataCodeSettings& s) {
+                          s.recognitionMode = 2;
+                          s.polarity = 7;
+                      })});
+    states.push_back({"enhanced, dark on light", dataCode([](DataCodeSettings& s) {
+                          s.recognitionMode = 1;
+                          s.polarity = 0;
+                      })});
+    addCases<DataCodeBase, Tool>(cases, editor, editorType, states);
 }
 
 template <class Tool>
