@@ -4,6 +4,7 @@
 #include <vantixlumettroveeditor_base/initqttranslation.h>
 
 #include "edgepreviewoverlay.h"
+#include "editortoolcall.h"
 
 #include <vantixlumettrove/backgroundexecutorresult.h>
 #include <vantixlumettrove/matchingpolicy.h>
@@ -166,8 +167,11 @@ private:
     ImageFileLoader* m_imageFiles = nullptr;
     std::shared_ptr<ImageEditorOverlayImageMarker> m_referencePointMarker;
     QList<std::shared_ptr<IImageEditorOverlay>> m_overlays;
+    // Set while the refresh writes the widgets: nothing is sent to the tool and nothing evaluated.
     bool m_updatingFromTool = false;
     QList<PolarityEntry> m_polarityEntries;
+    // The scaling bounds the tool holds, sent with every scaling push for the boxes not changed since.
+    ToolCall::KeptValues m_scalingBounds{m_updatingFromTool};
     // The edge preview as last shown, and the bounding box of the teach region the tool holds.
     EdgePreviewOverlay m_previewOverlay;
     QRect m_teachRegionBox;
