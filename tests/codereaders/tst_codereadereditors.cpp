@@ -158,10 +158,10 @@ void tst_CodeReaderEditors::timeoutShownAndSent()
     QCOMPARE(spinBox->value(), shown);
     QCOMPARE(c.pushes(), QStringList());
 
-    // The next push of another field sends the value shown.
+    // The next push of another field sends the value the tool holds, not the one shown.
     child<QCheckBox>(editor.get(), "cbNoTimeout")->click();
     QCOMPARE(c.pushes().size(), 1);
-    QCOMPARE(c.lastTimeout(), std::make_pair(shown, false));
+    QCOMPARE(c.lastTimeout(), std::make_pair(toolSecs, false));
 }
 
 void tst_CodeReaderEditors::noTimeout()

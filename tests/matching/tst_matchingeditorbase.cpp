@@ -159,7 +159,7 @@ private slots:
     void automaticContrast();
 
     // Refresh.
-    void refreshWritesBack();
+    void refreshWritesNothingBack();
     void refreshShowsTheStoredState();
 
     // Layout.
@@ -683,7 +683,7 @@ void tst_MatchingEditorBase::automaticContrast()
 
 // ---------------------------------------------------------------------------------------------
 
-void tst_MatchingEditorBase::refreshWritesBack()
+void tst_MatchingEditorBase::refreshWritesNothingBack()
 {
     ProEditor f(kPro);
     f.tool->preset([](MatchingBase& t) {
@@ -696,17 +696,20 @@ void tst_MatchingEditorBase::refreshWritesBack()
         t.setMinScore(0.456);
     });
     f.attach();
-    // Degrees with one decimal; the rounded value goes back to the tool.
+    f.show();
+    // Degrees with one decimal; the tool keeps its own value.
     QCOMPARE(f.w<QDoubleSpinBox>("spinboxSearchAngleTarget")->value(), 5.7);
-    QVERIFY(f.tool->calls.contains(QString("target %1").arg(5.7 / 180.0 * kPi)));
+    QCOMPARE(f.tool->read([](MatchingBase& t) { return t.teachSearchAngleTarget(); }), 0.1);
     QCOMPARE(f.w<QComboBox>("cbScalingMethod")->currentText(), QString("No scaling"));
     QCOMPARE(f.w<QDoubleSpinBox>("spinboxMaxColumn")->value(), 2.5);
     QVERIFY(f.w<QToolButton>("tbYellow")->isChecked());
     QCOMPARE(f.w<QComboBox>("cbPolarity")->currentIndex(), 2);
     QCOMPARE(f.w<QDoubleSpinBox>("spinboxScore")->value(), 0.46);
-    QCOMPARE(f.tool->read([](MatchingBase& t) { return t.minScore(); }), 0.46);
+    QCOMPARE(f.tool->read([](MatchingBase& t) { return t.minScore(); }), 0.456);
     QCOMPARE(f.w<QSpinBox>("spinboxContrast")->value(), MatchingSettings().teach.contrast);
     QVERIFY(!f.w<QCheckBox>("checkBoxNoTimeout")->isChecked());
+    // Neither refresh (attaching, showing) called a setter.
+    QCOMPARE(f.tool->calls, QStringList());
 }
 
 void tst_MatchingEditorBase::refreshShowsTheStoredState()

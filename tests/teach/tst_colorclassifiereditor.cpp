@@ -526,7 +526,9 @@ void tst_ColorClassifierEditor::refreshShowsStoredState()
     const auto calls = tool->calledNames();
     QVERIFY(!contains(calls, "anyTeachInputDirty"));
     QVERIFY(!contains(calls, "setTeachState"));
-    QVERIFY(contains(calls, "setTeachRegion")); // its own region went back
+    // The tool keeps its own teach inputs: nothing goes back.
+    QVERIFY(!contains(calls, "setTeachRegion"));
+    QVERIFY(!contains(calls, "setTeachImage"));
     QCOMPARE(tool->pendingSettings().teachState.id(), id);
 }
 
@@ -682,31 +684,28 @@ void tst_ColorClassifierEditor::sensitivityFromTheTool_data()
 {
     QTest::addColumn<double>("value");
     QTest::addColumn<int>("shown");
-    QTest::addColumn<bool>("replaced");
     for (int s : {ColorClassifier::sm_minSensitivity, 7, 33, 77, ColorClassifier::sm_maxSensitivity})
         QTest::newRow(qPrintable(QString("step %1").arg(s)))
-            << RejectionThresholdSensitivity::fromSensitivity(s).value() << s << false;
-    QTest::newRow("between two steps") << 3.31 << 33 << true;
+            << RejectionThresholdSensitivity::fromSensitivity(s).value() << s;
+    QTest::newRow("between two steps") << 3.31 << 33;
 }
 
 void tst_ColorClassifierEditor::sensitivityFromTheTool()
 {
     QFETCH(double, value);
     QFETCH(int, shown);
-    QFETCH(bool, replaced);
     auto tool = runningTool();
     ColorClassifierSettings settings = tool->pendingSettings();
     settings.rejectionValue = value;
     tool->presetSettings(settings);
-    // Opened twice: the value must not drift.
+    // Opened twice: the value shown is the nearest step, and the tool keeps its own.
     for (int opening = 0; opening < 2; ++opening) {
         Attached a(tool);
         QCOMPARE(a.form.spinbox->value(), shown);
         QCOMPARE(a.form.slider->value(), shown);
         locked(*tool, [](ColorClassifier& t) { t.apply(); });
     }
-    QCOMPARE(tool->committedSettings().rejectionValue,
-             replaced ? RejectionThresholdSensitivity::fromSensitivity(shown).value() : value);
+    QCOMPARE(tool->committedSettings().rejectionValue, value);
 }
 
 void tst_ColorClassifierEditor::sensitivityToTheTool_data()

@@ -110,6 +110,8 @@ ColorClassifierEditor::ColorClassifierEditor()
     setupToolbarLayout();
     setupRejectionThreshold();
     connect(ui->checkboxInvert, &QCheckBox::toggled, this, [this](bool checked) {
+        if (m_updatingFromTool)
+            return;
         ToolCall::guardedCall<ColorClassifier>(*this, m_title, kLogCategory, "changing the inversion",
                                                [checked](ColorClassifier& tool) { tool.setInverseRegion(checked); });
     });
@@ -204,6 +206,8 @@ void ColorClassifierEditor::setupRejectionThreshold()
 
 void ColorClassifierEditor::updateToPluginRejectionThreshold()
 {
+    if (m_updatingFromTool)
+        return;
     const double value = RejectionThresholdSensitivity::fromSensitivity(ui->spinboxRejectionThreshold->value()).value();
     ToolCall::guardedCall<ColorClassifier>(*this, m_title, kLogCategory, "changing the sensitivity",
                                            [value](ColorClassifier& tool) { tool.setRejectionValue(value); });
@@ -242,20 +246,19 @@ void ColorClassifierEditor::updateUiElements()
     }
 
     {
-        // The view hands the tool its own image and region back; only the evaluation rests.
+        // Nothing goes back to the tool and nothing is evaluated: the tool keeps its teach inputs as
+        // they are (also no region at all) and a rejection value between two sensitivities, while
+        // the view and the slider show what they can.
         ToolCall::ScopedFlag updating(m_updatingFromTool);
         setTemplateImage(image, teachImage);
         ui->imageOverlayEditor->setSelection(region);
+        ui->sliderRejectionThreshold->setValue(RejectionThresholdSensitivity::fromValue(rejectionValue).sensitivity());
+        ui->checkboxInvert->setChecked(inverse);
     }
     if (nodeState == 0)
         ui->imageOverlayEditor->setEnableGrabLiveAction(false);
     else if (nodeState == 1)
         ui->imageOverlayEditor->setEnableGrabLiveAction(true);
-
-    // Not guarded: a value between two sensitivities moves the slider and goes back to the tool as
-    // the value of the sensitivity shown.
-    ui->sliderRejectionThreshold->setValue(RejectionThresholdSensitivity::fromValue(rejectionValue).sensitivity());
-    ui->checkboxInvert->setChecked(inverse);
 
     // The stored state as stored; the tool gets no new one.
     const int id = state.id();
@@ -404,6 +407,8 @@ void ColorClassifierEditor::logError(const char* message) const
 
 void ColorClassifierEditor::setTeachImageInTool()
 {
+    if (m_updatingFromTool)
+        return;
     try {
         callPluginRet<ColorClassifier>(&ColorClassifier::setTeachImage, ui->imageOverlayEditor->vantixImage());
     } catch (...) {
@@ -413,6 +418,8 @@ void ColorClassifierEditor::setTeachImageInTool()
 
 void ColorClassifierEditor::setTeachRegionInTool()
 {
+    if (m_updatingFromTool)
+        return;
     try {
         const RegionPtr region = VantixQt::QRegionToVantixRegionPtr(ui->imageOverlayEditor->selectionRegion());
         callPluginRet<ColorClassifier>(&ColorClassifier::setTeachRegion, region);

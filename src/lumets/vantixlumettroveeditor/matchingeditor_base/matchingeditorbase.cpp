@@ -173,6 +173,8 @@ bool MatchingEditorBase::guardedToolCall(const char* action, F&& f) noexcept
 template <class F>
 void MatchingEditorBase::sendToTool(const char* action, F&& f) noexcept
 {
+    if (m_updatingFromTool)
+        return;
     guardedToolCall(action, std::forward<F>(f));
 }
 
@@ -359,6 +361,8 @@ QImage MatchingEditorBase::templateRegion() const
 
 void MatchingEditorBase::setTeachImageInTool()
 {
+    if (m_updatingFromTool)
+        return;
     try {
         const ImagePtr image = ui->imageOverlayEditor->vantixImage();
         callTool([&](MatchingBase& tool) { tool.setTeachImage(image); });
@@ -370,6 +374,9 @@ void MatchingEditorBase::setTeachImageInTool()
 void MatchingEditorBase::setTeachRegionInTool()
 {
     try {
+        // The tool's own region, shown by the refresh: the tool keeps it as it is.
+        if (m_updatingFromTool)
+            return;
         const QRegion region = ui->imageOverlayEditor->selectionRegion();
         callTool([&](MatchingBase& tool) { tool.setTeachRegion(VantixQt::QRegionToVantixRegionPtr(region)); });
     } catch (...) {
@@ -472,6 +479,8 @@ void MatchingEditorBase::updateUiElements()
         ui->imageOverlayEditor->setEnableGrabLiveAction(true);
 
     {
+        // Nothing goes back to the tool: a value a widget cannot show (outside its range, more
+        // digits, NaN, no item or button) stays in the tool until the user changes that setting.
         ToolCall::ScopedFlag updating(m_updatingFromTool);
         setTemplateImage(image, vantixImage);
         ui->imageOverlayEditor->setSelection(region);
@@ -482,16 +491,16 @@ void MatchingEditorBase::updateUiElements()
 
         if (scalingMethod == MatchingSettings::ScalingMethod_None || scalingMethod == MatchingSettings::ScalingMethod_Isotropic) {
             ui->cbScalingMethod->setCurrentIndex(scalingMethod);
-            ui->spinboxMinRow->setValue(isoMin);
-            ui->spinboxMinColumn->setValue(isoMin);
-            ui->spinboxMaxRow->setValue(isoMax);
-            ui->spinboxMaxColumn->setValue(isoMax);
+            m_scalingBounds.show(ui->spinboxMinRow, isoMin);
+            m_scalingBounds.show(ui->spinboxMinColumn, isoMin);
+            m_scalingBounds.show(ui->spinboxMaxRow, isoMax);
+            m_scalingBounds.show(ui->spinboxMaxColumn, isoMax);
         } else if (scalingMethod == MatchingSettings::ScalingMethod_Anisotropic) {
             ui->cbScalingMethod->setCurrentIndex(2);
-            ui->spinboxMinRow->setValue(verticalMin);
-            ui->spinboxMinColumn->setValue(horizontalMin);
-            ui->spinboxMaxRow->setValue(verticalMax);
-            ui->spinboxMaxColumn->setValue(horizontalMax);
+            m_scalingBounds.show(ui->spinboxMinRow, verticalMin);
+            m_scalingBounds.show(ui->spinboxMinColumn, horizontalMin);
+            m_scalingBounds.show(ui->spinboxMaxRow, verticalMax);
+            m_scalingBounds.show(ui->spinboxMaxColumn, horizontalMax);
         }
 
         for (QToolButton* button : ui->widgetEdgeVisualization->findChildren<QToolButton*>()) {
@@ -510,20 +519,21 @@ void MatchingEditorBase::updateUiElements()
 
         ui->spinboxSearchAngleTarget->setValue(angleTarget / kPi * 180.0);
         ui->spinboxSearchAngleTolerance->setValue(angleTolerance / kPi * 180.0);
+
+        ui->spinboxMaxNumMatches->setValue(maxNumMatches);
+        ui->checkBoxMaxNumMatchesIsUnlimited->setChecked(unlimited);
+        ui->spinboxScore->setValue(minScore);
+        ui->spinboxTimeout->setValue(timeout);
+        ui->checkBoxNoTimeout->setChecked(!timeoutEnabled);
+
+        if (m_referencePointMarker)
+            updateReferencePointMarker();
+        bool manual = false;
+        // A tool that cannot tell shows the automatic mode; the rest of the refresh goes on.
+        guardedToolCall("reading the reference point mode",
+                        [&](MatchingBase& tool) { manual = tool.referencePointManualMode(); });
+        ui->imageOverlayEditor->setCheckedReferencePointManualMode(manual);
     }
-
-    ui->spinboxMaxNumMatches->setValue(maxNumMatches);
-    ui->checkBoxMaxNumMatchesIsUnlimited->setChecked(unlimited);
-    ui->spinboxScore->setValue(minScore);
-    ui->spinboxTimeout->setValue(timeout);
-    ui->checkBoxNoTimeout->setChecked(!timeoutEnabled);
-
-    if (m_referencePointMarker)
-        updateReferencePointMarker();
-    bool manual = false;
-    // A tool that cannot tell shows the automatic mode; the rest of the refresh goes on.
-    guardedToolCall("reading the reference point mode", [&](MatchingBase& tool) { manual = tool.referencePointManualMode(); });
-    ui->imageOverlayEditor->setCheckedReferencePointManualMode(manual);
 
     ui->labelTeachStateMessage->setText(QString::fromUtf8(state.messageRich().c_str()));
     setTeachStateIcon(state.severity());
@@ -767,10 +777,10 @@ void MatchingEditorBase::removeReferencePointMarker()
 
 void MatchingEditorBase::enableReferencePointManualMode(bool manual)
 {
-    if (guardedToolCall("switching the reference point mode",
-                        [manual](MatchingBase& tool) { tool.setReferencePointManualMode(manual); }))
-        guardedToolCall("placing the reference point",
-                        [](MatchingBase& tool) { tool.updateReferencePointFromTeachRegion(); });
+    if (!m_updatingFromTool
+        && guardedToolCall("switching the reference point mode",
+                           [manual](MatchingBase& tool) { tool.setReferencePointManualMode(manual); }))
+        guardedToolCall("placing the reference point", [](MatchingBase& tool) { tool.updateReferencePointFromTeachRegion(); });
     if (m_referencePointMarker)
         updateReferencePointMarker();
 }
@@ -912,10 +922,10 @@ void MatchingEditorBase::setupScalingWidgets()
 void MatchingEditorBase::updateScalingsToTool()
 {
     const int mode = ui->cbScalingMethod->currentData().toInt();
-    const double minRow = ui->spinboxMinRow->value();
-    const double maxRow = ui->spinboxMaxRow->value();
-    const double minColumn = ui->spinboxMinColumn->value();
-    const double maxColumn = ui->spinboxMaxColumn->value();
+    const double minRow = m_scalingBounds.value(ui->spinboxMinRow);
+    const double maxRow = m_scalingBounds.value(ui->spinboxMaxRow);
+    const double minColumn = m_scalingBounds.value(ui->spinboxMinColumn);
+    const double maxColumn = m_scalingBounds.value(ui->spinboxMaxColumn);
     sendToTool("changing the scaling", [&](MatchingBase& tool) {
         tool.setTeachScalingMethod(static_cast<MatchingSettings::ScalingMethod>(mode));
         if (mode == MatchingSettings::ScalingMethod_Isotropic) {

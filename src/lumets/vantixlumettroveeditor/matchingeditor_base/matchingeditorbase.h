@@ -3,6 +3,7 @@
 #include <vantixdataprocessinggui/core/editorwidgetbase.h>
 #include <vantixlumettroveeditor_base/initqttranslation.h>
 
+#include "editortoolcall.h"
 
 #include <vantixlumettrove/backgroundexecutorresult.h>
 #include <vantixlumettrove/matchingpolicy.h>
@@ -165,8 +166,11 @@ private:
     ImageFileLoader* m_imageFiles = nullptr;
     std::shared_ptr<ImageEditorOverlayImageMarker> m_referencePointMarker;
     QList<std::shared_ptr<IImageEditorOverlay>> m_overlays;
+    // Set while the refresh writes the widgets: nothing is sent to the tool and nothing evaluated.
     bool m_updatingFromTool = false;
     QList<PolarityEntry> m_polarityEntries;
+    // The scaling bounds the tool holds, sent with every scaling push for the boxes not changed since.
+    ToolCall::KeptValues m_scalingBounds{m_updatingFromTool};
     // -1 until the first resize decides; then 1 for two columns, 0 for one.
     int m_columnMode = -1;
 };
