@@ -6,6 +6,8 @@
 #include "logcapture.h"
 #include "matchingtestsupport.h"
 
+#include "vantixlumettroveeditor/imageeditor/imageoverlayeditor.h"
+
 #include <QApplication>
 #include <QBoxLayout>
 #include <QCheckBox>
@@ -161,6 +163,8 @@ private slots:
     // Refresh.
     void refreshWritesNothingBack();
     void refreshShowsTheStoredState();
+    void teachImageShownOverTheToolsPixels_data();
+    void teachImageShownOverTheToolsPixels();
 
     // Layout.
     void columns_data();
@@ -710,6 +714,32 @@ void tst_MatchingEditorBase::refreshWritesNothingBack()
     QVERIFY(!f.w<QCheckBox>("checkBoxNoTimeout")->isChecked());
     // Neither refresh (attaching, showing) called a setter.
     QCOMPARE(f.tool->calls, QStringList());
+}
+
+void tst_MatchingEditorBase::teachImageShownOverTheToolsPixels_data()
+{
+    QTest::addColumn<bool>("grab");
+    QTest::newRow("stored teach image, refreshed on show") << false;
+    QTest::newRow("single shot") << true;
+}
+
+void tst_MatchingEditorBase::teachImageShownOverTheToolsPixels()
+{
+    QFETCH(bool, grab);
+    ProEditor f(kPro);
+    const ImagePtr stored = squareImage(100, 80, kSquare);
+    f.tool->preset([&stored](MatchingBase& t) { t.setTeachImage(stored); });
+    f.attach();
+    f.show();
+    const ImagePtr input = squareImage(120, 90, kSquare);
+    if (grab)
+        f.grab(input);
+    // No converted copy: the view shows the tool's own image.
+    const ImagePtr& shown = grab ? input : stored;
+    auto* view = qobject_cast<ImageOverlayEditor*>(f.view());
+    QVERIFY(view);
+    QCOMPARE(static_cast<const void*>(view->image().constBits()), shown.get()->getConstBuffer());
+    QCOMPARE(f.tool->read([](MatchingBase& t) { return t.teachImage().get(); }), shown.get());
 }
 
 void tst_MatchingEditorBase::refreshShowsTheStoredState()

@@ -299,7 +299,7 @@ void MatchingEditorBase::grabLiveImage()
     QImage converted;
     try {
         callTool([&](MatchingBase& tool) { image = tool.inputImage(); });
-        converted = VantixQt::VantixImageToQImage(image);
+        converted = VantixQt::VantixImageToSharedQImage(image);
     } catch (...) {
         ui->imageOverlayEditor->clearImage();
         return;
@@ -323,7 +323,7 @@ void MatchingEditorBase::onImageLoaded(const QString& fileName, const ImagePtr& 
     bool readable = image && !image->isEmpty(true);
     if (readable) {
         try {
-            converted = VantixQt::VantixImageToQImage(image);
+            converted = VantixQt::VantixImageToSharedQImage(image);
         } catch (...) {
             readable = false;
         }
@@ -446,7 +446,7 @@ void MatchingEditorBase::updateUiElements()
         callTool([&](MatchingBase& tool) {
             nodeState = tool.getState();
             vantixImage = tool.teachImage();
-            image = VantixQt::VantixImageToQImage(vantixImage);
+            image = VantixQt::VantixImageToSharedQImage(vantixImage);
             region = VantixQt::VantixRegionToQRegion(tool.teachRegion());
             contrast = tool.teachContrast();
             edgeColor = tool.edgeColor();
