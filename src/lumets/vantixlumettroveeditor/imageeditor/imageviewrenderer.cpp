@@ -1,6 +1,7 @@
 #include "imageviewrenderer.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstring>
 
@@ -287,7 +288,8 @@ void ImageViewRenderer::render(QImage& target, const QRect& area, const QTransfo
     if (!overlay.isNull() && shift.x() != 0) {
         m_shiftedColumns.resize(size_t(n));
         for (int i = 0; i < n; ++i)
-            m_shiftedColumns[size_t(i)] = columns[i] < 0 ? -1 : int(std::max<qint64>(-1, qint64(columns[i]) - shift.x()));
+            m_shiftedColumns[size_t(i)] =
+                columns[i] < 0 ? -1 : int(qBound<qint64>(-1, qint64(columns[i]) - shift.x(), INT_MAX));
         overlayColumns = m_shiftedColumns.data();
     }
     const QRect detail = content.selectionDetail & mask.rect();
