@@ -50,13 +50,13 @@ function(vantix_add_qtest name)
     endif()
 endfunction()
 
-# vantix_add_benchmark(<name> SOURCES <files...> LIBRARIES <targets...>)
-# Builds one Google Benchmark program; CTest runs it briefly as a smoke test.
+# vantix_add_benchmark(<name> SOURCES <files...> LIBRARIES <targets...> [SMOKE_ARGS <arguments...>])
+# Builds one Google Benchmark program; CTest runs it briefly as a smoke test, with SMOKE_ARGS added.
 function(vantix_add_benchmark name)
-    cmake_parse_arguments(ARG "" "" "SOURCES;LIBRARIES" ${ARGN})
+    cmake_parse_arguments(ARG "" "" "SOURCES;LIBRARIES;SMOKE_ARGS" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE benchmark::benchmark ${ARG_LIBRARIES})
-    add_test(NAME ${name} COMMAND ${name} --benchmark_min_time=0.001)
+    add_test(NAME ${name} COMMAND ${name} --benchmark_min_time=0.001 ${ARG_SMOKE_ARGS})
     vantix_test_environment(env)
     set_tests_properties(${name} PROPERTIES ENVIRONMENT "${env}" LABELS bench TIMEOUT 600)
 endfunction()

@@ -6,6 +6,8 @@
 #include "isolatedsettings.h"
 #include "logcapture.h"
 
+#include "imageeditor/imageoverlayeditor.h"
+
 #include <vantixdataprocessingcore/utils/variant_impl.h>
 
 #include <QApplication>
@@ -123,6 +125,7 @@ private slots:
     void showTrainsOnceWithATool_data();
     void showTrainsOnceWithATool();
     void refreshShowsTheToolAndWritesNothing();
+    void imagesAreShownWithoutACopy();
     void machineSwitch();
     void machineSwitchLeavesTheImageEditorsTheirOwnStates();
     void changesInOneHandlerMakeOneTraining();
@@ -250,6 +253,30 @@ void tst_CalibrationEditor::refreshShowsTheToolAndWritesNothing()
     // The tool's machine image did not move the markers from where they start.
     for (QObject* marker : f.markers())
         QCOMPARE(CalibrationEditorFixture::position(marker), QPointF(0, 0));
+}
+
+void tst_CalibrationEditor::imagesAreShownWithoutACopy()
+{
+    CalibrationEditorFixture f(false);
+    const CalibrationImagePtr camera = monoImage(64, 48);
+    const CalibrationImagePtr machine = monoImage(80, 60);
+    f.preset([&](Calibration& tool) {
+        tool.setTeachCalibPlateDescriptionPath("plate_100mm.vcal");
+        tool.setApplyMachineCalib(true);
+        tool.setTeachCameraImage(camera);
+        tool.setTeachMachineImage(machine);
+    });
+    f.editor->setObject(f.tool);
+    QVERIFY(f.show());
+    QVERIFY(f.idle());
+    // The input images and the training's result images are the tool's pixels, shown as they are.
+    const auto pixels = [&f](const char* editor) {
+        return static_cast<const void*>(f.w<ImageOverlayEditor>(editor)->image().constBits());
+    };
+    QCOMPARE(pixels("imageEditorCameraCalib"), camera.get()->getConstBuffer());
+    QCOMPARE(pixels("imageEditorMachineCalib"), machine.get()->getConstBuffer());
+    QCOMPARE(pixels("imageEditorCameraCalibResult"), camera.get()->getConstBuffer());
+    QCOMPARE(pixels("imageEditorMachineCalibResult"), machine.get()->getConstBuffer());
 }
 
 void tst_CalibrationEditor::machineSwitch()

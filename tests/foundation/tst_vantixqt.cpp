@@ -425,6 +425,9 @@ class tst_VantixQt : public QObject
 private slots:
     void imageToQImage_data();
     void imageToQImage();
+    void sharedImageToQImage_data();
+    void sharedImageToQImage();
+    void sharedImageOutlivesWriters();
     void emptyImages();
     void unknownPixelTypes_data();
     void unknownPixelTypes();
@@ -487,6 +490,59 @@ void tst_VantixQt::imageToQImage()
                                      .arg(expected.blue()).arg(expected.alpha())));
         }
     }
+}
+
+void tst_VantixQt::sharedImageToQImage_data()
+{
+    imageToQImage_data();
+}
+
+void tst_VantixQt::sharedImageToQImage()
+{
+    QFETCH(EPixelType, type);
+    QFETCH(uint, width);
+    QFETCH(uint, padding);
+    const std::uint32_t height = 5;
+    const Case c = buildCase(type, width, height, padding);
+    const std::uint64_t before = c.image.getRefCount();
+    const QImage copy = VantixQt::VantixImageToQImage(c.image);
+    {
+        const QImage shared = VantixQt::VantixImageToSharedQImage(c.image);
+        // The same picture as the copy, with the image's own colours wherever alpha is not shown.
+        QCOMPARE(shared.size(), copy.size());
+        QCOMPARE(shared.convertToFormat(QImage::Format_RGB32), copy.convertToFormat(QImage::Format_RGB32));
+        const bool sameLayout = type == PixelType_Mono8 || type == PixelType_RGB8 || type == PixelType_BGR8 ||
+                                type == PixelType_RGBa8 || type == PixelType_BGRa8;
+        const bool aligned = BitPerPixel(type) != 32 || padding % 4 == 0;
+        const bool isShared = shared.constBits() == c.image.get()->getConstBuffer();
+        QCOMPARE(isShared, sameLayout && aligned);
+        QCOMPARE(c.image.getRefCount(), before + (isShared ? 1 : 0));
+        if (type == PixelType_Mono8 || type == PixelType_BGRa8)
+            QCOMPARE(shared, copy);
+    }
+    QCOMPARE(c.image.getRefCount(), before);
+}
+
+void tst_VantixQt::sharedImageOutlivesWriters()
+{
+    ImagePtr image(new Image(PixelType_RGB8, 4, 2, 0, HeapBufferProvider::create(), std::make_shared<RecursiveMutex>()));
+    std::memset((*image).getBuffer(), 7, image->getBufferSize());
+    const QImage shared = VantixQt::VantixImageToSharedQImage(image);
+    QCOMPARE(shared.constBits(), static_cast<const uchar*>(image.get()->getConstBuffer()));
+    // A writer unshares: the QImage keeps the pixels it was made of, also after the image is gone.
+    std::memset((*image).getBuffer(), 9, image->getBufferSize());
+    image.reset();
+    QCOMPARE(shared.pixel(3, 1), qRgb(7, 7, 7));
+    // Qt copies before a write of its own.
+    QImage written = shared;
+    written.setPixel(0, 0, qRgb(1, 2, 3));
+    QCOMPARE(shared.pixel(0, 0), qRgb(7, 7, 7));
+    // A buffer without the last line's padding is converted.
+    const ImagePtr shortImage(new ShortImage(PixelType_Mono8, 7, 4, 3, ComputeBufferSize(PixelType_Mono8, 7, 4, 3) - 3));
+    const QImage converted = VantixQt::VantixImageToSharedQImage(shortImage);
+    QCOMPARE(converted.format(), QImage::Format_Grayscale8);
+    QVERIFY(converted.constBits() != static_cast<const uchar*>(shortImage.get()->getConstBuffer()));
+    QVERIFY(VantixQt::VantixImageToSharedQImage(ImagePtr()).isNull());
 }
 
 void tst_VantixQt::emptyImages()

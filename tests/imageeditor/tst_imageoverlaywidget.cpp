@@ -90,6 +90,8 @@ private slots:
     void overlayImageTransparencyPerPixel();
     void overlayImageShownAtEveryZoom_data();
     void overlayImageShownAtEveryZoom();
+    void overlayImageAtItsOffset_data();
+    void overlayImageAtItsOffset();
     void mouseTrackingWhileAnythingNeedsIt_data();
     void mouseTrackingWhileAnythingNeedsIt();
     void enableSwitchesOrder();
@@ -699,6 +701,59 @@ void TstImageOverlayWidget::overlayImageShownAtEveryZoom()
         }
     }
     QVERIFY(compared > 0);
+}
+
+void TstImageOverlayWidget::overlayImageAtItsOffset_data()
+{
+    QTest::addColumn<QPoint>("offset");
+    QTest::addColumn<double>("zoom");  // times the fit, which is 0.5
+    const struct
+    {
+        const char* name;
+        QPoint offset;
+    } places[] = {{"inside", QPoint(130, 40)},
+                  {"over the top left corner", QPoint(-20, -15)},
+                  {"over the bottom right corner", QPoint(370, 180)},
+                  {"beside the image", QPoint(500, 20)}};
+    for (const auto& p : places) {
+        QTest::addRow("%s, at fit (1:2)", p.name) << p.offset << 1.0;
+        QTest::addRow("%s, 3:1", p.name) << p.offset << 6.0;
+    }
+}
+
+// An overlay of part of the image, placed by its offset, shows what an overlay of the image's size
+// shows that is black (transparent) but for that part.
+void TstImageOverlayWidget::overlayImageAtItsOffset()
+{
+    QFETCH(QPoint, offset);
+    QFETCH(double, zoom);
+
+    View v;
+    v.setImage(patternImage(400, 200));
+    v.widget.setTextOverlay(QString());
+    // Zoomed in on the part's middle, or as near to it as the image goes.
+    if (zoom != 1.0)
+        v.widget.zoomInAt(QPointF(qBound(0, offset.x() + 30, 399), qBound(0, offset.y() + 15, 199)), zoom);
+    v.widget.setSelection(QRegion(100, 50, 120, 60));
+
+    QImage part(60, 30, QImage::Format_ARGB32);
+    for (int y = 0; y < part.height(); ++y)
+        for (int x = 0; x < part.width(); ++x)
+            part.setPixel(x, y, (x + y) % 3 == 0 ? 0xff000000u : qRgba(20 + 3 * x, 200 - 5 * y, 90, 255 - 2 * x));
+    QImage whole(400, 200, QImage::Format_ARGB32);
+    whole.fill(0xff000000u);
+    {
+        QPainter painter(&whole);
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.drawImage(offset, part);
+    }
+    v.widget.setOverlayImage(whole);
+    const QImage expected = v.grabbed();
+
+    part.setOffset(offset);
+    v.widget.setOverlayImage(part);
+    QCOMPARE(v.widget.overlayImage().offset(), offset);
+    QCOMPARE(v.grabbed(), expected);
 }
 
 void TstImageOverlayWidget::mouseTrackingWhileAnythingNeedsIt_data()

@@ -132,15 +132,22 @@ void tst_MatchingBase::previewEdges_data()
     QTest::addColumn<int>("colour");
     QTest::addColumn<QRect>("region");
     QTest::addColumn<int>("edges");
+    QTest::addColumn<QRect>("box");  // where the preview lies in the image; null: no preview
 
     // A 20 x 20 square of 255 at (10, 10): the central differences are 255 on the two pixel rings
     // along its border (magnitude 127.5; 180.3 on the four inner corners, where both are): 80 + 80 - 4.
-    QTest::newRow("whole square") << 100 << false << int(MatchingSettings::EdgeColor_Green) << QRect(0, 0, 40, 40) << 156;
-    QTest::newRow("above the magnitude") << 181 << false << int(MatchingSettings::EdgeColor_Green) << QRect(0, 0, 40, 40) << 0;
-    QTest::newRow("automatic") << 255 << true << int(MatchingSettings::EdgeColor_Yellow) << QRect(0, 0, 40, 40) << 156;
-    QTest::newRow("left half") << 100 << false << int(MatchingSettings::EdgeColor_Pink) << QRect(0, 0, 20, 40) << 78;
-    QTest::newRow("clipped to the image") << 100 << false << int(MatchingSettings::EdgeColor_Cyan) << QRect(-50, -50, 200, 200) << 156;
-    QTest::newRow("outside the image") << 1 << false << int(MatchingSettings::EdgeColor_Cyan) << QRect(100, 100, 5, 5) << 0;
+    const QRect all(0, 0, 40, 40);
+    QTest::newRow("whole square") << 100 << false << int(MatchingSettings::EdgeColor_Green) << all << 156 << all;
+    QTest::newRow("above the magnitude") << 181 << false << int(MatchingSettings::EdgeColor_Green) << all << 0 << all;
+    QTest::newRow("automatic") << 255 << true << int(MatchingSettings::EdgeColor_Yellow) << all << 156 << all;
+    QTest::newRow("left half") << 100 << false << int(MatchingSettings::EdgeColor_Pink) << QRect(0, 0, 20, 40) << 78
+                               << QRect(0, 0, 20, 40);
+    QTest::newRow("lower right part") << 100 << false << int(MatchingSettings::EdgeColor_Pink) << QRect(15, 20, 25, 20)
+                                      << 49 << QRect(15, 20, 25, 20);
+    QTest::newRow("clipped to the image") << 100 << false << int(MatchingSettings::EdgeColor_Cyan) << QRect(-50, -50, 200, 200)
+                                          << 156 << all;
+    QTest::newRow("outside the image") << 1 << false << int(MatchingSettings::EdgeColor_Cyan) << QRect(100, 100, 5, 5) << 0
+                                       << QRect();
 }
 
 void tst_MatchingBase::previewEdges()
@@ -150,9 +157,11 @@ void tst_MatchingBase::previewEdges()
     QFETCH(int, colour);
     QFETCH(QRect, region);
     QFETCH(int, edges);
+    QFETCH(QRect, box);
 
     GeometricPatternMatchingPro tool;
     ImagePtr preview;
+    Plugin::VantixLumetTrove::PixelPosition origin{-1, -1};
     locked(tool, [&](MatchingBase& t) {
         t.setTeachImage(squareImage(40, 40, 10, 10, 30, 30));
         t.setTeachRegion(rectRegion(region.left(), region.top(), region.right(), region.bottom()));
@@ -160,11 +169,15 @@ void tst_MatchingBase::previewEdges()
         t.setTeachContrastIsAuto(automatic);
         t.setEdgeColor(MatchingSettings::EdgeColor(colour));
         preview = t.previewTemplateEdges();
+        origin = t.previewTemplateEdgesOrigin();
     });
+    if (box.isNull()) {
+        QVERIFY(!preview);
+        return;
+    }
     QVERIFY(preview);
     QCOMPARE(preview->getPixelType(), Vantix::PixelType_RGB8);
-    QCOMPARE(preview->getWidth(), 40u);
-    QCOMPARE(preview->getHeight(), 40u);
+    QCOMPARE(QRect(origin.column, origin.row, int(preview->getWidth()), int(preview->getHeight())), box);
     const std::uint8_t rgb[4][3] = {{0, 255, 0}, {0, 255, 255}, {255, 64, 200}, {255, 255, 0}};
     const PreviewCount c = count(preview, rgb[colour][0], rgb[colour][1], rgb[colour][2]);
     QCOMPARE(c.edges, edges);

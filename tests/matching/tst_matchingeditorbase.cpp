@@ -6,6 +6,8 @@
 #include "logcapture.h"
 #include "matchingtestsupport.h"
 
+#include "vantixlumettroveeditor/imageeditor/imageoverlayeditor.h"
+
 #include <QApplication>
 #include <QBoxLayout>
 #include <QCheckBox>
@@ -145,6 +147,8 @@ private slots:
     void policies();
     void expandButtonKeepsHiddenGroupsHidden();
     void newImageOfTheSameSizeRefreshesThePreview();
+    void edgePreviewLiesOnTheRegion_data();
+    void edgePreviewLiesOnTheRegion();
 
     // Settings panel.
     void scalingBoundsPushedAtEditingFinished();
@@ -159,6 +163,8 @@ private slots:
     // Refresh.
     void refreshWritesNothingBack();
     void refreshShowsTheStoredState();
+    void teachImageShownOverTheToolsPixels_data();
+    void teachImageShownOverTheToolsPixels();
 
     // Layout.
     void columns_data();
@@ -500,6 +506,42 @@ void tst_MatchingEditorBase::newImageOfTheSameSizeRefreshesThePreview()
     QCOMPARE(overlayEdgePixels(f.overlay()), 0);
 }
 
+void tst_MatchingEditorBase::edgePreviewLiesOnTheRegion_data()
+{
+    QTest::addColumn<QRect>("region");
+    QTest::newRow("around the square") << QRect(10, 10, 60, 60);
+    QTest::newRow("its lower right corner") << QRect(45, 40, 30, 30);
+    QTest::newRow("reaching past the image") << QRect(50, 30, 80, 80);
+}
+
+// The overlay covers the region's box within the image, at its place: every edge it shows lies on the
+// bright square's border, and every pixel of that border inside the region is shown.
+void tst_MatchingEditorBase::edgePreviewLiesOnTheRegion()
+{
+    QFETCH(QRect, region);
+    ProEditor f(kPro);
+    f.attach();
+    f.show();
+    f.grab(squareImage(100, 80, kSquare));
+    f.paint(QRegion(region));
+    const QRect box = region & QRect(0, 0, 100, 80);
+    const QImage overlay = f.overlay();
+    QCOMPARE(QRect(overlay.offset(), overlay.size()), box);
+    // The border: the two pixel rings on either side of the square's edge, the corners outside it left out.
+    const auto onBorder = [](int x, int y) {
+        const bool columns = (x == 19 || x == 20 || x == 59 || x == 60) && y >= 20 && y < 60;
+        const bool rows = (y == 19 || y == 20 || y == 59 || y == 60) && x >= 20 && x < 60;
+        return columns || rows;
+    };
+    for (int y = box.top(); y <= box.bottom(); ++y) {
+        for (int x = box.left(); x <= box.right(); ++x) {
+            const bool shown = (overlay.pixel(x - box.left(), y - box.top()) & 0xffffffu) != 0;
+            if (shown != onBorder(x, y))
+                QFAIL(qPrintable(QString("image pixel %1,%2: %3").arg(x).arg(y).arg(shown ? "edge" : "no edge")));
+        }
+    }
+}
+
 // ---------------------------------------------------------------------------------------------
 
 void tst_MatchingEditorBase::scalingBoundsPushedAtEditingFinished()
@@ -672,6 +714,32 @@ void tst_MatchingEditorBase::refreshWritesNothingBack()
     QVERIFY(!f.w<QCheckBox>("checkBoxNoTimeout")->isChecked());
     // Neither refresh (attaching, showing) called a setter.
     QCOMPARE(f.tool->calls, QStringList());
+}
+
+void tst_MatchingEditorBase::teachImageShownOverTheToolsPixels_data()
+{
+    QTest::addColumn<bool>("grab");
+    QTest::newRow("stored teach image, refreshed on show") << false;
+    QTest::newRow("single shot") << true;
+}
+
+void tst_MatchingEditorBase::teachImageShownOverTheToolsPixels()
+{
+    QFETCH(bool, grab);
+    ProEditor f(kPro);
+    const ImagePtr stored = squareImage(100, 80, kSquare);
+    f.tool->preset([&stored](MatchingBase& t) { t.setTeachImage(stored); });
+    f.attach();
+    f.show();
+    const ImagePtr input = squareImage(120, 90, kSquare);
+    if (grab)
+        f.grab(input);
+    // No converted copy: the view shows the tool's own image.
+    const ImagePtr& shown = grab ? input : stored;
+    auto* view = qobject_cast<ImageOverlayEditor*>(f.view());
+    QVERIFY(view);
+    QCOMPARE(static_cast<const void*>(view->image().constBits()), shown.get()->getConstBuffer());
+    QCOMPARE(f.tool->read([](MatchingBase& t) { return t.teachImage().get(); }), shown.get());
 }
 
 void tst_MatchingEditorBase::refreshShowsTheStoredState()

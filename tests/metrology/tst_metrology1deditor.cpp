@@ -245,6 +245,8 @@ private slots:
     void failingCallsAreCaught();
     void unreadableFileWarnsAndEmptiesTheView();
     void loadedColourFileBecomesGray();
+    void teachImageHeldOnce_data();
+    void teachImageHeldOnce();
     void withoutTool();
     void endToEnd();
 };
@@ -782,6 +784,35 @@ void tst_Metrology1DEditor::loadedColourFileBecomesGray()
     QVERIFY(f.pending().sharedTeachImage());
     QCOMPARE(f.pending().sharedTeachImage()->getPixelType(), Vantix::PixelType_Mono8);
     QCOMPARE(f.spin("spinboxRow")->value(), 29.0);
+}
+
+void tst_Metrology1DEditor::teachImageHeldOnce_data()
+{
+    QTest::addColumn<bool>("grab");
+    QTest::newRow("stored teach image, refreshed twice") << false;
+    QTest::newRow("single shot of a colour image") << true;
+}
+
+void tst_Metrology1DEditor::teachImageHeldOnce()
+{
+    QFETCH(bool, grab);
+    Fixture f;
+    const ImagePtr stored = stepImage(150, 300, 200);
+    Metrology1DSettings s;
+    s.setTeachImage(stored, nullptr);
+    f.tool->preset(s);
+    f.attach();
+    f.showAndWait();
+    if (grab)
+        f.grab(image(120, 80, Vantix::PixelType_RGB8));
+    // The gray pixels the tool measures on are the ones the view shows: no copy in the record or the view.
+    const ImagePtr& measured = f.pending().sharedTeachImage();
+    QVERIFY(measured);
+    const void* pixels = measured.get()->getConstBuffer();
+    if (!grab)
+        QCOMPARE(pixels, stored.get()->getConstBuffer());
+    QCOMPARE(static_cast<const void*>(f.view()->image().constBits()), pixels);
+    QCOMPARE(f.view()->vantixImage().get()->getConstBuffer(), pixels);
 }
 
 void tst_Metrology1DEditor::withoutTool()

@@ -9,6 +9,8 @@
 #include "scripteddialogs.h"
 #include "testtemporarydir.h"
 
+#include "vantixlumettroveeditor/imageeditor/imageoverlayeditor.h"
+
 #include <vantixdataprocessinggui/core/editorfactory.h>
 #include <vantixlumettrove/colorclassifier.h>
 
@@ -208,6 +210,8 @@ private slots:
     void escapeToTheWindow();
     void refreshShowsStoredState_data();
     void refreshShowsStoredState();
+    void teachImageShownOverTheToolsPixels_data();
+    void teachImageShownOverTheToolsPixels();
     void unreadableFile_data();
     void unreadableFile();
     void minimisingKeepsTheTraining();
@@ -530,6 +534,38 @@ void tst_ColorClassifierEditor::refreshShowsStoredState()
     QVERIFY(!contains(calls, "setTeachRegion"));
     QVERIFY(!contains(calls, "setTeachImage"));
     QCOMPARE(tool->pendingSettings().teachState.id(), id);
+}
+
+void tst_ColorClassifierEditor::teachImageShownOverTheToolsPixels_data()
+{
+    QTest::addColumn<bool>("grab");
+    QTest::newRow("stored teach image, refreshed on show") << false;
+    QTest::newRow("single shot") << true;
+}
+
+void tst_ColorClassifierEditor::teachImageShownOverTheToolsPixels()
+{
+    QFETCH(bool, grab);
+    const TeachInputs::ImagePtr input = rgbImage(64, 48);
+    auto tool = runningTool(input);
+    ColorClassifierSettings stored = tool->pendingSettings();
+    const TeachInputs::ImagePtr teachImage = rgbImage(80, 60, 3);
+    stored.teachImage = teachImage;
+    tool->presetSettings(stored);
+    Attached a(tool);
+    a.editor->show();
+    QVERIFY(QTest::qWaitForWindowExposed(a.editor.get()));
+    ScriptedDialogs dialogs;
+    if (grab) {
+        dialogs.answerMessageBox(QMessageBox::Yes);  // the stored image is replaced
+        a.form.grab();
+    }
+    // No converted copy: the view shows the tool's own image, which the tool is handed back.
+    const TeachInputs::ImagePtr& shown = grab ? input : teachImage;
+    auto* view = qobject_cast<ImageOverlayEditor*>(a.form.view);
+    QVERIFY(view);
+    QCOMPARE(static_cast<const void*>(view->image().constBits()), shown.get()->getConstBuffer());
+    QCOMPARE(view->vantixImage().get(), shown.get());
 }
 
 void tst_ColorClassifierEditor::unreadableFile_data()

@@ -71,10 +71,11 @@ int categoryId()
     return id;
 }
 
+// The image as the view shows it, over the tool's own pixels where their type allows.
 QImage toQImage(const ImagePtr& image)
 {
     try {
-        return VantixQt::VantixImageToQImage(image);
+        return VantixQt::VantixImageToSharedQImage(image);
     } catch (...) {
         return QImage();
     }
@@ -236,7 +237,7 @@ void ColorClassifierEditor::updateUiElements()
         teachImage = tool->teachImage();
         teachRegion = tool->teachRegion();
         state = tool->teachState();
-        image = VantixQt::VantixImageToQImage(teachImage);
+        image = VantixQt::VantixImageToSharedQImage(teachImage);
         region = VantixQt::VantixRegionToQRegion(teachRegion);
     } catch (...) {
         // Nothing to show; as every refresh, this one evaluates nothing.

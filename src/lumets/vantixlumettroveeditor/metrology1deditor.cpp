@@ -16,6 +16,7 @@
 #include <vantixlumettrove/imageprocessing.h>
 #include <vantixlumettrove/metrology1d.h>
 
+#include <vantixdataprocessingcore/bufferprovider.h>
 #include <vantixdataprocessingcore/logging.h>
 
 #include <vantixbase/pixeltype.h>
@@ -138,7 +139,6 @@ Metrology1DEditor::Metrology1DEditor()
     updateTeachState(Metrology1D::TeachState_NotMeasured, -1);
     setupToolbarLayout();
     updateUiElements();
-    m_bufferProvider = Vantix::DataProcessing::Core::HeapBufferProvider::create();
 }
 
 Metrology1DEditor::~Metrology1DEditor()
@@ -148,7 +148,6 @@ Metrology1DEditor::~Metrology1DEditor()
     ui->imageOverlayEditor->setMarkers({});
     m_rectangle.reset();
     m_measureEdges.reset();
-    m_bufferProvider.reset();
     delete ui;
 }
 
@@ -334,8 +333,9 @@ void Metrology1DEditor::refreshFromTool()
         ImagePtr teachImage;
         QImage shown;
         if (!runLogged(this, "Could not show the teach image", [&] {
-                teachImage = settings.teachImage(m_bufferProvider);
-                shown = VantixQt::VantixImageToQImage(teachImage);
+                // The stored image itself, shared by the record, the view and the tool.
+                teachImage = settings.teachImage(nullptr);
+                shown = VantixQt::VantixImageToSharedQImage(teachImage);
             }))
         {
             teachImage = ImagePtr();
@@ -462,7 +462,7 @@ void Metrology1DEditor::showGrayImage(const ImagePtr& image)
     const bool converted = runLogged(this, "Could not convert the image", [&] {
         gray = VantixLumetTrove::ImageProcessing::ColorToGray(image,
                                                               Vantix::DataProcessing::Core::HeapBufferProvider::create());
-        shown = VantixQt::VantixImageToQImage(gray);
+        shown = VantixQt::VantixImageToSharedQImage(gray);
     });
     if (!converted)
     {
@@ -480,7 +480,8 @@ void Metrology1DEditor::setTemplateImage(QImage templateImage, ImagePtr ptrVanti
 
 void Metrology1DEditor::setTeachImageInTool()
 {
-    m_settings.setTeachImage(ui->imageOverlayEditor->vantixImage(), m_bufferProvider);
+    // Shared, not copied: the record, the view and the tool hold the one copy-on-write image.
+    m_settings.setTeachImage(ui->imageOverlayEditor->vantixImage(), nullptr);
     pushAndPreview();
 }
 

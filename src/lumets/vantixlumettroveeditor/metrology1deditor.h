@@ -5,7 +5,6 @@
 
 #include <vantixlumettrove/metrology1dsettings.h>
 
-#include <vantixdataprocessingcore/bufferprovider.h>
 #include <vantixdataprocessingcore/image.h>
 #include <vantixdataprocessingcore/utils/cowptr_impl.h>
 #include <vantixdataprocessingcore/utils/typeinfo_impl.h>
@@ -110,7 +109,6 @@ private:
     QString m_title;
     Plugin::VantixLumetTrove::Metrology1DSettings m_settings;
     QSize m_imageSize;
-    std::shared_ptr<Vantix::DataProcessing::Core::IBufferProvider> m_bufferProvider;
     std::shared_ptr<ImageEditorOverlayRectangle2> m_rectangle;
     std::shared_ptr<ImageEditorOverlayMeasureEdges> m_measureEdges;
     bool m_blockSettingsToTool;

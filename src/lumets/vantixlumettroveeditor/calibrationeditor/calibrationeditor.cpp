@@ -432,9 +432,9 @@ void CalibrationEditor::updateUiElements()
             read.applyMachine = tool.getApplyMachineCalib();
             read.world = tool.teachInputWorldCoordinatesMachine();
             read.cameraImage = tool.teachCameraImage();
-            read.cameraQImage = VantixQt::VantixImageToQImage(read.cameraImage);
+            read.cameraQImage = VantixQt::VantixImageToSharedQImage(read.cameraImage);
             read.machineImage = tool.teachMachineImage();
-            read.machineQImage = VantixQt::VantixImageToQImage(read.machineImage);
+            read.machineQImage = VantixQt::VantixImageToSharedQImage(read.machineImage);
         });
         if (!attached)
             return;
@@ -743,9 +743,9 @@ void CalibrationEditor::handleTrainingResultGui(const TrainingOutcome& outcome)
     }
 
     const ImagePtr plane = resultImage(calibration->getImageResultPlane());
-    ui->imageEditorCameraCalibResult->setImage(VantixQt::VantixImageToQImage(plane), plane);
+    ui->imageEditorCameraCalibResult->setImage(VantixQt::VantixImageToSharedQImage(plane), plane);
     const ImagePtr machine = resultImage(calibration->getImageResultMachine());
-    ui->imageEditorMachineCalibResult->setImage(VantixQt::VantixImageToQImage(machine), machine);
+    ui->imageEditorMachineCalibResult->setImage(VantixQt::VantixImageToSharedQImage(machine), machine);
 
     const InputImageCoordinatesMachine& image = calibration->getDetectedImageCoordsMachine();
     if (image.valid == 1)
@@ -943,7 +943,7 @@ void CalibrationEditor::grabLiveImage(TargetImageEditor targetImageEditor)
         ImagePtr image;
         if (!ToolCall::withTool<Calibration>(*this, [&image](Calibration& tool) { image = tool.inputImage(); }))
             throw std::runtime_error("not attached");
-        const QImage qimage = VantixQt::VantixImageToQImage(image);
+        const QImage qimage = VantixQt::VantixImageToSharedQImage(image);
         if (targetImageEditor == CameraImageEditor)
             setTemplateImageCamera(qimage, image);
         else
@@ -977,7 +977,7 @@ void CalibrationEditor::onImageFileLoaded(const QString& path, TargetImageEditor
     QImage qimage;
     try
     {
-        qimage = VantixQt::VantixImageToQImage(image);
+        qimage = VantixQt::VantixImageToSharedQImage(image);
     }
     catch (...)
     {

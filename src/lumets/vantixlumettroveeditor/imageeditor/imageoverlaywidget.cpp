@@ -1020,6 +1020,7 @@ ImageViewRenderer::Content ImageOverlayWidget::viewContent() const
         content.selectionOutsideAlpha = m_maskOutsideAlpha;
     }
     content.overlay = m_overlayShown;
+    content.overlayOffset = m_overlayImage.offset();
     return content;
 }
 

@@ -207,7 +207,9 @@ private:
     QImage m_image;
     VantixImagePtr m_ptrVantixImage;
     QImage m_selection;  // Format_Alpha8: a pixel whose alpha is 128 or more is selected
-    QImage m_overlayImage;  // as given: exactly opaque black shows transparent, other pixels their own alpha
+    // As given: exactly opaque black shows transparent, other pixels their own alpha; its top-left
+    // pixel lies at the image pixel QImage::offset() names, so that it may cover only a part.
+    QImage m_overlayImage;
     QImage m_overlayShown;  // m_overlayImage, or its ARGB32 conversion when it has fewer than 8 bits a pixel
     OverlayList m_markers;
     QColor m_colorSelected = QColor(0, 0, 0, 255);

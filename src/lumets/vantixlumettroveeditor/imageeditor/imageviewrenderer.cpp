@@ -1,6 +1,7 @@
 #include "imageviewrenderer.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstring>
 
@@ -150,6 +151,12 @@ void ImageViewRenderer::fetchRow(const QImage& image, int row, const int* column
             out[i] = columns[i] < 0 ? 0u : qRgb(p[0], p[1], p[2]);
         }
         return;
+    case QImage::Format_BGR888:
+        for (int i = 0; i < count; ++i) {
+            const uchar* p = line + 3 * std::max(columns[i], 0);
+            out[i] = columns[i] < 0 ? 0u : qRgb(p[2], p[1], p[0]);
+        }
+        return;
     case QImage::Format_Grayscale8:
         for (int i = 0; i < count; ++i)
             out[i] = columns[i] < 0 ? 0u : (0xff000000u | (uint(line[columns[i]]) * 0x010101u));
@@ -275,6 +282,16 @@ void ImageViewRenderer::render(QImage& target, const QRect& area, const QTransfo
 
     const QImage& mask = content.selection;
     const QImage& overlay = content.overlay;
+    // The overlay's column under each widget column inside the image; outside it, transparent.
+    const QPoint shift = content.overlayOffset;
+    const int* overlayColumns = columns;
+    if (!overlay.isNull() && shift.x() != 0) {
+        m_shiftedColumns.resize(size_t(n));
+        for (int i = 0; i < n; ++i)
+            m_shiftedColumns[size_t(i)] =
+                columns[i] < 0 ? -1 : int(qBound<qint64>(-1, qint64(columns[i]) - shift.x(), INT_MAX));
+        overlayColumns = m_shiftedColumns.data();
+    }
     const QRect detail = content.selectionDetail & mask.rect();
     const int pastMask = inImage + firstReaching(mask.width());
     const int inDetail = inImage + firstReaching(detail.left());
@@ -387,7 +404,8 @@ void ImageViewRenderer::render(QImage& target, const QRect& area, const QTransfo
             parts[partCount++] = {pastMask, pastImage, 1};
         }
 
-        const bool overlaid = !overlay.isNull() && r < overlay.height();
+        const qint64 overlayRow = qint64(r) - shift.y();
+        const bool overlaid = !overlay.isNull() && overlayRow >= 0 && overlayRow < overlay.height();
         if (grey && !overlaid) {
             const uchar* line = image.constScanLine(r);
             for (int p = 0; p < partCount; ++p) {
@@ -435,7 +453,7 @@ void ImageViewRenderer::render(QImage& target, const QRect& area, const QTransfo
             const int count = pastImage - inImage;
             m_overlayRow.resize(size_t(std::max(count, 1)));
             QRgb* over = m_overlayRow.data();
-            fetchOverlayRow(overlay, r, columns + inImage, count, over);
+            fetchOverlayRow(overlay, int(overlayRow), overlayColumns + inImage, count, over);
             for (int i = inImage; i < pastImage; ++i) {
                 const QRgb o = over[i - inImage];
                 const QRgb pixel = o > 0x00ffffffu ? blendOver(o, row[i]) : row[i];

@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QImage>
+#include <QPoint>
 #include <QRect>
 #include <QTransform>
 
@@ -22,6 +23,7 @@ public:
         QRect selectionDetail;    // outside it, every mask pixel has selectionOutsideAlpha
         uint selectionOutsideAlpha = 0;
         QImage overlay;           // any format of 8 bits a pixel or more; null: none
+        QPoint overlayOffset;     // the image pixel under the overlay's top-left pixel
     };
 
     // The checkerboard behind the image, in target pixels.
@@ -68,6 +70,7 @@ private:
     std::vector<QRgb> m_row;
     std::vector<QRgb> m_overlayRow;
     std::vector<int> m_overlayColumns;
+    std::vector<int> m_shiftedColumns;  // image columns less the overlay's offset
     std::vector<uchar> m_squares;    // checkerboard colour under each target column (kNoSquare: none)
     std::vector<uchar> m_noSquares;  // all kNoSquare, for rows without checkerboard
     // Indexed and one-bit images: what each index shows, made by Qt's own conversion.

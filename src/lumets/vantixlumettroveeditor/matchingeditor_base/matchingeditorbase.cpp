@@ -299,7 +299,7 @@ void MatchingEditorBase::grabLiveImage()
     QImage converted;
     try {
         callTool([&](MatchingBase& tool) { image = tool.inputImage(); });
-        converted = VantixQt::VantixImageToQImage(image);
+        converted = VantixQt::VantixImageToSharedQImage(image);
     } catch (...) {
         ui->imageOverlayEditor->clearImage();
         return;
@@ -323,7 +323,7 @@ void MatchingEditorBase::onImageLoaded(const QString& fileName, const ImagePtr& 
     bool readable = image && !image->isEmpty(true);
     if (readable) {
         try {
-            converted = VantixQt::VantixImageToQImage(image);
+            converted = VantixQt::VantixImageToSharedQImage(image);
         } catch (...) {
             readable = false;
         }
@@ -374,17 +374,12 @@ void MatchingEditorBase::setTeachImageInTool()
 void MatchingEditorBase::setTeachRegionInTool()
 {
     try {
-        const QRegion region = ui->imageOverlayEditor->selectionRegion();
-        if (m_updatingFromTool) {
-            // The tool's own region, shown: the tool keeps it as it is.
-            m_teachRegionBox = region.boundingRect();
+        // The tool's own region, shown by the refresh: the tool keeps it as it is.
+        if (m_updatingFromTool)
             return;
-        }
+        const QRegion region = ui->imageOverlayEditor->selectionRegion();
         callTool([&](MatchingBase& tool) { tool.setTeachRegion(VantixQt::QRegionToVantixRegionPtr(region)); });
-        m_teachRegionBox = region.boundingRect();
     } catch (...) {
-        // What the tool holds now is not known: the next preview is converted whole.
-        m_previewOverlay.invalidate();
         logError("Could not set teach region in tool");
     }
 }
@@ -393,9 +388,13 @@ QImage MatchingEditorBase::getPreviewEdges()
 {
     QImage preview;
     try {
-        callTool([&](MatchingBase& tool) { preview = m_previewOverlay.update(tool.previewTemplateEdges(), m_teachRegionBox); });
+        callTool([&](MatchingBase& tool) {
+            // The preview covers the teach region's box: the view lays it at the box's place.
+            preview = VantixQt::VantixImageToQImage(tool.previewTemplateEdges());
+            const Plugin::VantixLumetTrove::PixelPosition origin = tool.previewTemplateEdgesOrigin();
+            preview.setOffset(QPoint(origin.column, origin.row));
+        });
     } catch (...) {
-        m_previewOverlay.invalidate();
         logError("Could not get preview edges from tool");
         return QImage();
     }
@@ -447,7 +446,7 @@ void MatchingEditorBase::updateUiElements()
         callTool([&](MatchingBase& tool) {
             nodeState = tool.getState();
             vantixImage = tool.teachImage();
-            image = VantixQt::VantixImageToQImage(vantixImage);
+            image = VantixQt::VantixImageToSharedQImage(vantixImage);
             region = VantixQt::VantixRegionToQRegion(tool.teachRegion());
             contrast = tool.teachContrast();
             edgeColor = tool.edgeColor();

@@ -3,7 +3,6 @@
 #include <vantixdataprocessinggui/core/editorwidgetbase.h>
 #include <vantixlumettroveeditor_base/initqttranslation.h>
 
-#include "edgepreviewoverlay.h"
 #include "editortoolcall.h"
 
 #include <vantixlumettrove/backgroundexecutorresult.h>
@@ -172,9 +171,6 @@ private:
     QList<PolarityEntry> m_polarityEntries;
     // The scaling bounds the tool holds, sent with every scaling push for the boxes not changed since.
     ToolCall::KeptValues m_scalingBounds{m_updatingFromTool};
-    // The edge preview as last shown, and the bounding box of the teach region the tool holds.
-    EdgePreviewOverlay m_previewOverlay;
-    QRect m_teachRegionBox;
     // -1 until the first resize decides; then 1 for two columns, 0 for one.
     int m_columnMode = -1;
 };
