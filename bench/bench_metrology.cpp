@@ -1,16 +1,15 @@
 // The measurement's edge preview on a 20-megapixel Mono8 image with a 1000 x 50 rectangle turned by
 // 5 degrees. Preview/1000x50 (the tool's previewEdges) stands beside Sample/1000x50, a plain bilinear
-// sampling of the same 50,000 points; DragStep/1000x50 (one mouse move of the rectangle's body through
-// the editor: spin boxes, record, tool, preview, overlays; nothing repainted) stands beside
-// Preview/1000x50.
+// sampling of the same 50,000 points. DragStep/1000x50, one mouse move of the rectangle's body as the
+// user waits for it (spin boxes, record, tool, preview, overlays, until the view has painted), stands
+// beside PreviewAndRepaint/1000x50, the tool's preview and one repaint of the view.
 #include <benchmark/benchmark.h>
 
+#include "editorbench.h"
 #include "imageeditor/imageeditoroverlayrectangle2.h"
 #include "imageeditor/imageoverlayeditor.h"
 #include "imageeditor/imageoverlaywidget.h"
 #include "widgetbenchmarkmain.h"
-
-#include <vantixdataprocessinggui/core/editorwidgetbase.h>
 
 #include <vantixlumettrove/metrology1d.h>
 
@@ -18,20 +17,12 @@
 #include <vantixdataprocessingcore/image.h>
 #include <vantixdataprocessingcore/threading.h>
 
-#include <QApplication>
-#include <QMouseEvent>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
-
-extern "C" {
-Vantix::DataProcessing::Utils::IObject* create_MeasurementsBasicEditor();
-void destroy_MeasurementsBasicEditor(Vantix::DataProcessing::Utils::IObject* object);
-}
 
 namespace {
 
@@ -129,64 +120,90 @@ void sampleCase(benchmark::State& state)
     }
 }
 
-void mouse(QWidget* widget, QEvent::Type type, const QPointF& position)
+// The measurement editor on the tool, shown at one image pixel per widget pixel.
+struct DragFixture
 {
-    const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
-    const Qt::MouseButtons buttons = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
-    QMouseEvent event(type, position, button, buttons, Qt::NoModifier);
-    QApplication::sendEvent(widget, &event);
-}
-
-void dragStepCase(benchmark::State& state)
-{
-    auto tool = std::make_shared<Metrology1D>();
+    DragFixture()
+        : tool(std::make_shared<Metrology1D>())
+        , editor("MeasurementsBasicEditor")
     {
         auto lock = tool->getLock();
         lock->lock();
         tool->setMetrology1DSettings(settings());
         tool->apply();
         lock->unlock();
+        editor->setObject(tool);
+        EditorBench::showWindow(editor.get(), QSize(1280, 1400));
+        view = editor.child<ImageOverlayEditor>("imageOverlayEditor");
+        widget = view->imageOverlayWidget();
+        rectangle = std::dynamic_pointer_cast<ImageEditorOverlayRectangle2>(view->markers().value(0));
+        // One widget pixel is one image pixel, so that a step moves the centre by whole pixels both ways.
+        emit view->zoom100();
+        QCoreApplication::processEvents();
     }
-    Utils::IObject* object = create_MeasurementsBasicEditor();
-    auto* editor = Utils::type_cast<Vantix::DataProcessingGui::Core::EditorWidgetBase>(object);
-    editor->setObject(tool);
 
-    auto* view = editor->findChild<ImageOverlayEditor*>(QStringLiteral("imageOverlayEditor"));
-    ImageOverlayWidget* widget = view->imageOverlayWidget();
-    auto rectangle = std::dynamic_pointer_cast<ImageEditorOverlayRectangle2>(view->markers().value(0));
-    // One widget pixel is one image pixel, so that a step moves the centre by whole pixels both ways.
-    widget->resize(1600, 1000);
-    emit view->zoom100();
-    const QPointF press = widget->imageTransform().map(rectangle->rectangleTransform().map(QPointF(200.0, 3.0)));
-    mouse(widget, QEvent::MouseButtonPress, press);
-    if (!rectangle->isDragging())
+    std::shared_ptr<Metrology1D> tool;
+    EditorBench::PluginEditor editor;
+    ImageOverlayEditor* view = nullptr;
+    ImageOverlayWidget* widget = nullptr;
+    std::shared_ptr<ImageEditorOverlayRectangle2> rectangle;
+};
+
+void dragStepCase(benchmark::State& state)
+{
+    DragFixture f;
+    const QPointF press = f.widget->imageTransform().map(f.rectangle->rectangleTransform().map(QPointF(200.0, 3.0)));
+    EditorBench::mouse(f.widget, QEvent::MouseButtonPress, press);
+    if (!f.rectangle->isDragging())
         state.SkipWithError("the press did not catch the rectangle");
 
     const QPointF steps[2] = {press + QPointF(3.0, 2.0), press - QPointF(3.0, 2.0)};
+    EditorBench::PaintCount paints(f.widget);
     std::int64_t n = 0;
     std::int64_t previews = 0;
+    bool painted = true;
     const auto countPreviews = [&] {
-        for (const std::string& name : tool->calledNames())
+        for (const std::string& name : f.tool->calledNames())
             previews += name == "previewEdges" ? 1 : 0;
-        tool->clearCallLog();
+        f.tool->clearCallLog();
     };
-    tool->clearCallLog();
+    f.tool->clearCallLog();
     for (auto _ : state) {
-        mouse(widget, QEvent::MouseMove, steps[n & 1]);
+        const int before = paints.count();
+        EditorBench::mouse(f.widget, QEvent::MouseMove, steps[n & 1]);
+        painted = EditorBench::processUntil([&] { return paints.count() > before; }) && painted;
         if ((++n & 4095) == 0)
             countPreviews();
     }
     countPreviews();
-    mouse(widget, QEvent::MouseButtonRelease, steps[n & 1]);
+    EditorBench::mouse(f.widget, QEvent::MouseButtonRelease, steps[n & 1]);
+    if (!painted)
+        state.SkipWithError("a step was not painted");
     state.counters["previews/step"] = n ? double(previews) / double(n) : 0.0;
-    destroy_MeasurementsBasicEditor(object);
+}
+
+void previewAndRepaintCase(benchmark::State& state)
+{
+    DragFixture f;
+    auto lock = f.tool->getLock();
+    std::int64_t n = 0;
+    for (auto _ : state) {
+        Metrology1D::TeachStateId id = Metrology1D::TeachState_None;
+        lock->lock();
+        benchmark::DoNotOptimize(f.tool->previewEdges(id).size());
+        lock->unlock();
+        f.widget->repaint();
+        if ((++n & 4095) == 0)
+            f.tool->clearCallLog();
+    }
 }
 
 } // namespace
 
 BENCHMARK(previewCase)->Name("Preview/1000x50")->Unit(benchmark::kMicrosecond);
 BENCHMARK(sampleCase)->Name("Sample/1000x50")->Unit(benchmark::kMicrosecond);
-BENCHMARK(dragStepCase)->Name("DragStep/1000x50")->Unit(benchmark::kMicrosecond);
+BENCHMARK(dragStepCase)->Name("DragStep/1000x50")->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(previewAndRepaintCase)->Name("PreviewAndRepaint/1000x50")->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 int main(int argc, char** argv)
 {

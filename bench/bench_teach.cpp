@@ -1,124 +1,128 @@
-// The teach-state evaluation after one brush stroke on a 20-megapixel teach image whose selection has
-// about 20,000 runs: Evaluate/20000 (the selection converted and sent to the tool under its lock, then
-// the dirty and taught queries) beside Convert/20000 (the conversion of the same selection alone).
-#include <vantixlumettroveeditor_base/vantixqt.h>
-#include <vantixlumettrove/colorclassifier.h>
+// The colour classifier editor in its dialog, on a 20-megapixel RGB8 teach image with a disc of 81
+// pixels across as its teach region (as the host marks it), as the user waits for it:
+// - Stroke/20MP: one brush stroke (press, eight moves, release, with the large pen, painting and
+//   erasing in turn at the disc's edge), the mask scanned into a region, the region sent to the tool,
+//   the teach state evaluated, until the view has painted; beside Copy/20MP, one copy of the image
+//   into a reused buffer.
+// - Train/20MP: "Teach" to the painted dialog: the teach inputs to the tool, the training on its
+//   thread, the result shown and handed to the tool, until the dialog, enabled again, has painted;
+//   beside TrainAndRepaint/20MP, the tool's training function run directly and its result handed
+//   over, then one repaint of the editor. Goal: Train within 2 x TrainAndRepaint, with no conversion
+//   of the whole image after the result.
+#include "editorbench.h"
+#include "imageeditor/imageoverlayeditor.h"
+#include "imageeditor/imageoverlaywidget.h"
+#include "widgetbenchmarkmain.h"
 
-#include <vantixbase/pixeltype.h>
-#include <vantixdataprocessingcore/bufferprovider.h>
+#include <vantixdataprocessinggui/qml/editorwidgetdialog.h>
+
+#include <vantixlumettroveeditor_base/vantixqt.h>
+
+#include <vantixlumettrove/colorclassifier.h>
 
 #include <benchmark/benchmark.h>
 
+#include <QAction>
+#include <QActionGroup>
 #include <QRegion>
 
-#include <malloc.h>
-
-#include <cstring>
 #include <memory>
 
-using namespace Plugin::VantixLumetTrove;
-using Vantix::DataProcessing::Core::HeapBufferProvider;
-using Vantix::DataProcessing::Core::Image;
-using Vantix::DataProcessing::Threading::RecursiveMutex;
+namespace {
 
-namespace
-{
-constexpr std::uint32_t kWidth = 5472;
-constexpr std::uint32_t kHeight = 3655;
+using namespace EditorBench;
+using Plugin::VantixLumetTrove::ColorClassifier;
 
-// Six tall ellipses side by side: about 20,000 runs, several per row.
+constexpr const char* kModule = "ColorClassifierBasicEditor";
+const QSize kWindow(1280, 960);
+
+// The disc the host marks on its sample image.
+const QRect kDisc(110, 100, 81, 81);
+
 QRegion teachSelection()
 {
-    QRegion region;
-    for (int i = 0; i < 6; ++i)
-        region += QRegion(QRect(40 + i * 900, 100, 800, 3380), QRegion::Ellipse);
-    return region;
-}
-
-long long runsOf(const QRegion& region)
-{
-    long long runs = 0;
-    for (const QRect& rect : region)
-        runs += rect.height();
-    return runs;
+    return QRegion(kDisc, QRegion::Ellipse);
 }
 
 struct Fixture
 {
     Fixture()
+        : tool(std::make_shared<ColorClassifier>())
+        , editor(kModule)
     {
-        // Buffers of a few hundred kilobytes come and go every iteration: keep them on the heap, so
-        // that neither case pays for the allocator handing memory back to the system and faulting
-        // it in again, which would measure the allocator's trimming instead of the work.
-        mallopt(M_MMAP_THRESHOLD, 64 << 20);
-        mallopt(M_TRIM_THRESHOLD, 256 << 20);
-        TeachInputs::ImagePtr image(
-            new Image(Vantix::PixelType_RGB8, kWidth, kHeight, 0, HeapBufferProvider::create(), std::make_shared<RecursiveMutex>()));
-        std::memset(image->getBuffer(), 0x5a, image->getBufferSize());
-        const QRegion taught = teachSelection();
-        // The stroke: a round pen dab between two of the ellipses, added to the taught selection.
-        stroke = taught + QRegion(QRect(850, 1700, 40, 40), QRegion::Ellipse);
-
-        auto lock = tool.getLock();
-        lock->lock();
-        tool.setTeachImage(image);
-        tool.setTeachRegion(VantixQt::QRegionToVantixRegionPtr(taught));
-        const std::shared_ptr<TrainData> training = tool.trainData();
-        lock->unlock();
-        const auto result = training->trainingFunction()(*training);
-        lock->lock();
-        tool.handleTrainingResult(result);
-        lock->unlock();
+        locked(*tool, [](ColorClassifier& t) {
+            t.setTeachImage(cameraImage(Vantix::PixelType_RGB8));
+            t.setTeachRegion(VantixQt::QRegionToVantixRegionPtr(teachSelection()));
+            t.apply();
+        });
+        editor->setObject(tool);
+        dialog = new Vantix::DataProcessingGui::Qml::EditorWidgetDialog(editor.get(), nullptr);
+        showWindow(dialog, kWindow);
+        view = editor.child<ImageOverlayEditor>("imageOverlayEditor");
+        widget = view->imageOverlayWidget();
     }
-    ColorClassifier tool;
-    QRegion stroke;
+
+    ~Fixture() { editor->setParent(nullptr); delete dialog; }
+    std::shared_ptr<ColorClassifier> tool;
+    PluginEditor editor;
+    QWidget* dialog = nullptr;
+    ImageOverlayEditor* view = nullptr;
+    ImageOverlayWidget* widget = nullptr;
 };
 
-Fixture& fixture()
+void strokeCase(benchmark::State& state)
 {
-    static Fixture f;
-    return f;
+    Fixture f;
+    f.view->m_penActionGroup->actions().value(2)->trigger();  // "Large Pen"
+    // Along the right edge of the disc.
+    const QPointF from = f.widget->mapToWidget(QPointF(kDisc.right(), kDisc.center().y() - 40));
+    const QPointF to = f.widget->mapToWidget(QPointF(kDisc.right(), kDisc.center().y() + 40));
+    PaintCount paints(f.widget);
+    std::int64_t n = 0;
+    bool painted = true;
+    for (auto _ : state) {
+        const int before = paints.count();
+        stroke(f.widget, from, to, 8, n++ % 2 ? Qt::RightButton : Qt::LeftButton);
+        painted = processUntil([&] { return paints.count() > before; }) && painted;
+        if ((n & 255) == 0)
+            f.tool->clearCallLog();
+    }
+    if (!painted)
+        state.SkipWithError("the stroke was not painted");
 }
 
-void Convert(benchmark::State& state)
+void trainCase(benchmark::State& state)
 {
-    Fixture& f = fixture();
-    // The previous result lives until the next is made, as the tool keeps the region it was sent,
-    // so that both cases meet the allocator alike.
-    VantixQt::RegionPtr region;
+    Fixture f;
+    PaintCount paints(f.editor.get());
+    bool finished = true;
     for (auto _ : state) {
-        region = VantixQt::QRegionToVantixRegionPtr(f.stroke);
-        benchmark::DoNotOptimize(region);
+        QMetaObject::invokeMethod(f.editor.get(), "doTrain");
+        // The executor disables the editor at once and enables it when the result has been shown.
+        finished = !f.editor->isEnabled() && processUntil([&] {
+                       return f.editor->isEnabled() && paints.sinceEnabled() > 0;
+                   }) && finished;
+        f.tool->clearCallLog();
     }
-    state.counters["runs"] = double(runsOf(f.stroke));
+    if (!finished)
+        state.SkipWithError("the training did not end in a painted dialog");
 }
 
-void Evaluate(benchmark::State& state)
+void trainAndRepaintCase(benchmark::State& state)
 {
-    Fixture& f = fixture();
-    auto lock = f.tool.getLock();
-    bool dirty = false;
-    bool taught = false;
-    for (auto _ : state) {
-        const auto region = VantixQt::QRegionToVantixRegionPtr(f.stroke);
-        lock->lock();
-        f.tool.setTeachRegion(region);
-        lock->unlock();
-        lock->lock();
-        dirty = f.tool.anyTeachInputDirty();
-        taught = f.tool.isTeached();
-        lock->unlock();
-        benchmark::DoNotOptimize(dirty);
-        benchmark::DoNotOptimize(taught);
-    }
-    if (!dirty || !taught)
-        state.SkipWithError("the stroke should leave the model taught and the inputs dirty");
-    f.tool.clearCallLog();
-    state.counters["runs"] = double(runsOf(f.stroke));
+    Fixture f;
+    for (auto _ : state)
+        trainAndRepaint(*f.tool, f.editor.get());
 }
+
 } // namespace
 
-BENCHMARK(Convert)->Name("Convert/20000")->Unit(benchmark::kMicrosecond);
-BENCHMARK(Evaluate)->Name("Evaluate/20000")->Unit(benchmark::kMicrosecond);
+BENCHMARK(strokeCase)->Name("Stroke/20MP")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(copyImageCase)->Name("Copy/20MP")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(trainCase)->Name("Train/20MP")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(trainAndRepaintCase)->Name("TrainAndRepaint/20MP")->Unit(benchmark::kMillisecond)->UseRealTime();
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    return runWidgetBenchmarks(argc, argv);
+}

@@ -26,14 +26,18 @@ while(vantix_exported_libraries)
         # Installed libraries find each other beside themselves.
         set_target_properties(${target} PROPERTIES INSTALL_RPATH "$ORIGIN")
     endif()
+    if(type STREQUAL "SHARED_LIBRARY")
+        # libX.so.1.2.0 with the SONAME libX.so.1; libX.so links.
+        set_target_properties(${target} PROPERTIES VERSION ${PROJECT_VERSION} SOVERSION ${PROJECT_VERSION_MAJOR})
+    endif()
     list(APPEND vantix_exported_targets ${target})
 endwhile()
 
+# Each target names its installed include folder itself ($<INSTALL_INTERFACE:include>).
 install(TARGETS ${vantix_exported_targets} EXPORT VantixDataProcessingGuiTargets
     LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
     ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
-    RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR}
-    INCLUDES DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
+    RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 
 # The plug-in is loaded at run time, never linked: it finds the libraries two folders up.
 set_target_properties(VantixLumetTroveEditor PROPERTIES INSTALL_RPATH "$ORIGIN/../..")

@@ -95,6 +95,8 @@ runtime_files=(
     "${plugin_root}/imageformats/libqjpeg.so|JPEG image files"
     "${plugin_root}/mediaservice/libgstmediaplayer.so|the QML video output"
     "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf|text in the pictures"
+    "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc|Chinese, Japanese and Korean text in the pictures"
+    "${qtlib}/bin/lupdate|the lupdate test of the catalogues"
 )
 for entry in "${runtime_files[@]}"; do
     file="${entry%%|*}" who="${entry#*|}"
@@ -108,7 +110,7 @@ for entry in "${runtime_files[@]}"; do
 done
 
 # 4. Programs the build, the test scripts and the main job start.
-for program in cmake c++ make ldd Xvfb xauth; do
+for program in cmake c++ make ldd readelf Xvfb xauth; do
     path="$(command -v "$program" || true)"
     if [ -z "$path" ]; then
         echo "check-deps: program ${program} is not installed" >&2

@@ -12,8 +12,9 @@ packages=(
     qml-module-qttest
     # run time: Qt plug-ins (platforms and image formats come with qtbase; SVG icons, multimedia)
     libqt5svg5 libqt5multimedia5-plugins
-    # run time: the OpenGL driver of the QML rendering test and a font for the pictures
-    libgl1-mesa-dri fonts-dejavu-core
+    # run time: the OpenGL driver of the QML rendering test; fonts for the pictures, Latin and the
+    # Chinese, Japanese and Korean catalogues
+    libgl1-mesa-dri fonts-dejavu-core fonts-wqy-microhei
     # tests under a virtual X server
     xvfb xauth
     # benchmarks, with the reference of the Bayer conversion

@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # The main job: builds the libraries, the plug-in and the stand-in host (not the tests and benchmarks),
 # lists the plug-in's editors, then opens each one headless on a stand-in tool whose input image is
-# samples/parts.png and keeps a picture of every dialog in build/screenshots/. Each step's output goes to
-# a log in build/main-job/, printed when the step fails; the job ends with a summary and fails when any
-# step failed.
+# samples/parts.png and keeps a picture of every dialog in build/screenshots/, and one editor in each of
+# the other languages. Each step's output goes to a log in build/main-job/, printed when the step fails
+# (the build shows its progress as it goes); the job ends with a summary and fails when any step failed.
+# VANTIX_JOBS sets the number of parallel build jobs (default: every core).
 set -uo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
+jobs="${VANTIX_JOBS:-$(nproc)}"
 build="$root/build"
 shots="$build/screenshots"
 logs="$build/main-job"
@@ -28,9 +30,42 @@ run() {
     return $code
 }
 
-echo "main job: configuring and building the libraries, the plug-in and editorhost in $build"
-if ! run configure cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    || ! run build cmake --build "$build" -j "$(nproc)" --target editorhost; then
+# progress: reads the build's output and prints a line for every target built, and for the file being
+# compiled whenever 15 seconds passed without a line, each with the time so far.
+progress() {
+    local line start=$SECONDS last=$SECONDS
+    while IFS= read -r line; do
+        if [[ $line =~ ^\[\ *([0-9]+)%\]\ Built\ target\ (.*)$ ]]; then
+            [[ ${BASH_REMATCH[2]} == *_autogen* ]] && continue
+            printf 'main job:   %3d%%  built %s (%d s)\n' "${BASH_REMATCH[1]}" "${BASH_REMATCH[2]}" $((SECONDS - start))
+            last=$SECONDS
+        elif [[ $line =~ ^\[\ *([0-9]+)%\]\ Building\ CXX\ object\ (.*)$ ]] && ((SECONDS - last >= 15)); then
+            printf 'main job:   %3d%%  compiling %s (%d s)\n' "${BASH_REMATCH[1]}" "${BASH_REMATCH[2]##*/}" $((SECONDS - start))
+            last=$SECONDS
+        fi
+    done
+}
+
+# run_build COMMAND...: runs the build with its output in $logs/build.log and its progress on the terminal.
+run_build() {
+    local log="$logs/build.log"
+    "$@" 2>&1 | tee "$log" | progress
+    local code=${PIPESTATUS[0]}
+    if ((code != 0)); then
+        echo "main job: step \"build\" failed with exit code $code: $*" >&2
+        sed 's/^/    /' "$log" >&2
+        failed+=("build (exit $code)")
+    fi
+    return $code
+}
+
+echo "main job: configuring the libraries, the plug-in and editorhost in $build"
+if ! run configure cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo; then
+    echo "main job: FAILED before any editor was opened" >&2
+    exit 1
+fi
+echo "main job: building them with $jobs parallel jobs"
+if ! run_build cmake --build "$build" -j "$jobs" --target editorhost; then
     echo "main job: FAILED before any editor was opened" >&2
     exit 1
 fi
@@ -59,6 +94,12 @@ picture() {
 for module in "${modules[@]}"; do
     picture "$module" --open "$module" --image "$root/samples/parts.png"
 done
+# The same editor in the other languages, so that their catalogues and fonts are seen at work.
+languages=(zh ja ko)
+for language in "${languages[@]}"; do
+    picture "MeasurementsBasicEditor-$language" --open MeasurementsBasicEditor --image "$root/samples/parts.png" \
+        --language "$language"
+done
 picture qml-ThresholdAuto --open ThresholdAuto --qml
 picture CalibrationBasicEditor-step2 --open CalibrationBasicEditor --image "$root/samples/parts.png" --taught \
     --screenshot-configuration 1
@@ -66,7 +107,8 @@ picture CalibrationBasicEditor-step2 --open CalibrationBasicEditor --image "$roo
 echo
 echo "main job: summary"
 echo "  editors listed: ${#modules[@]}"
-echo "  dialogs opened: $opened of $(( ${#modules[@]} + 2 )) (every editor, one through its QML button, the calibration's step 2)"
+echo "  dialogs opened: $opened of $(( ${#modules[@]} + ${#languages[@]} + 2 )) (every editor, one in each of ${languages[*]}," \
+    "one through its QML button, the calibration's step 2)"
 echo "  pictures saved in $shots: ${pictures[*]:-none}"
 echo "  logs in $logs"
 if ((${#failed[@]})); then

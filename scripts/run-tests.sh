@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Builds twice (normal, and with AddressSanitizer + UndefinedBehaviorSanitizer) and runs the whole suite in both.
+# VANTIX_JOBS sets the number of parallel jobs (default: every core).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
-jobs="$(nproc)"
+jobs="${VANTIX_JOBS:-$(nproc)}"
 
 run_suite() {
     local dir="$1"; shift

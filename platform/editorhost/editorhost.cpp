@@ -13,6 +13,8 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QFileInfo>
+#include <QImageWriter>
 #include <QPixmap>
 #include <QPointer>
 #include <QQmlEngine>
@@ -105,26 +107,32 @@ QString EditorHost::helpUrl(const QString& chapterName)
 
 bool EditorHost::load(const QString& pluginFolder)
 {
-    // The loader's records are kept to explain a folder that yields nothing.
+    // The loader's failures are printed once, after loading: as they are when editors were found, as
+    // the reasons of a folder that yields nothing otherwise.
     QStringList reasons;
     const Log::LogHandler previous = Log::setLogHandler([&reasons](const Log::LogRecord& record) {
         const QString line = QString::fromStdString(record.message);
-        std::fprintf(stderr, "%s\n", line.toLocal8Bit().constData());
         if (record.severity >= Log::Severity_Error)
             reasons << line;
+        else
+            err() << line;
     });
     try {
         m_factory.addSearchPath(GenICam::gcstring(pluginFolder.toUtf8().constData()));
     } catch (const std::exception& e) {
         // The files that loaded stay usable.
-        reasons << QString::fromUtf8(e.what());
-        err() << "editorhost: " << e.what();
+        const QString reason = QString::fromUtf8(e.what());
+        if (!reasons.contains(reason))
+            reasons << reason;
     }
     m_descriptors = m_factory.getEditorDescriptors();
     Log::setLogHandler(previous);
 
-    if (!m_descriptors.empty())
+    if (!m_descriptors.empty()) {
+        for (const QString& reason : reasons)
+            err() << reason;
         return true;
+    }
     err() << "editorhost: the plug-in folder \"" << pluginFolder << "\" yields no editors.";
     for (const QString& reason : reasons)
         err() << "  " << reason;
@@ -147,12 +155,14 @@ int EditorHost::list() const
 
 const EditorDescriptor* EditorHost::find(const QString& name) const
 {
+    // A stand-in class name stands for its registered tool type.
+    const QString classType = QString::fromStdString(ToolCatalog::typeNameOfClass(name.toStdString()));
     for (const EditorDescriptor& descriptor : m_descriptors) {
         if (text(descriptor.getName()) == name)
             return &descriptor;
         for (const auto& type : descriptor.getSupportedTypes()) {
             const QString typeName = text(type.getName());
-            if (typeName == name || typeName == QLatin1String(ToolPrefix) + name)
+            if (typeName == name || typeName == QLatin1String(ToolPrefix) + name || typeName == classType)
                 return &descriptor;
         }
     }
@@ -214,7 +224,7 @@ int EditorHost::open(const Options& options)
         err() << "editorhost: cannot open the editor \"" << options.openName << "\": " << e.what();
         return 2;
     }
-    if (m_dialogRefused)
+    if (m_dialogRefused || m_configurationRefused)
         return 2;
     if (!options.screenshotFile.isEmpty() && (!m_screenshotTaken || m_screenshotFailed)) {
         err() << "editorhost: no screenshot saved to \"" << options.screenshotFile << "\".";
@@ -242,12 +252,11 @@ void EditorHost::watchForDialog(const QString& screenshotFile, int screenshotCon
     m_screenshotFile = screenshotFile;
     whenDialogShown([this, screenshotConfiguration](QDialog* dialog) {
         auto* editor = dialog->findChild<Vantix::DataProcessingGui::Core::EditorWidgetBase*>();
-        if (editor && screenshotConfiguration >= 0) {
-            bool done = false;
-            if (!QMetaObject::invokeMethod(editor, "internalSetupKdqScreenshotConfiguration", Qt::DirectConnection,
-                                           Q_RETURN_ARG(bool, done), Q_ARG(int, screenshotConfiguration))
-                || !done)
-                err() << "editorhost: the editor has no screenshot configuration " << screenshotConfiguration << '.';
+        if (screenshotConfiguration >= 0 && !setupScreenshotConfiguration(editor, screenshotConfiguration)) {
+            // A picture of another configuration than the one asked for would mislead.
+            m_configurationRefused = true;
+            dialog->reject();
+            return;
         }
         // The picture waits for work the editor runs on being shown (it is disabled meanwhile), at most
         // a few seconds, and one more turn of the event loop, so that the dialog has laid out and painted.
@@ -267,6 +276,22 @@ void EditorHost::watchForDialog(const QString& screenshotFile, int screenshotCon
     });
 }
 
+bool EditorHost::setupScreenshotConfiguration(QWidget* editor, int configuration)
+{
+    const QString editorName = editor ? QString::fromLatin1(editor->metaObject()->className()) : QStringLiteral("(none)");
+    if (!editor || editor->metaObject()->indexOfMethod("internalSetupKdqScreenshotConfiguration(int)") < 0) {
+        err() << "editorhost: the editor " << editorName << " has no screenshot configurations; no picture is taken.";
+        return false;
+    }
+    bool done = false;
+    QMetaObject::invokeMethod(editor, "internalSetupKdqScreenshotConfiguration", Qt::DirectConnection,
+                              Q_RETURN_ARG(bool, done), Q_ARG(int, configuration));
+    if (!done)
+        err() << "editorhost: the editor " << editorName << " has no screenshot configuration " << configuration
+              << "; no picture is taken.";
+    return done;
+}
+
 // Without a window server the dialog would wait for a user who cannot see it: it is closed as soon as it
 // exists, after its editor was created, so creation errors are still reported as such.
 void EditorHost::refuseDialog()
@@ -278,10 +303,16 @@ void EditorHost::refuseDialog()
     });
 }
 
+QByteArray EditorHost::pictureFormat(const QString& file)
+{
+    const QByteArray suffix = QFileInfo(file).suffix().toLower().toLatin1();
+    return QImageWriter::supportedImageFormats().contains(suffix) ? suffix : QByteArray();
+}
+
 bool EditorHost::takeScreenshot(QWidget* dialog)
 {
     const QPixmap picture = dialog->grab();
-    if (picture.isNull() || !picture.save(m_screenshotFile, "PNG")) {
+    if (picture.isNull() || !picture.save(m_screenshotFile, pictureFormat(m_screenshotFile).constData())) {
         err() << "editorhost: cannot save the screenshot to \"" << m_screenshotFile << "\".";
         return false;
     }

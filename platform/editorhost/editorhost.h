@@ -5,6 +5,7 @@
 
 #include <vantixdataprocessingcore/logging.h>
 
+#include <QByteArray>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -50,12 +51,17 @@ public:
 
     // The help address the host answers for a chapter.
     static QString helpUrl(const QString& chapterName);
+    // The image format that the suffix of a picture file names ("png", "jpg", ...); empty when Qt
+    // cannot write that format.
+    static QByteArray pictureFormat(const QString& file);
 
 private:
     const Vantix::DataProcessingGui::Core::EditorDescriptor* find(const QString& name) const;
     // Calls handle once with the modal dialog as soon as it is shown.
     void whenDialogShown(std::function<void(QDialog*)> handle);
     void watchForDialog(const QString& screenshotFile, int screenshotConfiguration);
+    // Puts the editor into a screenshot configuration; false, with a message, when it has none of that number.
+    static bool setupScreenshotConfiguration(QWidget* editor, int configuration);
     void refuseDialog();
     bool takeScreenshot(QWidget* dialog);
     int openThroughQml(const Vantix::DataProcessingGui::Core::EditorDescriptor& descriptor,
@@ -67,4 +73,5 @@ private:
     bool m_screenshotTaken = false;
     bool m_screenshotFailed = false;
     bool m_dialogRefused = false;
+    bool m_configurationRefused = false;
 };

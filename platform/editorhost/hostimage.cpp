@@ -6,6 +6,10 @@
 #include <QImage>
 #include <QImageReader>
 
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <cstdint>
 #include <cstring>
 #include <memory>
 
@@ -31,6 +35,18 @@ public:
 private:
     std::shared_ptr<QImage> m_image;
 };
+
+// The whole pages of the decoded image's buffer past its first `used` bytes go back to the system:
+// the image keeps its size, but only the pixels it still carries stay resident.
+void releaseUnusedPages(QImage& image, std::size_t used)
+{
+    const auto pageSize = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+    const auto start = reinterpret_cast<std::uintptr_t>(image.bits());
+    const std::uintptr_t first = (start + used + pageSize - 1) / pageSize * pageSize;
+    const std::uintptr_t end = (start + static_cast<std::size_t>(image.sizeInBytes())) / pageSize * pageSize;
+    if (end > first)
+        madvise(reinterpret_cast<void*>(first), end - first, MADV_DONTNEED);
+}
 
 // Row y of `image` converted to `format`, by Qt's own conversion of that row alone.
 QImage convertedRow(const QImage& image, int y, QImage::Format format)
@@ -77,6 +93,7 @@ HostImage::ImagePtr HostImage::read(const QString& path, QString* error)
                 std::memcpy(target, row.constScanLine(0), lineBytes);
             }
         }
+        releaseUnusedPages(image, lineBytes * std::size_t(image.height()));
         auto buffer = std::make_shared<DecodedImageBuffer>(std::move(image));
         return ImagePtr(new Core::Image(pixelType, width, height, 0, buffer, lock));
     }

@@ -46,12 +46,12 @@ struct TakesInputImage<Tool, std::void_t<decltype(std::declval<Tool&>().setInput
 {
 };
 
-// The pro pattern matching tool starts with a teach region around the largest part of the sample image,
-// so that its editor opens with an edge preview.
+// The matching tools start with the input image as teach image and a teach region around the largest
+// part of the sample image, so that their editors open on that image with the region marked.
 template <class Tool>
 void teachSampleRegion(Tool& tool, const HostImage::ImagePtr& image)
 {
-    if constexpr (std::is_same<Tool, Plugin::VantixLumetTrove::GeometricPatternMatchingPro>::value) {
+    if constexpr (std::is_base_of<Plugin::VantixLumetTrove::MatchingBase, Tool>::value) {
         using namespace Vantix::DataProcessing;
         std::vector<Core::RegionEntry> runs;
         for (int row = 70; row <= 210; ++row)
@@ -124,6 +124,19 @@ Maker maker<Plugin::VantixLumetTrove::ColorClassifier>()
     return m;
 }
 
+// The stand-in class of a registered tool type where the two names differ.
+const std::map<std::string, std::string>& classNames()
+{
+    static const std::map<std::string, std::string> names = {
+        {"Plugin::VantixLumetTrove::Barcode", "BarcodeBasic"},
+        {"Plugin::VantixLumetTrove::DataMatrixCode", "DataMatrixCodeBasic"},
+        {"Plugin::VantixLumetTrove::PatternMatchingBasic", "GeometricPatternMatchingBasic"},
+        {"Plugin::VantixLumetTrove::PatternMatching", "GeometricPatternMatchingPro"},
+        {"Plugin::VantixLumetTrove::QrCode", "QrCodeBasic"},
+    };
+    return names;
+}
+
 const std::map<std::string, Maker>& catalogue()
 {
     using namespace Plugin::VantixLumetTrove;
@@ -177,6 +190,17 @@ bool ToolCatalog::setTaughtInputs(const std::string& typeName, const std::shared
     calibration->apply();
     lock->unlock();
     return true;
+}
+
+std::string ToolCatalog::typeNameOfClass(const std::string& className)
+{
+    const std::string prefix = "Plugin::VantixLumetTrove::";
+    const std::string bare = className.compare(0, prefix.size(), prefix) == 0 ? className.substr(prefix.size()) : className;
+    for (const auto& entry : classNames()) {
+        if (entry.second == bare)
+            return entry.first;
+    }
+    return std::string();
 }
 
 std::vector<std::string> ToolCatalog::typeNames()

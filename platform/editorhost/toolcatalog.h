@@ -15,6 +15,9 @@ public:
     // A new tool of that type; null for a name the catalogue does not know.
     static std::shared_ptr<Vantix::DataProcessing::Utils::IObject> createTool(const std::string& typeName);
     static std::vector<std::string> typeNames();
+    // The registered type name of a stand-in tool class whose name differs from it ("BarcodeBasic" or
+    // "Plugin::VantixLumetTrove::BarcodeBasic" give "Plugin::VantixLumetTrove::Barcode"); empty otherwise.
+    static std::string typeNameOfClass(const std::string& className);
     // Hands the tool made for `typeName` its input image; false when that tool takes none.
     static bool setInputImage(const std::string& typeName, const std::shared_ptr<Vantix::DataProcessing::Utils::IObject>& tool,
                               const HostImage::ImagePtr& image);

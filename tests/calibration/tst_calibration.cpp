@@ -50,6 +50,7 @@ private slots:
     void modelFollowsResultsAndRevert();
     void plateDescription_data();
     void plateDescription();
+    void largePlateFileIsRefusedUnread();
     void builtInPlatesHaveValidDocuments();
 };
 
@@ -199,6 +200,20 @@ void tst_Calibration::plateDescription_data()
     QTest::newRow("line without =") << QByteArray("format=vcal 1\nsize_mm 50\n") << false << 0.0;
     QTest::newRow("empty") << QByteArray() << false << 0.0;
     QTest::newRow("binary") << QByteArray("\x00\xff\x01=\x02", 5) << false << 0.0;
+
+    const QByteArray plate("format=vcal 1\nsize_mm=30\nrows=7\ncolumns=7\ndot_distance_mm=3.75\n");
+    QTest::newRow("fractional lengths") << QByteArray(plate).replace("30", "30.5") << true << 30.5;
+    QTest::newRow("byte-order mark") << "\xEF\xBB\xBF" + plate << true << 30.0;
+    QTest::newRow("rows not whole") << QByteArray(plate).replace("rows=7", "rows=2.9") << false << 0.0;
+    QTest::newRow("columns signed") << QByteArray(plate).replace("columns=7", "columns=+7") << false << 0.0;
+    QTest::newRow("rows beyond any plate") << QByteArray(plate).replace("rows=7", "rows=999999") << false << 0.0;
+    QTest::newRow("size in hexadecimal") << QByteArray(plate).replace("size_mm=30", "size_mm=0x1e") << false << 0.0;
+    QTest::newRow("size with an exponent") << QByteArray(plate).replace("size_mm=30", "size_mm=3e1") << false << 0.0;
+    QTest::newRow("size beyond any plate") << QByteArray(plate).replace("size_mm=30", "size_mm=100000") << false << 0.0;
+    // A comment fills the file up to the largest size read, and one byte beyond.
+    const QByteArray full = plate + '#' + QByteArray(64 * 1024 - plate.size() - 2, 'x') + '\n';
+    QTest::newRow("as large as allowed") << full << true << 30.0;
+    QTest::newRow("one byte too large") << full + '\n' << false << 0.0;
 }
 
 void tst_Calibration::plateDescription()
@@ -216,6 +231,20 @@ void tst_Calibration::plateDescription()
     QCOMPARE(CalibrationPlate::read(file.fileName().toUtf8().constData(), plate, reason), valid);
     QCOMPARE(plate.sizeMm, size);
     QCOMPARE(reason.empty(), valid);
+}
+
+void tst_Calibration::largePlateFileIsRefusedUnread()
+{
+    // 400 MB without a line break, sparse on disk: refused by its size, not read.
+    QTemporaryDir dir;
+    QFile file(dir.filePath("huge.vcal"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QVERIFY(file.resize(400LL * 1024 * 1024));
+    file.close();
+    CalibrationPlate plate;
+    GenICam::gcstring reason;
+    QVERIFY(!CalibrationPlate::read(file.fileName().toUtf8().constData(), plate, reason));
+    QCOMPARE(QString(reason.c_str()), QString("The calibration plate file is too large."));
 }
 
 void tst_Calibration::builtInPlatesHaveValidDocuments()

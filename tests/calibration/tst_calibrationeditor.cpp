@@ -6,6 +6,8 @@
 #include "isolatedsettings.h"
 #include "logcapture.h"
 
+#include "imageeditor/imageoverlayeditor.h"
+
 #include <vantixdataprocessingcore/utils/variant_impl.h>
 
 #include <QApplication>
@@ -19,6 +21,8 @@
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QUrl>
+
+#include <sys/stat.h>
 
 using Plugin::VantixLumetTrove::CalibrationTrainingResult;
 using Plugin::VantixLumetTrove::InputImageCoordinatesMachine;
@@ -72,6 +76,37 @@ void activate(QComboBox* combo, int index)
     emit combo->activated(index);
 }
 
+ino_t inodeOf(const QString& path)
+{
+    struct stat status{};
+    return ::stat(QFile::encodeName(path).constData(), &status) == 0 ? status.st_ino : 0;
+}
+
+// While it lives, the user's generic data location is a folder of its own.
+class IsolatedDataFolder
+{
+public:
+    IsolatedDataFolder()
+        : m_wasSet(qEnvironmentVariableIsSet("XDG_DATA_HOME"))
+        , m_previous(qgetenv("XDG_DATA_HOME"))
+    {
+        qputenv("XDG_DATA_HOME", QFile::encodeName(m_dir.path()));
+    }
+    ~IsolatedDataFolder()
+    {
+        if (m_wasSet)
+            qputenv("XDG_DATA_HOME", m_previous);
+        else
+            qunsetenv("XDG_DATA_HOME");
+    }
+    QString path() const { return m_dir.path(); }
+
+private:
+    TestTemporaryDir m_dir;
+    bool m_wasSet;
+    QByteArray m_previous;
+};
+
 std::shared_ptr<CalibrationTrainingResult> result(int error, const char* message = "")
 {
     return std::make_shared<CalibrationTrainingResult>(error, message);
@@ -90,7 +125,9 @@ private slots:
     void showTrainsOnceWithATool_data();
     void showTrainsOnceWithATool();
     void refreshShowsTheToolAndWritesNothing();
+    void imagesAreShownWithoutACopy();
     void machineSwitch();
+    void machineSwitchLeavesTheImageEditorsTheirOwnStates();
     void changesInOneHandlerMakeOneTraining();
     void onlyTheNewestTrainingCounts();
     void resultKinds_data();
@@ -105,6 +142,7 @@ private slots:
     void toolPlateIsAdded();
     void printing();
     void resourcePlatesArePrivateCopies();
+    void resourcePlateOutlivesTheEditor();
     void markersOnAMachineImage();
     void worldCoordinates();
     void aztecCoordinatesAndAxes();
@@ -114,6 +152,8 @@ private slots:
 private:
     // The editors' texts as the English catalogue shows them.
     IsolatedSettings m_settings;
+    // The copies of resource plates go to a data folder of the test's own.
+    IsolatedDataFolder m_dataFolder;
 };
 
 void tst_CalibrationEditor::buttonsByPage_data()
@@ -215,6 +255,30 @@ void tst_CalibrationEditor::refreshShowsTheToolAndWritesNothing()
         QCOMPARE(CalibrationEditorFixture::position(marker), QPointF(0, 0));
 }
 
+void tst_CalibrationEditor::imagesAreShownWithoutACopy()
+{
+    CalibrationEditorFixture f(false);
+    const CalibrationImagePtr camera = monoImage(64, 48);
+    const CalibrationImagePtr machine = monoImage(80, 60);
+    f.preset([&](Calibration& tool) {
+        tool.setTeachCalibPlateDescriptionPath("plate_100mm.vcal");
+        tool.setApplyMachineCalib(true);
+        tool.setTeachCameraImage(camera);
+        tool.setTeachMachineImage(machine);
+    });
+    f.editor->setObject(f.tool);
+    QVERIFY(f.show());
+    QVERIFY(f.idle());
+    // The input images and the training's result images are the tool's pixels, shown as they are.
+    const auto pixels = [&f](const char* editor) {
+        return static_cast<const void*>(f.w<ImageOverlayEditor>(editor)->image().constBits());
+    };
+    QCOMPARE(pixels("imageEditorCameraCalib"), camera.get()->getConstBuffer());
+    QCOMPARE(pixels("imageEditorMachineCalib"), machine.get()->getConstBuffer());
+    QCOMPARE(pixels("imageEditorCameraCalibResult"), camera.get()->getConstBuffer());
+    QCOMPARE(pixels("imageEditorMachineCalibResult"), machine.get()->getConstBuffer());
+}
+
 void tst_CalibrationEditor::machineSwitch()
 {
     CalibrationEditorFixture f;
@@ -249,6 +313,27 @@ void tst_CalibrationEditor::machineSwitch()
     QVERIFY(!f.tool->getApplyMachineCalib());
     QVERIFY(!f.w<QWidget>("imageEditorMachineCalib")->isEnabled());
     QVERIFY(!f.zoomToolbar(3)->isEnabled());
+}
+
+void tst_CalibrationEditor::machineSwitchLeavesTheImageEditorsTheirOwnStates()
+{
+    // The image editors of step 3 are set up as those of step 2: with machine calibration on, each of
+    // their widgets is usable exactly when its counterpart on step 2 is.
+    CalibrationEditorFixture f;
+    QVERIFY(f.show());
+    QVERIFY(f.idle());
+    const auto enabledStates = [&f](const char* name) {
+        QList<bool> states;
+        for (QWidget* widget : f.w<QWidget>(name)->findChildren<QWidget*>())
+            states << widget->isEnabled();
+        return states;
+    };
+    const QList<bool> camera = enabledStates("imageEditorCameraCalib");
+    QVERIFY(camera.contains(false)); // the image editor keeps some of its controls disabled
+    for (int i = 0; i < 3; ++i) // on, off, on
+        QCOMPARE(f.trainingsOf([&] { f.machineSwitch()->trigger(); }), 1);
+    QCOMPARE(enabledStates("imageEditorMachineCalib"), camera);
+    QCOMPARE(enabledStates("imageEditorMachineCalibResult"), enabledStates("imageEditorCameraCalibResult"));
 }
 
 void tst_CalibrationEditor::changesInOneHandlerMakeOneTraining()
@@ -628,20 +713,45 @@ void tst_CalibrationEditor::resourcePlatesArePrivateCopies()
     QCOMPARE(copied.readAll(), content);
     copied.close();
 
-    // An old copy is replaced.
+    QVERIFY(QFileInfo(copy).absolutePath().startsWith(m_dataFolder.path() + "/Corvane/VantixLumetTrove/"));
+    QCOMPARE(QFileInfo(QFileInfo(copy).absolutePath()).permissions() & (QFile::WriteGroup | QFile::WriteOther),
+             QFile::Permissions());
+
+    // Another editor choosing the same plate shares the copy and leaves it as it is, the file itself.
+    const ino_t inode = inodeOf(copy);
+    QVERIFY(inode != 0);
+    {
+        CalibrationEditorFixture other;
+        QMetaObject::invokeMethod(other.editor.get(), "setSelectedCalibrationPlate", Q_ARG(QString, QString(":/testplates/res_30mm.vcal")));
+        auto* otherCombo = other.w<QComboBox>("comboBoxSelectPlate");
+        activate(otherCombo, otherCombo->currentIndex());
+        QVERIFY(other.idle());
+        QCOMPARE(text(other.tool->teachCalibPlateDescriptionPath()), copy);
+    }
+    QCOMPARE(inodeOf(copy), inode);
+
+    // A damaged copy is replaced by a new file: a reader of the old one keeps what it opened.
     QVERIFY(copied.open(QIODevice::WriteOnly | QIODevice::Truncate));
     copied.write("changed");
     copied.close();
+    QFile reader(copy);
+    QVERIFY(reader.open(QIODevice::ReadOnly));
     activate(combo, item);
     QVERIFY(f.idle());
+    QCOMPARE(reader.readAll(), QByteArray("changed"));
+    QVERIFY(inodeOf(copy) != inode);
     QVERIFY(copied.open(QIODevice::ReadOnly));
     QCOMPARE(copied.readAll(), content);
     copied.close();
 
     QTest::mouseClick(f.w<QToolButton>("tbPrintPdf"), Qt::LeftButton);
     QCOMPARE(recorder.urls.size(), 1);
-    QCOMPARE(recorder.urls[0].toLocalFile(), QFileInfo(copy).absolutePath() + "/res_30mm.pdf");
-    QVERIFY(QFile::exists(recorder.urls[0].toLocalFile()));
+    QFile document(recorder.urls[0].toLocalFile());
+    QCOMPARE(QFileInfo(document).fileName(), QString("res_30mm.pdf"));
+    QVERIFY(document.fileName().startsWith(m_dataFolder.path() + "/Corvane/VantixLumetTrove/"));
+    QFile resourceDocument(":/testplates/res_30mm.pdf");
+    QVERIFY(document.open(QIODevice::ReadOnly) && resourceDocument.open(QIODevice::ReadOnly));
+    QCOMPARE(document.readAll(), resourceDocument.readAll());
     QDesktopServices::unsetUrlHandler("file");
 
     // A copy that fails sends nothing and is logged.
@@ -651,6 +761,44 @@ void tst_CalibrationEditor::resourcePlatesArePrivateCopies()
     QCOMPARE(f.trainingsOf([&] { activate(combo, combo->currentIndex()); }), 0);
     QCOMPARE(f.setterCalls(), QStringList());
     QCOMPARE(log.count("Could not copy :/testplates/missing_10mm.vcal", 3), 1);
+}
+
+void tst_CalibrationEditor::resourcePlateOutlivesTheEditor()
+{
+    std::shared_ptr<Calibration> tool;
+    QString copy;
+    {
+        CalibrationEditorFixture f;
+        QVERIFY(f.show());
+        QVERIFY(f.idle());
+        f.grab(2, monoImage(320, 240));
+        QVERIFY(f.idle());
+        auto* combo = f.w<QComboBox>("comboBoxSelectPlate");
+        QMetaObject::invokeMethod(f.editor.get(), "setSelectedCalibrationPlate", Q_ARG(QString, QString(":/testplates/res_30mm.vcal")));
+        QCOMPARE(f.trainingsOf([&] { activate(combo, combo->currentIndex()); }), 1);
+        QVERIFY(f.tool->isTeached());
+        copy = text(f.tool->teachCalibPlateDescriptionPath());
+        f.w<QPushButton>("pushButtonOk")->click();
+        QVERIFY(!f.dialog->isVisible());
+        tool = f.tool;
+    }
+    // The editor and its dialog are gone; the file the tool names is still there.
+    QFile copied(copy);
+    QFile resource(":/testplates/res_30mm.vcal");
+    QVERIFY(copied.open(QIODevice::ReadOnly) && resource.open(QIODevice::ReadOnly));
+    QCOMPARE(copied.readAll(), resource.readAll());
+
+    // The next opening trains again with it and keeps the calibration.
+    CalibrationEditorFixture next(false);
+    next.tool = tool;
+    next.editor->setObject(tool);
+    const int handled = next.control().handledResultCount();
+    QVERIFY(next.show());
+    QVERIFY(next.idle());
+    QVERIFY(next.control().handledResultCount() > handled);
+    QCOMPARE(next.control().handledErrors().back(), 0);
+    QVERIFY(tool->isTeached());
+    QCOMPARE(text(tool->teachCalibPlateDescriptionPath()), copy);
 }
 
 void tst_CalibrationEditor::markersOnAMachineImage()

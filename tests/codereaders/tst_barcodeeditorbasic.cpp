@@ -89,7 +89,7 @@ void tst_BarcodeEditorBasic::valueWithoutEntryIsKept_data()
     QTest::newRow("group 9") << 9 << 1 << "cbGroups";
     QTest::newRow("group -1") << -1 << 1 << "cbGroups";
     QTest::newRow("3 codes") << 2 << 3 << "cbNumCodes";
-    QTest::newRow("0 codes") << 2 << 0 << "cbNumCodes";
+    QTest::newRow("-1 codes") << 2 << -1 << "cbNumCodes";
 }
 
 void tst_BarcodeEditorBasic::valueWithoutEntryIsKept()

@@ -44,8 +44,8 @@ private slots:
     void okNeedsAType();
     void reset();
     void numberOfCodes();
-    void refreshSendsTheUnlimitedChoice_data();
-    void refreshSendsTheUnlimitedChoice();
+    void refreshShowsTheUnlimitedChoice_data();
+    void refreshShowsTheUnlimitedChoice();
     void screenshotConfiguration();
 };
 
@@ -275,7 +275,7 @@ void tst_BarcodeEditorPro::numberOfCodes()
     QCOMPARE(spinBox->maximum(), max);
     QCOMPARE(spinBox->toolTip(), set->toolTip());
     QCOMPARE(set->text(), QString("Maximum number of barcodes"));
-    // Shown as the maximum, which the next push sends.
+    // Shown as the maximum; the tool's number stays in the copy, which the next push sends.
     QCOMPARE(spinBox->value(), max);
     QVERIFY(set->isChecked() && spinBox->isEnabled());
 
@@ -284,7 +284,7 @@ void tst_BarcodeEditorPro::numberOfCodes()
     QCOMPARE(spinBox->value(), max);
     QCOMPARE(f.pushCount(), 1);
     QVERIFY(f.lastPush().numCodesUnlimited);
-    QCOMPARE(f.lastPush().numCodes, max);
+    QCOMPARE(f.lastPush().numCodes, max + 10);
 
     set->click();
     QVERIFY(spinBox->isEnabled());
@@ -296,18 +296,17 @@ void tst_BarcodeEditorPro::numberOfCodes()
     QCOMPARE(f.lastPush().numCodes, 3);
 }
 
-void tst_BarcodeEditorPro::refreshSendsTheUnlimitedChoice_data()
+void tst_BarcodeEditorPro::refreshShowsTheUnlimitedChoice_data()
 {
     QTest::addColumn<bool>("unlimited");
-    QTest::addColumn<int>("pushes");
-    QTest::newRow("unchanged") << false << 0;
-    QTest::newRow("changed") << true << 1;
+    QTest::newRow("unchanged") << false;
+    QTest::newRow("changed") << true;
 }
 
-void tst_BarcodeEditorPro::refreshSendsTheUnlimitedChoice()
+// The radio buttons follow the tool; the refresh sends nothing back.
+void tst_BarcodeEditorPro::refreshShowsTheUnlimitedChoice()
 {
     QFETCH(bool, unlimited);
-    QFETCH(int, pushes);
     Fixture f("BarcodeReaderProEditor", [](BarcodeSettings& s) { s.numCodes = 4; });
     f.tool->preset([&](BarcodeSettings& s) {
         s.numCodesUnlimited = unlimited;
@@ -316,9 +315,8 @@ void tst_BarcodeEditorPro::refreshSendsTheUnlimitedChoice()
     f.editor->hide();
     f.tool->clearSettingsCalls();
     f.editor->show();
-    QCOMPARE(f.pushCount(), pushes);
-    if (pushes)
-        QCOMPARE(recordText(f.lastPush()), recordText(f.tool->committedSettings()));
+    QCOMPARE(f.pushCount(), 0);
+    QCOMPARE(f.w<QRadioButton>("rbNumCodesUnlimited")->isChecked(), unlimited);
     QCOMPARE(f.w<QSpinBox>("spinboxNumCodes")->isEnabled(), !unlimited);
 }
 

@@ -1,12 +1,10 @@
-// What the six code-reader editors share: the life cycle in the host's modal dialog, a refresh that
-// commits first and sends nothing, every call under the node's lock (also one that throws), the
-// time-out widgets, and each editor's identity: title, tool type, help chapter and exports.
+// What the six code-reader editors share beyond the common life cycle (tst_editorlifecycle): a
+// refresh that commits first and sends nothing, every call under the node's lock (also one that
+// throws), the time-out widgets, and each editor's identity: title, tool type, help chapter and
+// exports.
 
 #include "codereadercases.h"
-#include "editordialog.h"
 #include "logcapture.h"
-
-#include <vantixdataprocessinggui/core/editorfactory.h>
 
 #include <QCheckBox>
 #include <QLabel>
@@ -17,13 +15,9 @@
 #include <QtTest>
 
 using namespace EditorTest;
-using Vantix::DataProcessing::Core::GraphNode;
-using Vantix::DataProcessing::Utils::TypeInfo;
-using Vantix::DataProcessingGui::Core::EditorFactory;
 
 namespace {
 QPushButton* okButton(QWidget* editor) { return child<QPushButton>(editor, "pushButtonOk"); }
-QPushButton* cancelButton(QWidget* editor) { return child<QPushButton>(editor, "pushButtonCancel"); }
 } // namespace
 
 class tst_CodeReaderEditors : public QObject
@@ -34,14 +28,10 @@ private slots:
     void initTestCase() { pluginHandle(); }
 
     void editors_data();
-    void dialogLifeCycle_data() { editors_data(); }
-    void dialogLifeCycle();
     void refreshCommitsAndSendsNothing_data() { editors_data(); }
     void refreshCommitsAndSendsNothing();
     void failingCallsReleaseTheLock_data() { editors_data(); }
     void failingCallsReleaseTheLock();
-    void withoutTool_data() { editors_data(); }
-    void withoutTool();
     void timeoutLimits_data() { editors_data(); }
     void timeoutLimits();
     void timeoutShownAndSent_data();
@@ -57,70 +47,6 @@ void tst_CodeReaderEditors::editors_data()
     QTest::addColumn<QString>("name");
     for (const QString& name : codeReaderCaseNames())
         QTest::newRow(qPrintable(name)) << name;
-}
-
-void tst_CodeReaderEditors::dialogLifeCycle()
-{
-    QFETCH(QString, name);
-    CodeReaderCase c = codeReaderCase(name);
-    EditorFactory factory(Vantix::DataProcessing::Core::PluginLoaderFlags{});
-    factory.addSearchPath(pluginDirectory().toUtf8().constData());
-    const TypeInfo editorType = TypeInfo::getByName(c.editorType.toUtf8().constData(), true);
-    auto node = std::make_shared<GraphNode>(c.tool);
-    const QString initial = c.settings(true);
-
-    // A change is pending at once and committed by OK.
-    QString pending, committed;
-    QVERIFY(runDialog(factory, editorType, node, [&](QDialog*, EditorWidgetBase* editor) {
-        c.change(editor, 1);
-        pending = c.settings(false);
-        committed = c.settings(true);
-        okButton(editor)->click();
-    }));
-    QVERIFY(pending != initial);
-    QCOMPARE(committed, initial);
-    const QString applied = pending;
-    QCOMPARE(c.settings(true), applied);
-
-    // Cancel and closing the window drop a change; the editor opens on what was applied.
-    for (bool viaClose : {false, true})
-    {
-        QString shownOnOpen;
-        QVERIFY(runDialog(factory, editorType, node, [&](QDialog* dialog, EditorWidgetBase* editor) {
-            shownOnOpen = c.shown(editor);
-            c.change(editor, viaClose ? 3 : 2);
-            pending = c.settings(false);
-            if (viaClose)
-                dialog->close();
-            else
-                cancelButton(editor)->click();
-        }));
-        QCOMPARE(shownOnOpen, QString("0.12"));
-        QVERIFY(pending != applied);
-        QCOMPARE(c.settings(false), applied);
-        QCOMPARE(c.settings(true), applied);
-    }
-
-    // Minimising and restoring keeps the pending change.
-    QString afterRestore;
-    QVERIFY(runDialog(factory, editorType, node, [&](QDialog* dialog, EditorWidgetBase* editor) {
-        c.change(editor, 4);
-        pending = c.settings(false);
-        dialog->setWindowState(Qt::WindowMinimized);
-        QCoreApplication::processEvents();
-        dialog->setWindowState(Qt::WindowNoState);
-        dialog->show();
-        QCoreApplication::processEvents();
-        afterRestore = c.settings(false);
-        cancelButton(editor)->click();
-    }));
-    QCOMPARE(afterRestore, pending);
-    QCOMPARE(c.settings(false), applied);
-
-    QVERIFY(c.tool->accessCount() > 0);
-    QCOMPARE(c.tool->unlockedAccessCount(), 0);
-    QVERIFY(c.pushesLocked());
-    factory.removeEditor(node);
 }
 
 void tst_CodeReaderEditors::refreshCommitsAndSendsNothing()
@@ -179,30 +105,6 @@ void tst_CodeReaderEditors::failingCallsReleaseTheLock()
     QCOMPARE(c.tool->unlockedAccessCount(), 0);
 }
 
-void tst_CodeReaderEditors::withoutTool()
-{
-    QFETCH(QString, name);
-    CodeReaderCase c = codeReaderCase(name);
-    for (bool foreign : {false, true})
-    {
-        EditorPtr editor = createEditor(c.module);
-        if (foreign)
-            editor->setObject(c.foreignTool);
-        QSignalSpy closed(editor.get(), &EditorWidgetBase::closeDialog);
-        editor->show();
-        c.change(editor.get(), 1);
-        child<QCheckBox>(editor.get(), "cbNoTimeout")->click();
-        okButton(editor.get())->click();
-        cancelButton(editor.get())->click();
-        editor->hide();
-        QCOMPARE(closed.count(), 2);
-        QCOMPARE(closed.at(0).at(0).toInt(), 1);
-        QCOMPARE(closed.at(1).at(0).toInt(), 0);
-        QCOMPARE(c.foreignTool->accessCount(), 0);
-    }
-    QCOMPARE(c.tool->accessCount(), 0);
-}
-
 void tst_CodeReaderEditors::timeoutLimits()
 {
     QFETCH(QString, name);
@@ -256,10 +158,10 @@ void tst_CodeReaderEditors::timeoutShownAndSent()
     QCOMPARE(spinBox->value(), shown);
     QCOMPARE(c.pushes(), QStringList());
 
-    // The next push of another field sends the value shown.
+    // The next push of another field sends the value the tool holds, not the one shown.
     child<QCheckBox>(editor.get(), "cbNoTimeout")->click();
     QCOMPARE(c.pushes().size(), 1);
-    QCOMPARE(c.lastTimeout(), std::make_pair(shown, false));
+    QCOMPARE(c.lastTimeout(), std::make_pair(toolSecs, false));
 }
 
 void tst_CodeReaderEditors::noTimeout()

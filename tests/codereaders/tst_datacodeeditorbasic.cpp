@@ -83,9 +83,8 @@ void tst_DataCodeEditorBasic::entries()
         QCOMPARE(combo->itemText(i), QString::number(i + 1));
         QCOMPARE(combo->itemData(i).toInt(), i + 1);
     }
-    // The Basic edition's maximum is the last entry.
-    QCOMPARE(DataMatrixCodeBasic::csm_datacodePolicy.maxNumCodes, 3);
-    QCOMPARE(QrCodeBasic::csm_datacodePolicy.maxNumCodes, 3);
+    static_assert(DataMatrixCodeBasic::csm_datacodePolicy.maxNumCodes == 3 && QrCodeBasic::csm_datacodePolicy.maxNumCodes == 3,
+                  "The Basic edition's maximum is the last entry.");
     QCOMPARE(combo->currentData().toInt(), DataMatrixCodeBasic::csm_datacodePolicy.defaultNumCodes);
 
     CodeReaderFixture<QrCodeBasic> f("QRCodeReaderBasicEditor", [](DataCodeSettings& s) {
@@ -105,7 +104,7 @@ void tst_DataCodeEditorBasic::valueWithoutEntryIsKept_data()
     QTest::addColumn<QString>("code");
     QTest::addColumn<int>("numCodes");
     QTest::newRow("Data Matrix 4") << "Data Matrix" << 4;
-    QTest::newRow("QR 0") << "QR" << 0;
+    QTest::newRow("QR -1") << "QR" << -1;
 }
 
 void tst_DataCodeEditorBasic::valueWithoutEntryIsKept()

@@ -1,5 +1,5 @@
 // The pro data-code editors (Data Matrix and QR): the texts, the number of codes within the
-// policy's range, the three settings that a refresh sends back, the polarity entries and values
+// policy's range, a refresh that sends nothing back, the polarity entries and values
 // that no widget shows.
 
 #include "codereadercases.h"
@@ -33,8 +33,8 @@ private slots:
     void texts_data();
     void texts();
     void numberOfCodes();
-    void refreshSends_data();
-    void refreshSends();
+    void refreshSendsNothing_data();
+    void refreshSendsNothing();
     void polarity();
     void enhanced();
 };
@@ -70,12 +70,12 @@ void tst_DataCodeEditorPro::numberOfCodes()
     QCOMPARE(spinBox->value(), policy.maxNumCodes);
     QCOMPARE(f.pushCount(), 0);
 
-    // Unlimited keeps the number and sends it along; the other choice sends false.
+    // Unlimited keeps the tool's number, shown bounded, and sends it along; the other choice sends false.
     f.w<QRadioButton>("rbNumCodesUnlimited")->click();
     QVERIFY(!spinBox->isEnabled());
     QCOMPARE(f.pushCount(), 1);
     QVERIFY(f.lastPush().numCodesUnlimited);
-    QCOMPARE(f.lastPush().numCodes, policy.maxNumCodes);
+    QCOMPARE(f.lastPush().numCodes, policy.maxNumCodes + 5);
     f.w<QRadioButton>("rbNumCodesSet")->click();
     QVERIFY(spinBox->isEnabled());
     QCOMPARE(f.pushCount(), 2);
@@ -92,30 +92,26 @@ void tst_DataCodeEditorPro::numberOfCodes()
              DataMatrixCodePro::csm_datacodePolicy.maxNumCodes);
 }
 
-void tst_DataCodeEditorPro::refreshSends_data()
+void tst_DataCodeEditorPro::refreshSendsNothing_data()
 {
     QTest::addColumn<State>("tool");
-    QTest::addColumn<int>("pushes");
     QTest::addColumn<int>("shownPolarity");
-    QTest::addColumn<int>("sentMode");
-    QTest::addColumn<int>("sentPolarity");
     // The editor shows the defaults before: a number, normal recognition, polarity any (2).
-    QTest::newRow("same state") << State{false, 0, 2} << 0 << 2 << 0 << 2;
-    QTest::newRow("unlimited") << State{true, 0, 2} << 1 << 2 << 0 << 2;
-    QTest::newRow("enhanced") << State{false, 1, 2} << 1 << 2 << 1 << 2;
-    QTest::newRow("dark on light") << State{false, 0, 0} << 1 << 0 << 0 << 0;
-    QTest::newRow("all three") << State{true, 1, 1} << 3 << 1 << 1 << 1;
-    QTest::newRow("unknown mode, box unchecked") << State{false, 5, 2} << 0 << 2 << 5 << 2;
-    QTest::newRow("unknown polarity") << State{false, 0, 7} << 0 << 2 << 0 << 7;
+    QTest::newRow("same state") << State{false, 0, 2} << 2;
+    QTest::newRow("unlimited") << State{true, 0, 2} << 2;
+    QTest::newRow("enhanced") << State{false, 1, 2} << 2;
+    QTest::newRow("dark on light") << State{false, 0, 0} << 0;
+    QTest::newRow("all three") << State{true, 1, 1} << 1;
+    QTest::newRow("unknown mode, box unchecked") << State{false, 5, 2} << 2;
+    QTest::newRow("unknown polarity") << State{false, 0, 7} << 2;
 }
 
-void tst_DataCodeEditorPro::refreshSends()
+// The widgets follow the tool without sending anything; the next push sends the tool's values,
+// also those no widget shows.
+void tst_DataCodeEditorPro::refreshSendsNothing()
 {
     QFETCH(State, tool);
-    QFETCH(int, pushes);
     QFETCH(int, shownPolarity);
-    QFETCH(int, sentMode);
-    QFETCH(int, sentPolarity);
     EditorPtr editor = createEditor("QRCodeReaderProEditor");
     auto qr = std::make_shared<FaultyCodeTool<QrCodePro>>();
     qr->preset([&](DataCodeSettings& s) {
@@ -125,22 +121,21 @@ void tst_DataCodeEditorPro::refreshSends()
         s.timeoutSecs = 0.3;
     });
     editor->setObject(qr);
-    QCOMPARE(int(qr->settingsCalls().size()), pushes);
-    for (const auto& call : qr->settingsCalls())
-    {
-        QVERIFY(call.locked);
-        QCOMPARE(call.settings.timeoutSecs, 0.3);
-    }
+    QCOMPARE(int(qr->settingsCalls().size()), 0);
     QCOMPARE(child<QComboBox>(editor.get(), "cbPolarity")->currentData().toInt(), shownPolarity);
+    QCOMPARE(child<QRadioButton>(editor.get(), "rbNumCodesUnlimited")->isChecked(), tool.unlimited);
+    QCOMPARE(child<QCheckBox>(editor.get(), "cbEnhanced")->isChecked(), tool.mode == 1);
 
-    // Showing refreshes again and finds everything in place; the next push shows the copy.
     editor->show();
-    QCOMPARE(int(qr->settingsCalls().size()), pushes);
+    QCOMPARE(int(qr->settingsCalls().size()), 0);
     child<QCheckBox>(editor.get(), "cbNoTimeout")->click();
+    QCOMPARE(int(qr->settingsCalls().size()), 1);
+    QVERIFY(qr->settingsCalls().back().locked);
     const DataCodeSettings sent = qr->settingsCalls().back().settings;
     QCOMPARE(sent.numCodesUnlimited, tool.unlimited);
-    QCOMPARE(sent.recognitionMode, sentMode);
-    QCOMPARE(sent.polarity, sentPolarity);
+    QCOMPARE(sent.recognitionMode, tool.mode);
+    QCOMPARE(sent.polarity, tool.polarity);
+    QCOMPARE(sent.timeoutSecs, 0.3);
 }
 
 void tst_DataCodeEditorPro::polarity()
@@ -172,15 +167,17 @@ void tst_DataCodeEditorPro::enhanced()
     QCOMPARE(f.pushCount(), 1);
     QCOMPARE(f.lastPush().recognitionMode, 0);
 
-    // An unknown mode unchecks a checked box, and the copy's 0 goes out at once.
+    // An unknown mode unchecks a checked box; the tool keeps it, and the next push sends it.
     box->click();
     f.tool->preset([](DataCodeSettings& s) { s.recognitionMode = 4; });
     f.editor->hide();
     f.tool->clearSettingsCalls();
     f.editor->show();
     QVERIFY(!box->isChecked());
+    QCOMPARE(f.pushCount(), 0);
+    f.w<QCheckBox>("cbNoTimeout")->click();
     QCOMPARE(f.pushCount(), 1);
-    QCOMPARE(f.lastPush().recognitionMode, 0);
+    QCOMPARE(f.lastPush().recognitionMode, 4);
 }
 
 QTEST_MAIN(tst_DataCodeEditorPro)

@@ -6,9 +6,10 @@
 // editor reads the language (for example as a member of the test object), since the editors read it
 // once per process.
 
+#include "testtemporarydir.h"
+
 #include <QSettings>
 #include <QString>
-#include <QTemporaryDir>
 
 class IsolatedSettings
 {
@@ -25,5 +26,5 @@ public:
     QString path() const { return m_dir.path(); }
 
 private:
-    QTemporaryDir m_dir;
+    TestTemporaryDir m_dir;
 };

@@ -1,9 +1,9 @@
-// The life cycle that every region and threshold editor shares: opened by the host through the
-// editor factory's modal dialog, every change reaches the tool at once under the node's lock, OK
-// commits, Cancel and closing the window revert, minimising keeps the pending edits; and the
-// editor's behaviour without a tool, with a foreign tool and with a tool that fails.
+// The life cycle that the region, threshold and code-reader editors share: opened by the host
+// through the editor factory's modal dialog, every change reaches the tool at once under the node's
+// lock, OK commits, Cancel and closing the window revert, minimising keeps the pending edits; and
+// the editor's behaviour without a tool, with a foreign tool and with a tool that fails.
 
-#include "editorcases.h"
+#include "codereadercases.h"
 #include "editordialog.h"
 #include "logcapture.h"
 
@@ -32,6 +32,14 @@ namespace {
 
 QPushButton* okButton(QWidget* editor) { return child<QPushButton>(editor, "pushButtonOk"); }
 QPushButton* cancelButton(QWidget* editor) { return child<QPushButton>(editor, "pushButtonCancel"); }
+
+// The cases: the region and threshold editors, then the code readers.
+QStringList lifeCycleCaseNames() { return editorCaseNames() + codeReaderCaseNames(); }
+
+EditorCase lifeCycleCase(const QString& name)
+{
+    return codeReaderCaseNames().contains(name) ? EditorCase(codeReaderCase(name)) : editorCase(name);
+}
 
 } // namespace
 
@@ -64,14 +72,14 @@ private slots:
 void tst_EditorLifeCycle::dialogLifeCycle_data()
 {
     QTest::addColumn<QString>("name");
-    for (const QString& name : editorCaseNames())
+    for (const QString& name : lifeCycleCaseNames())
         QTest::newRow(qPrintable(name)) << name;
 }
 
 void tst_EditorLifeCycle::dialogLifeCycle()
 {
     QFETCH(QString, name);
-    EditorCase c = editorCase(name);
+    EditorCase c = lifeCycleCase(name);
 
     EditorFactory factory(Vantix::DataProcessing::Core::PluginLoaderFlags{});
     factory.addSearchPath(pluginDirectory().toUtf8().constData());
@@ -162,7 +170,7 @@ void tst_EditorLifeCycle::withoutObject_data() { dialogLifeCycle_data(); }
 void tst_EditorLifeCycle::withoutObject()
 {
     QFETCH(QString, name);
-    EditorCase c = editorCase(name);
+    EditorCase c = lifeCycleCase(name);
     EditorPtr editor = createEditor(c.module);
     QVERIFY(!editor->hasObject());
     QCOMPARE(editor->getSupportedTypes().size(), std::size_t(1));
@@ -185,7 +193,7 @@ void tst_EditorLifeCycle::foreignToolIsLeftAlone_data() { dialogLifeCycle_data()
 void tst_EditorLifeCycle::foreignToolIsLeftAlone()
 {
     QFETCH(QString, name);
-    EditorCase c = editorCase(name);
+    EditorCase c = lifeCycleCase(name);
     EditorPtr editor = createEditor(c.module);
     editor->setObject(c.foreignTool);
     QVERIFY(editor->hasObject());
@@ -204,7 +212,7 @@ void tst_EditorLifeCycle::refusedObjectKeepsTheForm_data() { dialogLifeCycle_dat
 void tst_EditorLifeCycle::refusedObjectKeepsTheForm()
 {
     QFETCH(QString, name);
-    EditorCase c = editorCase(name);
+    EditorCase c = lifeCycleCase(name);
     EditorPtr editor = createEditor(c.module);
     auto* mainLayout = editor->findChild<QLayout*>("mainLayout");
     QVERIFY(mainLayout);
@@ -222,7 +230,7 @@ void tst_EditorLifeCycle::refusedObjectKeepsTheForm()
     editor->hide();
 
     // A tool that cannot be read is not kept: the form is empty and usable, and sends nothing.
-    EditorCase failing = editorCase(name);
+    EditorCase failing = lifeCycleCase(name);
     failing.faults->failApply = true;
     QVERIFY_EXCEPTION_THROWN(editor->setObject(failing.tool), GenICam::GenericException);
     QVERIFY(!editor->hasObject());
@@ -237,7 +245,7 @@ void tst_EditorLifeCycle::failingToolIsReported_data() { dialogLifeCycle_data();
 void tst_EditorLifeCycle::failingToolIsReported()
 {
     QFETCH(QString, name);
-    EditorCase c = editorCase(name);
+    EditorCase c = lifeCycleCase(name);
     EditorPtr editor = createEditor(c.module);
     editor->setObject(c.tool);
     QSignalSpy closed(editor.get(), &EditorWidgetBase::closeDialog);
@@ -271,17 +279,16 @@ void tst_EditorLifeCycle::failingToolIsReported()
 void tst_EditorLifeCycle::failuresFoldIntoOneBox_data() { dialogLifeCycle_data(); }
 
 // A tool that keeps failing: one warning box at a time per editor, which takes the failures that
-// come while it is due or open, and none follows once it is answered.
+// come while it is due or open, and none follows once it is answered. Every box that opens is
+// answered, so that boxes opened inside one another end too.
 void tst_EditorLifeCycle::failuresFoldIntoOneBox()
 {
     QFETCH(QString, name);
-    EditorCase c = editorCase(name);
+    EditorCase c = lifeCycleCase(name);
     EditorPtr editor = createEditor(c.module);
     editor->setObject(c.tool);
     c.faults->failApply = true;
     editor->show();
-    for (int i = 0; i < 10; ++i)
-        okButton(editor.get())->click();
 
     const auto openBoxes = [] {
         QList<QMessageBox*> boxes;
@@ -290,7 +297,7 @@ void tst_EditorLifeCycle::failuresFoldIntoOneBox()
                 boxes << box;
         return boxes;
     };
-    int ticks = 0;
+    bool furtherFailures = false;
     int mostOpen = 0;
     QStringList answered;
     QTimer poll;
@@ -298,18 +305,26 @@ void tst_EditorLifeCycle::failuresFoldIntoOneBox()
     connect(&poll, &QTimer::timeout, [&] {
         const QList<QMessageBox*> boxes = openBoxes();
         mostOpen = qMax(mostOpen, int(boxes.size()));
-        if (boxes.size() != 1)
+        if (boxes.isEmpty())
             return;
-        if (ticks++ == 0) {
-            // Further failures while the box is open.
-            for (int i = 0; i < 3; ++i)
-                okButton(editor.get())->click();
+        if (!furtherFailures) {
+            // Further failures while the first box is open, from outside this slot: a click that
+            // opens a box of its own waits in it, and the answers come from here.
+            furtherFailures = true;
+            QTimer::singleShot(0, editor.get(), [&] {
+                for (int i = 0; i < 3; ++i)
+                    okButton(editor.get())->click();
+            });
             return;
         }
-        answered << boxes.front()->text() << boxes.front()->informativeText();
-        boxes.front()->done(QMessageBox::Ok);
+        for (QMessageBox* box : boxes) {
+            answered << box->text() << box->informativeText();
+            box->done(QMessageBox::Ok);
+        }
     });
     poll.start();
+    for (int i = 0; i < 10; ++i)
+        okButton(editor.get())->click();
     QVERIFY(QTest::qWaitFor([&] { return !answered.isEmpty(); }, 3000));
     QTest::qWait(100);
     poll.stop();
@@ -325,7 +340,7 @@ void tst_EditorLifeCycle::showingRefreshesAndCommits_data() { dialogLifeCycle_da
 void tst_EditorLifeCycle::showingRefreshesAndCommits()
 {
     QFETCH(QString, name);
-    EditorCase c = editorCase(name);
+    EditorCase c = lifeCycleCase(name);
     EditorPtr editor = createEditor(c.module);
     editor->setObject(c.tool);
     c.tool->resetAccessRecord();

@@ -1,5 +1,5 @@
 // The absolute threshold editor: the whole record reaches the tool with every change, the coupled
-// gray range, soft limits with their range tooltips, and the refresh that sends the tool's record.
+// gray range, soft limits with their range tooltips, and the refresh that shows the tool's record.
 
 #include "recordingtool.h"
 
@@ -67,8 +67,8 @@ private slots:
     void typedMinimumWaitsForTheEndOfEditing();
     void sliderMovesThePartnerAtOnce();
     void grayValuesAboveTheSoftRange();
-    void refreshSendsTheToolsRecord_data();
-    void refreshSendsTheToolsRecord();
+    void refreshShowsTheToolsRecord_data();
+    void refreshShowsTheToolsRecord();
     void rangeToolTips_data();
     void rangeToolTips();
     void closingWhileEditingSendsNothing();
@@ -120,23 +120,22 @@ void tst_ThresholdAbsoluteEditor::grayValuesAboveTheSoftRange()
     QVERIFY(f.max->toolTip().endsWith("Range: 0 - 65535"));
 }
 
-void tst_ThresholdAbsoluteEditor::refreshSendsTheToolsRecord_data()
+void tst_ThresholdAbsoluteEditor::refreshShowsTheToolsRecord_data()
 {
     QTest::addColumn<int>("toolMin");
     QTest::addColumn<int>("toolMax");
-    QTest::addColumn<QStringList>("records");
     // The editor shows 64 and 192 before the refresh.
-    QTest::newRow("both differ, minimum above the old maximum") << 300 << 400 << QStringList{"300 400", "300 400"};
-    QTest::newRow("one differs") << 64 << 100 << QStringList{"64 100"};
-    QTest::newRow("none differs") << 64 << 192 << QStringList{};
-    QTest::newRow("minimum above maximum is shown as read") << 150 << 120 << QStringList{"150 120", "150 120"};
+    QTest::newRow("both differ, minimum above the old maximum") << 300 << 400;
+    QTest::newRow("one differs") << 64 << 100;
+    QTest::newRow("none differs") << 64 << 192;
+    QTest::newRow("minimum above maximum is shown as read") << 150 << 120;
 }
 
-void tst_ThresholdAbsoluteEditor::refreshSendsTheToolsRecord()
+// The widgets show the record as read, and nothing goes back to the tool.
+void tst_ThresholdAbsoluteEditor::refreshShowsTheToolsRecord()
 {
     QFETCH(int, toolMin);
     QFETCH(int, toolMax);
-    QFETCH(QStringList, records);
     Fixture f;
     f.attach(64, 192);
     f.tool->preset(toolMin, toolMax);
@@ -145,7 +144,7 @@ void tst_ThresholdAbsoluteEditor::refreshSendsTheToolsRecord()
     f.editor->show();
     QCOMPARE(f.min->value(), toolMin);
     QCOMPARE(f.max->value(), toolMax);
-    QCOMPARE(f.tool->records, records);
+    QCOMPARE(f.tool->records, QStringList());
 }
 
 void tst_ThresholdAbsoluteEditor::rangeToolTips_data()

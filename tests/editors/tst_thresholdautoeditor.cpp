@@ -63,11 +63,10 @@ void tst_ThresholdAutoEditor::refresh_data()
     QTest::addColumn<int>("before");
     QTest::addColumn<int>("toolPolarity");
     QTest::addColumn<QString>("shown");
-    QTest::addColumn<QList<int>>("records");
-    QTest::newRow("dark") << 0 << 1 << "Dark" << QList<int>{1};
-    QTest::newRow("light") << 1 << 0 << "Light" << QList<int>{0};
-    QTest::newRow("unchanged sends nothing") << 1 << 1 << "Dark" << QList<int>{};
-    QTest::newRow("no entry keeps the combo") << 0 << 2 << "Light" << QList<int>{};
+    QTest::newRow("dark") << 0 << 1 << "Dark";
+    QTest::newRow("light") << 1 << 0 << "Light";
+    QTest::newRow("unchanged") << 1 << 1 << "Dark";
+    QTest::newRow("no entry keeps the combo") << 0 << 2 << "Light";
 }
 
 void tst_ThresholdAutoEditor::refresh()
@@ -75,7 +74,6 @@ void tst_ThresholdAutoEditor::refresh()
     QFETCH(int, before);
     QFETCH(int, toolPolarity);
     QFETCH(QString, shown);
-    QFETCH(QList<int>, records);
     auto tool = std::make_shared<RecordingThresholdAuto>();
     tool->preset(before);
     EditorPtr editor = createEditor("AutoThresholdingBasicEditor");
@@ -83,7 +81,8 @@ void tst_ThresholdAutoEditor::refresh()
     tool->preset(toolPolarity);
     editor->show();
     QCOMPARE(child<QComboBox>(editor.get(), "cbPolarity")->currentText(), shown);
-    QCOMPARE(tool->records, records);
+    // The refresh sends nothing back.
+    QCOMPARE(tool->records, QList<int>());
 }
 
 void tst_ThresholdAutoEditor::choosingSendsTheRecord()

@@ -1,5 +1,5 @@
 // The relative threshold editor: filter size, threshold and polarity in one record, the soft
-// ranges of the two sliders, and the refresh that sends the record once per changed widget.
+// ranges of the two sliders, and the refresh that shows the record and sends nothing.
 
 #include "recordingtool.h"
 
@@ -55,12 +55,11 @@ void tst_ThresholdRelativeEditor::refresh_data()
     QTest::addColumn<int>("threshold");
     QTest::addColumn<int>("polarity");
     QTest::addColumn<QString>("shownPolarity");
-    QTest::addColumn<QStringList>("records");
     // The editor shows 15, 12 and "Darker" before.
-    QTest::newRow("all differ") << 31 << 40 << 3 << "Darker or lighter" << QStringList{"31 40 3", "31 40 3", "31 40 3"};
-    QTest::newRow("polarity only") << 15 << 12 << 0 << "Lighter" << QStringList{"15 12 0"};
-    QTest::newRow("nothing differs") << 15 << 12 << 1 << "Darker" << QStringList{};
-    QTest::newRow("polarity without entry stays in the record") << 21 << 12 << 7 << "Darker" << QStringList{"21 12 7"};
+    QTest::newRow("all differ") << 31 << 40 << 3 << "Darker or lighter";
+    QTest::newRow("polarity only") << 15 << 12 << 0 << "Lighter";
+    QTest::newRow("nothing differs") << 15 << 12 << 1 << "Darker";
+    QTest::newRow("polarity without entry") << 21 << 12 << 7 << "Darker";
 }
 
 void tst_ThresholdRelativeEditor::refresh()
@@ -69,7 +68,6 @@ void tst_ThresholdRelativeEditor::refresh()
     QFETCH(int, threshold);
     QFETCH(int, polarity);
     QFETCH(QString, shownPolarity);
-    QFETCH(QStringList, records);
     auto tool = std::make_shared<RecordingThresholdRelative>();
     tool->preset(15, 12, 1);
     EditorPtr editor = createEditor("RelativeThresholdingBasicEditor");
@@ -79,7 +77,8 @@ void tst_ThresholdRelativeEditor::refresh()
     QCOMPARE(child<QSpinBox>(editor.get(), "spinboxFilterSize")->value(), filterSize);
     QCOMPARE(child<QSpinBox>(editor.get(), "spinboxThreshold")->value(), threshold);
     QCOMPARE(child<QComboBox>(editor.get(), "cbPolarity")->currentText(), shownPolarity);
-    QCOMPARE(tool->records, records);
+    // The refresh sends nothing back.
+    QCOMPARE(tool->records, QStringList());
 }
 
 void tst_ThresholdRelativeEditor::changesSendTheWholeRecord_data()

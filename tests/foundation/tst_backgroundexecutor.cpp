@@ -90,6 +90,8 @@ private slots:
     void withoutWidgetParentStillFreesItself();
     void spinnerStaysCentred();
     void noSpinnerWhenNotWanted();
+    void greyedOutOnlyAfterTheDelay_data();
+    void greyedOutOnlyAfterTheDelay();
     void throwingTrainDataLeavesNothing();
     void manyExecutorsGivingUp();
 };
@@ -303,6 +305,57 @@ void tst_BackgroundExecutor::noSpinnerWhenNotWanted()
     emit executor->operate();
     QTRY_VERIFY(executor.isNull());
     QVERIFY(!spinnerSeen);
+}
+
+void tst_BackgroundExecutor::greyedOutOnlyAfterTheDelay_data()
+{
+    QTest::addColumn<bool>("pastTheDelay");
+    QTest::newRow("result before the delay: painted once, enabled") << false;
+    QTest::newRow("training past the delay: painted greyed out, then enabled") << true;
+}
+
+void tst_BackgroundExecutor::greyedOutOnlyAfterTheDelay()
+{
+    QFETCH(bool, pastTheDelay);
+    QSemaphore finish;
+    FakeTool tool([&finish](TrainData&) {
+        finish.acquire();
+        return resultOf(0);
+    });
+    QWidget window;
+    auto* editor = new QWidget(&window);
+    editor->resize(200, 100);
+    window.resize(200, 100);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCoreApplication::processEvents();
+    // The editor's enabled state at each of its paints.
+    struct PaintLog : QObject
+    {
+        QList<bool> enabled;
+        bool eventFilter(QObject* watched, QEvent* event) override
+        {
+            if (event->type() == QEvent::Paint)
+                enabled << static_cast<QWidget*>(watched)->isEnabled();
+            return false;
+        }
+    } paints;
+    editor->installEventFilter(&paints);
+
+    QPointer<BackgroundExecutor> executor = new BackgroundExecutor(&tool, editor);
+    executor->setUseSpinner(false);
+    executor->setGreyOutDelay(pastTheDelay ? std::chrono::milliseconds(0) : std::chrono::hours(1));
+    emit executor->operate();
+    QVERIFY(!editor->isEnabled());
+    if (pastTheDelay)
+        QTRY_COMPARE(paints.enabled, QList<bool>{false});
+    else
+        QTest::qWait(50);
+    finish.release();
+    QTRY_VERIFY(executor.isNull());
+    QTRY_VERIFY(!paints.enabled.isEmpty() && paints.enabled.last());
+    QTest::qWait(20);
+    QCOMPARE(paints.enabled, pastTheDelay ? QList<bool>({false, true}) : QList<bool>({true}));
 }
 
 // The tool's exception leaves the constructor; nothing of the executor stays (LeakSanitizer

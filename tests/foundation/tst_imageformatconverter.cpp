@@ -9,11 +9,70 @@
 #include <unistd.h>
 #endif
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/asan_interface.h>
+#define VANTIX_POISON(address, size) ASAN_POISON_MEMORY_REGION(address, size)
+#define VANTIX_UNPOISON(address, size) ASAN_UNPOISON_MEMORY_REGION(address, size)
+#else
+#define VANTIX_POISON(address, size) ((void)(address), (void)(size))
+#define VANTIX_UNPOISON(address, size) ((void)(address), (void)(size))
+#endif
+
 #include <algorithm>
 #include <cstring>
 #include <vector>
 
 using namespace Vantix;
+
+namespace {
+
+// A buffer of exactly the size asked for, between two guard zones of a known byte: a write past
+// either end changes a guard, and a read past it sees the guard's byte. The sanitizer build
+// poisons the guards as well, so that it reports the access where it happens.
+class GuardedBuffer
+{
+public:
+    static constexpr std::size_t guardBytes = 64;
+
+    GuardedBuffer(std::size_t size, std::uint8_t fill, std::uint8_t guard)
+        : m_bytes(size + 2 * guardBytes, guard)
+        , m_size(size)
+        , m_guard(guard)
+    {
+        std::fill(data(), data() + size, fill);
+        poison();
+    }
+    ~GuardedBuffer() { unpoison(); }
+    GuardedBuffer(const GuardedBuffer&) = delete;
+    GuardedBuffer& operator=(const GuardedBuffer&) = delete;
+
+    std::uint8_t* data() { return m_bytes.data() + guardBytes; }
+    std::size_t size() const { return m_size; }
+    std::vector<std::uint8_t> contents() { return {data(), data() + m_size}; }
+    bool guardsIntact()
+    {
+        unpoison();
+        const auto isGuard = [this](std::uint8_t byte) { return byte == m_guard; };
+        const bool intact = std::all_of(m_bytes.begin(), m_bytes.begin() + guardBytes, isGuard) &&
+                            std::all_of(m_bytes.end() - guardBytes, m_bytes.end(), isGuard);
+        poison();
+        return intact;
+    }
+
+private:
+    void poison()
+    {
+        VANTIX_POISON(m_bytes.data(), guardBytes);
+        VANTIX_POISON(data() + m_size, guardBytes);
+    }
+    void unpoison() { VANTIX_UNPOISON(m_bytes.data(), m_bytes.size()); }
+
+    std::vector<std::uint8_t> m_bytes;
+    std::size_t m_size;
+    std::uint8_t m_guard;
+};
+
+} // namespace
 
 class tst_ImageFormatConverter : public QObject
 {
@@ -181,8 +240,9 @@ void tst_ImageFormatConverter::sixteenBitLinesAtAnyAlignment()
 
 void tst_ImageFormatConverter::exactBuffersForAnyGeometry()
 {
-    // Buffers of exactly the size the geometry needs (the last line without its padding): a read or
-    // write past them is caught by the sanitizer build.
+    // Buffers of exactly the size the geometry needs (the last line without its padding), each
+    // between guards: no write may reach the target's guards, and the output may not depend on the
+    // bytes around the source.
     const EPixelType outputs[] = {PixelType_Mono8, PixelType_Mono16, PixelType_RGB16, PixelType_RGB8_Planar,
                                   PixelType_BGRa8};
     // Every value of the mono, colour and custom ranges: the converter takes what it supports.
@@ -198,16 +258,27 @@ void tst_ImageFormatConverter::exactBuffersForAnyGeometry()
             if (!CImageFormatConverter::IsSupportedConversion(source, output))
                 continue;
             for (const auto& g : geometries) {
-                const std::size_t sourceStride = ComputeStride(g.w, source, g.pad);
-                const std::size_t sourceSize = sourceStride * g.h - g.pad;
-                std::vector<std::uint8_t> in(sourceSize, 0xA5);
                 CImageFormatConverter converter;
                 converter.SetOutputPixelFormat(output);
                 converter.SetOutputPaddingX(g.pad);
+                const std::size_t sourceSize = ComputeStride(g.w, source, g.pad) * g.h - g.pad;
                 const std::size_t targetSize = converter.GetBufferSizeForConversion(g.w, g.h) - g.pad;
-                std::vector<std::uint8_t> out(targetSize);
-                converter.Convert(out.data(), out.size(), in.data(), in.size(), source, g.w, g.h, g.pad,
-                                  ImageOrientation_TopDown);
+                std::vector<std::uint8_t> firstOutput;
+                for (std::uint8_t around : {std::uint8_t(0x00), std::uint8_t(0xFF)}) {
+                    GuardedBuffer in(sourceSize, 0xA5, around);
+                    GuardedBuffer out(targetSize, 0x00, 0x5A);
+                    converter.Convert(out.data(), out.size(), in.data(), in.size(), source, g.w, g.h, g.pad,
+                                      ImageOrientation_TopDown);
+                    const QString where = QString("0x%1 to 0x%2, %3 x %4, padding %5")
+                                              .arg(std::uint32_t(source), 8, 16, QChar('0'))
+                                              .arg(std::uint32_t(output), 8, 16, QChar('0'))
+                                              .arg(g.w).arg(g.h).arg(g.pad);
+                    QVERIFY2(out.guardsIntact(), qPrintable("written past the target: " + where));
+                    if (firstOutput.empty())
+                        firstOutput = out.contents();
+                    else
+                        QVERIFY2(out.contents() == firstOutput, qPrintable("read past the source: " + where));
+                }
                 ++conversions;
             }
         }

@@ -2,11 +2,17 @@
 
 #include <vantixlumettroveeditor_base/backgroundexecutor.h>
 
+#include <vantixlumettrove/imageprocessing.h>
+
 #include <QFile>
 #include <QImage>
-#include <QTemporaryDir>
 #include <QThread>
 #include <QtTest>
+
+#include <chrono>
+#include <thread>
+
+#include "testtemporarydir.h"
 
 using Plugin::VantixLumetTroveCompanion::ImageLoaderAsync;
 using ImagePtr = Vantix::DataProcessing::Utils::COWPtr<Vantix::DataProcessing::Core::IImage>;
@@ -27,7 +33,7 @@ private slots:
 
 private:
     ImagePtr load(const QString& path, Qt::HANDLE* deliveredOn = nullptr);
-    QTemporaryDir m_dir;
+    TestTemporaryDir m_dir;
 };
 
 void tst_ImageLoaderAsync::initTestCase()
@@ -126,18 +132,25 @@ void tst_ImageLoaderAsync::unreadableFilesGiveTheErrorImage()
 
 void tst_ImageLoaderAsync::deletedDuringTheRead()
 {
-    QImage large(3000, 2000, QImage::Format_RGB32);
-    for (int y = 0; y < large.height(); ++y)
-        for (int x = 0; x < large.width(); x += 7)
-            large.setPixel(x, y, qRgb(x % 256, y % 256, (x * y) % 256));
-    const QString path = m_dir.filePath("large.png");
-    QVERIFY(large.save(path));
+    using ReadGate = Plugin::VantixLumetTrove::ImageProcessing::ReadGate;
+    ReadGate::hold();
+    const int finished = ReadGate::finishedCount();
     auto* loader = new ImageLoaderAsync;
     int delivered = 0;
     connect(loader, &ImageLoaderAsync::handleResults, this, [&](ImagePtr) { ++delivered; });
-    emit loader->operate(path);
-    delete loader; // waits for the read; its result is not delivered
-    QTest::qWait(50);
+    emit loader->operate(m_dir.filePath("colour.png"));
+    QTRY_COMPARE(ReadGate::waitingCount(), 1);
+
+    // The read is let go only while the loader is being deleted, which waits for it.
+    std::thread releaser([] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        ReadGate::release();
+    });
+    delete loader;
+    const int finishedAtDelete = ReadGate::finishedCount();
+    releaser.join();
+    QCOMPARE(finishedAtDelete, finished + 1);
+    QCoreApplication::processEvents();
     QCOMPARE(delivered, 0);
 }
 

@@ -8,6 +8,8 @@
 #include <QRandomGenerator>
 #include <QtTest>
 
+#include "runawayguard.h"
+
 #include <cmath>
 #include <cstring>
 #include <functional>
@@ -423,6 +425,9 @@ class tst_VantixQt : public QObject
 private slots:
     void imageToQImage_data();
     void imageToQImage();
+    void sharedImageToQImage_data();
+    void sharedImageToQImage();
+    void sharedImageOutlivesWriters();
     void emptyImages();
     void unknownPixelTypes_data();
     void unknownPixelTypes();
@@ -440,8 +445,6 @@ private slots:
     void hugePaddingStaysInBounds();
     void regionsAtTheEndsOfInt_data();
     void regionsAtTheEndsOfInt();
-    void runsInAnyOrder_data();
-    void runsInAnyOrder();
 };
 
 void tst_VantixQt::imageToQImage_data()
@@ -487,6 +490,59 @@ void tst_VantixQt::imageToQImage()
                                      .arg(expected.blue()).arg(expected.alpha())));
         }
     }
+}
+
+void tst_VantixQt::sharedImageToQImage_data()
+{
+    imageToQImage_data();
+}
+
+void tst_VantixQt::sharedImageToQImage()
+{
+    QFETCH(EPixelType, type);
+    QFETCH(uint, width);
+    QFETCH(uint, padding);
+    const std::uint32_t height = 5;
+    const Case c = buildCase(type, width, height, padding);
+    const std::uint64_t before = c.image.getRefCount();
+    const QImage copy = VantixQt::VantixImageToQImage(c.image);
+    {
+        const QImage shared = VantixQt::VantixImageToSharedQImage(c.image);
+        // The same picture as the copy, with the image's own colours wherever alpha is not shown.
+        QCOMPARE(shared.size(), copy.size());
+        QCOMPARE(shared.convertToFormat(QImage::Format_RGB32), copy.convertToFormat(QImage::Format_RGB32));
+        const bool sameLayout = type == PixelType_Mono8 || type == PixelType_RGB8 || type == PixelType_BGR8 ||
+                                type == PixelType_RGBa8 || type == PixelType_BGRa8;
+        const bool aligned = BitPerPixel(type) != 32 || padding % 4 == 0;
+        const bool isShared = shared.constBits() == c.image.get()->getConstBuffer();
+        QCOMPARE(isShared, sameLayout && aligned);
+        QCOMPARE(c.image.getRefCount(), before + (isShared ? 1 : 0));
+        if (type == PixelType_Mono8 || type == PixelType_BGRa8)
+            QCOMPARE(shared, copy);
+    }
+    QCOMPARE(c.image.getRefCount(), before);
+}
+
+void tst_VantixQt::sharedImageOutlivesWriters()
+{
+    ImagePtr image(new Image(PixelType_RGB8, 4, 2, 0, HeapBufferProvider::create(), std::make_shared<RecursiveMutex>()));
+    std::memset((*image).getBuffer(), 7, image->getBufferSize());
+    const QImage shared = VantixQt::VantixImageToSharedQImage(image);
+    QCOMPARE(shared.constBits(), static_cast<const uchar*>(image.get()->getConstBuffer()));
+    // A writer unshares: the QImage keeps the pixels it was made of, also after the image is gone.
+    std::memset((*image).getBuffer(), 9, image->getBufferSize());
+    image.reset();
+    QCOMPARE(shared.pixel(3, 1), qRgb(7, 7, 7));
+    // Qt copies before a write of its own.
+    QImage written = shared;
+    written.setPixel(0, 0, qRgb(1, 2, 3));
+    QCOMPARE(shared.pixel(0, 0), qRgb(7, 7, 7));
+    // A buffer without the last line's padding is converted.
+    const ImagePtr shortImage(new ShortImage(PixelType_Mono8, 7, 4, 3, ComputeBufferSize(PixelType_Mono8, 7, 4, 3) - 3));
+    const QImage converted = VantixQt::VantixImageToSharedQImage(shortImage);
+    QCOMPARE(converted.format(), QImage::Format_Grayscale8);
+    QVERIFY(converted.constBits() != static_cast<const uchar*>(shortImage.get()->getConstBuffer()));
+    QVERIFY(VantixQt::VantixImageToSharedQImage(ImagePtr()).isNull());
 }
 
 void tst_VantixQt::emptyImages()
@@ -672,19 +728,36 @@ void tst_VantixQt::regionsEqualTheCoveredArea_data()
     QTest::newRow("duplicates") << std::vector<RegionEntry>{{1, 2, 3}, {1, 2, 3}};
     QTest::newRow("negative coordinates") << std::vector<RegionEntry>{{-5, -1, -2}, {-3, 2, -1}};
     QTest::newRow("reversed run skipped") << std::vector<RegionEntry>{{5, 1, 0}, {0, 1, 1}};
+    const int far = 1 << 28;
+    QTest::newRow("rows far apart") << std::vector<RegionEntry>{
+        {0, 3, far}, {1, 2, -far}, {5, 9, 0}, {0, 1, 1 << 20}, {2, 4, -(1 << 24)}, {0, 3, far - 1}, {1, 2, 70000}};
+    // Rows close together, but the first run's row far from their middle.
+    QTest::newRow("first run at one end") << std::vector<RegionEntry>{
+        {0, 3, 1000}, {0, 3, 0}, {1, 2, 999}, {7, 8, 1}, {0, 3, 1001}, {4, 6, 2}, {1, 1, 1020}};
+    QTest::newRow("many runs in a row") << std::vector<RegionEntry>{
+        {40, 41, 3}, {0, 1, 3}, {30, 35, 3}, {10, 12, 3}, {2, 2, 3}, {20, 25, 3}, {13, 13, 3}, {5, 5, 2}};
+    // Four runs in row 0, five in row 1 with row 2 right after it.
+    QTest::newRow("four and five runs in a row") << std::vector<RegionEntry>{
+        {6, 7, 1}, {0, 1, 0}, {12, 12, 1}, {4, 4, 1}, {9, 9, 0}, {0, 1, 1}, {6, 6, 0}, {2, 2, 1},
+        {3, 3, 0}, {5, 5, 2}};
+    QTest::newRow("equal starts") << std::vector<RegionEntry>{{0, 9, 1}, {0, 2, 1}, {0, 5, 0}, {0, 5, 1}};
+    QTest::newRow("reversed runs among them") << std::vector<RegionEntry>{{3, 1, 9}, {0, 4, 2}, {6, 2, 0}, {1, 1, 1}};
+    QTest::newRow("only reversed runs") << std::vector<RegionEntry>{{3, 1, 2}, {6, 2, 0}};
 }
 
+// However the runs arrive, the region is their union, in Qt's banded form.
 void tst_VantixQt::regionsEqualTheCoveredArea()
 {
     QFETCH(std::vector<RegionEntry>, runs);
-    const QRegion region = VantixQt::VantixRegionToQRegion(regionOf(runs));
     std::vector<RegionEntry> valid;
     for (const RegionEntry& run : runs)
         if (run.endColumn >= run.startColumn)
             valid.push_back(run);
     const QRegion expected = unionOf(valid);
+    const QRegion region = VantixQt::VantixRegionToQRegion(regionOf(runs));
     QVERIFY(region.xored(expected).isEmpty());
     QVERIFY(region == expected);
+    QCOMPARE(region.rectCount(), expected.rectCount());
     QCOMPARE(region.boundingRect(), expected.boundingRect());
     // And back: the runs of the area, converted again, give the same region.
     QVERIFY(VantixQt::VantixRegionToQRegion(VantixQt::QRegionToVantixRegionPtr(region)) == expected);
@@ -754,6 +827,8 @@ void tst_VantixQt::regionsAtTheEndsOfInt_data()
 void tst_VantixQt::regionsAtTheEndsOfInt()
 {
     QFETCH(QRect, rect);
+    // A row counter that wraps at the end of int never stops appending runs.
+    RunawayGuard guard;
     const RegionPtr runs = VantixQt::QRegionToVantixRegionPtr(QRegion(rect));
     std::vector<RegionEntry> expected;
     for (std::int64_t row = rect.top(); row <= rect.bottom(); ++row)
@@ -762,41 +837,6 @@ void tst_VantixQt::regionsAtTheEndsOfInt()
     const QRegion back = VantixQt::VantixRegionToQRegion(runs);
     QCOMPARE(back.rectCount(), 1);
     QCOMPARE(*back.begin(), rect);
-}
-
-void tst_VantixQt::runsInAnyOrder_data()
-{
-    QTest::addColumn<std::vector<RegionEntry>>("runs");
-    const int far = 1 << 28;
-    QTest::newRow("rows far apart") << std::vector<RegionEntry>{
-        {0, 3, far}, {1, 2, -far}, {5, 9, 0}, {0, 1, 1 << 20}, {2, 4, -(1 << 24)}, {0, 3, far - 1}, {1, 2, 70000}};
-    // Rows close together, but the first run's row far from their middle.
-    QTest::newRow("first run at one end") << std::vector<RegionEntry>{
-        {0, 3, 1000}, {0, 3, 0}, {1, 2, 999}, {7, 8, 1}, {0, 3, 1001}, {4, 6, 2}, {1, 1, 1020}};
-    QTest::newRow("many runs in a row") << std::vector<RegionEntry>{
-        {40, 41, 3}, {0, 1, 3}, {30, 35, 3}, {10, 12, 3}, {2, 2, 3}, {20, 25, 3}, {13, 13, 3}, {5, 5, 2}};
-    // Four runs in row 0, five in row 1 with row 2 right after it.
-    QTest::newRow("four and five runs in a row") << std::vector<RegionEntry>{
-        {6, 7, 1}, {0, 1, 0}, {12, 12, 1}, {4, 4, 1}, {9, 9, 0}, {0, 1, 1}, {6, 6, 0}, {2, 2, 1},
-        {3, 3, 0}, {5, 5, 2}};
-    QTest::newRow("equal starts") << std::vector<RegionEntry>{{0, 9, 1}, {0, 2, 1}, {0, 5, 0}, {0, 5, 1}};
-    QTest::newRow("reversed runs among them") << std::vector<RegionEntry>{{3, 1, 9}, {0, 4, 2}, {6, 2, 0}, {1, 1, 1}};
-    QTest::newRow("only reversed runs") << std::vector<RegionEntry>{{3, 1, 2}, {6, 2, 0}};
-}
-
-// However the runs arrive, the region is their union, in Qt's banded form.
-void tst_VantixQt::runsInAnyOrder()
-{
-    QFETCH(std::vector<RegionEntry>, runs);
-    std::vector<RegionEntry> valid;
-    for (const RegionEntry& run : runs)
-        if (run.endColumn >= run.startColumn)
-            valid.push_back(run);
-    const QRegion expected = unionOf(valid);
-    const QRegion region = VantixQt::VantixRegionToQRegion(regionOf(runs));
-    QVERIFY(region == expected);
-    QCOMPARE(region.rectCount(), expected.rectCount());
-    QCOMPARE(region.boundingRect(), expected.boundingRect());
 }
 
 QTEST_MAIN(tst_VantixQt)

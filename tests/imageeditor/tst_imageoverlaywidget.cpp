@@ -23,6 +23,18 @@ struct View
     void setImage(const QImage& image) { widget.setImage(image, VantixImagePtr()); }
     QPointF topLeft() const { return widget.mapToWidget(QPointF(0, 0)); }
     QImage grabbed() { return widget.grab().toImage().convertToFormat(QImage::Format_RGB32); }
+    // What the view paints on a device of `ratio` device pixels per view pixel.
+    QImage paintedAt(int ratio)
+    {
+        if (ratio == 1)
+            return grabbed();
+        QImage shown(widget.size() * ratio, QImage::Format_RGB32);
+        shown.setDevicePixelRatio(ratio);
+        shown.fill(Qt::white);
+        QPainter painter(&shown);
+        widget.paintView(&painter, widget.rect());
+        return shown;
+    }
     ImageOverlayWidget widget;
 };
 
@@ -30,6 +42,17 @@ bool finite(const QPointF& p)
 {
     return std::isfinite(p.x()) && std::isfinite(p.y());
 }
+
+// A small repeatable sequence of whole numbers below a given range.
+struct Random
+{
+    int operator()(int range)
+    {
+        seed = seed * 1103515245u + 12345u;
+        return int((seed >> 8) % quint32(range));
+    }
+    quint32 seed;
+};
 
 int selectedAlpha(const ImageOverlayWidget& view, int x, int y)
 {
@@ -67,17 +90,23 @@ private slots:
     void overlayImageTransparencyPerPixel();
     void overlayImageShownAtEveryZoom_data();
     void overlayImageShownAtEveryZoom();
+    void overlayImageAtItsOffset_data();
+    void overlayImageAtItsOffset();
     void mouseTrackingWhileAnythingNeedsIt_data();
     void mouseTrackingWhileAnythingNeedsIt();
     void enableSwitchesOrder();
 
     void brushPaintsAndErases_data();
     void brushPaintsAndErases();
+    void maskHoldsWhatTheBrushPaints_data();
+    void maskHoldsWhatTheBrushPaints();
     void brushRadiusZeroPans();
     void switchingModifyOffEndsStroke();
     void shownPixelsFollowStrokes_data();
     void shownPixelsFollowStrokes();
     void zoomedPixelsShowAsBlocks();
+    void shownPixelsMatchTheReference_data();
+    void shownPixelsMatchTheReference();
     void pannedViewShowsWhatAFreshViewShows_data();
     void pannedViewShowsWhatAFreshViewShows();
 
@@ -464,11 +493,15 @@ void TstImageOverlayWidget::regionSelectionAndThreshold()
             seed = seed * 1103515245u + 12345u;
             random.setPixel(x, y, qRgba(0, 0, 0, (seed >> 16) % 3 == 0 ? 200 : ((y / 4) % 2 ? 255 : 30)));
         }
-    const auto bitmapRegion = [](const QImage& mask) {
-        return QRegion(QBitmap::fromImage(mask.createAlphaMask(Qt::ThresholdDither | Qt::NoOpaqueDetection)));
+    const auto alphaMask = [](const QImage& mask) {
+        return mask.convertToFormat(QImage::Format_ARGB32).createAlphaMask(Qt::ThresholdDither | Qt::NoOpaqueDetection);
     };
+    const auto bitmapRegion = [&alphaMask](const QImage& mask) { return QRegion(QBitmap::fromImage(alphaMask(mask))); };
     v.widget.setSelection(random);
     QVERIFY((v.widget.selectionRegion() ^ bitmapRegion(random)).isEmpty());
+    QImage unselected = alphaMask(random);
+    unselected.invertPixels();
+    QCOMPARE(v.widget.unselectedMask(), unselected);
     v.widget.setEnableModifySelection(true);
     v.widget.setBrushRadius(4);
     drag(&v.widget, QPoint(10, 10), QPoint(150, 60));
@@ -670,6 +703,59 @@ void TstImageOverlayWidget::overlayImageShownAtEveryZoom()
     QVERIFY(compared > 0);
 }
 
+void TstImageOverlayWidget::overlayImageAtItsOffset_data()
+{
+    QTest::addColumn<QPoint>("offset");
+    QTest::addColumn<double>("zoom");  // times the fit, which is 0.5
+    const struct
+    {
+        const char* name;
+        QPoint offset;
+    } places[] = {{"inside", QPoint(130, 40)},
+                  {"over the top left corner", QPoint(-20, -15)},
+                  {"over the bottom right corner", QPoint(370, 180)},
+                  {"beside the image", QPoint(500, 20)}};
+    for (const auto& p : places) {
+        QTest::addRow("%s, at fit (1:2)", p.name) << p.offset << 1.0;
+        QTest::addRow("%s, 3:1", p.name) << p.offset << 6.0;
+    }
+}
+
+// An overlay of part of the image, placed by its offset, shows what an overlay of the image's size
+// shows that is black (transparent) but for that part.
+void TstImageOverlayWidget::overlayImageAtItsOffset()
+{
+    QFETCH(QPoint, offset);
+    QFETCH(double, zoom);
+
+    View v;
+    v.setImage(patternImage(400, 200));
+    v.widget.setTextOverlay(QString());
+    // Zoomed in on the part's middle, or as near to it as the image goes.
+    if (zoom != 1.0)
+        v.widget.zoomInAt(QPointF(qBound(0, offset.x() + 30, 399), qBound(0, offset.y() + 15, 199)), zoom);
+    v.widget.setSelection(QRegion(100, 50, 120, 60));
+
+    QImage part(60, 30, QImage::Format_ARGB32);
+    for (int y = 0; y < part.height(); ++y)
+        for (int x = 0; x < part.width(); ++x)
+            part.setPixel(x, y, (x + y) % 3 == 0 ? 0xff000000u : qRgba(20 + 3 * x, 200 - 5 * y, 90, 255 - 2 * x));
+    QImage whole(400, 200, QImage::Format_ARGB32);
+    whole.fill(0xff000000u);
+    {
+        QPainter painter(&whole);
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.drawImage(offset, part);
+    }
+    v.widget.setOverlayImage(whole);
+    const QImage expected = v.grabbed();
+
+    part.setOffset(offset);
+    v.widget.setOverlayImage(part);
+    QCOMPARE(v.widget.overlayImage().offset(), offset);
+    QCOMPARE(v.grabbed(), expected);
+}
+
 void TstImageOverlayWidget::mouseTrackingWhileAnythingNeedsIt_data()
 {
     QTest::addColumn<QString>("steps");
@@ -773,6 +859,86 @@ void TstImageOverlayWidget::brushPaintsAndErases()
     QCOMPARE(v.widget.hasSelectedPixels(), !v.widget.selectionRegion().isEmpty());
 }
 
+void TstImageOverlayWidget::maskHoldsWhatTheBrushPaints_data()
+{
+    QTest::addColumn<QColor>("selected");
+    QTest::addColumn<QColor>("unselected");
+    QTest::addColumn<double>("zoom");  // 0: fit
+    QTest::addColumn<int>("radius");
+
+    QTest::newRow("default colours, fit") << QColor(0, 0, 0, 255) << QColor(0, 0, 0, 127) << 0.0 << 4;
+    QTest::newRow("default colours, zoomed, thin pen") << QColor(0, 0, 0, 255) << QColor(0, 0, 0, 127) << 7.3 << 1;
+    QTest::newRow("translucent colours") << QColor(200, 10, 0, 150) << QColor(0, 90, 0, 40) << 2.2 << 6;
+    QTest::newRow("unselected counts as selected") << QColor(0, 0, 255, 201) << QColor(9, 9, 9, 130) << 0.0 << 3;
+}
+
+// The mask keeps one byte a pixel; its alphas are those that painting the same region and strokes
+// on an ARGB32 mask gives.
+void TstImageOverlayWidget::maskHoldsWhatTheBrushPaints()
+{
+    QFETCH(QColor, selected);
+    QFETCH(QColor, unselected);
+    QFETCH(double, zoom);
+    QFETCH(int, radius);
+
+    View v;
+    v.setImage(patternImage(120, 70));
+    v.widget.setColorSelected(selected);
+    v.widget.setColorUnselected(unselected);
+    v.widget.setEnableModifySelection(true);
+    if (zoom > 0.0)
+        v.widget.zoomInAt(QPointF(40, 30), zoom / v.widget.zoomFactor());
+    const QRegion region = QRegion(10, 5, 30, 20) + QRegion(60, 40, 50, 25);
+    v.widget.setSelection(region);
+    v.widget.setBrushRadius(radius);
+
+    QImage expected(120, 70, QImage::Format_ARGB32);
+    expected.fill(unselected);
+    {
+        QPainter painter(&expected);
+        painter.setClipRegion(region, Qt::ReplaceClip);
+        painter.fillRect(expected.rect(), selected);
+    }
+    const QTransform toImage = v.widget.imageTransform().inverted();
+    Random next{77u};
+    for (int stroke = 0; stroke < 12; ++stroke) {
+        const bool erase = next(3) == 0;
+        const Qt::MouseButton button = erase ? Qt::RightButton : Qt::LeftButton;
+        QPoint last(next(200), next(100));
+        press(&v.widget, last, button);
+        QVector<QPair<QPoint, QPoint>> steps{{last, last}};
+        for (int step = next(4); step > 0; --step) {
+            const QPoint pos = last + QPoint(next(61) - 30, next(61) - 30);
+            move(&v.widget, pos, button);
+            steps.append({last, pos});
+            last = pos;
+        }
+        release(&v.widget, last, button);
+        for (const auto& step : steps) {
+            QPainter painter(&expected);
+            const QColor colour = erase ? unselected : selected;
+            painter.setCompositionMode(erase ? QPainter::CompositionMode_Source
+                                             : QPainter::RasterOp_SourceOrDestination);
+            painter.setPen(QPen(colour, 2.0 * radius, Qt::SolidLine, Qt::RoundCap));
+            painter.setWorldTransform(toImage);
+            painter.drawPoint(QPointF(step.second));
+            painter.drawLine(QPointF(step.first), QPointF(step.second));
+        }
+    }
+
+    const QImage mask = v.widget.selection();
+    QCOMPARE(mask.depth(), 8);
+    for (int y = 0; y < 70; ++y)
+        for (int x = 0; x < 120; ++x)
+            if (qAlpha(mask.pixel(x, y)) != qAlpha(expected.pixel(x, y)))
+                QFAIL(qPrintable(QString("mask pixel %1,%2: alpha %3 instead of %4")
+                                     .arg(x).arg(y).arg(qAlpha(mask.pixel(x, y))).arg(qAlpha(expected.pixel(x, y)))));
+    const QImage argb = v.widget.selection().convertToFormat(QImage::Format_ARGB32);
+    QVERIFY((v.widget.selectionRegion()
+             ^ QRegion(QBitmap::fromImage(argb.createAlphaMask(Qt::ThresholdDither | Qt::NoOpaqueDetection))))
+                .isEmpty());
+}
+
 void TstImageOverlayWidget::brushRadiusZeroPans()
 {
     View v;
@@ -809,45 +975,78 @@ void TstImageOverlayWidget::switchingModifyOffEndsStroke()
 
 void TstImageOverlayWidget::shownPixelsFollowStrokes_data()
 {
-    QTest::addColumn<double>("zoom");
-    QTest::newRow("fit (200 %)") << 0.0;
-    QTest::newRow("100 %") << 1.0;
-    QTest::newRow("370 %") << 3.7;
+    QTest::addColumn<QSize>("imageSize");
+    QTest::addColumn<QSize>("viewSize");
+    QTest::addColumn<double>("zoom");  // 0: fit
+    QTest::addColumn<int>("radius");
+    QTest::addColumn<int>("strokes");
+    QTest::addColumn<int>("ratio");  // device pixels per view pixel
+
+    QTest::newRow("fit (200 %)") << QSize(100, 50) << QSize(200, 100) << 0.0 << 7 << 4 << 1;
+    QTest::newRow("100 %") << QSize(100, 50) << QSize(200, 100) << 1.0 << 7 << 4 << 1;
+    QTest::newRow("370 %") << QSize(100, 50) << QSize(200, 100) << 3.7 << 3 << 6 << 1;
+    // A brush far thinner than one image pixel: Qt paints the pixel at the rounded point.
+    QTest::newRow("fit (1370 %), radius 1") << QSize(30, 21) << QSize(411, 300) << 0.0 << 1 << 40 << 1;
+    QTest::newRow("1000 %, radius 2") << QSize(30, 21) << QSize(200, 150) << 10.0 << 2 << 40 << 1;
+    QTest::newRow("fit (37 %), radius 1") << QSize(300, 200) << QSize(111, 74) << 0.0 << 1 << 20 << 1;
+    QTest::newRow("370 %, ratio 2") << QSize(100, 50) << QSize(200, 100) << 3.7 << 3 << 20 << 2;
+    QTest::newRow("fit (37 %), ratio 2") << QSize(300, 200) << QSize(111, 74) << 0.0 << 2 << 20 << 2;
 }
 
 void TstImageOverlayWidget::shownPixelsFollowStrokes()
 {
+    QFETCH(QSize, imageSize);
+    QFETCH(QSize, viewSize);
     QFETCH(double, zoom);
+    QFETCH(int, radius);
+    QFETCH(int, strokes);
+    QFETCH(int, ratio);
     // The view keeps what it shows and updates only where the brush touched; what it then shows
-    // must equal a fresh rendering of the same mask.
-    View painted;
-    View fresh;
+    // must equal a fresh rendering of the same mask, after every stroke.
+    const QImage image = patternImage(imageSize.width(), imageSize.height());
+    View painted(viewSize);
+    View fresh(viewSize);
     for (View* v : {&painted, &fresh}) {
-        v->setImage(patternImage(100, 50));
+        v->setImage(image);
         v->widget.setEnableModifySelection(true);
         if (zoom > 0.0)
-            v->widget.zoomInAt(QPointF(30, 20), zoom / v->widget.zoomFactor());
+            v->widget.zoomInAt(QPointF(imageSize.width() * 0.3, imageSize.height() * 0.4), zoom / v->widget.zoomFactor());
         v->widget.setTextOverlay(QString());
     }
-    painted.grabbed();  // fills what the view keeps
-    painted.widget.setBrushRadius(7);
-    drag(&painted.widget, QPoint(30, 30), QPoint(150, 70));
-    painted.widget.setBrushRadius(3);
-    drag(&painted.widget, QPoint(90, 60), QPoint(100, 20), Qt::RightButton);
+    painted.paintedAt(ratio);  // fills what the view keeps
+    painted.widget.setBrushRadius(radius);
+    Random next{2024u};
+    for (int stroke = 0; stroke < strokes; ++stroke) {
+        // Mostly selecting, sometimes erasing with the right button; one to three steps.
+        const Qt::MouseButton button = next(4) == 0 ? Qt::RightButton : Qt::LeftButton;
+        QPoint pos(next(viewSize.width()), next(viewSize.height()));
+        press(&painted.widget, pos, button);
+        for (int step = next(3); step > 0; --step) {
+            pos += QPoint(next(41) - 20, next(41) - 20);
+            move(&painted.widget, pos, button);
+        }
+        release(&painted.widget, pos, button);
+        fresh.widget.setSelection(painted.widget.selection());
+        const QImage a = painted.paintedAt(ratio);
+        const QImage b = fresh.paintedAt(ratio);
+        QCOMPARE(a.size(), b.size());
+        if (a != b) {
+            for (int y = 0; y < a.height(); ++y)
+                for (int x = 0; x < a.width(); ++x)
+                    if (a.pixel(x, y) != b.pixel(x, y))
+                        QFAIL(qPrintable(QString("stroke %1: widget pixel %2,%3 shows %4 instead of %5")
+                                             .arg(stroke).arg(x).arg(y)
+                                             .arg(a.pixel(x, y), 8, 16).arg(b.pixel(x, y), 8, 16)));
+        }
+    }
     QVERIFY(painted.widget.hasSelectedPixels());
 
-    fresh.widget.setSelection(painted.widget.selection());
-    const QImage a = painted.grabbed();
-    const QImage b = fresh.grabbed();
-    QCOMPARE(a.size(), b.size());
-    QCOMPARE(a, b);
-
-    // Selected pixels show the image itself; unselected ones are tinted.
-    const QImage image = patternImage(100, 50);
-    const QTransform toImage = painted.widget.imageTransform().inverted();
+    // Fully selected pixels show the image itself; the others are tinted.
+    const QImage a = painted.paintedAt(ratio);
+    const QTransform toImage = (painted.widget.imageTransform() * QTransform::fromScale(ratio, ratio)).inverted();
     int selectedChecked = 0;
-    for (int y = 0; y < a.height(); y += 3) {
-        for (int x = 0; x < a.width(); x += 3) {
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
             const QPointF pf = toImage.map(QPointF(x + 0.5, y + 0.5));
             const QPoint ip(int(std::floor(pf.x())), int(std::floor(pf.y())));
             // Widget pixels near the edge of an image pixel may sample either neighbour.
@@ -855,8 +1054,8 @@ void TstImageOverlayWidget::shownPixelsFollowStrokes()
             const double fy = pf.y() - ip.y();
             if (!image.rect().contains(ip) || fx < 0.2 || fx > 0.8 || fy < 0.2 || fy > 0.8)
                 continue;
-            const bool selected = qAlpha(painted.widget.selection().pixel(ip)) >= 128;
-            if (selected) {
+            // (An erasing pen thinner than a pixel may leave a pixel partly selected.)
+            if (qAlpha(painted.widget.selection().pixel(ip)) == 255) {
                 QCOMPARE(a.pixel(x, y), image.pixel(ip));
                 ++selectedChecked;
             }
@@ -877,6 +1076,110 @@ void TstImageOverlayWidget::zoomedPixelsShowAsBlocks()
         for (int dy = 0; dy < 4; ++dy)
             for (int dx = 0; dx < 4; ++dx)
                 QCOMPARE(shown.pixel(ip.x() * 4 + dx, ip.y() * 4 + dy), image.pixel(ip));
+    }
+}
+
+void TstImageOverlayWidget::shownPixelsMatchTheReference_data()
+{
+    QTest::addColumn<int>("format");
+    QTest::addColumn<QSize>("imageSize");
+    QTest::addColumn<QSize>("viewSize");
+    QTest::addColumn<double>("zoom");  // times the fit scale, about the image point below
+    QTest::addColumn<QPointF>("zoomAt");
+    QTest::addColumn<int>("selection");  // 0 hidden, 1 shown, 2 shown and modifiable (checkerboard)
+    QTest::addColumn<int>("ratio");      // device pixels per view pixel
+
+    const int argb = QImage::Format_ARGB32;
+    const int rgba64pm = QImage::Format_RGBA64_Premultiplied;
+    const QSize view(200, 100);
+    QTest::newRow("rgba64 premultiplied, hidden") << rgba64pm << QSize(61, 37) << view << 1.7 << QPointF(30, 20) << 0 << 1;
+    QTest::newRow("rgba64 premultiplied, shown") << rgba64pm << QSize(61, 37) << view << 1.7 << QPointF(30, 20) << 1 << 1;
+    QTest::newRow("rgba64 premultiplied, checkerboard")
+        << rgba64pm << QSize(61, 37) << view << 1.0 << QPointF() << 2 << 1;
+    // The image's right and bottom edges at fractions of a view pixel, inside the view.
+    QTest::newRow("checkerboard, edges at fractions")
+        << argb << QSize(1203, 901) << QSize(300, 200) << 4.0 << QPointF(1200, 899) << 2 << 1;
+    QTest::newRow("checkerboard, zoomed, edges at fractions")
+        << int(QImage::Format_Grayscale8) << QSize(41, 23) << view << 1.93 << QPointF(40, 22) << 2 << 1;
+    QTest::newRow("ratio 2, fit") << argb << QSize(400, 200) << view << 1.0 << QPointF() << 2 << 2;
+    QTest::newRow("ratio 2, zoomed") << argb << QSize(400, 200) << view << 3.3 << QPointF(399, 199) << 2 << 2;
+    QTest::newRow("ratio 2, shown") << int(QImage::Format_RGB888) << QSize(400, 200) << view << 1.0 << QPointF() << 1 << 2;
+    QTest::newRow("ratio 2, hidden") << int(QImage::Format_Grayscale8) << QSize(400, 200) << view << 2.0 << QPointF(5, 5)
+                                     << 0 << 2;
+}
+
+// Every device pixel as the view's painting rules give it: the image pixel under the pixel's centre,
+// from the image's ARGB32 conversion under the selection's alpha while the selection is shown and
+// from its RGB32 conversion otherwise, over the checkerboard that fills the image's rectangle as
+// QTransform::mapRect rounds it, and over whatever lies below the view elsewhere.
+void TstImageOverlayWidget::shownPixelsMatchTheReference()
+{
+    QFETCH(int, format);
+    QFETCH(QSize, imageSize);
+    QFETCH(QSize, viewSize);
+    QFETCH(double, zoom);
+    QFETCH(QPointF, zoomAt);
+    QFETCH(int, selection);
+    QFETCH(int, ratio);
+
+    QImage source(imageSize, QImage::Format_ARGB32);
+    for (int y = 0; y < source.height(); ++y)
+        for (int x = 0; x < source.width(); ++x)
+            source.setPixel(x, y, qRgba((x * 37 + y) & 0xff, (y * 59 + x * 3) & 0xff, ((x + y) * 11) & 0xff,
+                                        (x * 13 + y * 29) & 0xff));
+    const QImage image = source.convertToFormat(QImage::Format(format));
+    View v(viewSize);
+    v.setImage(image);
+    v.widget.setEnableSelection(selection >= 1);
+    v.widget.setEnableModifySelection(selection == 2);
+    if (selection >= 1) {
+        const QRect r = image.rect();
+        v.widget.setSelection(QRegion(r.width() / 5, r.height() / 4, r.width() / 2, r.height() / 2)
+                              + QRegion(0, 0, 3, 2) + QRegion(r.width() - 4, r.height() - 3, 4, 3));
+    }
+    if (zoom != 1.0)
+        v.widget.zoomInAt(zoomAt, zoom);
+    v.widget.setTextOverlay(QString());
+
+    const QRgb below = qRgb(255, 0, 255);
+    QImage shown(viewSize * ratio, QImage::Format_ARGB32_Premultiplied);
+    shown.setDevicePixelRatio(ratio);
+    shown.fill(below);
+    {
+        QPainter painter(&shown);
+        v.widget.paintView(&painter, v.widget.rect());
+    }
+
+    const QTransform t = v.widget.imageTransform();
+    const double s = t.m11() * ratio;
+    const QRect board = t.mapRect(image.rect());
+    const int g = v.widget.bgGridSize();
+    const QImage colours = image.convertToFormat(selection >= 1 ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+    const QImage mask = v.widget.selection();
+    for (int y = 0; y < shown.height(); ++y) {
+        for (int x = 0; x < shown.width(); ++x) {
+            const QPoint logical(x / ratio, y / ratio);
+            QRgb under = below;
+            if (selection == 2 && board.contains(logical)) {
+                const bool second = ((logical.x() / g) & 1) == ((logical.y() / g) & 1);
+                under = (second ? v.widget.colorBgGrid2() : v.widget.colorBgGrid1()).rgb();
+            }
+            QRgb want = under;
+            const int c = int(std::floor((x + 0.5 - t.dx() * ratio) / s));
+            const int r = int(std::floor((y + 0.5 - t.dy() * ratio) / s));
+            if (image.rect().contains(c, r)) {
+                const QRgb pixel = colours.pixel(c, r);
+                const int a = selection >= 1 ? qAlpha(mask.pixel(c, r)) : 255;
+                const auto over = [a](int o, int u) { return (o * a + u * (255 - a) + 127) / 255; };
+                want = qRgb(over(qRed(pixel), qRed(under)), over(qGreen(pixel), qGreen(under)),
+                            over(qBlue(pixel), qBlue(under)));
+            }
+            const QRgb got = shown.pixel(x, y);
+            if (std::abs(qRed(got) - qRed(want)) > 1 || std::abs(qGreen(got) - qGreen(want)) > 1
+                || std::abs(qBlue(got) - qBlue(want)) > 1 || qAlpha(got) != 255)
+                QFAIL(qPrintable(QString("device pixel %1,%2 (image %3,%4): %5 instead of %6")
+                                     .arg(x).arg(y).arg(c).arg(r).arg(got, 8, 16).arg(want, 8, 16)));
+        }
     }
 }
 

@@ -17,17 +17,17 @@ QImage variedImage(int width, int height)
     return image;
 }
 
-// The view's rendering, pixel by pixel: the pixel under each widget pixel's centre of the image
-// converted to RGB32, with the selection's alpha, over the checkerboard.
+// The view's rendering, pixel by pixel: the pixel under each target pixel's centre of the image
+// converted to RGB32, or with a selection to ARGB32 with the selection's alpha, over the
+// checkerboard where it lies.
 QImage reference(const QImage& image, const QTransform& t, const QSize& view, const QImage& mask,
                  uint unselectedAlpha, const ImageViewRenderer::Background* background)
 {
-    const QImage shown = image.convertToFormat(QImage::Format_RGB32);
+    const QImage shown = image.convertToFormat(mask.isNull() ? QImage::Format_RGB32 : QImage::Format_ARGB32);
     QImage out(view, QImage::Format_ARGB32_Premultiplied);
     out.fill(0);
-    const QRect covered = ImageViewRenderer::imageOnWidget(image.size(), t, view) & out.rect();
-    for (int y = covered.top(); y <= covered.bottom(); ++y) {
-        for (int x = covered.left(); x <= covered.right(); ++x) {
+    for (int y = 0; y < out.height(); ++y) {
+        for (int x = 0; x < out.width(); ++x) {
             const int c = int(std::floor((x + 0.5 - t.dx()) / t.m11()));
             const int r = int(std::floor((y + 0.5 - t.dy()) / t.m11()));
             QRgb pixel = 0;
@@ -38,8 +38,8 @@ QImage reference(const QImage& image, const QTransform& t, const QSize& view, co
                 const QRgb rgb = shown.pixel(c, r);
                 pixel = qPremultiply(qRgba(qRed(rgb), qGreen(rgb), qBlue(rgb), alpha));
             }
-            if (background) {
-                const int g = background->gridSize;
+            if (background && background->area.contains(x, y)) {
+                const int g = int(background->squareSize);
                 const bool second = ((x / g) & 1) == ((y / g) & 1);
                 const QRgb grid = (second ? background->grid2 : background->grid1).rgb();
                 const int rest = 255 - qAlpha(pixel);
@@ -87,33 +87,52 @@ private slots:
 void TstImageViewRenderer::readsEveryFormatAsItsConversion_data()
 {
     QTest::addColumn<int>("format");
+    QTest::addColumn<bool>("selection");
     const QImage::Format formats[] = {
         QImage::Format_RGB32, QImage::Format_ARGB32, QImage::Format_ARGB32_Premultiplied, QImage::Format_RGB888,
         QImage::Format_BGR888, QImage::Format_RGBX8888, QImage::Format_RGBA8888,
         QImage::Format_RGBA8888_Premultiplied, QImage::Format_Grayscale8, QImage::Format_Grayscale16,
         QImage::Format_Indexed8, QImage::Format_Mono, QImage::Format_MonoLSB, QImage::Format_RGB16,
         QImage::Format_RGB444, QImage::Format_ARGB8565_Premultiplied, QImage::Format_RGB30,
-        QImage::Format_A2BGR30_Premultiplied, QImage::Format_RGBX64, QImage::Format_RGBA64,
-        QImage::Format_RGBA64_Premultiplied, QImage::Format_Alpha8};
-    for (QImage::Format f : formats)
-        QTest::newRow(qPrintable(QString::number(int(f)))) << int(f);
+        QImage::Format_A2BGR30_Premultiplied, QImage::Format_A2RGB30_Premultiplied, QImage::Format_RGBX64,
+        QImage::Format_RGBA64, QImage::Format_RGBA64_Premultiplied, QImage::Format_Alpha8};
+    for (QImage::Format f : formats) {
+        QTest::addRow("%d", int(f)) << int(f) << false;
+        QTest::addRow("%d, selection shown", int(f)) << int(f) << true;
+    }
 }
 
 void TstImageViewRenderer::readsEveryFormatAsItsConversion()
 {
     QFETCH(int, format);
-    // Shown as it comes, the image looks as its RGB32 conversion would, at any scale.
+    QFETCH(bool, selection);
+    // Shown as it comes, the image looks as its RGB32 conversion would, at any scale; with the
+    // selection shown, as its ARGB32 conversion under the selection's alpha.
     const QImage image = variedImage(61, 37).convertToFormat(QImage::Format(format));
+    QImage mask;
     ImageViewRenderer renderer;
     ImageViewRenderer::Content content;
     content.image = image;
+    if (selection) {
+        mask = QImage(image.size(), QImage::Format_ARGB32);
+        for (int y = 0; y < mask.height(); ++y)
+            for (int x = 0; x < mask.width(); ++x)
+                mask.setPixel(x, y, qRgba(0, 0, 0, (x + y) % 3 == 0 ? 255 : 127));
+        content.selection = mask.convertToFormat(QImage::Format_Alpha8);
+        content.selectionDetail = mask.rect();
+    }
     for (const double scale : {1.0, 0.37, 2.5}) {
         const QTransform t = QTransform::fromScale(scale, scale) * QTransform::fromTranslate(3, 2);
         QImage shown(80, 60, QImage::Format_ARGB32_Premultiplied);
         shown.fill(0);
         renderer.render(shown, shown.rect(), t, content, nullptr);
-        const QImage expected = reference(image, t, shown.size(), QImage(), 0, nullptr);
-        QCOMPARE(shown, expected);
+        const QImage expected = reference(image, t, shown.size(), mask, 0, nullptr);
+        if (!selection) {
+            QCOMPARE(shown, expected);
+            continue;
+        }
+        QString where;
+        QVERIFY2(close(shown, expected, &where), qPrintable(where));
     }
 }
 
@@ -131,6 +150,8 @@ void TstImageViewRenderer::tintAndCheckerboard_data()
     QTest::newRow("rgb32, fit") << int(QImage::Format_RGB32) << 0.37 << QSize(61, 37) << true;
     QTest::newRow("rgb888, smaller mask") << int(QImage::Format_RGB888) << 2.5 << QSize(40, 20) << true;
     QTest::newRow("rgbx64, no checkerboard") << int(QImage::Format_RGBX64) << 1.0 << QSize(61, 37) << false;
+    QTest::newRow("rgba64 premultiplied, zoomed") << int(QImage::Format_RGBA64_Premultiplied) << 2.5 << QSize(61, 37)
+                                                  << true;
 }
 
 void TstImageViewRenderer::tintAndCheckerboard()
@@ -146,13 +167,16 @@ void TstImageViewRenderer::tintAndCheckerboard()
             mask.setPixel(x, y, qRgba(0, 0, 0, (x * 7 + y * 17) & 0xff));
     ImageViewRenderer::Content content;
     content.image = variedImage(61, 37).convertToFormat(QImage::Format(format));
-    content.selection = mask;
+    content.selection = mask.convertToFormat(QImage::Format_Alpha8);
     content.unselectedAlpha = 127;
     content.selectionDetail = mask.rect();
-    ImageViewRenderer::Background background{QColor(Qt::lightGray), QColor(Qt::gray), 7};
+    const QTransform t = QTransform::fromScale(scale, scale) * QTransform::fromTranslate(-2, 5);
+    // The checkerboard lies where the view rounds the image's rectangle to, which may leave a
+    // partly covered pixel at its edge without image, or an image pixel without checkerboard.
+    ImageViewRenderer::Background background{QColor(Qt::lightGray), QColor(Qt::gray), 7,
+                                             t.mapRect(content.image.rect()) & QRect(0, 0, 90, 70)};
     const ImageViewRenderer::Background* behind = checkerboard ? &background : nullptr;
 
-    const QTransform t = QTransform::fromScale(scale, scale) * QTransform::fromTranslate(-2, 5);
     QImage shown(90, 70, QImage::Format_ARGB32_Premultiplied);
     shown.fill(0);
     ImageViewRenderer renderer;
@@ -181,19 +205,21 @@ void TstImageViewRenderer::uniformMaskPartsNeedNoReading()
             mask.setPixel(x, y, qRgba(0, 0, 0, (x * y) & 0xff));
     ImageViewRenderer::Content whole;
     whole.image = variedImage(61, 37).convertToFormat(QImage::Format_Grayscale8);
-    whole.selection = mask;
+    whole.selection = mask.convertToFormat(QImage::Format_Alpha8);
     whole.unselectedAlpha = 127;
     whole.selectionDetail = mask.rect();
     ImageViewRenderer::Content uniform = whole;
     uniform.selectionDetail = detail;
     uniform.selectionOutsideAlpha = 90;
     // Painted over outside the detail, so that reading it there would show.
-    uniform.selection = mask.copy();
+    QImage painted = mask.copy();
     for (int x = 0; x < 61; ++x)
-        uniform.selection.setPixel(x, 0, qRgba(0, 0, 0, 255));
-    ImageViewRenderer::Background background{QColor(Qt::lightGray), QColor(Qt::gray), 5};
+        painted.setPixel(x, 0, qRgba(0, 0, 0, 255));
+    uniform.selection = painted.convertToFormat(QImage::Format_Alpha8);
     for (const double scale : {0.6, 1.0, 3.0}) {
         const QTransform t = QTransform::fromScale(scale, scale);
+        const ImageViewRenderer::Background background{QColor(Qt::lightGray), QColor(Qt::gray), 5,
+                                                       t.mapRect(mask.rect())};
         QImage a(100, 80, QImage::Format_ARGB32_Premultiplied);
         QImage b = a;
         a.fill(0);

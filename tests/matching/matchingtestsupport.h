@@ -96,11 +96,11 @@ inline ImagePtr squareImage(int width, int height, QRect square, Vantix::EPixelT
 }
 
 // An editor of one module with its recording tool, hosted in the framework's dialog (not modal).
-template <class Tool>
-struct Editor : ToolFixture<RecordingMatching<Tool>>
+template <class Tool, class Recording = RecordingMatching<Tool>>
+struct Editor : ToolFixture<Recording>
 {
     explicit Editor(const char* module)
-        : ToolFixture<RecordingMatching<Tool>>(module)
+        : ToolFixture<Recording>(module)
         , dialog(new Vantix::DataProcessingGui::Qml::EditorWidgetDialog(this->editor.get(), nullptr))
     {
     }

@@ -70,15 +70,38 @@ PreviewCount count(const ImagePtr& preview, std::uint8_t r, std::uint8_t g, std:
     return c;
 }
 
+// No policy hides a settings group while it shows the model-settings expander, which shows every
+// widget of its groups.
+constexpr bool hidesAGroupBesideTheExpander(const MatchingPolicy& p)
+{
+    return p.showModelSettingsExpander &&
+           (!p.showContrastSettings || !p.showScalingSettings || !p.showPolaritySettings || !p.showSearchAngleSettings);
+}
+
 } // namespace
+
+static_assert(!hidesAGroupBesideTheExpander(GeometricPatternMatchingBasic::csm_matchingPolicy) &&
+                  !hidesAGroupBesideTheExpander(GeometricPatternMatchingPro::csm_matchingPolicy) &&
+                  !hidesAGroupBesideTheExpander(TemplateMatchingBasic::csm_matchingPolicy),
+              "A hidden settings group beside the model-settings expander.");
+static_assert(TemplateMatchingBasic::csm_matchingPolicy.edgePreviewMode == 1 &&
+                  !TemplateMatchingBasic::csm_matchingPolicy.showContrastSettings &&
+                  !GeometricPatternMatchingBasic::csm_matchingPolicy.showScalingSettings,
+              "The editor tests take template matching without edge preview and contrast, and the basic "
+              "geometric pattern matching without scaling.");
+// The editor couples the score and the time-out with the factors 20 and 100.
+static_assert(MatchingSettings::sm_maxMinScore * 20 <= INT_MAX && MatchingSettings::sm_maxTimeoutSeconds * 100 <= INT_MAX,
+              "A limit does not fit the slider.");
+static_assert(MatchingSettings::Execution{}.maxNumMatches >= MatchingSettings::sm_minMaxNumMatches &&
+                  MatchingSettings::Execution{}.timeoutSeconds >= MatchingSettings::sm_minTimeoutSeconds,
+              "A default below its limit.");
 
 class tst_MatchingBase : public QObject
 {
     Q_OBJECT
 
 private slots:
-    void policiesPairNoHiddenGroupWithTheExpander();
-    void limitsFitTheSliders();
+    void transientMinimumAboveTheMaximumIsKept();
     void previewEdges_data();
     void previewEdges();
     void previewIsEmptyWithoutInputs();
@@ -91,29 +114,9 @@ private slots:
     void revertDropsAModelNotApplied();
 };
 
-void tst_MatchingBase::policiesPairNoHiddenGroupWithTheExpander()
+// A transient minimum above the maximum is taken as it comes.
+void tst_MatchingBase::transientMinimumAboveTheMaximumIsKept()
 {
-    for (const MatchingPolicy& p : {GeometricPatternMatchingBasic::csm_matchingPolicy, GeometricPatternMatchingPro::csm_matchingPolicy,
-                                    TemplateMatchingBasic::csm_matchingPolicy}) {
-        const bool anyHidden = !p.showContrastSettings || !p.showScalingSettings || !p.showPolaritySettings ||
-                               !p.showSearchAngleSettings;
-        QVERIFY(!(anyHidden && p.showModelSettingsExpander));
-    }
-    QCOMPARE(TemplateMatchingBasic::csm_matchingPolicy.edgePreviewMode, 1);
-    QVERIFY(!TemplateMatchingBasic::csm_matchingPolicy.showContrastSettings);
-    QVERIFY(!GeometricPatternMatchingBasic::csm_matchingPolicy.showScalingSettings);
-}
-
-void tst_MatchingBase::limitsFitTheSliders()
-{
-    // The editor couples these with the factors 1, 20 and 100.
-    QVERIFY(MatchingSettings::sm_maxMaxNumMatches <= INT_MAX);
-    QVERIFY(MatchingSettings::sm_maxMinScore * 20 <= INT_MAX);
-    QVERIFY(MatchingSettings::sm_maxTimeoutSeconds * 100 <= INT_MAX);
-    const MatchingSettings defaults;
-    QVERIFY(defaults.execution.maxNumMatches >= MatchingSettings::sm_minMaxNumMatches);
-    QVERIFY(defaults.execution.timeoutSeconds >= MatchingSettings::sm_minTimeoutSeconds);
-    // A transient minimum above the maximum is taken as it comes.
     GeometricPatternMatchingPro tool;
     locked(tool, [](MatchingBase& t) {
         t.setTeachScalingVerticalMax(2.0);
@@ -129,15 +132,22 @@ void tst_MatchingBase::previewEdges_data()
     QTest::addColumn<int>("colour");
     QTest::addColumn<QRect>("region");
     QTest::addColumn<int>("edges");
+    QTest::addColumn<QRect>("box");  // where the preview lies in the image; null: no preview
 
     // A 20 x 20 square of 255 at (10, 10): the central differences are 255 on the two pixel rings
     // along its border (magnitude 127.5; 180.3 on the four inner corners, where both are): 80 + 80 - 4.
-    QTest::newRow("whole square") << 100 << false << int(MatchingSettings::EdgeColor_Green) << QRect(0, 0, 40, 40) << 156;
-    QTest::newRow("above the magnitude") << 181 << false << int(MatchingSettings::EdgeColor_Green) << QRect(0, 0, 40, 40) << 0;
-    QTest::newRow("automatic") << 255 << true << int(MatchingSettings::EdgeColor_Yellow) << QRect(0, 0, 40, 40) << 156;
-    QTest::newRow("left half") << 100 << false << int(MatchingSettings::EdgeColor_Pink) << QRect(0, 0, 20, 40) << 78;
-    QTest::newRow("clipped to the image") << 100 << false << int(MatchingSettings::EdgeColor_Cyan) << QRect(-50, -50, 200, 200) << 156;
-    QTest::newRow("outside the image") << 1 << false << int(MatchingSettings::EdgeColor_Cyan) << QRect(100, 100, 5, 5) << 0;
+    const QRect all(0, 0, 40, 40);
+    QTest::newRow("whole square") << 100 << false << int(MatchingSettings::EdgeColor_Green) << all << 156 << all;
+    QTest::newRow("above the magnitude") << 181 << false << int(MatchingSettings::EdgeColor_Green) << all << 0 << all;
+    QTest::newRow("automatic") << 255 << true << int(MatchingSettings::EdgeColor_Yellow) << all << 156 << all;
+    QTest::newRow("left half") << 100 << false << int(MatchingSettings::EdgeColor_Pink) << QRect(0, 0, 20, 40) << 78
+                               << QRect(0, 0, 20, 40);
+    QTest::newRow("lower right part") << 100 << false << int(MatchingSettings::EdgeColor_Pink) << QRect(15, 20, 25, 20)
+                                      << 49 << QRect(15, 20, 25, 20);
+    QTest::newRow("clipped to the image") << 100 << false << int(MatchingSettings::EdgeColor_Cyan) << QRect(-50, -50, 200, 200)
+                                          << 156 << all;
+    QTest::newRow("outside the image") << 1 << false << int(MatchingSettings::EdgeColor_Cyan) << QRect(100, 100, 5, 5) << 0
+                                       << QRect();
 }
 
 void tst_MatchingBase::previewEdges()
@@ -147,9 +157,11 @@ void tst_MatchingBase::previewEdges()
     QFETCH(int, colour);
     QFETCH(QRect, region);
     QFETCH(int, edges);
+    QFETCH(QRect, box);
 
     GeometricPatternMatchingPro tool;
     ImagePtr preview;
+    Plugin::VantixLumetTrove::PixelPosition origin{-1, -1};
     locked(tool, [&](MatchingBase& t) {
         t.setTeachImage(squareImage(40, 40, 10, 10, 30, 30));
         t.setTeachRegion(rectRegion(region.left(), region.top(), region.right(), region.bottom()));
@@ -157,11 +169,15 @@ void tst_MatchingBase::previewEdges()
         t.setTeachContrastIsAuto(automatic);
         t.setEdgeColor(MatchingSettings::EdgeColor(colour));
         preview = t.previewTemplateEdges();
+        origin = t.previewTemplateEdgesOrigin();
     });
+    if (box.isNull()) {
+        QVERIFY(!preview);
+        return;
+    }
     QVERIFY(preview);
     QCOMPARE(preview->getPixelType(), Vantix::PixelType_RGB8);
-    QCOMPARE(preview->getWidth(), 40u);
-    QCOMPARE(preview->getHeight(), 40u);
+    QCOMPARE(QRect(origin.column, origin.row, int(preview->getWidth()), int(preview->getHeight())), box);
     const std::uint8_t rgb[4][3] = {{0, 255, 0}, {0, 255, 255}, {255, 64, 200}, {255, 255, 0}};
     const PreviewCount c = count(preview, rgb[colour][0], rgb[colour][1], rgb[colour][2]);
     QCOMPARE(c.edges, edges);

@@ -3,7 +3,10 @@
 // column layout and the reference point.
 
 #include "isolatedsettings.h"
+#include "logcapture.h"
 #include "matchingtestsupport.h"
+
+#include "vantixlumettroveeditor/imageeditor/imageoverlayeditor.h"
 
 #include <QApplication>
 #include <QBoxLayout>
@@ -41,6 +44,47 @@ struct Painted : ProEditor
         show();
         grab(squareImage(100, 80, kSquare));
         paint(kRegion);
+    }
+};
+
+// A Pro tool whose member named `failing` throws.
+class FailingMatching : public RecordingMatching<GeometricPatternMatchingPro>
+{
+    using Base = RecordingMatching<GeometricPatternMatchingPro>;
+
+public:
+    std::string failing;
+
+    bool anyTeachInputDirty() const override { return fail("anyTeachInputDirty"), Base::anyTeachInputDirty(); }
+    bool referencePointManualMode() const override
+    {
+        return fail("referencePointManualMode"), Base::referencePointManualMode();
+    }
+    double referencePointManualRow() const override
+    {
+        return fail("referencePointManualRow"), Base::referencePointManualRow();
+    }
+    void setReferencePointManualMode(bool manual) override
+    {
+        fail("setReferencePointManualMode");
+        Base::setReferencePointManualMode(manual);
+    }
+    void setReferencePointManualRow(double row) override
+    {
+        fail("setReferencePointManualRow");
+        Base::setReferencePointManualRow(row);
+    }
+    void handleTrainingResult(std::shared_ptr<BackgroundExecutorResult> result) override
+    {
+        Base::handleTrainingResult(result);
+        fail("handleTrainingResult");
+    }
+
+private:
+    void fail(const char* name) const
+    {
+        if (failing == name)
+            throw toolError("The tool failed.");
     }
 };
 
@@ -92,6 +136,9 @@ private slots:
     void minimisingNeitherCancelsNorReverts();
     void failedTrainingShowsTheReason();
     void teachWithoutInputsWarns();
+    void settingChangedBackAfterTeachingShowsTheModel();
+    void failingToolCallsAreCaughtInTheSlots_data();
+    void failingToolCallsAreCaughtInTheSlots();
     void executionSettingsOnlyWhenTaught_data();
     void executionSettingsOnlyWhenTaught();
 
@@ -100,6 +147,8 @@ private slots:
     void policies();
     void expandButtonKeepsHiddenGroupsHidden();
     void newImageOfTheSameSizeRefreshesThePreview();
+    void edgePreviewLiesOnTheRegion_data();
+    void edgePreviewLiesOnTheRegion();
 
     // Settings panel.
     void scalingBoundsPushedAtEditingFinished();
@@ -112,8 +161,10 @@ private slots:
     void automaticContrast();
 
     // Refresh.
-    void refreshWritesBack();
+    void refreshWritesNothingBack();
     void refreshShowsTheStoredState();
+    void teachImageShownOverTheToolsPixels_data();
+    void teachImageShownOverTheToolsPixels();
 
     // Layout.
     void columns_data();
@@ -272,6 +323,77 @@ void tst_MatchingEditorBase::teachWithoutInputsWarns()
     QCOMPARE(f.tool->trainingControl().trainDataCount(), 0);
 }
 
+void tst_MatchingEditorBase::settingChangedBackAfterTeachingShowsTheModel()
+{
+    Painted f;
+    f.invoke("doTrain");
+    QTRY_COMPARE(f.state().id(), int(MatchingSettings::TeachState::Id_Taught));
+    QTRY_VERIFY(f.editor->isEnabled());
+    auto* polarity = f.w<QComboBox>("cbPolarity");
+    const int taught = polarity->currentIndex();
+    polarity->setCurrentIndex((taught + 1) % polarity->count());
+    QCOMPARE(f.state().id(), int(MatchingSettings::TeachState::Id_InputsDifferFromModel));
+    QVERIFY(!f.w<QPushButton>("pushButtonOk")->isEnabled());
+
+    // Back at the inputs of the model the tool holds: that model can be kept.
+    polarity->setCurrentIndex(taught);
+    QCOMPARE(f.state().id(), int(MatchingSettings::TeachState::Id_Taught));
+    QCOMPARE(f.message(), QString("Teaching was successful."));
+    QVERIFY(f.w<QPushButton>("pushButtonOk")->isEnabled());
+    QVERIFY(f.w<QDoubleSpinBox>("spinboxScore")->isEnabled());
+    QVERIFY(!f.trainActionEnabled());
+}
+
+void tst_MatchingEditorBase::failingToolCallsAreCaughtInTheSlots_data()
+{
+    QTest::addColumn<QString>("failing");
+    QTest::addColumn<QString>("action");
+    QTest::newRow("teach-state evaluation") << "anyTeachInputDirty" << "reading the teach state";
+    QTest::newRow("marker following the tool") << "referencePointManualRow" << "reading the reference point";
+    QTest::newRow("manual reference point") << "setReferencePointManualMode" << "switching the reference point mode";
+    QTest::newRow("marker to the tool") << "setReferencePointManualRow" << "moving the reference point";
+    QTest::newRow("training result") << "handleTrainingResult" << "handing over the training result";
+    QTest::newRow("manual mode read by the refresh") << "referencePointManualMode" << "reading the reference point mode";
+}
+
+void tst_MatchingEditorBase::failingToolCallsAreCaughtInTheSlots()
+{
+    QFETCH(QString, failing);
+    QFETCH(QString, action);
+    ScriptedDialogs dialogs;
+    LogCapture log;
+    Editor<GeometricPatternMatchingPro, FailingMatching> f(kPro);
+    f.attach();
+    f.show();
+    f.grab(squareImage(100, 80, kSquare));
+    if (failing != "anyTeachInputDirty" && failing != "referencePointManualRow")
+        f.paint(kRegion);
+    f.tool->failing = failing.toStdString();
+
+    if (failing == "setReferencePointManualMode") {
+        QVERIFY(QMetaObject::invokeMethod(f.editor.get(), "enableReferencePointManualMode", Q_ARG(bool, true)));
+    } else if (failing == "setReferencePointManualRow") {
+        f.invoke("referencePointMarkerToTool");
+    } else if (failing == "handleTrainingResult") {
+        f.invoke("doTrain");
+        QTRY_VERIFY(f.editor->isEnabled());
+        QCOMPARE(f.state().id(), int(MatchingSettings::TeachState::Id_Taught));
+    } else if (failing == "referencePointManualMode") {
+        // The refresh goes on to the end: the stored teach state is shown.
+        f.tool->preset([](GeometricPatternMatchingPro& t) {
+            t.setTeachState(MatchingSettings::TeachState(2, "Teaching was successful.", Severity(1)));
+        });
+        f.attach();
+        QVERIFY(f.w<QPushButton>("pushButtonOk")->isEnabled());
+    } else {
+        f.paint(kRegion);
+    }
+    const std::string logged = "Exception caught while " + action.toStdString() + ". Message: The tool failed.";
+    QVERIFY(log.count(logged, 4) >= 1);
+    QTRY_VERIFY(!dialogs.messageBoxes.isEmpty());
+    QVERIFY(dialogs.messageBoxes[0].text.startsWith("The tool reported an error:\nThe tool failed."));
+}
+
 void tst_MatchingEditorBase::executionSettingsOnlyWhenTaught_data()
 {
     QTest::addColumn<bool>("unlimited");
@@ -382,6 +504,42 @@ void tst_MatchingEditorBase::newImageOfTheSameSizeRefreshesThePreview()
     f.grab(squareImage(100, 80, QRect()));
     QCOMPARE(f.tool->read([](MatchingBase& t) { return t.teachRegion()->getEntries().size(); }), size_t(60));
     QCOMPARE(overlayEdgePixels(f.overlay()), 0);
+}
+
+void tst_MatchingEditorBase::edgePreviewLiesOnTheRegion_data()
+{
+    QTest::addColumn<QRect>("region");
+    QTest::newRow("around the square") << QRect(10, 10, 60, 60);
+    QTest::newRow("its lower right corner") << QRect(45, 40, 30, 30);
+    QTest::newRow("reaching past the image") << QRect(50, 30, 80, 80);
+}
+
+// The overlay covers the region's box within the image, at its place: every edge it shows lies on the
+// bright square's border, and every pixel of that border inside the region is shown.
+void tst_MatchingEditorBase::edgePreviewLiesOnTheRegion()
+{
+    QFETCH(QRect, region);
+    ProEditor f(kPro);
+    f.attach();
+    f.show();
+    f.grab(squareImage(100, 80, kSquare));
+    f.paint(QRegion(region));
+    const QRect box = region & QRect(0, 0, 100, 80);
+    const QImage overlay = f.overlay();
+    QCOMPARE(QRect(overlay.offset(), overlay.size()), box);
+    // The border: the two pixel rings on either side of the square's edge, the corners outside it left out.
+    const auto onBorder = [](int x, int y) {
+        const bool columns = (x == 19 || x == 20 || x == 59 || x == 60) && y >= 20 && y < 60;
+        const bool rows = (y == 19 || y == 20 || y == 59 || y == 60) && x >= 20 && x < 60;
+        return columns || rows;
+    };
+    for (int y = box.top(); y <= box.bottom(); ++y) {
+        for (int x = box.left(); x <= box.right(); ++x) {
+            const bool shown = (overlay.pixel(x - box.left(), y - box.top()) & 0xffffffu) != 0;
+            if (shown != onBorder(x, y))
+                QFAIL(qPrintable(QString("image pixel %1,%2: %3").arg(x).arg(y).arg(shown ? "edge" : "no edge")));
+        }
+    }
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -529,7 +687,7 @@ void tst_MatchingEditorBase::automaticContrast()
 
 // ---------------------------------------------------------------------------------------------
 
-void tst_MatchingEditorBase::refreshWritesBack()
+void tst_MatchingEditorBase::refreshWritesNothingBack()
 {
     ProEditor f(kPro);
     f.tool->preset([](MatchingBase& t) {
@@ -542,17 +700,46 @@ void tst_MatchingEditorBase::refreshWritesBack()
         t.setMinScore(0.456);
     });
     f.attach();
-    // Degrees with one decimal; the rounded value goes back to the tool.
+    f.show();
+    // Degrees with one decimal; the tool keeps its own value.
     QCOMPARE(f.w<QDoubleSpinBox>("spinboxSearchAngleTarget")->value(), 5.7);
-    QVERIFY(f.tool->calls.contains(QString("target %1").arg(5.7 / 180.0 * kPi)));
+    QCOMPARE(f.tool->read([](MatchingBase& t) { return t.teachSearchAngleTarget(); }), 0.1);
     QCOMPARE(f.w<QComboBox>("cbScalingMethod")->currentText(), QString("No scaling"));
     QCOMPARE(f.w<QDoubleSpinBox>("spinboxMaxColumn")->value(), 2.5);
     QVERIFY(f.w<QToolButton>("tbYellow")->isChecked());
     QCOMPARE(f.w<QComboBox>("cbPolarity")->currentIndex(), 2);
     QCOMPARE(f.w<QDoubleSpinBox>("spinboxScore")->value(), 0.46);
-    QCOMPARE(f.tool->read([](MatchingBase& t) { return t.minScore(); }), 0.46);
+    QCOMPARE(f.tool->read([](MatchingBase& t) { return t.minScore(); }), 0.456);
     QCOMPARE(f.w<QSpinBox>("spinboxContrast")->value(), MatchingSettings().teach.contrast);
     QVERIFY(!f.w<QCheckBox>("checkBoxNoTimeout")->isChecked());
+    // Neither refresh (attaching, showing) called a setter.
+    QCOMPARE(f.tool->calls, QStringList());
+}
+
+void tst_MatchingEditorBase::teachImageShownOverTheToolsPixels_data()
+{
+    QTest::addColumn<bool>("grab");
+    QTest::newRow("stored teach image, refreshed on show") << false;
+    QTest::newRow("single shot") << true;
+}
+
+void tst_MatchingEditorBase::teachImageShownOverTheToolsPixels()
+{
+    QFETCH(bool, grab);
+    ProEditor f(kPro);
+    const ImagePtr stored = squareImage(100, 80, kSquare);
+    f.tool->preset([&stored](MatchingBase& t) { t.setTeachImage(stored); });
+    f.attach();
+    f.show();
+    const ImagePtr input = squareImage(120, 90, kSquare);
+    if (grab)
+        f.grab(input);
+    // No converted copy: the view shows the tool's own image.
+    const ImagePtr& shown = grab ? input : stored;
+    auto* view = qobject_cast<ImageOverlayEditor*>(f.view());
+    QVERIFY(view);
+    QCOMPARE(static_cast<const void*>(view->image().constBits()), shown.get()->getConstBuffer());
+    QCOMPARE(f.tool->read([](MatchingBase& t) { return t.teachImage().get(); }), shown.get());
 }
 
 void tst_MatchingEditorBase::refreshShowsTheStoredState()

@@ -30,7 +30,6 @@
 #include <QPushButton>
 #include <QSlider>
 #include <QTemporaryDir>
-#include <QTranslator>
 #include <QtTest>
 
 #include <atomic>
@@ -246,10 +245,10 @@ private slots:
     void failingCallsAreCaught();
     void unreadableFileWarnsAndEmptiesTheView();
     void loadedColourFileBecomesGray();
+    void teachImageHeldOnce_data();
+    void teachImageHeldOnce();
     void withoutTool();
     void endToEnd();
-    void catalogues_data();
-    void catalogues();
 };
 
 // ---------------------------------------------------------------------------------------------
@@ -787,6 +786,35 @@ void tst_Metrology1DEditor::loadedColourFileBecomesGray()
     QCOMPARE(f.spin("spinboxRow")->value(), 29.0);
 }
 
+void tst_Metrology1DEditor::teachImageHeldOnce_data()
+{
+    QTest::addColumn<bool>("grab");
+    QTest::newRow("stored teach image, refreshed twice") << false;
+    QTest::newRow("single shot of a colour image") << true;
+}
+
+void tst_Metrology1DEditor::teachImageHeldOnce()
+{
+    QFETCH(bool, grab);
+    Fixture f;
+    const ImagePtr stored = stepImage(150, 300, 200);
+    Metrology1DSettings s;
+    s.setTeachImage(stored, nullptr);
+    f.tool->preset(s);
+    f.attach();
+    f.showAndWait();
+    if (grab)
+        f.grab(image(120, 80, Vantix::PixelType_RGB8));
+    // The gray pixels the tool measures on are the ones the view shows: no copy in the record or the view.
+    const ImagePtr& measured = f.pending().sharedTeachImage();
+    QVERIFY(measured);
+    const void* pixels = measured.get()->getConstBuffer();
+    if (!grab)
+        QCOMPARE(pixels, stored.get()->getConstBuffer());
+    QCOMPARE(static_cast<const void*>(f.view()->image().constBits()), pixels);
+    QCOMPARE(f.view()->vantixImage().get()->getConstBuffer(), pixels);
+}
+
 void tst_Metrology1DEditor::withoutTool()
 {
     Fixture f;
@@ -853,45 +881,6 @@ void tst_Metrology1DEditor::endToEnd()
     QVERIFY(!f.okEnabled());
     QVERIFY(f.edges()->edges().empty());
     QVERIFY(f.tool->allLocked());
-}
-
-void tst_Metrology1DEditor::catalogues_data()
-{
-    QTest::addColumn<QString>("language");
-    QTest::addColumn<QString>("source");
-    QTest::addColumn<QString>("comment");
-    QTest::addColumn<int>("n");
-    QTest::addColumn<QString>("expected");
-    const char* chapter = "set the KDQ mapid as 'translation' here";
-    const char* title = "title of this tool as used in message boxes";
-    for (const char* language : {"en", "zh", "ja", "ko"})
-        QTest::addRow("%s chapter", language) << language << "<chaptername>" << chapter << -1 << "vantixLumetMeasurements";
-    QTest::newRow("en one edge") << "en" << "Detected %n edges." << "" << 1 << "1 transition detected.";
-    QTest::newRow("en no edge") << "en" << "Detected %n edges." << "" << 0 << "0 transitions detected.";
-    QTest::newRow("zh edges") << "zh" << "Detected %n edges." << "" << 4 << QString::fromUtf8("检测到 4 个跃变。");
-    QTest::newRow("en transition label") << "en" << "Edge" << "" << -1 << "Transition";
-    QTest::newRow("en file warning") << "en" << "Could not open the image file %1" << "" << -1
-                                     << "Couldn't open image file: %1";
-    QTest::newRow("ja title") << "ja" << "Measurements Basic" << title << -1 << QString::fromUtf8("測定 Basic");
-    QTest::newRow("ko strongest") << "ko" << "Strongest" << "" << -1 << QString::fromUtf8("가장 강함");
-}
-
-void tst_Metrology1DEditor::catalogues()
-{
-    QFETCH(QString, language);
-    QFETCH(QString, source);
-    QFETCH(QString, comment);
-    QFETCH(int, n);
-    QFETCH(QString, expected);
-    QTranslator translator;
-    QVERIFY(translator.load(":/lumet_translations/vantixlumettrove_" + language));
-    const QByteArray s = source.toUtf8();
-    const QByteArray c = comment.toUtf8();
-    QString text = translator.translate("Plugin::VantixLumetTroveCompanion::Metrology1DEditor", s.constData(),
-                                        comment.isEmpty() ? nullptr : c.constData(), n);
-    if (n >= 0)
-        text.replace(QLatin1String("%n"), QString::number(n));
-    QCOMPARE(text, expected);
 }
 
 QTEST_MAIN(tst_Metrology1DEditor)

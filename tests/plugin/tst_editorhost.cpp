@@ -1,9 +1,15 @@
 // The stand-in host as a whole process: listing, opening headless, and its error exits.
 
+#include <QDir>
+#include <QFile>
 #include <QImage>
+#include <QImageReader>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include "testtemporarydir.h"
 
 namespace {
 
@@ -41,6 +47,51 @@ Run runHost(const QStringList& arguments, const QProcessEnvironment& environment
     return run;
 }
 
+// The share of a picture's pixels in the dark greys of the sample image's background (a gradient from
+// about 0x20 to 0x50), alone or under the checkered overlay that marks what a teach region leaves out.
+// Forms, tool bars and the placeholder logo of an empty view have next to none.
+double sampleShare(const QImage& picture)
+{
+    const QImage image = picture.convertToFormat(QImage::Format_RGB32);
+    qint64 dark = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            const int r = qRed(line[x]), g = qGreen(line[x]), b = qBlue(line[x]);
+            if (qMax(r, qMax(g, b)) - qMin(r, qMin(g, b)) < 12 && g >= 0x18 && g <= 0x90)
+                ++dark;
+        }
+    }
+    return image.isNull() ? 0.0 : double(dark) / (double(image.width()) * image.height());
+}
+
+// The names that the README's table of editors offers to --open: the module and the tool columns.
+QStringList readmeEditorNames()
+{
+    QFile readme(QStringLiteral(VANTIX_README));
+    if (!readme.open(QIODevice::ReadOnly | QIODevice::Text))
+        return {};
+    const QString text = QString::fromUtf8(readme.readAll());
+    const int table = text.indexOf(QLatin1String("| module | editor class | tool |"));
+    if (table < 0)
+        return {};
+    QStringList names;
+    const QRegularExpression quoted(QStringLiteral("`([A-Za-z0-9:]+)`"));
+    for (const QString& row : text.mid(table).split(QLatin1Char('\n')).mid(2)) {
+        if (!row.startsWith(QLatin1Char('|')))
+            break;
+        const QStringList cells = row.split(QLatin1Char('|'));
+        if (cells.size() < 5)
+            continue;
+        for (const QString& cell : {cells.at(1), cells.at(3)}) {
+            auto match = quoted.globalMatch(cell);
+            while (match.hasNext())
+                names << match.next().captured(1);
+        }
+    }
+    return names;
+}
+
 QStringList linesOf(const QString& text)
 {
     QStringList lines = text.split(QLatin1Char('\n'));
@@ -72,6 +123,12 @@ private slots:
     void fixtureFolder();
     void withoutWindowServer_data();
     void withoutWindowServer();
+    void opensEveryNameOfTheReadme();
+    void picturesShowTheSampleImage_data();
+    void picturesShowTheSampleImage();
+    void flags_data();
+    void flags();
+    void languageOfOneRun();
 };
 
 void tst_EditorHost::listsTheRealPlugin()
@@ -118,7 +175,7 @@ void tst_EditorHost::opensHeadless()
 
 void tst_EditorHost::failsClearly_data()
 {
-    QTemporaryDir* empty = new QTemporaryDir;
+    auto* empty = new TestTemporaryDir;
     connect(this, &QObject::destroyed, [empty] { delete empty; });
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("message");
@@ -191,6 +248,157 @@ void tst_EditorHost::withoutWindowServer()
     const Run run = runHost(arguments, environmentWithoutWindowServer());
     QVERIFY2(run.exitCode == exitCode, qPrintable(run.err));
     QVERIFY2((run.out + run.err).contains(message), qPrintable(run.out + run.err));
+}
+
+// Every name in the README's table of editors opens an editor.
+void tst_EditorHost::opensEveryNameOfTheReadme()
+{
+    const QStringList names = readmeEditorNames();
+    QVERIFY2(names.size() >= 2 * 18, qPrintable(names.join(QLatin1Char(' '))));
+    QTemporaryDir dir;
+    for (const QString& name : names) {
+        const Run run = runHost({QStringLiteral("--open"), name, QStringLiteral("--screenshot"), dir.filePath(QStringLiteral("dialog.png"))});
+        QVERIFY2(run.exitCode == 0, qPrintable(name + QStringLiteral(": ") + run.err));
+    }
+}
+
+void tst_EditorHost::picturesShowTheSampleImage_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<bool>("showsSample");
+    const QString sample = QStringLiteral(VANTIX_SAMPLE_IMAGE);
+    for (const char* name : {"ColorClassifierBasicEditor", "GeometricPatternMatchingBasicEditor", "GeometricPatternMatchingProEditor",
+                             "TemplateMatchingBasicEditor", "MeasurementsBasicEditor"})
+        QTest::newRow(name) << QStringList{QStringLiteral("--open"), QString::fromLatin1(name), QStringLiteral("--image"), sample} << true;
+    QTest::newRow("calibration step 2") << QStringList{QStringLiteral("--open"), QStringLiteral("CalibrationBasicEditor"), QStringLiteral("--image"),
+                                                       sample, QStringLiteral("--taught"), QStringLiteral("--screenshot-configuration"),
+                                                       QStringLiteral("1")}
+                                        << true;
+    QTest::newRow("no image: placeholder") << QStringList{QStringLiteral("--open"), QStringLiteral("TemplateMatchingBasicEditor")} << false;
+    QTest::newRow("no image view") << QStringList{QStringLiteral("--open"), QStringLiteral("RegionSelectionEditor"), QStringLiteral("--image"), sample}
+                                   << false;
+}
+
+// The main job's pictures of the editors with an image view show the sample image they were given.
+void tst_EditorHost::picturesShowTheSampleImage()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(bool, showsSample);
+    QTemporaryDir dir;
+    const QString picture = dir.filePath(QStringLiteral("dialog.png"));
+    const Run run = runHost(arguments << QStringLiteral("--screenshot") << picture);
+    QVERIFY2(run.exitCode == 0, qPrintable(run.err));
+    const double share = sampleShare(QImage(picture));
+    QVERIFY2((share > 0.08) == showsSample, qPrintable(QStringLiteral("share of the sample's greys: %1").arg(share)));
+}
+
+void tst_EditorHost::flags_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QByteArray>("pictureFormat"); // of the file PICTURE: empty for none
+    QTest::newRow("version") << QStringList{QStringLiteral("--version")} << 0 << QStringLiteral("editorhost " VANTIX_VERSION) << QByteArray();
+    QTest::newRow("editor without screenshot configurations")
+        << QStringList{QStringLiteral("--open"), QStringLiteral("RegionSelectionEditor"), QStringLiteral("--screenshot-configuration"),
+                       QStringLiteral("0"), QStringLiteral("--screenshot"), QStringLiteral("PICTURE.png")}
+        << 2 << QStringLiteral("has no screenshot configurations; no picture is taken.") << QByteArray();
+    QTest::newRow("screenshot configuration out of range")
+        << QStringList{QStringLiteral("--open"), QStringLiteral("MeasurementsBasicEditor"), QStringLiteral("--screenshot-configuration"),
+                       QStringLiteral("5"), QStringLiteral("--screenshot"), QStringLiteral("PICTURE.png")}
+        << 2 << QStringLiteral("has no screenshot configuration 5; no picture is taken.") << QByteArray();
+    QTest::newRow("screenshot configuration")
+        << QStringList{QStringLiteral("--open"), QStringLiteral("MeasurementsBasicEditor"), QStringLiteral("--screenshot-configuration"),
+                       QStringLiteral("1"), QStringLiteral("--screenshot"), QStringLiteral("PICTURE.png")}
+        << 0 << QStringLiteral("screenshot saved") << QByteArray("png");
+    QTest::newRow("screenshot configuration without screenshot")
+        << QStringList{QStringLiteral("--open"), QStringLiteral("MeasurementsBasicEditor"), QStringLiteral("--screenshot-configuration"),
+                       QStringLiteral("1")}
+        << 1 << QStringLiteral("--screenshot-configuration sets up the editor for --screenshot FILE") << QByteArray();
+    QTest::newRow("taught without image")
+        << QStringList{QStringLiteral("--open"), QStringLiteral("CalibrationBasicEditor"), QStringLiteral("--taught"),
+                       QStringLiteral("--screenshot"), QStringLiteral("PICTURE.png")}
+        << 1 << QStringLiteral("--taught takes the teach inputs from the --image FILE") << QByteArray();
+    QTest::newRow("jpg picture") << QStringList{QStringLiteral("--open"), QStringLiteral("ThresholdAuto"), QStringLiteral("--screenshot"),
+                                                QStringLiteral("PICTURE.jpg")}
+                                 << 0 << QStringLiteral("screenshot saved") << QByteArray("jpeg");
+    QTest::newRow("bmp picture, suffix in capitals")
+        << QStringList{QStringLiteral("--open"), QStringLiteral("ThresholdAuto"), QStringLiteral("--screenshot"), QStringLiteral("PICTURE.BMP")}
+        << 0 << QStringLiteral("screenshot saved") << QByteArray("bmp");
+    QTest::newRow("picture of an unknown format")
+        << QStringList{QStringLiteral("--open"), QStringLiteral("ThresholdAuto"), QStringLiteral("--screenshot"), QStringLiteral("PICTURE.xyz")}
+        << 1 << QStringLiteral("its suffix names the format, one of") << QByteArray();
+    QTest::newRow("picture without suffix")
+        << QStringList{QStringLiteral("--open"), QStringLiteral("ThresholdAuto"), QStringLiteral("--screenshot"), QStringLiteral("PICTURE")}
+        << 1 << QStringLiteral("its suffix names the format, one of") << QByteArray();
+    QTest::newRow("unknown language") << QStringList{QStringLiteral("--list"), QStringLiteral("--language"), QStringLiteral("fr")} << 1
+                                      << QStringLiteral("--language takes one of zh, en, ja, ko, not \"fr\"") << QByteArray();
+    QTest::newRow("missing plug-in folder, said once")
+        << QStringList{QStringLiteral("--list"), QStringLiteral("--plugins"), QStringLiteral("/nonexistent")} << 2
+        << QStringLiteral("Search path \"/nonexistent\" is neither a folder nor a file.") << QByteArray();
+}
+
+// Each flag does what it says or is refused with one clear message; a refused picture is not written.
+void tst_EditorHost::flags()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, exitCode);
+    QFETCH(QString, message);
+    QFETCH(QByteArray, pictureFormat);
+    QTemporaryDir dir;
+    QString picture;
+    for (QString& argument : arguments) {
+        if (argument.startsWith(QLatin1String("PICTURE")))
+            argument = picture = dir.filePath(argument);
+    }
+    const Run run = runHost(arguments);
+    QVERIFY2(run.exitCode == exitCode, qPrintable(run.out + run.err));
+    QCOMPARE((run.out + run.err).count(message), 1);
+    if (pictureFormat.isEmpty()) {
+        QVERIFY(picture.isEmpty() || !QFile::exists(picture));
+    } else {
+        QImageReader reader(picture);
+        QCOMPARE(reader.format(), pictureFormat);
+        QVERIFY(!reader.read().isNull());
+    }
+}
+
+// --language runs the editors in that language with settings of the run's own: the user's settings file
+// neither decides the language nor changes.
+void tst_EditorHost::languageOfOneRun()
+{
+    QTemporaryDir home;
+    QVERIFY(QDir(home.path()).mkpath(QStringLiteral("Corvane")));
+    const QString userSettings = home.filePath(QStringLiteral("Corvane/Global.conf"));
+    const QByteArray userText = "[General]\nLanguage=ko\n";
+    {
+        QFile file(userSettings);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(userText);
+    }
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.path());
+
+    auto picture = [&](const QStringList& language) {
+        const QString file = home.filePath(QStringLiteral("dialog%1.png").arg(language.join(QString())));
+        const Run run = runHost(QStringList{QStringLiteral("--open"), QStringLiteral("AutoThresholdingBasicEditor"), QStringLiteral("--screenshot"), file}
+                                    + language,
+                                environment);
+        return run.exitCode == 0 ? QImage(file) : QImage();
+    };
+    const QImage user = picture({});
+    const QImage korean = picture({QStringLiteral("--language"), QStringLiteral("ko")});
+    const QImage japanese = picture({QStringLiteral("--language"), QStringLiteral("ja")});
+    const QImage english = picture({QStringLiteral("--language"), QStringLiteral("en")});
+    QVERIFY(!user.isNull() && !korean.isNull() && !japanese.isNull() && !english.isNull());
+    QCOMPARE(korean, user);
+    QVERIFY(japanese != user);
+    QVERIFY(english != user && english != japanese);
+
+    QFile file(userSettings);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), userText);
+    QCOMPARE(QDir(home.filePath(QStringLiteral("Corvane"))).entryList(QDir::Files), QStringList{QStringLiteral("Global.conf")});
 }
 
 QTEST_GUILESS_MAIN(tst_EditorHost)

@@ -5,6 +5,7 @@
 #include <gcbase/exceptions.h>
 
 #include "logcapture.h"
+#include "runawayguard.h"
 
 #include <QtTest>
 
@@ -275,7 +276,12 @@ void tst_PluginBaseLoader::linksIntoTheTreeAreFollowedOnce()
     }
 
     PluginBaseLoader loader(PluginLoaderFlag::SearchSubdirectories, EditorPattern);
-    const auto infos = loader.addPluginPaths({dir.path().toStdString()});
+    // A walk that follows the links again and again doubles its folders at every level.
+    std::vector<std::shared_ptr<PluginInfo>> infos;
+    {
+        RunawayGuard guard;
+        infos = loader.addPluginPaths({dir.path().toStdString()});
+    }
     QCOMPARE(infos.size(), std::size_t(6));
     for (const auto& info : infos)
         QCOMPARE(QString::fromStdString(info->getFilePath().toStdString()), root.filePath(recordedUnder));

@@ -131,14 +131,20 @@ void tst_EditorWidgetBase::windowTitle()
     QCOMPARE(editor.windowTitle(), QString("Widget"));
 }
 
+// The base lets the window close: it accepts the event, and without an event it does nothing, neither
+// closing the editor nor ending its dialog.
 void tst_EditorWidgetBase::dialogCloseEvent()
 {
     TestEditor editor;
+    editor.show();
+    QSignalSpy closed(&editor, &EditorWidgetBase::closeDialog);
     QCloseEvent event;
     event.ignore();
     editor.dialogCloseEvent(&event);
     QVERIFY(event.isAccepted());
     editor.dialogCloseEvent(nullptr);
+    QVERIFY(editor.isVisible());
+    QVERIFY(closed.isEmpty());
 }
 
 void tst_EditorWidgetBase::signals_()

@@ -7,6 +7,9 @@
 #include "logcapture.h"
 #include "nodelock.h"
 #include "scripteddialogs.h"
+#include "testtemporarydir.h"
+
+#include "vantixlumettroveeditor/imageeditor/imageoverlayeditor.h"
 
 #include <vantixdataprocessinggui/core/editorfactory.h>
 #include <vantixlumettrove/colorclassifier.h>
@@ -24,7 +27,6 @@
 #include <QPushButton>
 #include <QShowEvent>
 #include <QSpinBox>
-#include <QTemporaryDir>
 #include <QtTest>
 #include <QtTest/qtestspontaneevent.h>
 
@@ -208,6 +210,8 @@ private slots:
     void escapeToTheWindow();
     void refreshShowsStoredState_data();
     void refreshShowsStoredState();
+    void teachImageShownOverTheToolsPixels_data();
+    void teachImageShownOverTheToolsPixels();
     void unreadableFile_data();
     void unreadableFile();
     void minimisingKeepsTheTraining();
@@ -229,7 +233,7 @@ private slots:
 
 private:
     IsolatedSettings m_settings;
-    QTemporaryDir m_files;
+    TestTemporaryDir m_files;
     std::unique_ptr<EditorFactory> m_factory;
 };
 
@@ -526,8 +530,42 @@ void tst_ColorClassifierEditor::refreshShowsStoredState()
     const auto calls = tool->calledNames();
     QVERIFY(!contains(calls, "anyTeachInputDirty"));
     QVERIFY(!contains(calls, "setTeachState"));
-    QVERIFY(contains(calls, "setTeachRegion")); // its own region went back
+    // The tool keeps its own teach inputs: nothing goes back.
+    QVERIFY(!contains(calls, "setTeachRegion"));
+    QVERIFY(!contains(calls, "setTeachImage"));
     QCOMPARE(tool->pendingSettings().teachState.id(), id);
+}
+
+void tst_ColorClassifierEditor::teachImageShownOverTheToolsPixels_data()
+{
+    QTest::addColumn<bool>("grab");
+    QTest::newRow("stored teach image, refreshed on show") << false;
+    QTest::newRow("single shot") << true;
+}
+
+void tst_ColorClassifierEditor::teachImageShownOverTheToolsPixels()
+{
+    QFETCH(bool, grab);
+    const TeachInputs::ImagePtr input = rgbImage(64, 48);
+    auto tool = runningTool(input);
+    ColorClassifierSettings stored = tool->pendingSettings();
+    const TeachInputs::ImagePtr teachImage = rgbImage(80, 60, 3);
+    stored.teachImage = teachImage;
+    tool->presetSettings(stored);
+    Attached a(tool);
+    a.editor->show();
+    QVERIFY(QTest::qWaitForWindowExposed(a.editor.get()));
+    ScriptedDialogs dialogs;
+    if (grab) {
+        dialogs.answerMessageBox(QMessageBox::Yes);  // the stored image is replaced
+        a.form.grab();
+    }
+    // No converted copy: the view shows the tool's own image, which the tool is handed back.
+    const TeachInputs::ImagePtr& shown = grab ? input : teachImage;
+    auto* view = qobject_cast<ImageOverlayEditor*>(a.form.view);
+    QVERIFY(view);
+    QCOMPARE(static_cast<const void*>(view->image().constBits()), shown.get()->getConstBuffer());
+    QCOMPARE(view->vantixImage().get(), shown.get());
 }
 
 void tst_ColorClassifierEditor::unreadableFile_data()
@@ -682,31 +720,28 @@ void tst_ColorClassifierEditor::sensitivityFromTheTool_data()
 {
     QTest::addColumn<double>("value");
     QTest::addColumn<int>("shown");
-    QTest::addColumn<bool>("replaced");
     for (int s : {ColorClassifier::sm_minSensitivity, 7, 33, 77, ColorClassifier::sm_maxSensitivity})
         QTest::newRow(qPrintable(QString("step %1").arg(s)))
-            << RejectionThresholdSensitivity::fromSensitivity(s).value() << s << false;
-    QTest::newRow("between two steps") << 3.31 << 33 << true;
+            << RejectionThresholdSensitivity::fromSensitivity(s).value() << s;
+    QTest::newRow("between two steps") << 3.31 << 33;
 }
 
 void tst_ColorClassifierEditor::sensitivityFromTheTool()
 {
     QFETCH(double, value);
     QFETCH(int, shown);
-    QFETCH(bool, replaced);
     auto tool = runningTool();
     ColorClassifierSettings settings = tool->pendingSettings();
     settings.rejectionValue = value;
     tool->presetSettings(settings);
-    // Opened twice: the value must not drift.
+    // Opened twice: the value shown is the nearest step, and the tool keeps its own.
     for (int opening = 0; opening < 2; ++opening) {
         Attached a(tool);
         QCOMPARE(a.form.spinbox->value(), shown);
         QCOMPARE(a.form.slider->value(), shown);
         locked(*tool, [](ColorClassifier& t) { t.apply(); });
     }
-    QCOMPARE(tool->committedSettings().rejectionValue,
-             replaced ? RejectionThresholdSensitivity::fromSensitivity(shown).value() : value);
+    QCOMPARE(tool->committedSettings().rejectionValue, value);
 }
 
 void tst_ColorClassifierEditor::sensitivityToTheTool_data()

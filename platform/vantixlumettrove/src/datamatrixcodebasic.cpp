@@ -3,8 +3,6 @@
 namespace Plugin {
 namespace VantixLumetTrove {
 
-const DatacodePolicy DataMatrixCodeBasic::csm_datacodePolicy = {3, 1};
-
 DataMatrixCodeBasic::DataMatrixCodeBasic()
     : DataCodeBase(csm_datacodePolicy)
 {

@@ -3,8 +3,6 @@
 namespace Plugin {
 namespace VantixLumetTrove {
 
-const DatacodePolicy DataMatrixCodePro::csm_datacodePolicy = {50, 1};
-
 DataMatrixCodePro::DataMatrixCodePro()
     : DataCodeBase(csm_datacodePolicy)
 {

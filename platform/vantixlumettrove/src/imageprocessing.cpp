@@ -6,7 +6,10 @@
 #include <QImageReader>
 #include <QString>
 
+#include <chrono>
+#include <condition_variable>
 #include <cstring>
+#include <mutex>
 
 namespace Plugin {
 namespace VantixLumetTrove {
@@ -23,10 +26,77 @@ ImagePtr makeImage(Vantix::EPixelType type, std::uint32_t width, std::uint32_t h
 {
     return ImagePtr(new Image(type, width, height, 0, bufferProvider, std::make_shared<RecursiveMutex>()));
 }
+
+struct ReadGateState
+{
+    std::mutex mutex;
+    std::condition_variable released;
+    bool held = false;
+    int waiting = 0;
+    int finished = 0;
+};
+
+ReadGateState& readGate()
+{
+    static ReadGateState state;
+    return state;
+}
+
+// Waits while the gate is held; counts the read as finished when it goes, however it ends.
+class ReadPass
+{
+public:
+    ReadPass()
+    {
+        ReadGateState& gate = readGate();
+        std::unique_lock<std::mutex> lock(gate.mutex);
+        if (!gate.held)
+            return;
+        ++gate.waiting;
+        gate.released.wait_for(lock, std::chrono::seconds(10), [&gate] { return !gate.held; });
+        --gate.waiting;
+    }
+    ~ReadPass()
+    {
+        ReadGateState& gate = readGate();
+        std::lock_guard<std::mutex> lock(gate.mutex);
+        ++gate.finished;
+    }
+    ReadPass(const ReadPass&) = delete;
+    ReadPass& operator=(const ReadPass&) = delete;
+};
 } // namespace
+
+void ReadGate::hold()
+{
+    std::lock_guard<std::mutex> lock(readGate().mutex);
+    readGate().held = true;
+}
+
+void ReadGate::release()
+{
+    {
+        std::lock_guard<std::mutex> lock(readGate().mutex);
+        readGate().held = false;
+    }
+    readGate().released.notify_all();
+}
+
+int ReadGate::waitingCount()
+{
+    std::lock_guard<std::mutex> lock(readGate().mutex);
+    return readGate().waiting;
+}
+
+int ReadGate::finishedCount()
+{
+    std::lock_guard<std::mutex> lock(readGate().mutex);
+    return readGate().finished;
+}
 
 ImagePtr ReadImage(const GenICam::gcstring& path, const std::shared_ptr<IBufferProvider>& bufferProvider)
 {
+    const ReadPass pass;
     if (!bufferProvider)
         throw GenICam::InvalidArgumentException("No buffer provider passed.", "imageprocessing", __LINE__);
     QImageReader reader(QString::fromUtf8(path.c_str()));

@@ -149,49 +149,42 @@ MatchingBase::ImagePtr MatchingBase::previewTemplateEdges()
     noteCall("previewTemplateEdges");
     const ImagePtr& image = m_teachImage.get();
     const RegionPtr& region = m_teachRegion.get();
-    if (!image || image->isEmpty(true) || !region || region->isEmpty()) {
+    m_previewOrigin = PixelPosition();
+    if (!image || image->isEmpty(true) || !region || region->isEmpty() ||
+        !m_previewEdges.load(*image, MatchingEdges::clip(region->entries(), int(image->getWidth()), int(image->getHeight())))) {
         m_preview.reset();
         return ImagePtr();
     }
-    const std::uint32_t width = image->getWidth();
-    const std::uint32_t height = image->getHeight();
-
-    // Reuse the last preview while nobody else holds it: only its last box needs clearing.
-    if (m_preview && m_preview.isUnique() && m_preview->getWidth() == width && m_preview->getHeight() == height) {
-        IImage& target = *m_preview;
-        auto* buffer = static_cast<std::uint8_t*>(target.getBuffer());
-        const std::size_t stride = target.getStride();
-        for (int row = m_previewBox[0]; row <= m_previewBox[2]; ++row)
-            std::memset(buffer + std::size_t(row) * stride + std::size_t(m_previewBox[1]) * 3, 0,
-                        std::size_t(m_previewBox[3] - m_previewBox[1] + 1) * 3);
-    } else {
+    // The region's bounding box in the image, black but for the edges.
+    const auto width = std::uint32_t(m_previewEdges.right() - m_previewEdges.left() + 1);
+    const auto height = std::uint32_t(m_previewEdges.bottom() - m_previewEdges.top() + 1);
+    if (!(m_preview && m_preview.isUnique() && m_preview->getWidth() == width && m_preview->getHeight() == height))
         m_preview = ImagePtr(new Image(Vantix::PixelType_RGB8, width, height, 0, HeapBufferProvider::create(),
                                        std::make_shared<RecursiveMutex>()));
-        std::memset(m_preview->getBuffer(), 0, m_preview->getBufferSize());
-    }
-    m_previewBox[0] = m_previewBox[1] = 0;
-    m_previewBox[2] = m_previewBox[3] = -1;
+    IImage& target = *m_preview;
+    auto* buffer = static_cast<std::uint8_t*>(target.getBuffer());
+    std::memset(buffer, 0, target.getBufferSize());
+    m_previewOrigin = PixelPosition{m_previewEdges.top(), m_previewEdges.left()};
 
-    if (m_previewEdges.load(*image, MatchingEdges::clip(region->entries(), int(width), int(height)))) {
-        const MatchingSettings& settings = m_settings.get();
-        const int contrast = settings.teach.contrastIsAuto ? m_previewEdges.estimateContrast() : settings.teach.contrast;
-        const Rgb colour = colourOf(settings.execution.edgeColor);
-        IImage& target = *m_preview;
-        auto* buffer = static_cast<std::uint8_t*>(target.getBuffer());
-        const std::size_t stride = target.getStride();
-        m_previewEdges.forEachEdge(contrast, [&](int row, int column) {
-            std::uint8_t* p = buffer + std::size_t(row) * stride + std::size_t(column) * 3;
-            p[0] = colour.r;
-            p[1] = colour.g;
-            p[2] = colour.b;
-            return true;
-        });
-        m_previewBox[0] = m_previewEdges.top();
-        m_previewBox[1] = m_previewEdges.left();
-        m_previewBox[2] = m_previewEdges.bottom();
-        m_previewBox[3] = m_previewEdges.right();
-    }
+    const MatchingSettings& settings = m_settings.get();
+    const int contrast = settings.teach.contrastIsAuto ? m_previewEdges.estimateContrast() : settings.teach.contrast;
+    const Rgb colour = colourOf(settings.execution.edgeColor);
+    const std::size_t stride = target.getStride();
+    m_previewEdges.forEachEdge(contrast, [&](int row, int column) {
+        std::uint8_t* p = buffer + std::size_t(row - m_previewOrigin.row) * stride +
+                          std::size_t(column - m_previewOrigin.column) * 3;
+        p[0] = colour.r;
+        p[1] = colour.g;
+        p[2] = colour.b;
+        return true;
+    });
     return m_preview;
+}
+
+PixelPosition MatchingBase::previewTemplateEdgesOrigin() const
+{
+    noteAccess();
+    return m_previewOrigin;
 }
 
 bool MatchingBase::referencePointManualMode() const

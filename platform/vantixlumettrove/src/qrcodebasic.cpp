@@ -3,8 +3,6 @@
 namespace Plugin {
 namespace VantixLumetTrove {
 
-const DatacodePolicy QrCodeBasic::csm_datacodePolicy = {3, 1};
-
 QrCodeBasic::QrCodeBasic()
     : DataCodeBase(csm_datacodePolicy)
 {

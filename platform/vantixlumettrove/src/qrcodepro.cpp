@@ -3,8 +3,6 @@
 namespace Plugin {
 namespace VantixLumetTrove {
 
-const DatacodePolicy QrCodePro::csm_datacodePolicy = {50, 1};
-
 QrCodePro::QrCodePro()
     : DataCodeBase(csm_datacodePolicy)
 {

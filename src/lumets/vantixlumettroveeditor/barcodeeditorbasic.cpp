@@ -132,14 +132,13 @@ void BarcodeEditorBasic::pushSettings()
 void BarcodeEditorBasic::updateUiElements()
 {
     ToolCall::commit<BarcodeBase>(*this);
-    ToolCall::ScopedFlag updating(m_updatingFromTool);
     ToolCall::withTool<BarcodeBasic>(*this, [this](BarcodeBasic& tool) { m_settings = tool.settings(); });
-    CodeReaderWidgets::selectByData(ui->cbGroups, m_settings.group);
-    CodeReaderWidgets::selectByData(ui->cbNumCodes, m_settings.numCodes);
-    ui->cbNoTimeout->setChecked(!m_settings.timeoutEnabled);
-    ui->spinboxTimeout->setValue(m_settings.timeoutSecs);
-    // The copy holds what is shown, rounded and bounded, also when the box had it already.
-    m_settings.timeoutSecs = ui->spinboxTimeout->value();
+    ToolCall::fillWidgets(m_updatingFromTool, m_settings, [this](const Settings& read) {
+        CodeReaderWidgets::selectByData(ui->cbGroups, read.group);
+        CodeReaderWidgets::selectByData(ui->cbNumCodes, read.numCodes);
+        ui->cbNoTimeout->setChecked(!read.timeoutEnabled);
+        ui->spinboxTimeout->setValue(read.timeoutSecs);
+    });
 }
 
 } // namespace VantixLumetTroveCompanion

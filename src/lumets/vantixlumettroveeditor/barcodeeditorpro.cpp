@@ -215,8 +215,8 @@ void BarcodeEditorPro::setupNumCodesWidgets()
     CodeReaderWidgets::setupUnlimitedChoice(this, ui->rbNumCodesSet, ui->rbNumCodesUnlimited, ui->spinboxNumCodes,
                                             [this](bool unlimited) {
                                                 m_settings.numCodesUnlimited = unlimited;
-                                                // Sent also while a refresh fills the widgets.
-                                                setSettingsInTool();
+                                                if (!m_updatingFromTool)
+                                                    setSettingsInTool();
                                             });
     ui->spinboxNumCodes->setRange(1, BarcodePro::csm_barcodePolicy.maxNumCodes);
     ui->spinboxNumCodes->setValue(BarcodePro::csm_barcodePolicy.defaultNumCodes);
@@ -286,21 +286,16 @@ void BarcodeEditorPro::updateUiElements(bool commitFirst)
 {
     if (commitFirst)
         ToolCall::commit<BarcodeBase>(*this);
-    ToolCall::ScopedFlag updating(m_updatingFromTool);
     ToolCall::withTool<BarcodePro>(*this, [this](BarcodePro& tool) { m_settings = tool.settings(); });
-    for (const auto& entry : qAsConst(m_typeCheckBoxes))
-        entry.first->setChecked(m_settings.types.count(entry.second) > 0);
-    ui->spinboxNumCodes->setValue(m_settings.numCodes);
-    m_settings.numCodes = ui->spinboxNumCodes->value();
-    ui->spinboxNumCodes->setEnabled(!m_settings.numCodesUnlimited);
-    if (m_settings.numCodesUnlimited)
-        ui->rbNumCodesUnlimited->setChecked(true);
-    else
-        ui->rbNumCodesSet->setChecked(true);
-    ui->cbNoTimeout->setChecked(!m_settings.timeoutEnabled);
-    ui->spinboxTimeout->setValue(m_settings.timeoutSecs);
-    // The copy holds what is shown, rounded and bounded, also when the box had it already.
-    m_settings.timeoutSecs = ui->spinboxTimeout->value();
+    ToolCall::fillWidgets(m_updatingFromTool, m_settings, [this](const Settings& read) {
+        for (const auto& entry : qAsConst(m_typeCheckBoxes))
+            entry.first->setChecked(read.types.count(entry.second) > 0);
+        ui->spinboxNumCodes->setValue(read.numCodes);
+        ui->spinboxNumCodes->setEnabled(!read.numCodesUnlimited);
+        (read.numCodesUnlimited ? ui->rbNumCodesUnlimited : ui->rbNumCodesSet)->setChecked(true);
+        ui->cbNoTimeout->setChecked(!read.timeoutEnabled);
+        ui->spinboxTimeout->setValue(read.timeoutSecs);
+    });
     updateOkEnabled();
 }
 

@@ -5,6 +5,8 @@ target_sources(VantixLumetTroveEditor PRIVATE
     ${VANTIX_CALIBRATION_DIR}/calibrationeditor.h
     ${VANTIX_CALIBRATION_DIR}/calibrationeditor.cpp
     ${VANTIX_CALIBRATION_DIR}/calibrationeditor.ui
+    ${VANTIX_CALIBRATION_DIR}/calibrationfilecopies.h
+    ${VANTIX_CALIBRATION_DIR}/calibrationfilecopies.cpp
     ${VANTIX_CALIBRATION_DIR}/calibrationplatelist.h
     ${VANTIX_CALIBRATION_DIR}/calibrationplatelist.cpp
     ${VANTIX_CALIBRATION_DIR}/calibrationresulttext.h

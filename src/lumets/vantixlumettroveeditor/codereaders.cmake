@@ -6,7 +6,7 @@ target_sources(VantixLumetTroveEditor PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/barcodeeditorbasic.ui
     ${CMAKE_CURRENT_LIST_DIR}/barcodeeditorpro.h ${CMAKE_CURRENT_LIST_DIR}/barcodeeditorpro.cpp
     ${CMAKE_CURRENT_LIST_DIR}/barcodeeditorpro.ui
-    ${CMAKE_CURRENT_LIST_DIR}/datacodetoolcall.h ${CMAKE_CURRENT_LIST_DIR}/datacodetoolcall.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/datacodeeditorcommon.h ${CMAKE_CURRENT_LIST_DIR}/datacodeeditorcommon.cpp
     ${CMAKE_CURRENT_LIST_DIR}/datacodeeditorbasic.h ${CMAKE_CURRENT_LIST_DIR}/datacodeeditorbasic.cpp
     ${CMAKE_CURRENT_LIST_DIR}/datacodeeditorbasic.ui
     ${CMAKE_CURRENT_LIST_DIR}/datacodeeditorpro.h ${CMAKE_CURRENT_LIST_DIR}/datacodeeditorpro.cpp

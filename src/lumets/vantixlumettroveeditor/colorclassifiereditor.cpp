@@ -2,7 +2,7 @@
 #include "ui_colorclassifiereditor.h"
 
 #include "editortoolcall.h"
-#include "imageloaderasync.h"
+#include "imagefileloader.h"
 #include <vantixlumettroveeditor_base/qtutils.h>
 #include <vantixlumettroveeditor_base/teachstatedisplay.h>
 #include <vantixlumettroveeditor_base/trainingjob.h>
@@ -14,9 +14,7 @@
 
 #include <vantixdataprocessingcore/logging.h>
 
-#include <QApplication>
 #include <QCloseEvent>
-#include <QCursor>
 #include <QDebug>
 #include <QHideEvent>
 #include <QKeyEvent>
@@ -73,10 +71,11 @@ int categoryId()
     return id;
 }
 
+// The image as the view shows it, over the tool's own pixels where their type allows.
 QImage toQImage(const ImagePtr& image)
 {
     try {
-        return VantixQt::VantixImageToQImage(image);
+        return VantixQt::VantixImageToSharedQImage(image);
     } catch (...) {
         return QImage();
     }
@@ -93,8 +92,7 @@ ColorClassifierEditor::ColorClassifierEditor()
     , m_title(tr("Color Classifier Basic", "title of this tool as used in message boxes"))
     , m_training(nullptr)
     , m_updatingFromTool(false)
-    , m_imageLoad(0)
-    , m_lastImageLoad(0)
+    , m_imageFiles(new ImageFileLoader(this))
 {
     ui->setupUi(this);
     EditorWidgetBase::setWindowTitle(m_title);
@@ -113,6 +111,8 @@ ColorClassifierEditor::ColorClassifierEditor()
     setupToolbarLayout();
     setupRejectionThreshold();
     connect(ui->checkboxInvert, &QCheckBox::toggled, this, [this](bool checked) {
+        if (m_updatingFromTool)
+            return;
         ToolCall::guardedCall<ColorClassifier>(*this, m_title, kLogCategory, "changing the inversion",
                                                [checked](ColorClassifier& tool) { tool.setInverseRegion(checked); });
     });
@@ -125,8 +125,6 @@ ColorClassifierEditor::ColorClassifierEditor()
 
 ColorClassifierEditor::~ColorClassifierEditor()
 {
-    // A file still being read: its result finds no editor, so the cursor is given back here.
-    endImageLoad();
     ToolCall::silenceForDestruction(this);
     delete ui;
 }
@@ -209,6 +207,8 @@ void ColorClassifierEditor::setupRejectionThreshold()
 
 void ColorClassifierEditor::updateToPluginRejectionThreshold()
 {
+    if (m_updatingFromTool)
+        return;
     const double value = RejectionThresholdSensitivity::fromSensitivity(ui->spinboxRejectionThreshold->value()).value();
     ToolCall::guardedCall<ColorClassifier>(*this, m_title, kLogCategory, "changing the sensitivity",
                                            [value](ColorClassifier& tool) { tool.setRejectionValue(value); });
@@ -237,7 +237,7 @@ void ColorClassifierEditor::updateUiElements()
         teachImage = tool->teachImage();
         teachRegion = tool->teachRegion();
         state = tool->teachState();
-        image = VantixQt::VantixImageToQImage(teachImage);
+        image = VantixQt::VantixImageToSharedQImage(teachImage);
         region = VantixQt::VantixRegionToQRegion(teachRegion);
     } catch (...) {
         // Nothing to show; as every refresh, this one evaluates nothing.
@@ -247,20 +247,19 @@ void ColorClassifierEditor::updateUiElements()
     }
 
     {
-        // The view hands the tool its own image and region back; only the evaluation rests.
+        // Nothing goes back to the tool and nothing is evaluated: the tool keeps its teach inputs as
+        // they are (also no region at all) and a rejection value between two sensitivities, while
+        // the view and the slider show what they can.
         ToolCall::ScopedFlag updating(m_updatingFromTool);
         setTemplateImage(image, teachImage);
         ui->imageOverlayEditor->setSelection(region);
+        ui->sliderRejectionThreshold->setValue(RejectionThresholdSensitivity::fromValue(rejectionValue).sensitivity());
+        ui->checkboxInvert->setChecked(inverse);
     }
     if (nodeState == 0)
         ui->imageOverlayEditor->setEnableGrabLiveAction(false);
     else if (nodeState == 1)
         ui->imageOverlayEditor->setEnableGrabLiveAction(true);
-
-    // Not guarded: a value between two sensitivities moves the slider and goes back to the tool as
-    // the value of the sensitivity shown.
-    ui->sliderRejectionThreshold->setValue(RejectionThresholdSensitivity::fromValue(rejectionValue).sensitivity());
-    ui->checkboxInvert->setChecked(inverse);
 
     // The stored state as stored; the tool gets no new one.
     const int id = state.id();
@@ -284,7 +283,7 @@ void ColorClassifierEditor::hideEvent(QHideEvent* event)
     // taken, a file still being read is dropped and the tool is reverted. A minimised window keeps all.
     if (!m_training->handleEditorHide(event))
         return;
-    endImageLoad();
+    m_imageFiles->drop();
     ToolCall::guardedCall<ColorClassifier>(*this, m_title, kLogCategory, "reverting the settings",
                                            [](ColorClassifier& tool) { tool.revertTransientSetting(); });
 }
@@ -358,39 +357,17 @@ void ColorClassifierEditor::grabLiveImage()
 
 void ColorClassifierEditor::selectTemplateImageFile()
 {
-    if (m_imageLoad != 0 || !confirmImageReplacement())
+    if (m_imageFiles->isLoading() || !confirmImageReplacement())
         return;
     const QString fileName = QtUtils::getOpenFileName(this, tr("Open Image", "file dialog title"), QString(),
                                                       tr("Image Files (*.png *.jpg *.bmp)", "file dialog: supported extensions"));
     if (fileName.isNull())
         return;
-
-    setEnabled(false);
-    QApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
-    const quint64 load = ++m_lastImageLoad;
-    m_imageLoad = load;
-    auto* loader = new ImageLoaderAsync();
-    connect(loader, &ImageLoaderAsync::handleResults, this,
-            [this, fileName, load](ImagePtr image) { onImageLoaded(fileName, load, image); });
-    connect(loader, &ImageLoaderAsync::handleResults, loader, &QObject::deleteLater);
-    emit loader->operate(fileName);
+    m_imageFiles->start(fileName, [this, fileName](const ImagePtr& image) { onImageLoaded(fileName, image); });
 }
 
-void ColorClassifierEditor::endImageLoad()
+void ColorClassifierEditor::onImageLoaded(const QString& fileName, const ImagePtr& image)
 {
-    if (m_imageLoad == 0)
-        return;
-    m_imageLoad = 0;
-    setEnabled(true);
-    QApplication::restoreOverrideCursor();
-}
-
-void ColorClassifierEditor::onImageLoaded(const QString& fileName, quint64 load, ImagePtr image)
-{
-    // A read that outlived its dialog (hidden meanwhile) is not written to the tool.
-    if (load != m_imageLoad)
-        return;
-    endImageLoad();
     if (!isUsable(image)) {
         QtUtils::warningMessageBoxCustom(this, m_title,
                                          tr("Could not open the image file %1").arg(QtUtils::escapedPath(fileName)),
@@ -431,6 +408,8 @@ void ColorClassifierEditor::logError(const char* message) const
 
 void ColorClassifierEditor::setTeachImageInTool()
 {
+    if (m_updatingFromTool)
+        return;
     try {
         callPluginRet<ColorClassifier>(&ColorClassifier::setTeachImage, ui->imageOverlayEditor->vantixImage());
     } catch (...) {
@@ -440,6 +419,8 @@ void ColorClassifierEditor::setTeachImageInTool()
 
 void ColorClassifierEditor::setTeachRegionInTool()
 {
+    if (m_updatingFromTool)
+        return;
     try {
         const RegionPtr region = VantixQt::QRegionToVantixRegionPtr(ui->imageOverlayEditor->selectionRegion());
         callPluginRet<ColorClassifier>(&ColorClassifier::setTeachRegion, region);

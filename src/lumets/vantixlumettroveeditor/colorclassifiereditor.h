@@ -27,6 +27,7 @@ namespace VantixLumetTroveCompanion {
 namespace Ui {
 class ColorClassifierEditor;
 }
+class ImageFileLoader;
 class TrainingJob;
 struct TrainingOutcome;
 
@@ -90,9 +91,8 @@ private:
     void setTeachStateIcon(int severity);
     void updateTrainActionEnabled(int id);
     bool confirmImageReplacement();
-    void onImageLoaded(const QString& fileName, quint64 load,
-                       Vantix::DataProcessing::Utils::COWPtr<Vantix::DataProcessing::Core::IImage> image);
-    void endImageLoad();
+    void onImageLoaded(const QString& fileName,
+                       const Vantix::DataProcessing::Utils::COWPtr<Vantix::DataProcessing::Core::IImage>& image);
     void logError(const char* message) const;
     std::shared_ptr<Plugin::VantixLumetTrove::ColorClassifier> attachedTool() const;
 
@@ -100,9 +100,7 @@ private:
     QString m_title;
     TrainingJob* m_training;
     bool m_updatingFromTool;
-    // The file read in progress (0: none); a read that no longer matches is dropped when it arrives.
-    quint64 m_imageLoad;
-    quint64 m_lastImageLoad;
+    ImageFileLoader* m_imageFiles;
 };
 } // namespace VantixLumetTroveCompanion
 } // namespace Plugin

@@ -3,7 +3,9 @@
 #include <vantixdataprocessinggui/core/editorwidgetbase.h>
 
 #include <QEvent>
+#include <QHash>
 #include <QLayout>
+#include <QMetaObject>
 #include <QString>
 
 #include <exception>
@@ -11,6 +13,7 @@
 #include <utility>
 
 class QComboBox;
+class QDoubleSpinBox;
 class QWidget;
 
 namespace Plugin {
@@ -75,6 +78,57 @@ public:
 
 private:
     bool& m_flag;
+};
+
+// The widget part of the refresh of an editor that keeps a copy of its tool's settings record:
+// fill(record) writes the widgets from the copy as it is with `updating` set, so that no handler
+// writes to the tool, and afterwards the copy holds that record again. So a value that a widget
+// cannot show (outside its range, more digits, NaN, no item) stays in the copy, the tool keeps it
+// until the user changes that field, and a push of another field sends it.
+template <class Record, class Fill>
+void fillWidgets(bool& updating, Record& copy, Fill&& fill)
+{
+    struct KeepRead
+    {
+        Record& copy;
+        const Record read;
+        ~KeepRead() { copy = read; }
+    } keep{copy, copy};
+    ScopedFlag flag(updating);
+    std::forward<Fill>(fill)(keep.read);
+}
+
+// The values a refresh gave to spin boxes of an editor that sends several of them in one push:
+// what a box stands for is the value the tool holds, also where the box shows it bounded, rounded
+// or coupled to another box, until the box changes outside a refresh.
+class KeptValues
+{
+public:
+    // updating: the editor's guard, set while its refresh writes the widgets.
+    explicit KeptValues(const bool& updating)
+        : m_updating(updating)
+    {
+    }
+    ~KeptValues();
+    KeptValues(const KeptValues&) = delete;
+    KeptValues& operator=(const KeptValues&) = delete;
+
+    // Shows value in box and keeps it as what the box stands for.
+    void show(QDoubleSpinBox* box, double value);
+    // The kept value of box, or what it shows when none is kept.
+    double value(const QDoubleSpinBox* box) const;
+
+private:
+    struct Kept
+    {
+        double value;
+        // What the box showed when the kept value was last confirmed; the value is kept only while
+        // the box still shows it, whichever handler of a change asks first.
+        double shown;
+    };
+    const bool& m_updating;
+    QHash<const QDoubleSpinBox*, Kept> m_kept;
+    QHash<const QDoubleSpinBox*, QMetaObject::Connection> m_watches;
 };
 
 // Every editor's setObject, refresh being the editor's refresh: the layout rests while the object is

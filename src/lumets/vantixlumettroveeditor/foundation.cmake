@@ -19,6 +19,8 @@ add_library(VantixLumetTroveEditorFoundation OBJECT
     ${VANTIX_FOUNDATION_PLUGIN_DIR}/buttonexpand.cpp
     ${VANTIX_FOUNDATION_PLUGIN_DIR}/imageloaderasync.h
     ${VANTIX_FOUNDATION_PLUGIN_DIR}/imageloaderasync.cpp
+    ${VANTIX_FOUNDATION_PLUGIN_DIR}/imagefileloader.h
+    ${VANTIX_FOUNDATION_PLUGIN_DIR}/imagefileloader.cpp
     ${VANTIX_FOUNDATION_PLUGIN_DIR}/labelgethelp.h
     ${VANTIX_FOUNDATION_PLUGIN_DIR}/labelgethelp.cpp
     ${VANTIX_FOUNDATION_PLUGIN_DIR}/foundationregistration.cpp
@@ -63,16 +65,15 @@ add_custom_command(OUTPUT ${VANTIX_TRANSLATIONS_CPP}
 set_source_files_properties(${VANTIX_TRANSLATIONS_CPP} PROPERTIES GENERATED TRUE SKIP_AUTOMOC TRUE SKIP_AUTOUIC TRUE)
 target_sources(VantixLumetTroveEditorFoundation PRIVATE ${VANTIX_TRANSLATIONS_CPP})
 
-find_program(VANTIX_LUPDATE NAMES lupdate-qt5 lupdate HINTS ${Qt5_DIR}/../../../bin)
-if(VANTIX_LUPDATE)
-    add_custom_target(vantixlumettrove_lupdate
-        COMMAND ${VANTIX_LUPDATE} -locations none
-                ${CMAKE_SOURCE_DIR}/src/lumets ${CMAKE_SOURCE_DIR}/src/libs/vantixdataprocessinggui
-                -ts ${VANTIX_TS_FILES}
-        WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}
-        COMMENT "Updating the translation catalogues from the sources"
-        VERBATIM)
-endif()
+# The sources lupdate reads; tst_lupdatecatalogues runs it over the same ones.
+set(VANTIX_LUPDATE_SOURCES ${CMAKE_SOURCE_DIR}/src/lumets ${CMAKE_SOURCE_DIR}/src/libs/vantixdataprocessinggui)
+set_property(GLOBAL PROPERTY VANTIX_LUPDATE_SOURCES ${VANTIX_LUPDATE_SOURCES})
+set_property(GLOBAL PROPERTY VANTIX_TS_DIR ${VANTIX_FOUNDATION_PLUGIN_DIR}/translations)
+add_custom_target(vantixlumettrove_lupdate
+    COMMAND Qt5::lupdate -locations none ${VANTIX_LUPDATE_SOURCES} -ts ${VANTIX_TS_FILES}
+    WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}
+    COMMENT "Updating the translation catalogues from the sources"
+    VERBATIM)
 
 target_link_libraries(VantixLumetTroveEditor PRIVATE VantixLumetTroveEditorFoundation)
 

@@ -6,7 +6,7 @@
 #include "imageeditor/imageeditoroverlayrectangle2.h"
 #include "imageeditor/imageoverlayeditor.h"
 #include "imageeditor/imageoverlaywidget.h"
-#include "imageloaderasync.h"
+#include "imagefileloader.h"
 #include <vantixlumettroveeditor_base/qtutils.h>
 #include <vantixlumettroveeditor_base/teachstatedisplay.h>
 #include <vantixlumettroveeditor_base/userdialogs.h>
@@ -16,11 +16,11 @@
 #include <vantixlumettrove/imageprocessing.h>
 #include <vantixlumettrove/metrology1d.h>
 
+#include <vantixdataprocessingcore/bufferprovider.h>
 #include <vantixdataprocessingcore/logging.h>
 
 #include <vantixbase/pixeltype.h>
 
-#include <QApplication>
 #include <QHideEvent>
 #include <QShowEvent>
 #include <QToolBar>
@@ -115,6 +115,7 @@ Metrology1DEditor::Metrology1DEditor()
     , m_imageSize(0, 0)
     , m_blockSettingsToTool(false)
     , m_blockPreview(false)
+    , m_imageFiles(new ImageFileLoader(this))
 {
     ui->setupUi(this);
     EditorWidgetBase::setWindowTitle(m_title);
@@ -138,7 +139,6 @@ Metrology1DEditor::Metrology1DEditor()
     updateTeachState(Metrology1D::TeachState_NotMeasured, -1);
     setupToolbarLayout();
     updateUiElements();
-    m_bufferProvider = Vantix::DataProcessing::Core::HeapBufferProvider::create();
 }
 
 Metrology1DEditor::~Metrology1DEditor()
@@ -148,7 +148,6 @@ Metrology1DEditor::~Metrology1DEditor()
     ui->imageOverlayEditor->setMarkers({});
     m_rectangle.reset();
     m_measureEdges.reset();
-    m_bufferProvider.reset();
     delete ui;
 }
 
@@ -181,6 +180,8 @@ void Metrology1DEditor::hideEvent(QHideEvent* event)
     // A window minimised by the user keeps the settings not applied yet.
     if (event->spontaneous())
         return;
+    // A file still being read belongs to the editing that was left.
+    m_imageFiles->drop();
     runLogged(this, "Could not revert the settings in tool", [this] {
         ToolCall::withTool<Metrology1D>(*this, [](Metrology1D& tool) { tool.revertTransientSetting(); });
     });
@@ -332,8 +333,9 @@ void Metrology1DEditor::refreshFromTool()
         ImagePtr teachImage;
         QImage shown;
         if (!runLogged(this, "Could not show the teach image", [&] {
-                teachImage = settings.teachImage(m_bufferProvider);
-                shown = VantixQt::VantixImageToQImage(teachImage);
+                // The stored image itself, shared by the record, the view and the tool.
+                teachImage = settings.teachImage(nullptr);
+                shown = VantixQt::VantixImageToSharedQImage(teachImage);
             }))
         {
             teachImage = ImagePtr();
@@ -436,25 +438,21 @@ void Metrology1DEditor::selectTemplateImageFile()
     if (fileName.isNull())
         return;
 
-    setEnabled(false);
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    auto* loader = new ImageLoaderAsync();
-    connect(loader, &ImageLoaderAsync::handleResults, this, [this, fileName](ImagePtr image) {
-        setEnabled(true);
-        QApplication::restoreOverrideCursor();
-        const Vantix::DataProcessing::Core::IImage* read = image.get();
-        if (!read || read->isEmpty(true))
-        {
-            // The loader's error image is never shown nor sent to the tool.
-            QtUtils::warningMessageBox(this, m_title,
-                                       tr("Could not open the image file %1").arg(QtUtils::escapedPath(fileName)));
-            ui->imageOverlayEditor->clearImage();
-            return;
-        }
-        showGrayImage(image);
-    });
-    connect(loader, &ImageLoaderAsync::handleResults, loader, &QObject::deleteLater);
-    emit loader->operate(fileName);
+    m_imageFiles->start(fileName, [this, fileName](const ImagePtr& image) { onImageLoaded(fileName, image); });
+}
+
+void Metrology1DEditor::onImageLoaded(const QString& fileName, const ImagePtr& image)
+{
+    const Vantix::DataProcessing::Core::IImage* read = image.get();
+    if (!read || read->isEmpty(true))
+    {
+        // The loader's error image is never shown nor sent to the tool.
+        QtUtils::warningMessageBox(this, m_title,
+                                   tr("Could not open the image file %1").arg(QtUtils::escapedPath(fileName)));
+        ui->imageOverlayEditor->clearImage();
+        return;
+    }
+    showGrayImage(image);
 }
 
 void Metrology1DEditor::showGrayImage(const ImagePtr& image)
@@ -464,7 +462,7 @@ void Metrology1DEditor::showGrayImage(const ImagePtr& image)
     const bool converted = runLogged(this, "Could not convert the image", [&] {
         gray = VantixLumetTrove::ImageProcessing::ColorToGray(image,
                                                               Vantix::DataProcessing::Core::HeapBufferProvider::create());
-        shown = VantixQt::VantixImageToQImage(gray);
+        shown = VantixQt::VantixImageToSharedQImage(gray);
     });
     if (!converted)
     {
@@ -482,7 +480,8 @@ void Metrology1DEditor::setTemplateImage(QImage templateImage, ImagePtr ptrVanti
 
 void Metrology1DEditor::setTeachImageInTool()
 {
-    m_settings.setTeachImage(ui->imageOverlayEditor->vantixImage(), m_bufferProvider);
+    // Shared, not copied: the record, the view and the tool hold the one copy-on-write image.
+    m_settings.setTeachImage(ui->imageOverlayEditor->vantixImage(), nullptr);
     pushAndPreview();
 }
 

@@ -5,7 +5,6 @@
 
 #include <vantixlumettrove/metrology1dsettings.h>
 
-#include <vantixdataprocessingcore/bufferprovider.h>
 #include <vantixdataprocessingcore/image.h>
 #include <vantixdataprocessingcore/utils/cowptr_impl.h>
 #include <vantixdataprocessingcore/utils/typeinfo_impl.h>
@@ -26,6 +25,7 @@ namespace VantixLumetTroveCompanion {
 namespace Ui {
 class Metrology1DEditor;
 }
+class ImageFileLoader;
 
 // Configures the 1-D edge measurement: a gray teach image grabbed or loaded, the measuring rectangle
 // dragged on it or typed in, the detection settings, and the edges the tool finds previewed at once.
@@ -74,6 +74,7 @@ private:
     void setupSelectCombo();
     void setupToolbarLayout();
     void showGrayImage(const ImagePtr& image);
+    void onImageLoaded(const QString& fileName, const ImagePtr& image);
 
     void createOverlays();
     void createRectangleOverlay();
@@ -108,11 +109,11 @@ private:
     QString m_title;
     Plugin::VantixLumetTrove::Metrology1DSettings m_settings;
     QSize m_imageSize;
-    std::shared_ptr<Vantix::DataProcessing::Core::IBufferProvider> m_bufferProvider;
     std::shared_ptr<ImageEditorOverlayRectangle2> m_rectangle;
     std::shared_ptr<ImageEditorOverlayMeasureEdges> m_measureEdges;
     bool m_blockSettingsToTool;
     bool m_blockPreview;
+    ImageFileLoader* m_imageFiles;
 };
 
 } // namespace VantixLumetTroveCompanion

@@ -18,9 +18,7 @@ target_sources(VantixLumetTroveEditor PRIVATE
     ${CMAKE_CURRENT_SOURCE_DIR}/plugin.h
     ${CMAKE_CURRENT_SOURCE_DIR}/vantixlumettroveeditor_info.h
     ${CMAKE_CURRENT_BINARY_DIR}/vantixlumettroveeditor_info.cpp
-    ${CMAKE_CURRENT_SOURCE_DIR}/editortyperegistration.cpp
-    ${CMAKE_CURRENT_SOURCE_DIR}/placeholderframe.h
-    ${CMAKE_CURRENT_SOURCE_DIR}/placeholderframe.cpp)
+    ${CMAKE_CURRENT_SOURCE_DIR}/editortyperegistration.cpp)
 
 # The region and threshold editors; every other group of editors lists its sources in an area file of
 # its own (teach, matching, metrology, codereaders, calibration).

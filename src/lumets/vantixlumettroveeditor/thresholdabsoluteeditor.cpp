@@ -25,7 +25,7 @@ ThresholdAbsoluteEditor::ThresholdAbsoluteEditor()
     : ui(new Ui::ThresholdAbsoluteEditor)
     , m_title(tr("Absolute Thresholding Basic", "title of this tool as used in message boxes"))
     , m_settings()
-    , m_refreshingGrayRange(false)
+    , m_updatingFromTool(false)
 {
     ui->setupUi(this);
     EditorWidgetBase::setWindowTitle(m_title);
@@ -87,6 +87,8 @@ void ThresholdAbsoluteEditor::onCancelClicked()
 void ThresholdAbsoluteEditor::setupGrayRangeWidgets()
 {
     const auto pushSettings = [this] {
+        if (m_updatingFromTool)
+            return;
         ToolCall::guardedCall<ThresholdAbsolute>(*this, m_title, kLogCategory, "changing the gray range",
                                                  [this](ThresholdAbsolute& tool) { tool.setSettings(m_settings); });
     };
@@ -120,19 +122,19 @@ void ThresholdAbsoluteEditor::setupGrayRangeWidgets()
     QSpinBox* const min = ui->spinboxMinGray;
     QSpinBox* const max = ui->spinboxMaxGray;
     connect(min, QOverload<int>::of(&QSpinBox::valueChanged), max, [this, min, max](int v) {
-        if (!m_refreshingGrayRange && !min->hasFocus())
+        if (!m_updatingFromTool && !min->hasFocus())
             max->setValue(std::max(v, max->value()));
     });
     connect(min, &QSpinBox::editingFinished, max, [this, min, max] {
-        if (!m_refreshingGrayRange)
+        if (!m_updatingFromTool)
             max->setValue(std::max(min->value(), max->value()));
     });
     connect(max, QOverload<int>::of(&QSpinBox::valueChanged), min, [this, min, max](int v) {
-        if (!m_refreshingGrayRange && !max->hasFocus())
+        if (!m_updatingFromTool && !max->hasFocus())
             min->setValue(std::min(min->value(), v));
     });
     connect(max, &QSpinBox::editingFinished, min, [this, min, max] {
-        if (!m_refreshingGrayRange)
+        if (!m_updatingFromTool)
             min->setValue(std::min(min->value(), max->value()));
     });
 }
@@ -142,11 +144,10 @@ void ThresholdAbsoluteEditor::updateUiElements()
     ToolCall::commit<ThresholdAbsolute>(*this);
     ToolCall::withTool<ThresholdAbsolute>(*this, [this](ThresholdAbsolute& tool) { m_settings = tool.settings(); });
 
-    // The record pushes stay live: each spin box that changes sends the record just read.
-    const Settings read = m_settings;
-    ToolCall::ScopedFlag refreshing(m_refreshingGrayRange);
-    ui->spinboxMinGray->setValue(read.minGray);
-    ui->spinboxMaxGray->setValue(read.maxGray);
+    ToolCall::fillWidgets(m_updatingFromTool, m_settings, [this](const Settings& read) {
+        ui->spinboxMinGray->setValue(read.minGray);
+        ui->spinboxMaxGray->setValue(read.maxGray);
+    });
 }
 } // namespace VantixLumetTroveCompanion
 } // namespace Plugin

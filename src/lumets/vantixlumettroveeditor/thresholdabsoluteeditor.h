@@ -43,8 +43,8 @@ private:
     Ui::ThresholdAbsoluteEditor* ui;
     QString m_title;
     Plugin::VantixLumetTrove::ThresholdAbsoluteSettings m_settings;
-    // Set while the refresh writes the gray range, which then is shown exactly as read.
-    bool m_refreshingGrayRange;
+    // Set while the refresh writes the widgets: nothing is sent, and the gray range is shown as read.
+    bool m_updatingFromTool;
 };
 } // namespace VantixLumetTroveCompanion
 } // namespace Plugin

@@ -21,6 +21,7 @@ ThresholdAutoEditor::ThresholdAutoEditor()
     , m_title(tr("Auto Thresholding Basic", "title of this tool as used in message boxes"))
     , m_settings()
     , m_polarities({{0, tr("Light")}, {1, tr("Dark")}})
+    , m_updatingFromTool(false)
 {
     ui->setupUi(this);
     EditorWidgetBase::setWindowTitle(m_title);
@@ -107,6 +108,8 @@ void ThresholdAutoEditor::selectPolarity(int polarity)
 
 void ThresholdAutoEditor::pushSettings()
 {
+    if (m_updatingFromTool)
+        return;
     ToolCall::guardedCall<ThresholdAuto>(*this, m_title, kLogCategory, "changing the settings",
                                          [this](ThresholdAuto& tool) { tool.setSettings(m_settings); });
 }
@@ -115,7 +118,8 @@ void ThresholdAutoEditor::updateUiElements()
 {
     ToolCall::commit<ThresholdAuto>(*this);
     ToolCall::withTool<ThresholdAuto>(*this, [this](ThresholdAuto& tool) { m_settings = tool.settings(); });
-    selectPolarity(m_settings.polarity);
+    ToolCall::fillWidgets(m_updatingFromTool, m_settings,
+                          [this](const Settings& read) { selectPolarity(read.polarity); });
 }
 } // namespace VantixLumetTroveCompanion
 } // namespace Plugin

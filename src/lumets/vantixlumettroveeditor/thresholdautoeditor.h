@@ -48,6 +48,8 @@ private:
     QString m_title;
     Plugin::VantixLumetTrove::ThresholdAutoSettings m_settings;
     QList<QPair<int, QString>> m_polarities;
+    // Set while the refresh writes the widgets: nothing is sent to the tool.
+    bool m_updatingFromTool;
 };
 } // namespace VantixLumetTroveCompanion
 } // namespace Plugin

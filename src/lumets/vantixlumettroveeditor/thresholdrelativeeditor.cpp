@@ -21,6 +21,7 @@ ThresholdRelativeEditor::ThresholdRelativeEditor()
     , m_title(tr("Relative Thresholding Basic", "title of this tool as used in message boxes"))
     , m_settings()
     , m_polarities({{0, tr("Lighter")}, {1, tr("Darker")}, {2, tr("Similar")}, {3, tr("Darker or lighter")}})
+    , m_updatingFromTool(false)
 {
     ui->setupUi(this);
     EditorWidgetBase::setWindowTitle(m_title);
@@ -134,6 +135,8 @@ void ThresholdRelativeEditor::selectPolarity(int polarity)
 
 void ThresholdRelativeEditor::pushSettings()
 {
+    if (m_updatingFromTool)
+        return;
     ToolCall::guardedCall<ThresholdRelative>(*this, m_title, kLogCategory, "changing the settings",
                                              [this](ThresholdRelative& tool) { tool.setSettings(m_settings); });
 }
@@ -143,11 +146,11 @@ void ThresholdRelativeEditor::updateUiElements()
     ToolCall::commit<ThresholdRelative>(*this);
     ToolCall::withTool<ThresholdRelative>(*this, [this](ThresholdRelative& tool) { m_settings = tool.settings(); });
 
-    // No guard: each widget that changes sends the record just read back to the tool.
-    const Settings read = m_settings;
-    ui->spinboxFilterSize->setValue(read.filterSize);
-    ui->spinboxThreshold->setValue(read.threshold);
-    selectPolarity(read.polarity);
+    ToolCall::fillWidgets(m_updatingFromTool, m_settings, [this](const Settings& read) {
+        ui->spinboxFilterSize->setValue(read.filterSize);
+        ui->spinboxThreshold->setValue(read.threshold);
+        selectPolarity(read.polarity);
+    });
 }
 } // namespace VantixLumetTroveCompanion
 } // namespace Plugin

@@ -140,6 +140,7 @@ BackgroundExecutor::~BackgroundExecutor()
         QApplication::restoreOverrideCursor();
     if (m_spinner)
         delete m_spinner.data();
+    releasePaints();
 }
 
 bool BackgroundExecutor::useWaitCursor() const
@@ -160,6 +161,16 @@ std::chrono::milliseconds BackgroundExecutor::shutdownTimeout() const
 void BackgroundExecutor::setShutdownTimeout(std::chrono::milliseconds timeout)
 {
     m_shutdownTimeout = timeout;
+}
+
+std::chrono::milliseconds BackgroundExecutor::greyOutDelay() const
+{
+    return m_greyOutDelay;
+}
+
+void BackgroundExecutor::setGreyOutDelay(std::chrono::milliseconds delay)
+{
+    m_greyOutDelay = delay;
 }
 
 void BackgroundExecutor::setUseWaitCursor(bool useWaitCursor)
@@ -190,6 +201,7 @@ void BackgroundExecutor::changeGui()
     const bool waitCursor = m_useWaitCursor;
     const bool spinner = m_useSpinner;
     if (widget) {
+        holdPaints(widget);
         widget->setEnabled(false);
         if (waitCursor) {
             QApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
@@ -210,6 +222,7 @@ void BackgroundExecutor::restoreGui(QPointer<QWidget> widget, bool waitCursor, b
         if (spinner)
             hideSpinner();
         widget->setEnabled(true);
+        releasePaints();
     }
     if (waitCursor && m_waitCursorActive) {
         QApplication::restoreOverrideCursor();
@@ -217,6 +230,24 @@ void BackgroundExecutor::restoreGui(QPointer<QWidget> widget, bool waitCursor, b
     }
     m_guiRestored = true;
     deleteIfSlotsWereCalled();
+}
+
+void BackgroundExecutor::holdPaints(QWidget* widget)
+{
+    // The window's paint requests are taken in and made again at the release, so that what changed
+    // meanwhile is painted once. Held for the delay at most: the release always comes.
+    m_heldWindow = widget->window();
+    m_heldWindow->installEventFilter(this);
+    QTimer::singleShot(m_greyOutDelay, this, &BackgroundExecutor::releasePaints);
+}
+
+void BackgroundExecutor::releasePaints()
+{
+    QWidget* window = m_heldWindow;
+    m_heldWindow = nullptr;
+    if (window && m_paintRequested)
+        QCoreApplication::postEvent(window, new QEvent(QEvent::UpdateRequest), Qt::LowEventPriority);
+    m_paintRequested = false;
 }
 
 void BackgroundExecutor::forwardResults(SharedPtr<BackgroundExecutorResult> ptrResult)
@@ -267,6 +298,10 @@ void BackgroundExecutor::hideSpinner()
 
 bool BackgroundExecutor::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::UpdateRequest && watched == m_heldWindow) {
+        m_paintRequested = true;
+        return true;
+    }
     if (event->type() == QEvent::Resize && watched == parent() && m_spinner) {
         const QSize size = static_cast<QResizeEvent*>(event)->size();
         m_spinner->move((size.width() - m_spinner->width()) / 2, (size.height() - m_spinner->height()) / 2);

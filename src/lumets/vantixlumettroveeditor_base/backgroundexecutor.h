@@ -58,7 +58,9 @@ private:
 
 // One training run of a tool on a worker thread. While it runs the parent widget is disabled, with an
 // optional wait cursor and a spinner; the result arrives through handleResults on the GUI thread, then
-// the executor restores the widget and deletes itself.
+// the executor restores the widget and deletes itself. The disabled widget is painted greyed out only
+// once the grey-out delay has passed (as the spinner waits for its delay): a training that ends sooner
+// costs the widget one repaint, not two.
 class BackgroundExecutor : public QObject
 {
     Q_OBJECT
@@ -76,6 +78,10 @@ public:
     // How long the destructor waits for a training that ignores its interruption.
     std::chrono::milliseconds shutdownTimeout() const;
     void setShutdownTimeout(std::chrono::milliseconds timeout);
+    // How long after the start the disabled parent waits to be painted (1 ms, the spinner's delay);
+    // read when the run starts.
+    std::chrono::milliseconds greyOutDelay() const;
+    void setGreyOutDelay(std::chrono::milliseconds delay);
 
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -101,6 +107,8 @@ private slots:
 private:
     void receiveInterruptor(const Plugin::VantixLumetTrove::Interruptor& interruptor);
     void restoreGui(QPointer<QWidget> widget, bool waitCursor, bool spinner);
+    void holdPaints(QWidget* widget);
+    void releasePaints();
 
     QThread* m_thread = nullptr;
     Plugin::VantixLumetTrove::TrainableTool* m_tool = nullptr;
@@ -114,6 +122,9 @@ private:
     bool m_resultsForwarded = false;
     bool m_waitCursorActive = false;
     std::chrono::milliseconds m_shutdownTimeout{5000};
+    std::chrono::milliseconds m_greyOutDelay{1};
+    QPointer<QWidget> m_heldWindow;  // the parent's window while its paints are held back
+    bool m_paintRequested = false;  // the held window asked to be painted
 };
 } // namespace VantixLumetTroveCompanion
 } // namespace Plugin

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdint>
 #include <cstring>
 #include <iterator>
 #include <memory>
@@ -576,6 +577,53 @@ QImage VantixImageToQImage(const ImagePtr& image)
     default:
         unknownImageFormat(__LINE__);
     }
+}
+
+namespace
+{
+// The QImage format whose pixels have the layout of the pixel type, with its bytes per pixel.
+QImage::Format sameLayoutFormat(EPixelType type, std::size_t& bytesPerPixel)
+{
+    switch (type) {
+    case Vantix::PixelType_Mono8: bytesPerPixel = 1; return QImage::Format_Grayscale8;
+    case Vantix::PixelType_RGB8: bytesPerPixel = 3; return QImage::Format_RGB888;
+    case Vantix::PixelType_BGR8: bytesPerPixel = 3; return QImage::Format_BGR888;
+    case Vantix::PixelType_RGBa8: bytesPerPixel = 4; return QImage::Format_RGBA8888;
+    case Vantix::PixelType_BGRa8: bytesPerPixel = 4; return QImage::Format_ARGB32;
+    default: bytesPerPixel = 0; return QImage::Format_Invalid;
+    }
+}
+
+void releaseSharedImage(void* image)
+{
+    delete static_cast<ImagePtr*>(image);
+}
+} // namespace
+
+QImage VantixImageToSharedQImage(const ImagePtr& image)
+{
+    const IImage* source = image.get();
+    if (!source || source->isEmpty(true))
+        return QImage();
+    std::size_t bytesPerPixel = 0;
+    const QImage::Format format = sameLayoutFormat(source->getPixelType(), bytesPerPixel);
+    const std::size_t width = source->getWidth();
+    const std::size_t height = source->getHeight();
+    const std::size_t stride = strideOf(width * bytesPerPixel, source->getPaddingX());
+    const auto* pixels = static_cast<const uchar*>(source->getConstBuffer());
+    // Every line with its padding in the buffer (Qt copies stride x height bytes when it detaches),
+    // within Qt's int sizes; 32-bit pixels on 32-bit boundaries.
+    const bool fits = format != QImage::Format_Invalid && pixels && width > 0 && height > 0 && width <= INT_MAX / 4 &&
+                      stride <= std::size_t(INT_MAX) / height && source->getBufferSize() >= stride * height &&
+                      (bytesPerPixel != 4 || (stride % 4 == 0 && reinterpret_cast<std::uintptr_t>(pixels) % 4 == 0));
+    if (fits) {
+        auto* reference = new ImagePtr(image);
+        const QImage shared(pixels, int(width), int(height), int(stride), format, releaseSharedImage, reference);
+        if (!shared.isNull())
+            return shared;
+        delete reference;
+    }
+    return VantixImageToQImage(image);
 }
 
 ImagePtr QImageToVantixImagePtr(const QImage& image, const std::shared_ptr<IBufferProvider>& bufferProvider)

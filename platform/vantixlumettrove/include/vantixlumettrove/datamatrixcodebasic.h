@@ -12,7 +12,7 @@ class DataMatrixCodeBasic : public DataCodeBase
     VANTIX_OBJECT_PROTOCOL(DataMatrixCodeBasic)
 
 public:
-    static const DatacodePolicy csm_datacodePolicy;
+    static constexpr DatacodePolicy csm_datacodePolicy{3, 1};
 
     DataMatrixCodeBasic();
     ~DataMatrixCodeBasic() override;

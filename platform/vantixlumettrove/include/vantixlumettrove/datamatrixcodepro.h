@@ -12,7 +12,7 @@ class DataMatrixCodePro : public DataCodeBase
     VANTIX_OBJECT_PROTOCOL(DataMatrixCodePro)
 
 public:
-    static const DatacodePolicy csm_datacodePolicy;
+    static constexpr DatacodePolicy csm_datacodePolicy{50, 1};
 
     DataMatrixCodePro();
     ~DataMatrixCodePro() override;

@@ -25,6 +25,27 @@ ImagePtr ReadImage(const GenICam::gcstring& path,
 ImagePtr ColorToGray(const ImagePtr& image,
                      const std::shared_ptr<Vantix::DataProcessing::Core::IBufferProvider>& bufferProvider);
 
+// Test control of ReadImage: while the gate is held, every read waits before it opens its file until
+// the gate is released (or the safety time-out of 10 s passes, so that a forgotten gate never hangs a
+// test's end), and a test can act while a read is still running.
+//     ImageProcessing::ReadGate::hold();
+//     ... start a read ...
+//     QTRY_COMPARE(ImageProcessing::ReadGate::waitingCount(), 1);
+//     ... act ...
+//     ImageProcessing::ReadGate::release();
+//     QTRY_COMPARE(ImageProcessing::ReadGate::finishedCount(), 1);
+class ReadGate
+{
+public:
+    static void hold();
+    // Lets every waiting read go, and the later ones pass.
+    static void release();
+    // Reads waiting at the gate now.
+    static int waitingCount();
+    // Reads that have returned or thrown so far.
+    static int finishedCount();
+};
+
 } // namespace ImageProcessing
 } // namespace VantixLumetTrove
 } // namespace Plugin

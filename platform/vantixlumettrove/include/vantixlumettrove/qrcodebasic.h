@@ -12,7 +12,7 @@ class QrCodeBasic : public DataCodeBase
     VANTIX_OBJECT_PROTOCOL(QrCodeBasic)
 
 public:
-    static const DatacodePolicy csm_datacodePolicy;
+    static constexpr DatacodePolicy csm_datacodePolicy{3, 1};
 
     QrCodeBasic();
     ~QrCodeBasic() override;

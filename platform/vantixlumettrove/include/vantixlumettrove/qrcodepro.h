@@ -12,7 +12,7 @@ class QrCodePro : public DataCodeBase
     VANTIX_OBJECT_PROTOCOL(QrCodePro)
 
 public:
-    static const DatacodePolicy csm_datacodePolicy;
+    static constexpr DatacodePolicy csm_datacodePolicy{50, 1};
 
     QrCodePro();
     ~QrCodePro() override;

@@ -1,11 +1,12 @@
 #include "calibrationeditor.h"
 #include "ui_calibrationeditor.h"
 
+#include "calibrationfilecopies.h"
 #include "calibrationplatelist.h"
 #include "calibrationresulttext.h"
 #include "editortoolcall.h"
 #include "imageeditoroverlayimagemarker.h"
-#include "imageloaderasync.h"
+#include "imagefileloader.h"
 #include "imageoverlayeditor.h"
 #include "imageoverlaywidget.h"
 
@@ -22,11 +23,9 @@
 #include <vantixdataprocessingcore/utils/variant_impl.h>
 
 #include <QAction>
-#include <QApplication>
 #include <QDebug>
 #include <QDesktopServices>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QHideEvent>
 #include <QIcon>
@@ -34,7 +33,6 @@
 #include <QPainter>
 #include <QShowEvent>
 #include <QSignalBlocker>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <QToolBar>
 #include <QUrl>
@@ -104,6 +102,7 @@ QPixmap iconPixmap(const QString& path, int size)
 CalibrationEditor::CalibrationEditor()
     : ui(new Ui::CalibrationEditor)
     , m_title(tr("Calibration Basic", "title of this tool as used in message boxes"))
+    , m_imageFiles(new ImageFileLoader(this))
 {
     qRegisterMetaType<TextResult>();
     ui->setupUi(this);
@@ -178,7 +177,7 @@ void CalibrationEditor::hideEvent(QHideEvent* event)
         return;
     m_trainingCanceled = true;
     m_pendingTrainRequests = 0;
-    ++m_imageLoadEpoch;
+    m_imageFiles->drop();
     ToolCall::revertOnHide<Calibration>(*this, event, m_title, kLogCategory);
 }
 
@@ -373,14 +372,26 @@ void CalibrationEditor::updateActionEnableState()
         : ui->imageEditorMachineCalib;
     m_zoomToolbarMachine->setEnabled(on && machine->hasImage());
 
-    for (QWidget* widget : ui->tab3->findChildren<QWidget*>())
-    {
-        if (widget != ui->widgetToolbarStep3 && !ui->widgetToolbarStep3->isAncestorOf(widget))
-            widget->setEnabled(on);
-    }
+    setEnabledBesideToolbar(ui->tab3, on);
     updateEnabledWorldCoordinates();
     m_machineCalibToggleAction->setToolTip(on ? tr("Disable machine calibration", "tooltip for tool button")
                                               : tr("Enable machine calibration", "tooltip for tool button"));
+}
+
+// The step's own controls, that is the widgets below `parent` but for the tool-bar row of step 3, follow
+// `enabled` as subtrees: the controls inside them (such as an image editor's buttons) keep their own
+// state and are usable again exactly when they were before.
+void CalibrationEditor::setEnabledBesideToolbar(QWidget* parent, bool enabled)
+{
+    for (QWidget* widget : parent->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+    {
+        if (widget == ui->widgetToolbarStep3)
+            continue;
+        if (widget->isAncestorOf(ui->widgetToolbarStep3))
+            setEnabledBesideToolbar(widget, enabled);
+        else
+            widget->setEnabled(enabled);
+    }
 }
 
 void CalibrationEditor::machineCalibToggled()
@@ -421,9 +432,9 @@ void CalibrationEditor::updateUiElements()
             read.applyMachine = tool.getApplyMachineCalib();
             read.world = tool.teachInputWorldCoordinatesMachine();
             read.cameraImage = tool.teachCameraImage();
-            read.cameraQImage = VantixQt::VantixImageToQImage(read.cameraImage);
+            read.cameraQImage = VantixQt::VantixImageToSharedQImage(read.cameraImage);
             read.machineImage = tool.teachMachineImage();
-            read.machineQImage = VantixQt::VantixImageToQImage(read.machineImage);
+            read.machineQImage = VantixQt::VantixImageToSharedQImage(read.machineImage);
         });
         if (!attached)
             return;
@@ -594,7 +605,7 @@ void CalibrationEditor::calibrationPlateItemSelected(int index)
     QString path = plateItemPath(ui->comboBoxSelectPlate->currentIndex());
     if (!path.isEmpty() && !QFileInfo(path).isNativePath())
     {
-        path = privateCopyOfResource(path);
+        path = copyOfResource(path);
         if (path.isEmpty())
             return;
     }
@@ -607,23 +618,16 @@ void CalibrationEditor::calibrationPlateItemSelected(int index)
     enqueueTrain();
 }
 
-// Copies a resource file into the editor's own temporary folder, replacing an older copy. An empty
-// text, logged, when the copy fails.
-QString CalibrationEditor::privateCopyOfResource(const QString& path)
+// The path by which the tool and the document viewer can read a resource file; an empty text, logged,
+// when there is none.
+QString CalibrationEditor::copyOfResource(const QString& path)
 {
-    if (!m_resourceCopies)
-        m_resourceCopies = std::make_unique<QTemporaryDir>();
-    QString copy;
-    if (m_resourceCopies->isValid())
-    {
-        copy = m_resourceCopies->filePath(QFileInfo(path).fileName());
-        QFile::remove(copy);
-        if (QFile::copy(path, copy))
-            return copy;
-    }
-    Log::createLogEntry(Log::Severity_Error, logCategory(), "CalibrationEditor %p: Could not copy %s to %s",
-                        static_cast<void*>(this), path.toUtf8().constData(), copy.toUtf8().constData());
-    return QString();
+    QString error;
+    const QString copy = CalibrationFileCopies::copyOf(path, error);
+    if (copy.isEmpty())
+        Log::createLogEntry(Log::Severity_Error, logCategory(), "CalibrationEditor %p: Could not copy %s: %s",
+                            static_cast<void*>(this), path.toUtf8().constData(), error.toUtf8().constData());
+    return copy;
 }
 
 void CalibrationEditor::updatePrintPdf()
@@ -659,7 +663,7 @@ void CalibrationEditor::printCalibrationPlate()
     QString path = property.toString();
     if (!QFileInfo(path).isNativePath())
     {
-        path = privateCopyOfResource(path);
+        path = copyOfResource(path);
         if (path.isEmpty())
             return;
     }
@@ -739,9 +743,9 @@ void CalibrationEditor::handleTrainingResultGui(const TrainingOutcome& outcome)
     }
 
     const ImagePtr plane = resultImage(calibration->getImageResultPlane());
-    ui->imageEditorCameraCalibResult->setImage(VantixQt::VantixImageToQImage(plane), plane);
+    ui->imageEditorCameraCalibResult->setImage(VantixQt::VantixImageToSharedQImage(plane), plane);
     const ImagePtr machine = resultImage(calibration->getImageResultMachine());
-    ui->imageEditorMachineCalibResult->setImage(VantixQt::VantixImageToQImage(machine), machine);
+    ui->imageEditorMachineCalibResult->setImage(VantixQt::VantixImageToSharedQImage(machine), machine);
 
     const InputImageCoordinatesMachine& image = calibration->getDetectedImageCoordsMachine();
     if (image.valid == 1)
@@ -939,7 +943,7 @@ void CalibrationEditor::grabLiveImage(TargetImageEditor targetImageEditor)
         ImagePtr image;
         if (!ToolCall::withTool<Calibration>(*this, [&image](Calibration& tool) { image = tool.inputImage(); }))
             throw std::runtime_error("not attached");
-        const QImage qimage = VantixQt::VantixImageToQImage(image);
+        const QImage qimage = VantixQt::VantixImageToSharedQImage(image);
         if (targetImageEditor == CameraImageEditor)
             setTemplateImageCamera(qimage, image);
         else
@@ -959,23 +963,13 @@ void CalibrationEditor::selectTemplateImageFile(TargetImageEditor targetImageEdi
                                                       tr("Image Files (*.png *.jpg *.bmp)", "file dialog: supported extensions"));
     if (path.isNull())
         return;
-    setEnabled(false);
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    auto* loader = new ImageLoaderAsync();
-    const quint64 epoch = m_imageLoadEpoch;
-    connect(loader, &ImageLoaderAsync::handleResults, this, [this, path, targetImageEditor, epoch](ImagePtr image) {
-        onImageFileLoaded(path, targetImageEditor, epoch, image);
+    m_imageFiles->start(path, [this, path, targetImageEditor](const ImagePtr& image) {
+        onImageFileLoaded(path, targetImageEditor, image);
     });
-    connect(loader, &ImageLoaderAsync::handleResults, loader, &QObject::deleteLater);
-    emit loader->operate(path);
 }
 
-void CalibrationEditor::onImageFileLoaded(const QString& path, TargetImageEditor target, quint64 epoch, ImagePtr image)
+void CalibrationEditor::onImageFileLoaded(const QString& path, TargetImageEditor target, ImagePtr image)
 {
-    setEnabled(true);
-    QApplication::restoreOverrideCursor();
-    if (epoch != m_imageLoadEpoch)
-        return; // the editor was closed while the file was read
     if (!image.isValid() || image->isEmpty(true))
     {
         QtUtils::warningMessageBox(this, m_title, tr("Could not open the image file %1").arg(QtUtils::escapedPath(path)));
@@ -983,7 +977,7 @@ void CalibrationEditor::onImageFileLoaded(const QString& path, TargetImageEditor
     QImage qimage;
     try
     {
-        qimage = VantixQt::VantixImageToQImage(image);
+        qimage = VantixQt::VantixImageToSharedQImage(image);
     }
     catch (...)
     {

@@ -21,13 +21,13 @@
 
 class QAction;
 class QDoubleSpinBox;
-class QTemporaryDir;
 class QToolBar;
 class ImageEditorOverlayImageMarker;
 class ImageOverlayEditor;
 
 namespace Plugin {
 namespace VantixLumetTroveCompanion {
+class ImageFileLoader;
 class TrainingJob;
 struct TrainingOutcome;
 namespace Ui {
@@ -116,6 +116,7 @@ private:
     QToolBar* createZoomToolbar();
     QToolBar* createMachineCalibToggleToolbar();
     void forwardZoom(void (ImageOverlayEditor::*zoomSignal)());
+    void setEnabledBesideToolbar(QWidget* parent, bool enabled);
 
     // Plates.
     void setupPlateSelection();
@@ -126,7 +127,7 @@ private:
     void addCustomPlateItem(const QString& path);
     void onPlateActivated();
     void printCalibrationPlate();
-    QString privateCopyOfResource(const QString& path);
+    QString copyOfResource(const QString& path);
     void restoreLastPlate();
 
     // Training.
@@ -141,7 +142,7 @@ private:
     void clearResultPlaceholders();
     ImageOverlayEditor* imageEditorShown() const;
     ImageOverlayEditor* inputEditor(TargetImageEditor target) const;
-    void onImageFileLoaded(const QString& path, TargetImageEditor target, quint64 epoch, ImagePtr image);
+    void onImageFileLoaded(const QString& path, TargetImageEditor target, ImagePtr image);
     void onCameraImageChanged();
     void onMachineImageChanged();
     void onCameraResultImageChanged();
@@ -176,10 +177,7 @@ private:
     QToolBar* m_grabToolbarMachine = nullptr;
     QList<QAction*> m_grabLiveActions;
 
-    // Bumped when the editor is hidden; image loads started before are not taken.
-    quint64 m_imageLoadEpoch = 0;
-    // Private copies of resource plates and documents, made on first use.
-    std::unique_ptr<QTemporaryDir> m_resourceCopies;
+    ImageFileLoader* m_imageFiles = nullptr;
     // A world coordinate too large for its spin box: the exact metres, sent in place of the shown value.
     std::array<double, 4> m_exactWorldCoordinates{};
     std::array<bool, 4> m_worldCoordinateClamped{};

@@ -11,8 +11,6 @@ namespace VantixLumetTroveCompanion {
 namespace CalibrationResultText {
 
 namespace {
-const char* const kContext = "Plugin::VantixLumetTroveCompanion::CalibrationEditor";
-
 QString cell(const GenICam::gcstring& text)
 {
     return QString::fromUtf8(text.c_str());
@@ -40,9 +38,13 @@ QString asRichTextTable(const GenICam::gcstring_vector& criteria, const GenICam:
                            "<td align=\"left\">%3</td><td align=\"center\" width=\"14\" style=\"%1\">|</td>"
                            "<td align=\"left\">%4</td></tr>")
                 .arg(gray,
-                     QCoreApplication::translate(kContext, "Criterion", "calibration results table header"),
-                     QCoreApplication::translate(kContext, "Value", "calibration results table header"),
-                     QCoreApplication::translate(kContext, "Result", "calibration results table header"));
+                     // The editor's context, spelt out in each call so that lupdate sees it.
+                     QCoreApplication::translate("Plugin::VantixLumetTroveCompanion::CalibrationEditor", "Criterion",
+                                                 "calibration results table header"),
+                     QCoreApplication::translate("Plugin::VantixLumetTroveCompanion::CalibrationEditor", "Value",
+                                                 "calibration results table header"),
+                     QCoreApplication::translate("Plugin::VantixLumetTroveCompanion::CalibrationEditor", "Result",
+                                                 "calibration results table header"));
     text += QStringLiteral("<tr><td colspan=\"5\"><hr width=\"100%\"></td></tr>");
     const QString separator = QStringLiteral("<td align=\"center\" style=\"%1 line-height: 22px;\">|</td>").arg(gray);
     const QString open = QStringLiteral("<td style=\"line-height: 22px;\">");

@@ -425,9 +425,9 @@ void ImageOverlayWidget::resetSelection()
 void ImageOverlayWidget::reuseOrMakeMask()
 {
     // A mask of the same size that nobody else holds is filled again instead of made anew.
-    if (m_selection.size() != m_image.size() || m_selection.format() != QImage::Format_ARGB32
+    if (m_selection.size() != m_image.size() || m_selection.format() != QImage::Format_Alpha8
         || !m_selection.isDetached())
-        m_selection = QImage(m_image.size(), QImage::Format_ARGB32);
+        m_selection = QImage(m_image.size(), QImage::Format_Alpha8);
 }
 
 void ImageOverlayWidget::markUniformMask()
@@ -443,7 +443,8 @@ void ImageOverlayWidget::markUniformMask()
 
 void ImageOverlayWidget::setSelection(QImage selection)
 {
-    m_selection = selection.isNull() ? QImage() : selection.convertToFormat(QImage::Format_ARGB32);
+    // Only the mask's alpha carries the selection: one byte a pixel.
+    m_selection = selection.isNull() ? QImage() : selection.convertToFormat(QImage::Format_Alpha8);
     if (m_image.rect() != m_selection.rect())
         qWarning() << "ImageOverlayWidget: size of selection image does not match size of image";
     recountSelected();
@@ -507,10 +508,10 @@ qint64 ImageOverlayWidget::countSelected(const QRect& imageRect) const
     const QRect rect = imageRect & selectionArea();
     qint64 count = 0;
     for (int y = rect.top(); y <= rect.bottom(); ++y) {
-        const QRgb* line = reinterpret_cast<const QRgb*>(m_selection.constScanLine(y)) + rect.left();
+        const uchar* line = m_selection.constScanLine(y) + rect.left();
         int rowCount = 0;
         for (int x = 0; x < rect.width(); ++x)
-            rowCount += int(line[x] >> 31);  // alpha >= 128
+            rowCount += int(line[x] >> 7);  // alpha >= 128
         count += rowCount;
     }
     return count;
@@ -526,10 +527,10 @@ void ImageOverlayWidget::recountSelected()
     int top = -1;
     int bottom = -1;
     for (int y = area.top(); y <= area.bottom(); ++y) {
-        const QRgb* line = reinterpret_cast<const QRgb*>(m_selection.constScanLine(y));
+        const uchar* line = m_selection.constScanLine(y);
         int rowCount = 0;
         for (int x = area.left(); x <= area.right(); ++x)
-            rowCount += int(line[x] >> 31);
+            rowCount += int(line[x] >> 7);
         if (rowCount == 0)
             continue;
         count += rowCount;
@@ -537,24 +538,16 @@ void ImageOverlayWidget::recountSelected()
             top = y;
         bottom = y;
         int x = area.left();
-        while (x < left && !(line[x] >> 31))
+        while (x < left && !(line[x] >> 7))
             ++x;
         left = std::min(left, x);
         x = area.right();
-        while (x > right && !(line[x] >> 31))
+        while (x > right && !(line[x] >> 7))
             --x;
         right = std::max(right, x);
     }
     m_selectedCount = count;
     m_selectionBounds = count > 0 ? QRect(QPoint(left, top), QPoint(right, bottom)) : QRect();
-}
-
-static QImage clippedMask(const QImage& selection, const QImage& image)
-{
-    // Pixels of the image that the mask does not cover count as unselected (alpha 0).
-    if (selection.size() == image.size())
-        return selection;
-    return selection.copy(image.rect());
 }
 
 QRegion ImageOverlayWidget::selectionRegion() const
@@ -572,13 +565,13 @@ QRegion ImageOverlayWidget::selectionRegion() const
         band.clear();
     };
     for (int y = bounds.top(); y <= bounds.bottom(); ++y) {
-        const QRgb* line = reinterpret_cast<const QRgb*>(m_selection.constScanLine(y));
+        const uchar* line = m_selection.constScanLine(y);
         row.clear();
         for (int x = bounds.left(); x <= bounds.right(); ++x) {
-            if (!(line[x] >> 31))
+            if (!(line[x] >> 7))
                 continue;
             const int start = x;
-            while (x + 1 <= bounds.right() && (line[x + 1] >> 31))
+            while (x + 1 <= bounds.right() && (line[x + 1] >> 7))
                 ++x;
             row.append(QRect(start, y, x - start + 1, 1));
         }
@@ -603,9 +596,23 @@ QImage ImageOverlayWidget::unselectedMask() const
 {
     if (m_selection.isNull())
         return QImage();
-    const QImage source = m_image.isNull() ? m_selection : clippedMask(m_selection, m_image);
-    QImage mask = source.createAlphaMask(Qt::ThresholdDither | Qt::NoOpaqueDetection);
-    mask.invertPixels();
+    // The inverted 1-bit alpha mask: set where the image's pixel is not selected (alpha below 128,
+    // or beyond a smaller mask), in the format and colours of QImage::createAlphaMask.
+    const QSize size = m_image.isNull() ? m_selection.size() : m_image.size();
+    QImage mask(size, QImage::Format_MonoLSB);
+    if (mask.isNull())
+        return mask;
+    mask.setColorTable({0xffffffffu, 0xff000000u});
+    mask.fill(1);
+    const QRect covered = QRect(QPoint(0, 0), size) & m_selection.rect();
+    for (int y = covered.top(); y <= covered.bottom(); ++y) {
+        const uchar* alpha = m_selection.constScanLine(y);
+        uchar* bits = mask.scanLine(y);
+        for (int x = covered.left(); x <= covered.right(); ++x) {
+            if (alpha[x] >> 7)
+                bits[x >> 3] &= uchar(~(1u << (x & 7)));
+        }
+    }
     return mask;
 }
 
@@ -950,6 +957,7 @@ void ImageOverlayWidget::paintBrush(const QPointF& widgetPos, bool erase)
     const QRect widgetRect(QPoint(toIntClamped(spanned.left(), -big, big), toIntClamped(spanned.top(), -big, big)),
                            QPoint(toIntClamped(spanned.right(), -big, big), toIntClamped(spanned.bottom(), -big, big)));
 
+    QRect shown = widgetRect;
     if (!m_selection.isNull()) {
         const QTransform toImage = m_transform.inverted();
         const QRectF touchedF = toImage.mapRect(QRectF(widgetRect));
@@ -978,9 +986,12 @@ void ImageOverlayWidget::paintBrush(const QPointF& widgetPos, bool erase)
         if (!erase)
             m_selectionBounds |= touched & selectionArea();
         m_maskDetail |= touched;
-        m_viewCache.refresh(widgetRect, size(), m_transform, viewContent(), viewBackground());
+        // Qt paints a pen thinner than an image pixel at the rounded point, which may lie outside
+        // the widget rectangle: what shows every touched image pixel is rendered anew.
+        shown |= m_transform.mapRect(QRectF(touched)).toAlignedRect();
+        m_viewCache.refresh(shown, size(), m_transform, viewContent(), viewBackground());
     }
-    update(widgetRect);
+    update(shown);
     m_lastBrushPosition = widgetPos;
 }
 
@@ -1009,6 +1020,7 @@ ImageViewRenderer::Content ImageOverlayWidget::viewContent() const
         content.selectionOutsideAlpha = m_maskOutsideAlpha;
     }
     content.overlay = m_overlayShown;
+    content.overlayOffset = m_overlayImage.offset();
     return content;
 }
 
@@ -1019,8 +1031,22 @@ const ImageViewRenderer::Background* ImageOverlayWidget::viewBackground()
         return nullptr;
     m_background.grid1 = m_colorBgGrid1;
     m_background.grid2 = m_colorBgGrid2;
-    m_background.gridSize = m_bgGridSize;
+    m_background.squareSize = m_bgGridSize;
+    m_background.area = imageRectOnWidget() & rect();
     return &m_background;
+}
+
+QRect ImageOverlayWidget::imageRectOnWidget() const
+{
+    // The image's rectangle through the transform, rounded as QTransform::mapRect rounds a QRect
+    // (corner and size each to the nearest pixel), with its values kept within int range.
+    if (m_image.isNull())
+        return QRect();
+    const double bound = double(1 << 29);
+    const double s = zoomFactor();
+    const auto rounded = [bound](double v) { return qRound(qBound(-bound, v, bound)); };
+    return QRect(rounded(m_transform.dx()), rounded(m_transform.dy()), rounded(s * m_image.width()),
+                 rounded(s * m_image.height()));
 }
 
 void ImageOverlayWidget::paintView(QPainter* target, const QRect& r)
@@ -1029,20 +1055,12 @@ void ImageOverlayWidget::paintView(QPainter* target, const QRect& r)
     QPainter& painter = *target;
 
     if (!m_image.isNull()) {
-        // The view keeps what it shows of the image at the current transform, so a repaint
-        // without a change of view or content is one copy of the exposed part.
-        m_viewCache.ensure(size(), m_transform, viewContent(), viewBackground());
-        const QImage& kept = m_viewCache.shown();
-        const QRect covered = ImageViewRenderer::imageOnWidget(m_image.size(), m_transform, size()) & r & kept.rect();
-        if (!covered.isEmpty()) {
-            // The exposed part as an image of its own over the same pixels, so that it goes the
-            // painter's whole-image way.
-            // Over the checkerboard every pixel is opaque, which spares the painter the blending.
-            const QImage part(kept.constScanLine(covered.top()) + covered.left() * 4, covered.width(), covered.height(),
-                              kept.bytesPerLine(),
-                              m_viewCache.isOpaque() ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
-            painter.drawImage(covered.topLeft(), part);
-        }
+        // The view keeps what it shows of the image at the current transform, at the resolution of
+        // the device painted on, so a repaint without a change of view or content is one copy of
+        // the exposed part.
+        const qreal ratio = painter.device() ? painter.device()->devicePixelRatioF() : devicePixelRatioF();
+        m_viewCache.ensure(size(), ratio, m_transform, viewContent(), viewBackground());
+        m_viewCache.draw(&painter, r);
         for (const auto& overlay : qAsConst(m_markers))
             overlay->paint(&painter, m_transform);
     }

@@ -74,6 +74,7 @@ public:
     QImage image() const { return m_image; }
     VantixImagePtr vantixImage() const { return m_ptrVantixImage; }
     bool hasImage() const { return !m_image.isNull(); }
+    // The selection mask (Format_Alpha8, the image's size): a pixel whose alpha is 128 or more is selected.
     QImage selection() const { return m_selection; }
     QRegion selectionRegion() const;
     QImage unselectedMask() const;
@@ -191,6 +192,7 @@ private:
     void invalidateView();
     ImageViewRenderer::Content viewContent() const;
     const ImageViewRenderer::Background* viewBackground();
+    QRect imageRectOnWidget() const;
 
     // View state
     QTransform m_transform;
@@ -204,8 +206,10 @@ private:
     // Content state
     QImage m_image;
     VantixImagePtr m_ptrVantixImage;
-    QImage m_selection;
-    QImage m_overlayImage;  // as given: exactly opaque black shows transparent, other pixels their own alpha
+    QImage m_selection;  // Format_Alpha8: a pixel whose alpha is 128 or more is selected
+    // As given: exactly opaque black shows transparent, other pixels their own alpha; its top-left
+    // pixel lies at the image pixel QImage::offset() names, so that it may cover only a part.
+    QImage m_overlayImage;
     QImage m_overlayShown;  // m_overlayImage, or its ARGB32 conversion when it has fewer than 8 bits a pixel
     OverlayList m_markers;
     QColor m_colorSelected = QColor(0, 0, 0, 255);

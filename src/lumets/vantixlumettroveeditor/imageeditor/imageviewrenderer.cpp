@@ -1,6 +1,7 @@
 #include "imageviewrenderer.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstring>
 
@@ -40,6 +41,9 @@ inline QRgb blendOver(QRgb over, QRgb under)
         return under;
     return premultiplied(over, alpha) + byteMultiplied(under, 255 - alpha);
 }
+
+// The square index of a target pixel without checkerboard (through[] is transparent there).
+constexpr uchar kNoSquare = 2;
 
 // How many widget rows ahead the image rows are asked for.
 constexpr int kPrefetchRows = 1;
@@ -90,9 +94,18 @@ QRect ImageViewRenderer::imageOnWidget(const QSize& imageSize, const QTransform&
     return bounded.toAlignedRect();
 }
 
-void ImageViewRenderer::prepareTable(const QImage& image)
+QRect ImageViewRenderer::shownArea(const QSize& imageSize, const QTransform& transform, const QSize& target,
+                                   const Background* background)
 {
-    if (image.cacheKey() == m_tableKey && !m_table.empty())
+    QRect shown = imageOnWidget(imageSize, transform, target);
+    if (background)
+        shown |= background->area;
+    return shown & QRect(QPoint(0, 0), target);
+}
+
+void ImageViewRenderer::prepareTable(const QImage& image, QImage::Format format)
+{
+    if (image.cacheKey() == m_tableKey && format == m_tableFormat && !m_table.empty())
         return;
     // Every index once, through Qt's conversion, so that the view shows what a converted copy would.
     const int entries = image.depth() == 1 ? 2 : 256;
@@ -104,15 +117,18 @@ void ImageViewRenderer::prepareTable(const QImage& image)
     else
         for (int i = 0; i < entries; ++i)
             line[i] = uchar(i);
-    const QImage shown = indices.convertToFormat(QImage::Format_RGB32);
+    const QImage shown = indices.convertToFormat(format);
     m_table.assign(256, 0xff000000u);
     for (int i = 0; i < entries; ++i)
-        m_table[size_t(i)] = shown.pixel(i, 0);
+        m_table[size_t(i)] = shown.pixel(i, 0) | 0xff000000u;
     m_tableKey = image.cacheKey();
+    m_tableFormat = format;
 }
 
-void ImageViewRenderer::fetchRow(const QImage& image, int row, const int* columns, int count, QRgb* out)
+void ImageViewRenderer::fetchRow(const QImage& image, int row, const int* columns, int count, QRgb* out,
+                                 QImage::Format format)
 {
+    // The formats read directly convert alike to RGB32 and to ARGB32.
     const uchar* line = image.constScanLine(row);
     switch (image.format()) {
     case QImage::Format_RGB32:
@@ -135,18 +151,24 @@ void ImageViewRenderer::fetchRow(const QImage& image, int row, const int* column
             out[i] = columns[i] < 0 ? 0u : qRgb(p[0], p[1], p[2]);
         }
         return;
+    case QImage::Format_BGR888:
+        for (int i = 0; i < count; ++i) {
+            const uchar* p = line + 3 * std::max(columns[i], 0);
+            out[i] = columns[i] < 0 ? 0u : qRgb(p[2], p[1], p[0]);
+        }
+        return;
     case QImage::Format_Grayscale8:
         for (int i = 0; i < count; ++i)
             out[i] = columns[i] < 0 ? 0u : (0xff000000u | (uint(line[columns[i]]) * 0x010101u));
         return;
     case QImage::Format_Indexed8:
-        prepareTable(image);
+        prepareTable(image, format);
         for (int i = 0; i < count; ++i)
             out[i] = columns[i] < 0 ? 0u : m_table[line[columns[i]]];
         return;
     case QImage::Format_Mono:
     case QImage::Format_MonoLSB: {
-        prepareTable(image);
+        prepareTable(image, format);
         const bool msb = image.format() == QImage::Format_Mono;
         for (int i = 0; i < count; ++i) {
             const int c = columns[i];
@@ -162,7 +184,11 @@ void ImageViewRenderer::fetchRow(const QImage& image, int row, const int* column
     default:
         break;
     }
-    convertGathered(image, row, columns, count, QImage::Format_RGB32, out);
+    convertGathered(image, row, columns, count, format, out);
+    if (format != QImage::Format_RGB32) {
+        for (int i = 0; i < count; ++i)
+            out[i] |= 0xff000000u;
+    }
 }
 
 void ImageViewRenderer::convertGathered(const QImage& image, int row, const int* columns, int count,
@@ -229,7 +255,7 @@ void ImageViewRenderer::render(QImage& target, const QRect& area, const QTransfo
                                const Background* background)
 {
     const QImage& image = content.image;
-    const QRect covered = imageOnWidget(image.size(), transform, target.size()) & area & target.rect();
+    const QRect covered = shownArea(image.size(), transform, target.size(), background) & area;
     if (covered.isEmpty())
         return;
     const double s = transform.m11();
@@ -256,6 +282,16 @@ void ImageViewRenderer::render(QImage& target, const QRect& area, const QTransfo
 
     const QImage& mask = content.selection;
     const QImage& overlay = content.overlay;
+    // The overlay's column under each widget column inside the image; outside it, transparent.
+    const QPoint shift = content.overlayOffset;
+    const int* overlayColumns = columns;
+    if (!overlay.isNull() && shift.x() != 0) {
+        m_shiftedColumns.resize(size_t(n));
+        for (int i = 0; i < n; ++i)
+            m_shiftedColumns[size_t(i)] =
+                columns[i] < 0 ? -1 : int(qBound<qint64>(-1, qint64(columns[i]) - shift.x(), INT_MAX));
+        overlayColumns = m_shiftedColumns.data();
+    }
     const QRect detail = content.selectionDetail & mask.rect();
     const int pastMask = inImage + firstReaching(mask.width());
     const int inDetail = inImage + firstReaching(detail.left());
@@ -263,29 +299,32 @@ void ImageViewRenderer::render(QImage& target, const QRect& area, const QTransfo
     const uint unselected = content.unselectedAlpha;
     const uint outside = content.selectionOutsideAlpha;
 
-    // What shows through a pixel of each alpha on either colour of the checkerboard, and which of
-    // the two colours lies under each widget column in a row of even squares.
-    const int g = background ? std::max(1, background->gridSize) : 1;
-    QRgb through[2][256] = {};
-    m_squares.assign(size_t(n), 0);
+    // What shows through a pixel of each alpha on either colour of the checkerboard, or where there
+    // is none (kNoSquare and its flipped twin), and which of them lies under each target column in
+    // a row of even squares.
+    const double g = background ? std::max(1.0, background->squareSize) : 1.0;
+    const QRect board = background ? background->area : QRect();
+    const auto squareOf = [g](int pos) { return int(std::floor((pos + 0.5) / g)) & 1; };
+    QRgb through[4][256] = {};
+    m_squares.assign(size_t(n), kNoSquare);
+    m_noSquares.assign(size_t(n), kNoSquare);
     if (background) {
         const QRgb grid[2] = {background->grid1.rgb() | 0xff000000u, background->grid2.rgb() | 0xff000000u};
         for (int k = 0; k < 2; ++k)
             for (uint a = 0; a < 256; ++a)
                 through[k][a] = byteMultiplied(grid[k], 255 - a);
-        for (int i = 0; i < n; ++i)
-            m_squares[size_t(i)] = uchar(((left + i) / g) & 1);
+        for (int i = std::max(0, board.left() - left); i < n && left + i <= board.right(); ++i)
+            m_squares[size_t(i)] = uchar(squareOf(left + i));
     }
-    const uchar* squares = m_squares.data();
 
     // A grey image under a uniform tint: every shown value comes from a table.
     const bool grey = image.format() == QImage::Format_Grayscale8;
     // The uniform alphas: the mask's outside its detail (none without a mask), and beside a smaller mask.
     const uint uniform[2] = {mask.isNull() ? 255u : outside, unselected};
-    QRgb greyShown[2][2][256];
+    QRgb greyShown[2][4][256];
     if (grey) {
         for (int u = 0; u < 2; ++u)
-            for (int k = 0; k < 2; ++k)
+            for (int k = 0; k < 4; ++k)
                 for (uint v = 0; v < 256; ++v)
                     greyShown[u][k][v] = premultiplied(0xff000000u | (v * 0x010101u), uniform[u]) + through[k][uniform[u]];
     }
@@ -298,7 +337,9 @@ void ImageViewRenderer::render(QImage& target, const QRect& area, const QTransfo
     for (int y = covered.top(); y <= covered.bottom(); ++y) {
         QRgb* dst = first + qptrdiff(y) * stride;
         const int r = sourceIndex(y, ty, s, imageHeight);
-        const int band = background ? (y / g) & 1 : 0;
+        const bool onBoard = y >= board.top() && y <= board.bottom();
+        const int band = onBoard ? squareOf(y) : kNoSquare;
+        const uchar* squares = onBoard ? m_squares.data() : m_noSquares.data();
         if (lastLine && r == lastSource && band == lastBand) {
             // Zoomed in: the widget row above showed the same image row on the same checkerboard.
             std::memcpy(dst, lastLine, size_t(n) * sizeof(QRgb));
@@ -317,15 +358,14 @@ void ImageViewRenderer::render(QImage& target, const QRect& area, const QTransfo
             nextImage.set(image.constScanLine(next), size_t(columns[inImage]) * bytes,
                           size_t(columns[pastImage - 1] + 1) * bytes);
             if (!mask.isNull() && next >= detail.top() && next <= detail.bottom() && inDetail < pastDetail)
-                nextMask.set(mask.constScanLine(next), size_t(columns[inDetail]) * 4,
-                             size_t(columns[pastDetail - 1] + 1) * 4);
+                nextMask.set(mask.constScanLine(next), size_t(columns[inDetail]), size_t(columns[pastDetail - 1] + 1));
         }
         const auto prefetchStep = [&nextImage, &nextMask]() {
             nextImage.step();
             nextMask.step();
         };
         // Widget columns beside the image show the checkerboard alone.
-        const int flip = band ^ 1;
+        const int flip = onBoard ? band ^ 1 : 0;
         const auto bare = [&](int from, int to) {
             for (int i = from; i < to; ++i)
                 dst[i] = through[squares[i] ^ flip][0];
@@ -347,14 +387,14 @@ void ImageViewRenderer::render(QImage& target, const QRect& area, const QTransfo
         };
         Part parts[4];
         int partCount = 0;
-        const QRgb* alpha = nullptr;
+        const uchar* alpha = nullptr;
         if (mask.isNull()) {
             parts[partCount++] = {inImage, pastImage, 0};
         } else if (r >= mask.height()) {
             parts[partCount++] = {inImage, pastImage, 1};
         } else {
             if (r >= detail.top() && r <= detail.bottom()) {
-                alpha = reinterpret_cast<const QRgb*>(mask.constScanLine(r));
+                alpha = mask.constScanLine(r);
                 parts[partCount++] = {inImage, inDetail, 0};
                 parts[partCount++] = {inDetail, pastDetail, -1};
                 parts[partCount++] = {pastDetail, pastMask, 0};
@@ -364,13 +404,14 @@ void ImageViewRenderer::render(QImage& target, const QRect& area, const QTransfo
             parts[partCount++] = {pastMask, pastImage, 1};
         }
 
-        const bool overlaid = !overlay.isNull() && r < overlay.height();
+        const qint64 overlayRow = qint64(r) - shift.y();
+        const bool overlaid = !overlay.isNull() && overlayRow >= 0 && overlayRow < overlay.height();
         if (grey && !overlaid) {
             const uchar* line = image.constScanLine(r);
             for (int p = 0; p < partCount; ++p) {
                 const Part& part = parts[p];
                 if (part.uniform >= 0) {
-                    const QRgb(&shown)[2][256] = greyShown[part.uniform];
+                    const QRgb(&shown)[4][256] = greyShown[part.uniform];
                     for (int i = part.from; i < part.to; ++i) {
                         if ((i & 7) == 0)
                             prefetchStep();
@@ -380,7 +421,7 @@ void ImageViewRenderer::render(QImage& target, const QRect& area, const QTransfo
                     for (int i = part.from; i < part.to; ++i) {
                         if ((i & 7) == 0)
                             prefetchStep();
-                        const uint a = alpha[columns[i]] >> 24;
+                        const uint a = alpha[columns[i]];
                         dst[i] = greyPremultiplied(line[columns[i]], a) + through[squares[i] ^ flip][a];
                     }
                 }
@@ -392,7 +433,7 @@ void ImageViewRenderer::render(QImage& target, const QRect& area, const QTransfo
 
         nextImage.flush();
         nextMask.flush();
-        fetchRow(image, r, columns, n, row);
+        fetchRow(image, r, columns, n, row, mask.isNull() ? QImage::Format_RGB32 : QImage::Format_ARGB32);
         // With an overlay image the tinted pixels wait for it before they go over the checkerboard.
         QRgb* tinted = overlaid ? row : dst;
         for (int p = 0; p < partCount; ++p) {
@@ -403,7 +444,7 @@ void ImageViewRenderer::render(QImage& target, const QRect& area, const QTransfo
                     tinted[i] = premultiplied(row[i], a) + (overlaid ? 0u : through[squares[i] ^ flip][a]);
             } else {
                 for (int i = part.from; i < part.to; ++i) {
-                    const uint a = alpha[columns[i]] >> 24;
+                    const uint a = alpha[columns[i]];
                     tinted[i] = premultiplied(row[i], a) + (overlaid ? 0u : through[squares[i] ^ flip][a]);
                 }
             }
@@ -412,7 +453,7 @@ void ImageViewRenderer::render(QImage& target, const QRect& area, const QTransfo
             const int count = pastImage - inImage;
             m_overlayRow.resize(size_t(std::max(count, 1)));
             QRgb* over = m_overlayRow.data();
-            fetchOverlayRow(overlay, r, columns + inImage, count, over);
+            fetchOverlayRow(overlay, int(overlayRow), overlayColumns + inImage, count, over);
             for (int i = inImage; i < pastImage; ++i) {
                 const QRgb o = over[i - inImage];
                 const QRgb pixel = o > 0x00ffffffu ? blendOver(o, row[i]) : row[i];

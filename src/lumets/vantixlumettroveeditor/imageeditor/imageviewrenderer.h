@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QImage>
+#include <QPoint>
 #include <QRect>
 #include <QTransform>
 
@@ -17,34 +18,42 @@ public:
     struct Content
     {
         QImage image;             // any format
-        QImage selection;         // ARGB32 mask whose alpha tints the image; null: no tint
+        QImage selection;         // Alpha8 mask whose alpha tints the image; null: no tint
         uint unselectedAlpha = 0; // image pixels outside a smaller mask
         QRect selectionDetail;    // outside it, every mask pixel has selectionOutsideAlpha
         uint selectionOutsideAlpha = 0;
         QImage overlay;           // any format of 8 bits a pixel or more; null: none
+        QPoint overlayOffset;     // the image pixel under the overlay's top-left pixel
     };
 
+    // The checkerboard behind the image, in target pixels.
     struct Background
     {
         QColor grid1;
         QColor grid2;
-        int gridSize = 25;
+        double squareSize = 25;  // edge of a square; the squares are anchored at the target's origin
+        QRect area;              // the checkerboard lies here only
     };
 
-    // Renders `area` (widget coordinates) of the content under `transform` (a uniform scale and a
-    // translation) into `target` (ARGB32_Premultiplied), over the checkerboard when a background is
-    // given (anchored at the widget's origin); widget pixels outside the image show the
-    // checkerboard, or are transparent without one.
+    // Renders `area` (target pixels) of the content under `transform` (a uniform scale and a
+    // translation) into `target` (ARGB32_Premultiplied), over the checkerboard where a background
+    // is given. Target pixels outside both the image and the checkerboard are transparent. With a
+    // selection the image's colours are those of its ARGB32 conversion, without one those of its
+    // RGB32 conversion.
     void render(QImage& target, const QRect& area, const QTransform& transform, const Content& content,
                 const Background* background);
 
-    // The area of the widget that the image covers under `transform`, bounded to a few view sizes
-    // around `view` so that its values stay within int range.
+    // The area of the target that the image covers under `transform`, bounded to a few target
+    // sizes around `view` so that its values stay within int range.
     static QRect imageOnWidget(const QSize& imageSize, const QTransform& transform, const QSize& view);
+    // What render writes: the image's area and the checkerboard's, within the target.
+    static QRect shownArea(const QSize& imageSize, const QTransform& transform, const QSize& target,
+                           const Background* background);
 
     // The pixels of `image` at `columns` of `row` (a column below 0 gives 0) as
-    // QImage::convertToFormat(QImage::Format_RGB32) gives them.
-    void fetchRow(const QImage& image, int row, const int* columns, int count, QRgb* out);
+    // QImage::convertToFormat(`format`) gives them, opaque; `format` is RGB32 or ARGB32.
+    void fetchRow(const QImage& image, int row, const int* columns, int count, QRgb* out,
+                  QImage::Format format = QImage::Format_RGB32);
 
     // The pixels of the overlay image `overlay` at `columns` of `row` as ARGB32, non-premultiplied:
     // as QImage::convertToFormat(QImage::Format_ARGB32) gives them, with exactly opaque black made
@@ -55,15 +64,18 @@ private:
     // The pixels of `image` (8 bits a pixel or more) at `columns` of `row`, converted by Qt to `format`.
     void convertGathered(const QImage& image, int row, const int* columns, int count, QImage::Format format,
                          QRgb* out);
-    void prepareTable(const QImage& image);
+    void prepareTable(const QImage& image, QImage::Format format);
 
     std::vector<int> m_columns;
     std::vector<QRgb> m_row;
     std::vector<QRgb> m_overlayRow;
     std::vector<int> m_overlayColumns;
-    std::vector<uchar> m_squares;  // checkerboard colour under each widget column
+    std::vector<int> m_shiftedColumns;  // image columns less the overlay's offset
+    std::vector<uchar> m_squares;    // checkerboard colour under each target column (kNoSquare: none)
+    std::vector<uchar> m_noSquares;  // all kNoSquare, for rows without checkerboard
     // Indexed and one-bit images: what each index shows, made by Qt's own conversion.
     qint64 m_tableKey = 0;
+    QImage::Format m_tableFormat = QImage::Format_Invalid;
     std::vector<QRgb> m_table;
     QImage m_gathered;  // other formats: the sampled pixels of one row, in the image's format
 };

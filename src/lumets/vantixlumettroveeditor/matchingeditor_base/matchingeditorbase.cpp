@@ -4,7 +4,7 @@
 #include "editortoolcall.h"
 #include "imageeditor/imageeditoroverlayimagemarker.h"
 #include "imageeditor/imageoverlaywidget.h"
-#include "imageloaderasync.h"
+#include "imagefileloader.h"
 #include <vantixlumettroveeditor_base/qtutils.h>
 #include <vantixlumettroveeditor_base/teachstatedisplay.h>
 #include <vantixlumettroveeditor_base/trainingjob.h>
@@ -88,6 +88,7 @@ MatchingEditorBase::MatchingEditorBase(const Plugin::VantixLumetTrove::MatchingP
     : ui(new Ui::MatchingEditorBase)
     , m_policy(policy)
     , m_training(new TrainingJob(this, "MatchingEditor", kLogCategory))
+    , m_imageFiles(new ImageFileLoader(this))
 {
     m_polarityEntries = {{MatchingSettings::Polarity_UsePolarity, tr("Use Polarity")},
                          {MatchingSettings::Polarity_IgnoreGlobalPolarity, tr("Ignore Global Polarity")},
@@ -155,16 +156,26 @@ void MatchingEditorBase::callTool(F&& f)
 }
 
 template <class F>
-void MatchingEditorBase::sendToTool(const char* action, F&& f) noexcept
+bool MatchingEditorBase::guardedToolCall(const char* action, F&& f) noexcept
 {
     // The title is only asked for on a failure, which needs a tool, so never during construction.
     try {
         ToolCall::withTool<MatchingBase>(*this, std::forward<F>(f));
+        return true;
     } catch (const std::exception& e) {
         ToolCall::reportFailure(this, getToolTitle(), kLogCategory, action, e.what());
     } catch (...) {
         ToolCall::reportFailure(this, getToolTitle(), kLogCategory, action, nullptr);
     }
+    return false;
+}
+
+template <class F>
+void MatchingEditorBase::sendToTool(const char* action, F&& f) noexcept
+{
+    if (m_updatingFromTool)
+        return;
+    guardedToolCall(action, std::forward<F>(f));
 }
 
 void MatchingEditorBase::logError(const char* message)
@@ -199,6 +210,8 @@ void MatchingEditorBase::hideEvent(QHideEvent* event)
     // that a late result reaches neither the teach state nor the tool; a minimised window keeps both.
     if (!m_training->handleEditorHide(event))
         return;
+    // A file still being read belongs to the editing that was left.
+    m_imageFiles->drop();
     ToolCall::revertOnHide<MatchingBase>(*this, event, getToolTitle(), kLogCategory);
 }
 
@@ -286,7 +299,7 @@ void MatchingEditorBase::grabLiveImage()
     QImage converted;
     try {
         callTool([&](MatchingBase& tool) { image = tool.inputImage(); });
-        converted = VantixQt::VantixImageToQImage(image);
+        converted = VantixQt::VantixImageToSharedQImage(image);
     } catch (...) {
         ui->imageOverlayEditor->clearImage();
         return;
@@ -301,24 +314,16 @@ void MatchingEditorBase::selectTemplateImageFile()
                                                              "file dialog: supported extensions"));
     if (fileName.isNull())
         return;
-    setEnabled(false);
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    auto* loader = new ImageLoaderAsync;
-    connect(loader, &ImageLoaderAsync::handleResults, this,
-            [this, fileName](const ImagePtr& image) { onImageLoaded(fileName, image); });
-    connect(loader, &ImageLoaderAsync::handleResults, loader, &QObject::deleteLater);
-    emit loader->operate(fileName);
+    m_imageFiles->start(fileName, [this, fileName](const ImagePtr& image) { onImageLoaded(fileName, image); });
 }
 
 void MatchingEditorBase::onImageLoaded(const QString& fileName, const ImagePtr& image)
 {
-    setEnabled(true);
-    QApplication::restoreOverrideCursor();
     QImage converted;
     bool readable = image && !image->isEmpty(true);
     if (readable) {
         try {
-            converted = VantixQt::VantixImageToQImage(image);
+            converted = VantixQt::VantixImageToSharedQImage(image);
         } catch (...) {
             readable = false;
         }
@@ -356,6 +361,8 @@ QImage MatchingEditorBase::templateRegion() const
 
 void MatchingEditorBase::setTeachImageInTool()
 {
+    if (m_updatingFromTool)
+        return;
     try {
         const ImagePtr image = ui->imageOverlayEditor->vantixImage();
         callTool([&](MatchingBase& tool) { tool.setTeachImage(image); });
@@ -367,12 +374,12 @@ void MatchingEditorBase::setTeachImageInTool()
 void MatchingEditorBase::setTeachRegionInTool()
 {
     try {
+        // The tool's own region, shown by the refresh: the tool keeps it as it is.
+        if (m_updatingFromTool)
+            return;
         const QRegion region = ui->imageOverlayEditor->selectionRegion();
         callTool([&](MatchingBase& tool) { tool.setTeachRegion(VantixQt::QRegionToVantixRegionPtr(region)); });
-        m_teachRegionBox = region.boundingRect();
     } catch (...) {
-        // What the tool holds now is not known: the next preview is converted whole.
-        m_previewOverlay.invalidate();
         logError("Could not set teach region in tool");
     }
 }
@@ -381,9 +388,13 @@ QImage MatchingEditorBase::getPreviewEdges()
 {
     QImage preview;
     try {
-        callTool([&](MatchingBase& tool) { preview = m_previewOverlay.update(tool.previewTemplateEdges(), m_teachRegionBox); });
+        callTool([&](MatchingBase& tool) {
+            // The preview covers the teach region's box: the view lays it at the box's place.
+            preview = VantixQt::VantixImageToQImage(tool.previewTemplateEdges());
+            const Plugin::VantixLumetTrove::PixelPosition origin = tool.previewTemplateEdgesOrigin();
+            preview.setOffset(QPoint(origin.column, origin.row));
+        });
     } catch (...) {
-        m_previewOverlay.invalidate();
         logError("Could not get preview edges from tool");
         return QImage();
     }
@@ -435,7 +446,7 @@ void MatchingEditorBase::updateUiElements()
         callTool([&](MatchingBase& tool) {
             nodeState = tool.getState();
             vantixImage = tool.teachImage();
-            image = VantixQt::VantixImageToQImage(vantixImage);
+            image = VantixQt::VantixImageToSharedQImage(vantixImage);
             region = VantixQt::VantixRegionToQRegion(tool.teachRegion());
             contrast = tool.teachContrast();
             edgeColor = tool.edgeColor();
@@ -468,6 +479,8 @@ void MatchingEditorBase::updateUiElements()
         ui->imageOverlayEditor->setEnableGrabLiveAction(true);
 
     {
+        // Nothing goes back to the tool: a value a widget cannot show (outside its range, more
+        // digits, NaN, no item or button) stays in the tool until the user changes that setting.
         ToolCall::ScopedFlag updating(m_updatingFromTool);
         setTemplateImage(image, vantixImage);
         ui->imageOverlayEditor->setSelection(region);
@@ -478,16 +491,16 @@ void MatchingEditorBase::updateUiElements()
 
         if (scalingMethod == MatchingSettings::ScalingMethod_None || scalingMethod == MatchingSettings::ScalingMethod_Isotropic) {
             ui->cbScalingMethod->setCurrentIndex(scalingMethod);
-            ui->spinboxMinRow->setValue(isoMin);
-            ui->spinboxMinColumn->setValue(isoMin);
-            ui->spinboxMaxRow->setValue(isoMax);
-            ui->spinboxMaxColumn->setValue(isoMax);
+            m_scalingBounds.show(ui->spinboxMinRow, isoMin);
+            m_scalingBounds.show(ui->spinboxMinColumn, isoMin);
+            m_scalingBounds.show(ui->spinboxMaxRow, isoMax);
+            m_scalingBounds.show(ui->spinboxMaxColumn, isoMax);
         } else if (scalingMethod == MatchingSettings::ScalingMethod_Anisotropic) {
             ui->cbScalingMethod->setCurrentIndex(2);
-            ui->spinboxMinRow->setValue(verticalMin);
-            ui->spinboxMinColumn->setValue(horizontalMin);
-            ui->spinboxMaxRow->setValue(verticalMax);
-            ui->spinboxMaxColumn->setValue(horizontalMax);
+            m_scalingBounds.show(ui->spinboxMinRow, verticalMin);
+            m_scalingBounds.show(ui->spinboxMinColumn, horizontalMin);
+            m_scalingBounds.show(ui->spinboxMaxRow, verticalMax);
+            m_scalingBounds.show(ui->spinboxMaxColumn, horizontalMax);
         }
 
         for (QToolButton* button : ui->widgetEdgeVisualization->findChildren<QToolButton*>()) {
@@ -506,19 +519,21 @@ void MatchingEditorBase::updateUiElements()
 
         ui->spinboxSearchAngleTarget->setValue(angleTarget / kPi * 180.0);
         ui->spinboxSearchAngleTolerance->setValue(angleTolerance / kPi * 180.0);
+
+        ui->spinboxMaxNumMatches->setValue(maxNumMatches);
+        ui->checkBoxMaxNumMatchesIsUnlimited->setChecked(unlimited);
+        ui->spinboxScore->setValue(minScore);
+        ui->spinboxTimeout->setValue(timeout);
+        ui->checkBoxNoTimeout->setChecked(!timeoutEnabled);
+
+        if (m_referencePointMarker)
+            updateReferencePointMarker();
+        bool manual = false;
+        // A tool that cannot tell shows the automatic mode; the rest of the refresh goes on.
+        guardedToolCall("reading the reference point mode",
+                        [&](MatchingBase& tool) { manual = tool.referencePointManualMode(); });
+        ui->imageOverlayEditor->setCheckedReferencePointManualMode(manual);
     }
-
-    ui->spinboxMaxNumMatches->setValue(maxNumMatches);
-    ui->checkBoxMaxNumMatchesIsUnlimited->setChecked(unlimited);
-    ui->spinboxScore->setValue(minScore);
-    ui->spinboxTimeout->setValue(timeout);
-    ui->checkBoxNoTimeout->setChecked(!timeoutEnabled);
-
-    if (m_referencePointMarker)
-        updateReferencePointMarker();
-    bool manual = false;
-    ToolCall::withTool<MatchingBase>(*this, [&](MatchingBase& tool) { manual = tool.referencePointManualMode(); });
-    ui->imageOverlayEditor->setCheckedReferencePointManualMode(manual);
 
     ui->labelTeachStateMessage->setText(QString::fromUtf8(state.messageRich().c_str()));
     setTeachStateIcon(state.severity());
@@ -546,14 +561,19 @@ void MatchingEditorBase::evaluateTeachStateAfterChange()
     }
     if (!image)
         return;
+    bool read = false;
     bool dirty = false;
     bool taught = false;
-    ToolCall::withTool<MatchingBase>(*this, [&](MatchingBase& tool) {
+    guardedToolCall("reading the teach state", [&](MatchingBase& tool) {
         dirty = tool.anyTeachInputDirty();
         taught = tool.isTeached();
+        read = true;
     });
-    if (!dirty)
+    if (!read || (!dirty && !taught))
         updateTeachState(MatchingSettings::TeachState::Id_None);
+    else if (!dirty)
+        // Back at the inputs of the model the tool holds: it can be accepted as it is.
+        updateTeachState(MatchingSettings::TeachState::Id_Taught);
     else if (!taught)
         updateTeachState(MatchingSettings::TeachState::Id_TeachingNeeded);
     else
@@ -676,7 +696,8 @@ void MatchingEditorBase::handleTrainingResultGui(const TrainingOutcome& outcome)
         updateTeachState(MatchingSettings::TeachState::Id_Taught);
     }
     const std::shared_ptr<BackgroundExecutorResult> toolResult = outcome.toolResult();
-    ToolCall::withTool<MatchingBase>(*this, [&](MatchingBase& tool) { tool.handleTrainingResult(toolResult); });
+    guardedToolCall("handing over the training result",
+                    [&](MatchingBase& tool) { tool.handleTrainingResult(toolResult); });
 }
 
 bool MatchingEditorBase::eventFilter(QObject* watched, QEvent* event)
@@ -721,11 +742,12 @@ void MatchingEditorBase::updateReferencePointMarker()
     bool manual = false;
     double row = 0.0;
     double column = 0.0;
-    ToolCall::withTool<MatchingBase>(*this, [&](MatchingBase& tool) {
-        manual = tool.referencePointManualMode();
-        row = tool.referencePointManualRow();
-        column = tool.referencePointManualColumn();
-    });
+    if (!guardedToolCall("reading the reference point", [&](MatchingBase& tool) {
+            manual = tool.referencePointManualMode();
+            row = tool.referencePointManualRow();
+            column = tool.referencePointManualColumn();
+        }))
+        return;
     m_referencePointMarker->setImageCoordinates(QPointF(column, row));
     m_referencePointMarker->setEnabled(manual);
 }
@@ -755,8 +777,10 @@ void MatchingEditorBase::removeReferencePointMarker()
 
 void MatchingEditorBase::enableReferencePointManualMode(bool manual)
 {
-    ToolCall::withTool<MatchingBase>(*this, [manual](MatchingBase& tool) { tool.setReferencePointManualMode(manual); });
-    ToolCall::withTool<MatchingBase>(*this, [](MatchingBase& tool) { tool.updateReferencePointFromTeachRegion(); });
+    if (!m_updatingFromTool
+        && guardedToolCall("switching the reference point mode",
+                           [manual](MatchingBase& tool) { tool.setReferencePointManualMode(manual); }))
+        guardedToolCall("placing the reference point", [](MatchingBase& tool) { tool.updateReferencePointFromTeachRegion(); });
     if (m_referencePointMarker)
         updateReferencePointMarker();
 }
@@ -766,7 +790,7 @@ void MatchingEditorBase::referencePointMarkerToTool()
     if (!m_referencePointMarker)
         return;
     const QPointF point = m_referencePointMarker->imageCoordinates();
-    ToolCall::withTool<MatchingBase>(*this, [point](MatchingBase& tool) {
+    guardedToolCall("moving the reference point", [point](MatchingBase& tool) {
         tool.setReferencePointManualRow(point.y());
         tool.setReferencePointManualColumn(point.x());
     });
@@ -898,10 +922,10 @@ void MatchingEditorBase::setupScalingWidgets()
 void MatchingEditorBase::updateScalingsToTool()
 {
     const int mode = ui->cbScalingMethod->currentData().toInt();
-    const double minRow = ui->spinboxMinRow->value();
-    const double maxRow = ui->spinboxMaxRow->value();
-    const double minColumn = ui->spinboxMinColumn->value();
-    const double maxColumn = ui->spinboxMaxColumn->value();
+    const double minRow = m_scalingBounds.value(ui->spinboxMinRow);
+    const double maxRow = m_scalingBounds.value(ui->spinboxMaxRow);
+    const double minColumn = m_scalingBounds.value(ui->spinboxMinColumn);
+    const double maxColumn = m_scalingBounds.value(ui->spinboxMaxColumn);
     sendToTool("changing the scaling", [&](MatchingBase& tool) {
         tool.setTeachScalingMethod(static_cast<MatchingSettings::ScalingMethod>(mode));
         if (mode == MatchingSettings::ScalingMethod_Isotropic) {

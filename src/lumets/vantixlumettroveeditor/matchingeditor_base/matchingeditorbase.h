@@ -3,7 +3,7 @@
 #include <vantixdataprocessinggui/core/editorwidgetbase.h>
 #include <vantixlumettroveeditor_base/initqttranslation.h>
 
-#include "edgepreviewoverlay.h"
+#include "editortoolcall.h"
 
 #include <vantixlumettrove/backgroundexecutorresult.h>
 #include <vantixlumettrove/matchingpolicy.h>
@@ -30,6 +30,7 @@ namespace VantixLumetTroveCompanion {
 namespace Ui {
 class MatchingEditorBase;
 }
+class ImageFileLoader;
 class TrainingJob;
 struct TrainingOutcome;
 
@@ -149,7 +150,11 @@ private:
     // f(tool) under the node lock; throws when no matching tool is attached.
     template <class F>
     void callTool(F&& f);
-    // A setting's f(tool) under the node lock; a failure is reported, not thrown.
+    // f(tool) under the node lock from a slot or handler; a failure is reported, not thrown. False
+    // when f threw; true also when no matching tool is attached.
+    template <class F>
+    bool guardedToolCall(const char* action, F&& f) noexcept;
+    // A setting's f(tool), as guardedToolCall.
     template <class F>
     void sendToTool(const char* action, F&& f) noexcept;
     void logError(const char* message);
@@ -158,13 +163,14 @@ private:
     Plugin::VantixLumetTrove::MatchingPolicy m_policy;
     // The trainings started by this editor.
     TrainingJob* m_training = nullptr;
+    ImageFileLoader* m_imageFiles = nullptr;
     std::shared_ptr<ImageEditorOverlayImageMarker> m_referencePointMarker;
     QList<std::shared_ptr<IImageEditorOverlay>> m_overlays;
+    // Set while the refresh writes the widgets: nothing is sent to the tool and nothing evaluated.
     bool m_updatingFromTool = false;
     QList<PolarityEntry> m_polarityEntries;
-    // The edge preview as last shown, and the bounding box of the teach region the tool holds.
-    EdgePreviewOverlay m_previewOverlay;
-    QRect m_teachRegionBox;
+    // The scaling bounds the tool holds, sent with every scaling push for the boxes not changed since.
+    ToolCall::KeptValues m_scalingBounds{m_updatingFromTool};
     // -1 until the first resize decides; then 1 for two columns, 0 for one.
     int m_columnMode = -1;
 };

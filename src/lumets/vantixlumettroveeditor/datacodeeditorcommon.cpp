@@ -1,0 +1,166 @@
+#include "datacodeeditorcommon.h"
+#include "ui_datacodeeditorbasic.h"
+#include "ui_datacodeeditorpro.h"
+
+#include "codereaderwidgets.h"
+#include "editortoolcall.h"
+#include <vantixlumettroveeditor_base/vantixlumettrovecompanionbase.h>
+
+#include <vantixlumettrove/datacodebase.h>
+
+#include <QHideEvent>
+#include <QLabel>
+#include <QShowEvent>
+
+namespace Plugin {
+namespace VantixLumetTroveCompanion {
+namespace {
+using Plugin::VantixLumetTrove::DataCodeBase;
+using Settings = Plugin::VantixLumetTrove::DataCodeSettings;
+} // namespace
+
+template <class Form>
+DataCodeEditorCommon<Form>::DataCodeEditorCommon(Plugin::VantixLumetTrove::DatacodePolicy policy)
+    : m_settings(policy)
+    , ui(new Form)
+    , m_updatingFromTool(false)
+{
+    ui->setupUi(this);
+    VantixLumetTroveCompanionBase::setStyle(this);
+    VantixLumetTroveCompanionBase::setupEditorWidgetBackground(this);
+
+    connect(ui->pushButtonOk, &QPushButton::clicked, this, &DataCodeEditorCommon::onOkClicked);
+    connect(ui->pushButtonCancel, &QPushButton::clicked, this, &DataCodeEditorCommon::onCancelClicked);
+}
+
+template <class Form>
+DataCodeEditorCommon<Form>::~DataCodeEditorCommon()
+{
+    ToolCall::silenceForDestruction(this);
+    delete ui;
+}
+
+template <class Form>
+void DataCodeEditorCommon<Form>::finishSetup(const QString& codeName, const QString& helpChapter)
+{
+    CodeReaderWidgets::replaceCodeTypePlaceholder<QLabel>(this, QStringLiteral("%1"), codeName);
+    setupCodeWidgets(codeName);
+    setupTimeoutWidgets();
+    setHelpChapter(helpChapter);
+    updateUiElements();
+    applyInTool();
+}
+
+template <class Form>
+void DataCodeEditorCommon<Form>::setupTimeoutWidgets()
+{
+    CodeReaderWidgets::setupTimeoutWidgets(
+        this, ui->sliderTimeout, ui->spinboxTimeout, ui->cbNoTimeout, Settings::sm_minTimeoutSecs,
+        Settings::sm_maxTimeoutSecs, Settings::sm_defaultTimeoutSecs, [this] { updateToTool_TimeoutSecs(); },
+        [this](bool noTimeout) {
+            m_settings.timeoutEnabled = !noTimeout;
+            setSettingsInTool();
+        });
+}
+
+template <class Form>
+void DataCodeEditorCommon<Form>::setHelpChapter(const QString& chapter)
+{
+    ui->labelGetHelp->setKdqChapter(chapter);
+}
+
+template <class Form>
+void DataCodeEditorCommon<Form>::setObject(std::shared_ptr<Vantix::DataProcessing::Utils::IObject> object)
+{
+    ToolCall::attachObject(*this, ui->mainLayout, std::move(object), [this] { updateUiElements(); });
+}
+
+template <class Form>
+void DataCodeEditorCommon<Form>::resetObject()
+{
+    ToolCall::detachObject(*this, ui->mainLayout);
+}
+
+template <class Form>
+void DataCodeEditorCommon<Form>::showEvent(QShowEvent* event)
+{
+    EditorWidgetBase::showEvent(event);
+    ToolCall::refreshOnShow(*this, event, getWindowTitle(), logCategory().constData(), [this] { updateUiElements(); });
+}
+
+template <class Form>
+void DataCodeEditorCommon<Form>::hideEvent(QHideEvent* event)
+{
+    EditorWidgetBase::hideEvent(event);
+    ToolCall::revertOnHide<DataCodeBase>(*this, event, getWindowTitle(), logCategory().constData());
+}
+
+template <class Form>
+void DataCodeEditorCommon<Form>::setSettingsInTool()
+{
+    if (!m_updatingFromTool)
+        writeSettingsToTool();
+}
+
+template <class Form>
+void DataCodeEditorCommon<Form>::getSettingsFromTool()
+{
+    ToolCall::withTool<DataCodeBase>(*this, [this](DataCodeBase& tool) { m_settings = tool.settings(); });
+}
+
+template <class Form>
+bool DataCodeEditorCommon<Form>::applyInTool()
+{
+    return ToolCall::applyOnOk<DataCodeBase>(*this, getWindowTitle(), logCategory().constData());
+}
+
+template <class Form>
+void DataCodeEditorCommon<Form>::writeSettingsToTool()
+{
+    ToolCall::guardedCall<DataCodeBase>(*this, getWindowTitle(), logCategory().constData(), "changing the settings",
+                                        [this](DataCodeBase& tool) { tool.setSettings(m_settings); });
+}
+
+template <class Form>
+void DataCodeEditorCommon<Form>::updateToTool_TimeoutSecs()
+{
+    m_settings.timeoutSecs = ui->spinboxTimeout->value();
+    setSettingsInTool();
+}
+
+template <class Form>
+void DataCodeEditorCommon<Form>::onOkClicked()
+{
+    if (applyInTool())
+        emit closeDialog(1);
+}
+
+template <class Form>
+void DataCodeEditorCommon<Form>::onCancelClicked()
+{
+    emit closeDialog(0);
+}
+
+template <class Form>
+void DataCodeEditorCommon<Form>::updateUiElements()
+{
+    ToolCall::commit<DataCodeBase>(*this);
+    getSettingsFromTool();
+    ToolCall::fillWidgets(m_updatingFromTool, m_settings, [this](const Settings& read) {
+        fillCodeWidgets(read);
+        ui->cbNoTimeout->setChecked(!read.timeoutEnabled);
+        ui->spinboxTimeout->setValue(read.timeoutSecs);
+    });
+}
+
+template <class Form>
+QByteArray DataCodeEditorCommon<Form>::logCategory() const
+{
+    return CodeReaderWidgets::logCategoryOf(this);
+}
+
+template class DataCodeEditorCommon<Ui::DataCodeEditorBasic>;
+template class DataCodeEditorCommon<Ui::DataCodeEditorPro>;
+
+} // namespace VantixLumetTroveCompanion
+} // namespace Plugin

@@ -1,0 +1,874 @@
+// Opening an editor through the host's dialog and leaving it at once, by Cancel, by the close box or
+// by Escape, changes no committed setting of its tool, whatever the tool held: values below and above
+// a widget's range, with more digits than it shows, NaN, enumeration values without an item, and a
+// model taught from the inputs the tool still holds. A value that a widget cannot show stays in the
+// tool also when the user changes another setting.
+
+#include "editordialog.h"
+#include "editortestsupport.h"
+#include "matchingtestsupport.h"
+#include "nodelock.h"
+#include "scripteddialogs.h"
+
+#include <vantixdataprocessinggui/core/editorfactory.h>
+
+#include <vantixlumettrove/barcodebasic.h>
+#include <vantixlumettrove/barcodepro.h>
+#include <vantixlumettrove/calibration.h>
+#include <vantixlumettrove/colorclassifier.h>
+#include <vantixlumettrove/datamatrixcodebasic.h>
+#include <vantixlumettrove/datamatrixcodepro.h>
+#include <vantixlumettrove/featureextraction.h>
+#include <vantixlumettrove/metrology1d.h>
+#include <vantixlumettrove/qrcodebasic.h>
+#include <vantixlumettrove/qrcodepro.h>
+#include <vantixlumettrove/regionmorphology.h>
+#include <vantixlumettrove/regionselection.h>
+#include <vantixlumettrove/thresholdabsolute.h>
+#include <vantixlumettrove/thresholdauto.h>
+#include <vantixlumettrove/thresholdrelative.h>
+
+#include <vantixdataprocessingcore/igraphnode.h>
+#include <vantixdataprocessingcore/region.h>
+
+#include <QDeadlineTimer>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QDoubleSpinBox>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QtTest>
+
+#include <cmath>
+#include <functional>
+#include <limits>
+#include <vector>
+
+using namespace EditorTest;
+using namespace Plugin::VantixLumetTrove;
+using Vantix::DataProcessing::Core::GraphNode;
+using Vantix::DataProcessing::Utils::TypeInfo;
+using Vantix::DataProcessingGui::Core::EditorFactory;
+
+namespace {
+
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+using ImagePtr = Vantix::DataProcessing::Utils::COWPtr<Vantix::DataProcessing::Core::IImage>;
+using RegionPtr = Vantix::DataProcessing::Utils::COWPtr<Vantix::DataProcessing::Core::IRegion>;
+
+// Settings as "name value" items, doubles with all their digits; images by identity, regions by
+// their runs.
+class Fields
+{
+public:
+    Fields& operator()(const char* name, double v) { return add(name, QString::number(v, 'g', 17)); }
+    Fields& operator()(const char* name, int v) { return add(name, QString::number(v)); }
+    Fields& operator()(const char* name, bool v) { return add(name, v ? "true" : "false"); }
+    Fields& operator()(const char* name, const GenICam::gcstring& v) { return add(name, QString::fromUtf8(v.c_str())); }
+    Fields& operator()(const char* name, const void* identity)
+    {
+        return add(name, identity ? QString::number(quintptr(identity), 16) : QString("null"));
+    }
+    Fields& operator()(const char* name, const ImagePtr& image)
+    {
+        return (*this)(name, static_cast<const void*>(image.get()));
+    }
+    Fields& operator()(const char* name, const RegionPtr& region)
+    {
+        if (!region)
+            return add(name, "null");
+        QStringList runs;
+        for (const auto& run : region->entries())
+            runs << QString("%1:%2-%3").arg(run.row).arg(run.startColumn).arg(run.endColumn);
+        return add(name, "{" + runs.join(',') + "}");
+    }
+    Fields& operator()(const char* name, const TeachState& state)
+    {
+        return add(name,
+                   QString("%1 %2 '%3'").arg(state.id()).arg(int(state.severity())).arg(state.messageRich().c_str()));
+    }
+    QStringList items() const { return m_items; }
+
+private:
+    Fields& add(const char* name, const QString& value)
+    {
+        m_items << QString("%1 %2").arg(name, value);
+        return *this;
+    }
+    QStringList m_items;
+};
+
+QStringList settingsOf(FeatureExtraction& t)
+{
+    QStringList features;
+    for (auto f : t.featuresSelected())
+        features << QString::number(f);
+    return {"features " + features.join(',')};
+}
+
+QStringList settingsOf(RegionSelection& t)
+{
+    return Fields()("areaIsEnabled", t.areaIsEnabled())("areaUnit", int(t.areaUnit()))("areaMin", t.areaMin())(
+               "areaMax", t.areaMax())("areaMaxIsUnlimited", t.areaMaxIsUnlimited())("roundnessIsEnabled",
+                                                                                     t.roundnessIsEnabled())(
+               "roundnessMin", t.roundnessMin())("roundnessMax", t.roundnessMax())(
+               "rectangularityIsEnabled", t.rectangularityIsEnabled())("rectangularityMin", t.rectangularityMin())(
+               "rectangularityMax", t.rectangularityMax())
+        .items();
+}
+
+QStringList settingsOf(RegionMorphology& t)
+{
+    const MorphOpParams p = t.params();
+    return Fields()("morphOp", int(p.morphOp))("maskShape", int(p.maskShape))("maskRadius", p.maskRadius)(
+               "maskWidth", p.maskWidth)("maskHeight", p.maskHeight)("findConnected", p.findConnectedComponents)
+        .items();
+}
+
+QStringList settingsOf(ThresholdAbsolute& t)
+{
+    const auto s = t.settings();
+    return Fields()("minGray", s.minGray)("maxGray", s.maxGray).items();
+}
+
+QStringList settingsOf(ThresholdAuto& t) { return Fields()("polarity", t.settings().polarity).items(); }
+
+QStringList settingsOf(ThresholdRelative& t)
+{
+    const auto s = t.settings();
+    return Fields()("filterSize", s.filterSize)("threshold", s.threshold)("polarity", s.polarity).items();
+}
+
+QStringList settingsOf(BarcodeBase& t)
+{
+    const BarcodeSettings s = t.settings();
+    QStringList types;
+    for (BarcodeType type : s.types)
+        types << QString::number(int(type));
+    return Fields()("group", s.group)("numCodes", s.numCodes)("numCodesUnlimited", s.numCodesUnlimited)(
+               "timeoutSecs", s.timeoutSecs)("timeoutEnabled", s.timeoutEnabled)
+               .items()
+        << "types " + types.join(',');
+}
+
+QStringList settingsOf(DataCodeBase& t)
+{
+    const DataCodeSettings s = t.settings();
+    return Fields()("numCodes", s.numCodes)("numCodesUnlimited", s.numCodesUnlimited)("timeoutSecs", s.timeoutSecs)(
+               "timeoutEnabled", s.timeoutEnabled)("recognitionMode", s.recognitionMode)("polarity", s.polarity)
+        .items();
+}
+
+QStringList settingsOf(MatchingBase& t)
+{
+    return Fields()("teachImage", t.teachImage())("teachRegion", t.teachRegion())("contrast", t.teachContrast())(
+               "contrastIsAuto", t.teachContrastIsAuto())("edgeColor", int(t.edgeColor()))(
+               "scalingMethod", int(t.teachScalingMethod()))("isoMin", t.teachScalingIsoMin())(
+               "isoMax", t.teachScalingIsoMax())("verticalMin", t.teachScalingVerticalMin())(
+               "verticalMax", t.teachScalingVerticalMax())("horizontalMin", t.teachScalingHorizontalMin())(
+               "horizontalMax", t.teachScalingHorizontalMax())("polarity", int(t.teachPolarity()))(
+               "angleTarget", t.teachSearchAngleTarget())("angleTolerance", t.teachSearchAngleTolerance())(
+               "maxNumMatches", t.maxNumMatches())("unlimited", t.maxNumMatchesIsUnlimited())("minScore", t.minScore())(
+               "timeout", t.timeoutSeconds())("timeoutEnabled", t.timeoutIsEnabled())(
+               "manualMode", t.referencePointManualMode())("referenceRow", t.referencePointManualRow())(
+               "referenceColumn", t.referencePointManualColumn())("teachState", t.teachState())(
+               "taught", t.isTeached())("modelEdgePixels", t.modelEdgePixels())
+        .items();
+}
+
+QStringList settingsOf(ColorClassifier& t)
+{
+    return Fields()("rejectionValue", t.rejectionValue())("inverse", t.isInverseRegion())("teachImage", t.teachImage())(
+               "teachRegion", t.teachRegion())("teachState", t.teachState())("taught", t.isTeached())(
+               "model", static_cast<const void*>(t.pendingSettings().model.get()))
+        .items();
+}
+
+QStringList settingsOf(Metrology1D& t)
+{
+    const Metrology1DSettings s = t.metrology1DSettings();
+    const Rectangle2& r = s.rect2();
+    return Fields()("row", r.rowCenter())("column", r.columnCenter())("angle", r.angleDeg())("length1", r.fullLength1())(
+               "length2", r.fullLength2())("sigma", s.sigma())("threshold", s.threshold())(
+               "transition", int(s.transition()))("select", int(s.select()))("teachImage", s.sharedTeachImage())
+        .items();
+}
+
+QStringList settingsOf(Calibration& t)
+{
+    const InputWorldCoordinatesMachine w = t.teachInputWorldCoordinatesMachine();
+    const InputImageCoordinatesMachine i = t.teachInputImageCoordinatesMachine();
+    return Fields()("plate", t.teachCalibPlateDescriptionPath())("direction", t.teachMachineCszDirection())(
+               "applyMachine", t.getApplyMachineCalib())("worldValid", w.valid)("p1X", w.p1X)("p1Y", w.p1Y)(
+               "p2X", w.p2X)("p2Y", w.p2Y)("imageValid", i.valid)("p1Row", i.p1Row)("p1Column", i.p1Column)(
+               "p2Row", i.p2Row)("p2Column", i.p2Column)("cameraImage", t.teachCameraImage())(
+               "machineImage", t.teachMachineImage())("model", static_cast<const void*>(t.model().get()))
+        .items();
+}
+
+template <class Tool>
+QStringList pendingSettings(Tool& tool)
+{
+    QStringList settings;
+    locked(tool, [&](Tool& t) { settings = settingsOf(t); });
+    return settings;
+}
+
+// The tool's committed settings: what it holds once the pending ones are dropped.
+template <class Tool>
+QStringList committedSettings(Tool& tool)
+{
+    QStringList settings;
+    locked(tool, [&](Tool& t) {
+        t.revertTransientSetting();
+        settings = settingsOf(t);
+    });
+    return settings;
+}
+
+// One starting state of one editor's tool.
+struct LeaveCase
+{
+    QString name;
+    QString editorType;
+    // A new tool holding the state, committed.
+    std::function<std::shared_ptr<ToolBase>()> makeTool;
+    std::function<QStringList(ToolBase&)> committed;
+    std::function<QStringList(ToolBase&)> pending;
+    // No training of the tool runs (an editor that trains on opening takes Escape to cancel it).
+    std::function<bool(ToolBase&)> idle = [](ToolBase&) { return true; };
+};
+
+template <class Tool>
+using StateTable = std::vector<std::pair<const char*, std::function<void(Tool&)>>>;
+
+// One starting state of an editor's tool: `Shown` is the tool's class, `Made` the class made.
+template <class Shown, class Made = Shown>
+LeaveCase leaveCase(const char* editor, const char* editorType, const char* state,
+                    const std::function<void(Shown&)>& preset)
+{
+    LeaveCase c;
+    c.name = QString("%1: %2").arg(editor, state);
+    c.editorType = QStringLiteral("Plugin::VantixLumetTroveCompanion::") + editorType;
+    c.makeTool = [preset] {
+        auto tool = std::make_shared<Made>();
+        commitUnderLock(static_cast<Shown&>(*tool), preset);
+        return std::static_pointer_cast<ToolBase>(tool);
+    };
+    c.committed = [](ToolBase& tool) { return committedSettings(dynamic_cast<Shown&>(tool)); };
+    c.pending = [](ToolBase& tool) { return pendingSettings(dynamic_cast<Shown&>(tool)); };
+    return c;
+}
+
+template <class Shown, class Made = Shown>
+void addCases(std::vector<LeaveCase>& cases, const char* editor, const char* editorType,
+              const StateTable<Shown>& states)
+{
+    for (const auto& state : states)
+        cases.push_back(leaveCase<Shown, Made>(editor, editorType, state.first, state.second));
+}
+
+RegionPtr rectRegion(const QRect& rect)
+{
+    using Vantix::DataProcessing::Threading::RecursiveMutex;
+    auto* region = new Vantix::DataProcessing::Core::Region(std::make_shared<RecursiveMutex>());
+    std::vector<Vantix::DataProcessing::Core::RegionEntry> runs;
+    for (int y = rect.top(); y <= rect.bottom(); ++y)
+        runs.emplace_back(rect.left(), rect.right(), y);
+    region->setEntries(runs);
+    return RegionPtr(region);
+}
+
+// Trains the tool on the teach inputs it holds and keeps the model with teach state 2, as after a
+// successful Teach.
+template <class Tool, class State>
+void teach(Tool& tool, const State& taught)
+{
+    const auto data = tool.trainData();
+    const auto result = data->trainingFunction()(*data);
+    QCOMPARE(result->error(), int(BackgroundExecutorResult::Success));
+    tool.handleTrainingResult(result);
+    tool.setTeachState(taught);
+}
+
+void teachMatching(MatchingBase& t)
+{
+    t.setTeachImage(MatchingTest::squareImage(40, 30, QRect(10, 8, 16, 12)));
+    t.setTeachRegion(rectRegion(QRect(6, 4, 24, 20)));
+    teach(t, MatchingSettings::TeachState(MatchingSettings::TeachState::Id_Taught,
+                                          "Teaching was completed successfully.", Severity_Success));
+}
+
+void teachColors(ColorClassifier& t)
+{
+    t.setTeachImage(MatchingTest::squareImage(40, 30, QRect(10, 8, 16, 12)));
+    t.setTeachRegion(rectRegion(QRect(12, 10, 8, 6)));
+    teach(t, ColorClassifier::TeachState(2, "Teaching was completed successfully.", Severity_Success));
+}
+
+// A starting state of a tool with one settings record: the tool's record as f changes it.
+template <class Tool, class Record>
+std::function<void(Tool&)> record(std::function<void(Record&)> f)
+{
+    return [f](Tool& t) {
+        Record s = t.settings();
+        f(s);
+        t.setSettings(s);
+    };
+}
+
+// The states every code reader is opened on: its number of codes and time-out below and above the
+// widgets' ranges, with more digits and NaN; each also changed by `also`.
+template <class Base, class Record>
+StateTable<Base> codeReaderStates(const std::function<void(Record&)>& also)
+{
+    const auto state = [also](int numCodes, bool unlimited, double secs, bool enabled) {
+        return record<Base, Record>([=](Record& s) {
+            s.numCodes = numCodes;
+            s.numCodesUnlimited = unlimited;
+            s.timeoutSecs = secs;
+            s.timeoutEnabled = enabled;
+            also(s);
+        });
+    };
+    return {{"defaults", [](Base&) {}},
+            {"below range, unlimited", state(0, true, 0.001, true)},
+            {"below range", state(-1, false, 0.001, false)},
+            {"above range, unlimited", state(99, true, 5.0, true)},
+            {"above range", state(99, false, 100.0, false)},
+            {"more digits", state(2, false, 0.123456, true)},
+            {"NaN", state(1, false, kNaN, true)}};
+}
+
+template <class Tool>
+void addBarcodeCases(std::vector<LeaveCase>& cases, const char* editor, const char* editorType)
+{
+    const auto barcode = record<BarcodeBase, BarcodeSettings>;
+    StateTable<BarcodeBase> states = codeReaderStates<BarcodeBase, BarcodeSettings>([](BarcodeSettings&) {});
+    states.push_back({"without item", barcode([](BarcodeSettings& s) {
+                          s.group = 9;
+                          s.types = {BarcodeType(99), BarcodeType::Ean8};
+                      })});
+    states.push_back({"no type", barcode([](BarcodeSettings& s) { s.types.clear(); })});
+    addCases<BarcodeBase, Tool>(cases, editor, editorType, states);
+}
+
+template <class Tool>
+void addDataCodeCases(std::vector<LeaveCase>& cases, const char* editor, const char* editorType)
+{
+    const auto dataCode = record<DataCodeBase, DataCodeSettings>;
+    // Off the default polarity, so that the Pro editors' polarity box changes with each.
+    StateTable<DataCodeBase> states =
+        codeReaderStates<DataCodeBase, DataCodeSettings>([](DataCodeSettings& s) { s.polarity = 1; });
+    states.push_back({"without item", dataCode([](DataCodeSettings& s) {
+                          s.recognitionMode = 2;
+                          s.polarity = 7;
+                      })});
+    states.push_back({"enhanced, dark on light", dataCode([](DataCodeSettings& s) {
+                          s.recognitionMode = 1;
+                          s.polarity = 0;
+                      })});
+    addCases<DataCodeBase, Tool>(cases, editor, editorType, states);
+}
+
+template <class Tool>
+void addMatchingCases(std::vector<LeaveCase>& cases, const char* editor, const char* editorType)
+{
+    const auto aniso = [](MatchingBase& t, double vMin, double vMax, double hMin, double hMax) {
+        t.setTeachScalingMethod(MatchingSettings::ScalingMethod_Anisotropic);
+        t.setTeachScalingVerticalMin(vMin);
+        t.setTeachScalingVerticalMax(vMax);
+        t.setTeachScalingHorizontalMin(hMin);
+        t.setTeachScalingHorizontalMax(hMax);
+    };
+    const auto execution = [](MatchingBase& t, int matches, double score, double timeout) {
+        t.setMaxNumMatches(matches);
+        t.setMinScore(score);
+        t.setTimeoutSeconds(timeout);
+    };
+    const auto teachInputs = [](MatchingBase& t) {
+        t.setTeachImage(MatchingTest::squareImage(40, 30, QRect(10, 8, 16, 12)));
+        t.setTeachRegion(rectRegion(QRect(6, 4, 24, 20)));
+    };
+    addCases<MatchingBase, Tool>(
+        cases, editor, editorType,
+        {{"defaults", [](MatchingBase&) {}},
+         {"below range", [=](MatchingBase& t) {
+              t.setTeachContrast(-5);
+              t.setTeachScalingIsoMin(0.01);
+              t.setTeachScalingIsoMax(0.05);
+              t.setTeachSearchAngleTolerance(-0.1);
+              execution(t, 0, -0.1, 0.001);
+          }},
+         {"above range, no image", [=](MatchingBase& t) {
+              t.setTeachContrast(300);
+              aniso(t, 6.0, 9.0, 5.5, 7.0);
+              t.setTeachSearchAngleTarget(4.0);
+              t.setTeachSearchAngleTolerance(4.0);
+              execution(t, 1001, 1.5, 100.0);
+          }},
+         {"more digits", [=](MatchingBase& t) {
+              aniso(t, 0.123456, 1.23456, 0.654321, 2.345678);
+              t.setTeachSearchAngleTarget(0.123456789);
+              t.setTeachSearchAngleTolerance(0.3456789);
+              execution(t, 3, 0.123456, 0.123456);
+          }},
+         {"NaN", [=](MatchingBase& t) {
+              aniso(t, kNaN, 1.5, 0.5, kNaN);
+              t.setTeachSearchAngleTarget(kNaN);
+              t.setTeachSearchAngleTolerance(kNaN);
+              execution(t, 3, kNaN, kNaN);
+          }},
+         {"minimum above maximum", [=](MatchingBase& t) { aniso(t, 3.0, 2.0, 4.0, 1.0); }},
+         {"without item", [](MatchingBase& t) {
+              t.setTeachScalingMethod(MatchingSettings::ScalingMethod(3));
+              t.setTeachPolarity(MatchingSettings::Polarity(3));
+              t.setEdgeColor(MatchingSettings::EdgeColor(4));
+          }},
+         {"every choice off its default", [](MatchingBase& t) {
+              t.setTeachContrastIsAuto(true);
+              t.setTeachScalingMethod(MatchingSettings::ScalingMethod_None);
+              t.setTeachScalingIsoMin(0.01);
+              t.setTeachScalingIsoMax(8.0);
+              t.setTeachPolarity(MatchingSettings::Polarity_UsePolarity);
+              t.setEdgeColor(MatchingSettings::EdgeColor_Pink);
+              t.setMaxNumMatches(0);
+              t.setMaxNumMatchesIsUnlimited(true);
+              t.setTimeoutSeconds(100.0);
+              t.setTimeoutIsEnabled(false);
+          }},
+         {"taught model with clean inputs", teachMatching},
+         {"taught model, settings out of range", [=](MatchingBase& t) {
+              t.setTeachContrast(20);
+              teachMatching(t);
+              t.setTeachSearchAngleTarget(0.123456789);
+              execution(t, 1001, 0.123456, 0.123456);
+          }},
+         {"manual reference point", [](MatchingBase& t) {
+              teachMatching(t);
+              t.setReferencePointManualMode(true);
+              t.setReferencePointManualRow(3.25);
+              t.setReferencePointManualColumn(7.125);
+          }},
+         {"teach inputs without model", [=](MatchingBase& t) {
+              teachInputs(t);
+              t.setTeachState(MatchingSettings::TeachState(MatchingSettings::TeachState::Id_TeachingNeeded,
+                                                           "Changes have been made that require teaching.",
+                                                           Severity_Warning));
+          }}});
+}
+
+std::vector<LeaveCase> makeCases()
+{
+    std::vector<LeaveCase> cases;
+    addCases<FeatureExtraction>(cases, "FeatureExtraction", "FeatureExtractionEditor",
+                                {{"defaults", [](FeatureExtraction&) {}},
+                                 {"every feature", [](FeatureExtraction& t) {
+                                      for (int f = 0; f <= FeatureExtraction::Rectangularity; ++f)
+                                          t.toggleFeature(FeatureExtraction::RegionFeature(f), true);
+                                  }},
+                                 {"feature without a box", [](FeatureExtraction& t) {
+                                      t.toggleFeature(FeatureExtraction::RegionFeature(42), true);
+                                  }}});
+
+    addCases<RegionSelection>(cases, "RegionSelection", "RegionSelectionEditor",
+                              {{"defaults", [](RegionSelection&) {}},
+                               {"below range", [](RegionSelection& t) {
+                                    t.setAreaMin(-1.0);
+                                    t.setRoundnessIsEnabled(true);
+                                    t.setRoundnessMin(-0.5);
+                                    t.setRectangularityMin(-0.25);
+                                }},
+                               {"above range", [](RegionSelection& t) {
+                                    t.setAreaMin(2.0e7);
+                                    t.setAreaMax(3.0e7);
+                                    t.setRoundnessMax(1.5);
+                                }},
+                               {"more digits", [](RegionSelection& t) {
+                                    t.setAreaMin(50.123456);
+                                    t.setRoundnessMin(0.123456);
+                                    t.setRectangularityMax(0.987654);
+                                }},
+                               {"NaN", [](RegionSelection& t) {
+                                    t.setAreaMin(kNaN);
+                                    t.setRoundnessMax(kNaN);
+                                }},
+                               {"area unit without item",
+                                [](RegionSelection& t) { t.setAreaUnit(RegionSelectionParams::AreaUnit(7)); }}});
+
+    addCases<RegionMorphology>(cases, "RegionMorphology", "RegionMorphologyEditor",
+                               {{"defaults", [](RegionMorphology&) {}},
+                                {"below range", [](RegionMorphology& t) {
+                                     t.setMaskRadius(0.1);
+                                     t.setMaskWidth(0);
+                                     t.setMaskHeight(-3);
+                                 }},
+                                {"above range", [](RegionMorphology& t) {
+                                     t.setMaskRadius(80.0);
+                                     t.setMaskWidth(200);
+                                     t.setMaskHeight(500);
+                                 }},
+                                {"more digits", [](RegionMorphology& t) {
+                                     t.setMaskShape(MorphOpParams::MaskShape_Circular);
+                                     t.setMaskRadius(5.123456);
+                                 }},
+                                {"NaN", [](RegionMorphology& t) { t.setMaskRadius(kNaN); }},
+                                {"enums without item", [](RegionMorphology& t) {
+                                     t.setMorphOp(MorphOpParams::MorphOp(9));
+                                     t.setMaskShape(MorphOpParams::MaskShape(5));
+                                 }}});
+
+    const auto absolute = [](int min, int max) {
+        return [=](ThresholdAbsolute& t) { t.setSettings({min, max}); };
+    };
+    addCases<ThresholdAbsolute>(cases, "ThresholdAbsolute", "ThresholdAbsoluteEditor",
+                                {{"defaults", [](ThresholdAbsolute&) {}},
+                                 {"below range", absolute(-5, -1)},
+                                 {"above range", absolute(70000, 80000)},
+                                 {"one end out of range", absolute(-20, 70000)},
+                                 {"minimum above maximum", absolute(200, 100)}});
+
+    addCases<ThresholdAuto>(cases, "ThresholdAuto", "ThresholdAutoEditor",
+                            {{"defaults", [](ThresholdAuto&) {}},
+                             {"light", [](ThresholdAuto& t) { t.setSettings({0}); }},
+                             {"polarity without item", [](ThresholdAuto& t) { t.setSettings({2}); }},
+                             {"negative polarity", [](ThresholdAuto& t) { t.setSettings({-1}); }}});
+
+    const auto relative = [](int filterSize, int threshold, int polarity) {
+        return [=](ThresholdRelative& t) { t.setSettings({filterSize, threshold, polarity}); };
+    };
+    addCases<ThresholdRelative>(cases, "ThresholdRelative", "ThresholdRelativeEditor",
+                                {{"defaults", [](ThresholdRelative&) {}},
+                                 {"below range", relative(0, -1, 0)},
+                                 {"above range", relative(600, 5000, 2)},
+                                 {"polarity without item", relative(15, 12, 4)},
+                                 {"out of range, polarity without item", relative(1000, 9999, -2)}});
+
+    addBarcodeCases<BarcodeBasic>(cases, "BarcodeBasic", "BarcodeEditor");
+    addBarcodeCases<BarcodePro>(cases, "BarcodePro", "BarcodeEditorPro");
+    addDataCodeCases<DataMatrixCodeBasic>(cases, "DataMatrixCodeBasic", "DataMatrixCodeEditor");
+    addDataCodeCases<DataMatrixCodePro>(cases, "DataMatrixCodePro", "DataMatrixCodeEditorPro");
+    addDataCodeCases<QrCodeBasic>(cases, "QrCodeBasic", "QrCodeEditor");
+    addDataCodeCases<QrCodePro>(cases, "QrCodePro", "QrCodeEditorPro");
+
+    addMatchingCases<GeometricPatternMatchingBasic>(cases, "PatternMatchingBasic", "PatternMatchingEditorBasic");
+    addMatchingCases<GeometricPatternMatchingPro>(cases, "PatternMatchingPro", "PatternMatchingEditor");
+    addMatchingCases<TemplateMatchingBasic>(cases, "TemplateMatching", "TemplateMatchingEditorBasic");
+
+    const auto rejection = [](double value) { return [value](ColorClassifier& t) { t.setRejectionValue(value); }; };
+    addCases<ColorClassifier>(cases, "ColorClassifier", "ColorClassifierEditor",
+                              {{"defaults", [](ColorClassifier&) {}},
+                               {"rejection below range", rejection(0.01)},
+                               {"rejection above range", rejection(25.0)},
+                               {"rejection between sensitivities", rejection(3.3333)},
+                               {"rejection NaN", rejection(kNaN)},
+                               {"image without region, inverted", [](ColorClassifier& t) {
+                                    t.setTeachImage(MatchingTest::squareImage(40, 30, QRect(10, 8, 16, 12)));
+                                    t.setInverseRegion(true);
+                                    t.setTeachState(ColorClassifier::TeachState(
+                                        4, "You have loaded an image but haven't marked any pixels.",
+                                        Severity_Information));
+                                }},
+                               {"teaching failed", [](ColorClassifier& t) {
+                                    t.setTeachState(ColorClassifier::TeachState(7, "Teaching failed.", Severity_Error));
+                                }},
+                               {"taught model with clean inputs", teachColors},
+                               {"taught model, rejection between sensitivities", [](ColorClassifier& t) {
+                                    teachColors(t);
+                                    t.setRejectionValue(3.3333);
+                                }}});
+
+    const auto measure = [](std::function<void(Metrology1DSettings&)> f) {
+        return [f](Metrology1D& t) {
+            Metrology1DSettings s = t.metrology1DSettings();
+            f(s);
+            t.setMetrology1DSettings(s);
+        };
+    };
+    addCases<Metrology1D>(cases, "Metrology1D", "Metrology1DEditor",
+                          {{"defaults", [](Metrology1D&) {}},
+                           {"below range", measure([](Metrology1DSettings& s) {
+                                s.rect2().setRowCenter(-5.0);
+                                s.rect2().setFullLength1(1.0);
+                                s.setSigma(0.1);
+                                s.setThreshold(0.1);
+                            })},
+                           {"above range", measure([](Metrology1DSettings& s) {
+                                s.rect2().setColumnCenter(2000.0);
+                                s.rect2().setFullLength2(5000.0);
+                                s.setSigma(200.0);
+                                s.setThreshold(300.0);
+                            })},
+                           {"more digits", measure([](Metrology1DSettings& s) {
+                                s.rect2().setAngleDeg(12.3456);
+                                s.setSigma(1.23456);
+                                s.setThreshold(20.123);
+                            })},
+                           {"NaN", measure([](Metrology1DSettings& s) { s.setSigma(kNaN); })},
+                           {"enums without item", measure([](Metrology1DSettings& s) {
+                                s.setTransition(Metrology1DSettings::Transition(7));
+                                s.setSelect(Metrology1DSettings::Select(9));
+                            })}});
+
+    addCases<Calibration>(cases, "Calibration", "CalibrationEditor",
+                          {{"defaults", [](Calibration&) {}},
+                           {"machine calibration from camera", [](Calibration& t) {
+                                t.setApplyMachineCalib(true);
+                                t.setTeachMachineCszDirection("from_camera");
+                            }},
+                           {"direction without item", [](Calibration& t) { t.setTeachMachineCszDirection("sideways"); }},
+                           {"world coordinates with more digits", [](Calibration& t) {
+                                t.setTeachInputWorldCoordinatesMachine({1, 0.0123456789, -0.0234567891, 1.5, 2.5});
+                            }},
+                           {"world coordinates NaN", [](Calibration& t) {
+                                t.setTeachInputWorldCoordinatesMachine({1, kNaN, 0.01, kNaN, 0.02});
+                            }}});
+    for (LeaveCase& c : cases)
+        if (c.editorType.endsWith("CalibrationEditor"))
+            c.idle = [](ToolBase& tool) {
+                TrainingControl& control = dynamic_cast<Calibration&>(tool).trainingControl();
+                return control.finishedCount() == control.trainDataCount();
+            };
+    return cases;
+}
+
+const std::vector<LeaveCase>& leaveCases()
+{
+    static const std::vector<LeaveCase> cases = makeCases();
+    return cases;
+}
+
+// A starting state, a change of one setting by the user, and the settings it changes.
+struct ChangeCase
+{
+    LeaveCase start;
+    std::function<void(QWidget* editor)> change;
+    QStringList changed;
+};
+
+std::vector<ChangeCase> makeChangeCases()
+{
+    const auto barcode = record<BarcodeBase, BarcodeSettings>;
+    const auto dataCode = record<DataCodeBase, DataCodeSettings>;
+    return {
+        {leaveCase<ThresholdAbsolute>("ThresholdAbsolute", "ThresholdAbsoluteEditor", "below and above range",
+                                      [](ThresholdAbsolute& t) { t.setSettings({-5, 70000}); }),
+         [](QWidget* e) { child<QSpinBox>(e, "spinboxMaxGray")->setValue(300); },
+         {"maxGray 70000 -> maxGray 300"}},
+        {leaveCase<ThresholdRelative>("ThresholdRelative", "ThresholdRelativeEditor",
+                                      "above range, polarity without item",
+                                      [](ThresholdRelative& t) { t.setSettings({600, 5000, 4}); }),
+         [](QWidget* e) {
+             auto* combo = child<QComboBox>(e, "cbPolarity");
+             combo->setCurrentIndex(combo->findData(2));
+         },
+         {"polarity 4 -> polarity 2"}},
+        {leaveCase<BarcodeBase, BarcodeBasic>("BarcodeBasic", "BarcodeEditor",
+                                              "group without item, time-out with more digits",
+                                              barcode([](BarcodeSettings& s) {
+                                                  s.group = 9;
+                                                  s.timeoutSecs = 0.123456;
+                                                  s.timeoutEnabled = true;
+                                              })),
+         [](QWidget* e) { child<QComboBox>(e, "cbNumCodes")->setCurrentIndex(1); },
+         {"numCodes 1 -> numCodes 2"}},
+        {leaveCase<BarcodeBase, BarcodePro>("BarcodePro", "BarcodeEditorPro", "codes above the maximum, unlimited",
+                                            barcode([](BarcodeSettings& s) {
+                                                s.numCodes = 33;
+                                                s.numCodesUnlimited = true;
+                                                s.timeoutSecs = 5.0;
+                                                s.timeoutEnabled = true;
+                                            })),
+         [](QWidget* e) { child<QDoubleSpinBox>(e, "spinboxTimeout")->setValue(1.0); },
+         {"timeoutSecs 5 -> timeoutSecs 1"}},
+        {leaveCase<DataCodeBase, DataMatrixCodePro>("DataMatrixCodePro", "DataMatrixCodeEditorPro",
+                                                    "codes 0, unlimited, polarity without item",
+                                                    dataCode([](DataCodeSettings& s) {
+                                                        s.numCodes = 0;
+                                                        s.numCodesUnlimited = true;
+                                                        s.polarity = 7;
+                                                    })),
+         [](QWidget* e) { child<QCheckBox>(e, "cbEnhanced")->setChecked(true); },
+         {"recognitionMode 0 -> recognitionMode 1"}},
+        {leaveCase<DataCodeBase, QrCodeBasic>("QrCodeBasic", "QrCodeEditor", "codes 4, time-out above range",
+                                              dataCode([](DataCodeSettings& s) {
+                                                  s.numCodes = 4;
+                                                  s.timeoutSecs = 5.0;
+                                                  s.timeoutEnabled = true;
+                                              })),
+         [](QWidget* e) { child<QCheckBox>(e, "cbNoTimeout")->click(); },
+         {"timeoutEnabled true -> timeoutEnabled false"}},
+        {leaveCase<MatchingBase, GeometricPatternMatchingPro>("PatternMatchingPro", "PatternMatchingEditor",
+                                                              "scaling out of range and with more digits",
+                                                              [](MatchingBase& t) {
+                                                                  t.setTeachScalingMethod(
+                                                                      MatchingSettings::ScalingMethod_Anisotropic);
+                                                                  t.setTeachScalingVerticalMin(0.123456);
+                                                                  t.setTeachScalingVerticalMax(7.5);
+                                                                  t.setTeachScalingHorizontalMin(0.654321);
+                                                                  t.setTeachScalingHorizontalMax(2.345678);
+                                                              }),
+         [](QWidget* e) { child<QDoubleSpinBox>(e, "spinboxMaxColumn")->setValue(3.0); },
+         {"horizontalMax 2.3456779999999999 -> horizontalMax 3"}},
+        {leaveCase<ColorClassifier>("ColorClassifier", "ColorClassifierEditor", "taught, rejection between sensitivities",
+                                    [](ColorClassifier& t) {
+                                        teachColors(t);
+                                        t.setRejectionValue(3.3333);
+                                    }),
+         [](QWidget* e) { child<QCheckBox>(e, "checkboxInvert")->setChecked(true); },
+         {"inverse false -> inverse true"}},
+    };
+}
+
+const std::vector<ChangeCase>& changeCases()
+{
+    static const std::vector<ChangeCase> cases = makeChangeCases();
+    return cases;
+}
+
+// Waits until no training runs and the editor takes input, so that the user can leave it.
+void waitUntilUsable(const LeaveCase& c, ToolBase& tool, QWidget* editor)
+{
+    const auto usable = [&] { return c.idle(tool) && editor->isEnabled(); };
+    QDeadlineTimer deadline(5000);
+    do {
+        QCoreApplication::processEvents(); // a training asked for starts
+        if (!QTest::qWaitFor(usable, int(deadline.remainingTime())))
+            return;
+        QCoreApplication::processEvents();
+    } while (!usable());
+}
+
+// The ways of leaving the dialog without any other action.
+enum class Way
+{
+    Cancel,
+    CloseBox,
+    Escape,
+};
+
+const char* nameOf(Way way)
+{
+    switch (way) {
+    case Way::Cancel: return "Cancel";
+    case Way::CloseBox: return "close box";
+    case Way::Escape: return "Escape";
+    }
+    return "";
+}
+
+void leave(Way way, QDialog* dialog, QWidget* editor)
+{
+    switch (way) {
+    case Way::Cancel: child<QPushButton>(editor, "pushButtonCancel")->click(); break;
+    case Way::CloseBox: dialog->close(); break;
+    case Way::Escape: {
+        QWidget* focus = dialog->focusWidget();
+        QTest::keyClick(focus ? focus : dialog, Qt::Key_Escape);
+        break;
+    }
+    }
+}
+
+// The items of `after` that differ from `before`.
+QStringList changedItems(const QStringList& before, const QStringList& after)
+{
+    QStringList changed;
+    for (int i = 0; i < std::max(before.size(), after.size()); ++i) {
+        const QString b = before.value(i);
+        const QString a = after.value(i);
+        if (a != b)
+            changed << QString("%1 -> %2").arg(b, a);
+    }
+    return changed;
+}
+
+} // namespace
+
+class tst_EditorLeaveWithoutChange : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { pluginHandle(); }
+    void leavingChangesNoSetting_data();
+    void leavingChangesNoSetting();
+    void changingOneSettingSendsNoOther_data();
+    void changingOneSettingSendsNoOther();
+};
+
+void tst_EditorLeaveWithoutChange::leavingChangesNoSetting_data()
+{
+    QTest::addColumn<int>("index");
+    const std::vector<LeaveCase>& cases = leaveCases();
+    for (std::size_t i = 0; i < cases.size(); ++i)
+        QTest::newRow(qPrintable(cases[i].name)) << int(i);
+}
+
+void tst_EditorLeaveWithoutChange::leavingChangesNoSetting()
+{
+    QFETCH(int, index);
+    const LeaveCase& c = leaveCases()[std::size_t(index)];
+    ScriptedDialogs dialogs;
+    EditorFactory factory(Vantix::DataProcessing::Core::PluginLoaderFlags{});
+    factory.addSearchPath(pluginDirectory().toUtf8().constData());
+    const TypeInfo editorType = TypeInfo::getByName(c.editorType.toUtf8().constData(), true);
+
+    QStringList faults;
+    for (Way way : {Way::Cancel, Way::CloseBox, Way::Escape}) {
+        const std::shared_ptr<ToolBase> tool = c.makeTool();
+        const QStringList before = c.committed(*tool);
+        auto node = std::make_shared<GraphNode>(tool);
+        bool closed = false;
+        QVERIFY(runDialog(factory, editorType, node, [&](QDialog* dialog, EditorWidgetBase* editor) {
+            waitUntilUsable(c, *tool, editor);
+            leave(way, dialog, editor);
+            closed = !dialog->isVisible();
+        }));
+        if (!closed)
+            faults << QString("%1 did not close the dialog").arg(nameOf(way));
+        const QStringList changed = changedItems(before, c.committed(*tool));
+        if (!changed.isEmpty())
+            faults << QString("%1: %2").arg(nameOf(way), changed.join("; "));
+        factory.removeEditor(node);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    for (const auto& box : dialogs.messageBoxes)
+        faults << "message box: " + box.text;
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+}
+
+void tst_EditorLeaveWithoutChange::changingOneSettingSendsNoOther_data()
+{
+    QTest::addColumn<int>("index");
+    const std::vector<ChangeCase>& cases = changeCases();
+    for (std::size_t i = 0; i < cases.size(); ++i)
+        QTest::newRow(qPrintable(cases[i].start.name)) << int(i);
+}
+
+// The setting changed goes to the tool with the values the tool held for every other one, also
+// where a widget shows them bounded, rounded or not at all.
+void tst_EditorLeaveWithoutChange::changingOneSettingSendsNoOther()
+{
+    QFETCH(int, index);
+    const ChangeCase& c = changeCases()[std::size_t(index)];
+    EditorFactory factory(Vantix::DataProcessing::Core::PluginLoaderFlags{});
+    factory.addSearchPath(pluginDirectory().toUtf8().constData());
+    const std::shared_ptr<ToolBase> tool = c.start.makeTool();
+    const QStringList before = c.start.pending(*tool);
+    auto node = std::make_shared<GraphNode>(tool);
+    QStringList changed;
+    QVERIFY(runDialog(factory, TypeInfo::getByName(c.start.editorType.toUtf8().constData(), true), node,
+                      [&](QDialog* dialog, EditorWidgetBase* editor) {
+                          waitUntilUsable(c.start, *tool, editor);
+                          c.change(editor);
+                          changed = changedItems(before, c.start.pending(*tool));
+                          leave(Way::Cancel, dialog, editor);
+                      }));
+    QCOMPARE(changed, c.changed);
+    factory.removeEditor(node);
+}
+
+QTEST_MAIN(tst_EditorLeaveWithoutChange)
+#include "tst_editorleavewithoutchange.moc"
