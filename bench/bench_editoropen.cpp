@@ -2,8 +2,10 @@
 // - Open/<module>: EditorFactory::showEditor on a new node of a stand-in tool, from the call to the end
 //   of the dialog's first paint (the plug-in's create, setObject, the dialog, shown and painted once).
 // - Form/<module>: the same Designer form built on a plain widget, the editors' style sheet applied,
-//   sized like the dialog, shown and painted once.
-// Both wait for the paint in the event loop; what follows it (closing, deleting) is not timed.
+//   resized to its size hint as the dialog is, shown and painted once.
+// Both wait for the paint in the event loop; what follows it (closing, deleting) is not timed. Single
+// opens vary by a fifth from one to the next: compare medians of repetitions, interleaved
+// (--benchmark_repetitions=7 --benchmark_enable_random_interleaving=true).
 #include "toolcatalog.h"
 #include "widgetbenchmarkmain.h"
 
