@@ -1,11 +1,12 @@
-// Opening each of the 18 editors as the host does, beside its Designer form, in one run:
-// - Open/<module>: EditorFactory::showEditor on a new node of a stand-in tool, from the call to the end
-//   of the dialog's first paint (the plug-in's create, setObject, the dialog, shown and painted once).
-// - Form/<module>: the same Designer form built on a plain widget, the editors' style sheet applied,
-//   resized to its size hint as the dialog is, shown and painted once.
-// Both wait for the paint in the event loop; what follows it (closing, deleting) is not timed. Single
-// opens vary by a fifth from one to the next: compare medians of repetitions, interleaved
-// (--benchmark_repetitions=7 --benchmark_enable_random_interleaving=true).
+// Opening each of the 18 editors as the host does, beside its Designer form, in one run. Open/<module>
+// times EditorFactory::showEditor on a new node of a stand-in tool, from the call to the end of the
+// dialog's first paint (the plug-in's create, setObject, the dialog, shown and painted once). Its
+// reference, measured in the same iterations, one before or after the other in turn: the same Designer
+// form built on a plain widget, the editors' style sheet applied, resized to its size hint as the
+// dialog is, shown and painted once; counters form_ms (its mean) and per_form (open / form).
+// Both wait for the paint in the event loop; what follows it (closing, deleting) is not timed. The
+// machine's speed drifts by a fifth and more between seconds, which the pairing in every iteration
+// evens out; compare medians of repetitions (--benchmark_repetitions=7).
 #include "toolcatalog.h"
 #include "widgetbenchmarkmain.h"
 
@@ -160,49 +161,70 @@ double seconds(Clock::time_point from, Clock::time_point to)
     return std::chrono::duration<double>(to - from).count();
 }
 
-void openEditor(benchmark::State& state, const Module& module)
+// The editor opened as the host does it on a new node of a stand-in tool, from the call to the end of
+// the first paint.
+double openOnce(const EditorDescriptor& descriptor, const std::string& toolType)
 {
     Host& h = host();
-    const EditorDescriptor* descriptor = h.find(module.name);
+    const auto node = std::make_shared<Vantix::DataProcessing::Core::GraphNode>(ToolCatalog::createTool(toolType));
+    FirstPaint watch([](QWidget* window) {
+        if (auto* dialog = qobject_cast<QDialog*>(window))
+            dialog->reject();
+        else
+            window->close();
+    });
+    const Clock::time_point start = Clock::now();
+    h.factory.showEditor(descriptor.getEditorType(), node);
+    const double time = seconds(start, watch.paintedAt());
+    h.factory.removeEditor(node);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return time;
+}
+
+// The module's form built, styled, shown and painted once.
+double showFormOnce(const Module& module)
+{
+    QEventLoop loop;
+    FirstPaint watch([&loop](QWidget*) { loop.quit(); });
+    const Clock::time_point start = Clock::now();
+    double time = 0.0;
+    {
+        QWidget form;
+        module.buildForm(&form);
+        form.setStyleSheet(host().styleSheet);
+        form.resize(form.sizeHint());
+        form.show();
+        loop.exec();
+        time = seconds(start, watch.paintedAt());
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return time;
+}
+
+// The open timed, the form shown beside it in every iteration, first one, then the other.
+void openEditor(benchmark::State& state, const Module& module)
+{
+    const EditorDescriptor* descriptor = host().find(module.name);
     if (!descriptor || descriptor->getSupportedTypes().empty()) {
         state.SkipWithError("the plug-in offers no such editor");
         return;
     }
     const std::string toolType = descriptor->getSupportedTypes().front().getName().toStdString();
+    double openTotal = 0.0;
+    double formTotal = 0.0;
+    bool formFirst = true;
     for (auto _ : state) {
-        const auto node = std::make_shared<Vantix::DataProcessing::Core::GraphNode>(ToolCatalog::createTool(toolType));
-        FirstPaint watch([](QWidget* window) {
-            if (auto* dialog = qobject_cast<QDialog*>(window))
-                dialog->reject();
-            else
-                window->close();
-        });
-        const Clock::time_point start = Clock::now();
-        h.factory.showEditor(descriptor->getEditorType(), node);
-        state.SetIterationTime(seconds(start, watch.paintedAt()));
-        h.factory.removeEditor(node);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        if (formFirst)
+            formTotal += showFormOnce(module);
+        const double open = openOnce(*descriptor, toolType);
+        if (!formFirst)
+            formTotal += showFormOnce(module);
+        formFirst = !formFirst;
+        openTotal += open;
+        state.SetIterationTime(open);
     }
-}
-
-void showForm(benchmark::State& state, const Module& module)
-{
-    Host& h = host();
-    for (auto _ : state) {
-        QEventLoop loop;
-        FirstPaint watch([&loop](QWidget*) { loop.quit(); });
-        const Clock::time_point start = Clock::now();
-        {
-            QWidget form;
-            module.buildForm(&form);
-            form.setStyleSheet(h.styleSheet);
-            form.resize(form.sizeHint());
-            form.show();
-            loop.exec();
-            state.SetIterationTime(seconds(start, watch.paintedAt()));
-        }
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
+    state.counters["form_ms"] = benchmark::Counter(formTotal * 1e3, benchmark::Counter::kAvgIterations);
+    state.counters["per_form"] = formTotal > 0.0 ? openTotal / formTotal : 0.0;
 }
 
 } // namespace
@@ -211,9 +233,6 @@ int main(int argc, char** argv)
 {
     for (const Module& module : modules()) {
         benchmark::RegisterBenchmark((std::string("Open/") + module.name).c_str(), openEditor, module)
-            ->Unit(benchmark::kMillisecond)
-            ->UseManualTime();
-        benchmark::RegisterBenchmark((std::string("Form/") + module.name).c_str(), showForm, module)
             ->Unit(benchmark::kMillisecond)
             ->UseManualTime();
     }
