@@ -2,6 +2,8 @@
 // - Convert/<type>/<size>: CImageFormatConverter into a reused buffer, beside Reference/<type>/<size>
 //   (the library or loop that does the same conversion, into a reused buffer) where there is one,
 //   and Memcpy/<type>/<size> (the same number of output bytes copied into a reused buffer).
+//   Convert also runs the reference in every iteration, one before the other in turn, so that the
+//   machine's drift hits both alike: counters reference_ms (its mean) and per_reference.
 // - ToQImage/<type>/<size>: VantixImageToQImage for the types it fills as RGBX64, beside
 //   Memcpy/RGBX64/<type>/<size>.
 //   Freed blocks stay in the heap (mallopt below), so that the QImage's buffer is reused memory like
@@ -24,6 +26,7 @@
 #include <malloc.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstring>
 #include <functional>
 #include <memory>
@@ -190,18 +193,50 @@ Buffers& buffersFor(const Type& type, Size size)
 
 void convert(benchmark::State& state, const Type& type, Size size)
 {
+    using Clock = std::chrono::steady_clock;
     Buffers& buffers = buffersFor(type, size);
     const VantixQt::ImagePtr& image = buffers.image;
+    const auto* source = static_cast<const u8*>(image->getConstBuffer());
     CImageFormatConverter converter;
     converter.SetOutputPixelFormat(type.target);
     std::vector<u8>& target = buffers.target;
-    for (auto _ : state) {
+    const auto run = [&] {
+        const Clock::time_point start = Clock::now();
         converter.Convert(target.data(), target.size(), image->getConstBuffer(), image->getBufferSize(), type.type,
                           size.width, size.height, 0, ImageOrientation_TopDown);
         benchmark::DoNotOptimize(target.data());
         benchmark::ClobberMemory();
+        return std::chrono::duration<double>(Clock::now() - start).count();
+    };
+    const auto runReference = [&] {
+        const Clock::time_point start = Clock::now();
+        type.reference(source, target.data(), size.width, size.height);
+        benchmark::DoNotOptimize(target.data());
+        benchmark::ClobberMemory();
+        return std::chrono::duration<double>(Clock::now() - start).count();
+    };
+    double total = 0, referenceTotal = 0;
+    bool referenceFirst = false;
+    for (auto _ : state) {
+        double seconds = 0;
+        if (!type.reference) {
+            seconds = run();
+        } else if (referenceFirst) {
+            referenceTotal += runReference();
+            seconds = run();
+        } else {
+            seconds = run();
+            referenceTotal += runReference();
+        }
+        referenceFirst = !referenceFirst;
+        total += seconds;
+        state.SetIterationTime(seconds);
     }
     state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(target.size()));
+    if (type.reference && referenceTotal > 0) {
+        state.counters["reference_ms"] = 1000 * referenceTotal / double(state.iterations());
+        state.counters["per_reference"] = total / referenceTotal;
+    }
 }
 
 void reference(benchmark::State& state, const Type& type, Size size)
@@ -303,7 +338,7 @@ int main(int argc, char** argv)
             } else {
                 benchmark::RegisterBenchmark(("Convert/" + suffix).c_str(), convert, type, size)
                     ->Unit(benchmark::kMillisecond)
-                    ->UseRealTime();
+                    ->UseManualTime();
                 if (type.reference)
                     benchmark::RegisterBenchmark(("Reference/" + suffix).c_str(), reference, type, size)
                         ->Unit(benchmark::kMillisecond)

@@ -11,13 +11,16 @@
 
 #include <vantixdataprocessingcore/igraphnode.h>
 
+#include <QComboBox>
 #include <QDialog>
+#include <QFrame>
 #include <QLayout>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTimer>
+#include <QWindow>
 #include <QtTest>
 
 using namespace EditorTest;
@@ -62,6 +65,8 @@ private slots:
     void showingRefreshesAndCommits_data();
     void showingRefreshesAndCommits();
     void destroyTakesOnlyItsOwnEditor();
+    void comboPopupsHaveNoShadow_data();
+    void comboPopupsHaveNoShadow();
 };
 
 void tst_EditorLifeCycle::dialogLifeCycle_data()
@@ -375,6 +380,37 @@ void tst_EditorLifeCycle::destroyTakesOnlyItsOwnEditor()
 
     editor.reset(); // through destroy_RegionMorphologyEditor
     QVERIFY(!alive);
+}
+
+void tst_EditorLifeCycle::comboPopupsHaveNoShadow_data()
+{
+    QTest::addColumn<QString>("module");
+    for (const char* module : {"RegionSelectionEditor", "RegionMorphologyEditor", "AutoThresholdingBasicEditor",
+                               "RelativeThresholdingBasicEditor"})
+        QTest::newRow(module) << QString(module);
+}
+
+// The popup of every combo box is a popup window without drop shadow, also once it is shown.
+void tst_EditorLifeCycle::comboPopupsHaveNoShadow()
+{
+    QFETCH(QString, module);
+    EditorPtr editor = createEditor(module.toStdString());
+    const QList<QComboBox*> combos = editor->findChildren<QComboBox*>();
+    QVERIFY(!combos.isEmpty());
+    editor->show();
+    QVERIFY(QTest::qWaitForWindowExposed(editor.get()));
+    for (QComboBox* combo : combos) {
+        auto* popup = combo->findChild<QFrame*>();
+        QVERIFY(popup);
+        QCOMPARE(popup->windowType(), Qt::Popup);
+        QVERIFY(popup->windowFlags().testFlag(Qt::NoDropShadowWindowHint));
+        combo->showPopup();
+        QTRY_VERIFY(popup->isVisible());
+        QVERIFY(popup->windowHandle());
+        QVERIFY(popup->windowHandle()->flags().testFlag(Qt::NoDropShadowWindowHint));
+        combo->hidePopup();
+        QTRY_VERIFY(!popup->isVisible());
+    }
 }
 
 QTEST_MAIN(tst_EditorLifeCycle)

@@ -349,16 +349,20 @@ void tst_ImageFormatConverter::wideLinesAgreeWithNarrowOnes_data()
     QTest::addColumn<uint>("target");
     QTest::addColumn<uint>("groupPixels");
     QTest::addColumn<uint>("groupBytes");
-    QTest::newRow("UYVY") << uint(PixelType_YUV422_8_UYVY) << uint(PixelType_BGRa8) << 2u << 4u;
-    QTest::newRow("YUYV") << uint(PixelType_YUV422_8) << uint(PixelType_BGRa8) << 2u << 4u;
-    QTest::newRow("RGB8") << uint(PixelType_RGB8) << uint(PixelType_BGRa8) << 1u << 3u;
-    QTest::newRow("BGR8") << uint(PixelType_BGR8) << uint(PixelType_BGRa8) << 1u << 3u;
-    QTest::newRow("RGBa8") << uint(PixelType_RGBa8) << uint(PixelType_BGRa8) << 1u << 4u;
-    QTest::newRow("Mono8") << uint(PixelType_Mono8) << uint(PixelType_BGRa8) << 1u << 1u;
-    QTest::newRow("Mono12p") << uint(PixelType_Mono12p) << uint(PixelType_Mono16) << 2u << 3u;
-    QTest::newRow("Mono10p") << uint(PixelType_Mono10p) << uint(PixelType_Mono16) << 4u << 5u;
-    QTest::newRow("Mono12Packed") << uint(PixelType_Mono12Packed) << uint(PixelType_Mono16) << 2u << 3u;
-    QTest::newRow("Mono10Packed") << uint(PixelType_Mono10Packed) << uint(PixelType_Mono16) << 2u << 3u;
+    // Random bytes, or for YUV 4:2:2 every pair of U and V with black and white luma and more.
+    QTest::addColumn<bool>("everyChroma");
+    QTest::newRow("UYVY") << uint(PixelType_YUV422_8_UYVY) << uint(PixelType_BGRa8) << 2u << 4u << false;
+    QTest::newRow("YUYV") << uint(PixelType_YUV422_8) << uint(PixelType_BGRa8) << 2u << 4u << false;
+    QTest::newRow("UYVY, every chroma") << uint(PixelType_YUV422_8_UYVY) << uint(PixelType_BGRa8) << 2u << 4u << true;
+    QTest::newRow("YUYV, every chroma") << uint(PixelType_YUV422_8) << uint(PixelType_BGRa8) << 2u << 4u << true;
+    QTest::newRow("RGB8") << uint(PixelType_RGB8) << uint(PixelType_BGRa8) << 1u << 3u << false;
+    QTest::newRow("BGR8") << uint(PixelType_BGR8) << uint(PixelType_BGRa8) << 1u << 3u << false;
+    QTest::newRow("RGBa8") << uint(PixelType_RGBa8) << uint(PixelType_BGRa8) << 1u << 4u << false;
+    QTest::newRow("Mono8") << uint(PixelType_Mono8) << uint(PixelType_BGRa8) << 1u << 1u << false;
+    QTest::newRow("Mono12p") << uint(PixelType_Mono12p) << uint(PixelType_Mono16) << 2u << 3u << false;
+    QTest::newRow("Mono10p") << uint(PixelType_Mono10p) << uint(PixelType_Mono16) << 4u << 5u << false;
+    QTest::newRow("Mono12Packed") << uint(PixelType_Mono12Packed) << uint(PixelType_Mono16) << 2u << 3u << false;
+    QTest::newRow("Mono10Packed") << uint(PixelType_Mono10Packed) << uint(PixelType_Mono16) << 2u << 3u << false;
 }
 
 void tst_ImageFormatConverter::wideLinesAgreeWithNarrowOnes()
@@ -367,13 +371,26 @@ void tst_ImageFormatConverter::wideLinesAgreeWithNarrowOnes()
     QFETCH(uint, target);
     QFETCH(uint, groupPixels);
     QFETCH(uint, groupBytes);
-    const std::uint32_t width = 435, height = 3; // 64-, 32-pixel blocks and a rest
+    QFETCH(bool, everyChroma);
+    // 32- and 16-pixel blocks and a rest; every chroma: 256 pairs a line, U the pair, V the line / 2.
+    const std::uint32_t width = everyChroma ? 512 : 435, height = everyChroma ? 512 : 3;
     CImageFormatConverter converter;
     converter.SetOutputPixelFormat(EPixelType(target));
     std::vector<std::uint8_t> in(ComputeBufferSize(EPixelType(source), width, height));
     QRandomGenerator random(7);
     for (std::uint8_t& byte : in)
         byte = std::uint8_t(random.bounded(256));
+    if (everyChroma) {
+        const bool uFirst = source == PixelType_YUV422_8_UYVY;
+        for (std::uint32_t y = 0; y < height; ++y) {
+            for (std::uint32_t pair = 0; pair < width / 2; ++pair) {
+                std::uint8_t* p = in.data() + (std::size_t(y) * width + 2 * pair) * 2;
+                p[uFirst ? 0 : 1] = std::uint8_t(pair);
+                p[uFirst ? 2 : 3] = std::uint8_t(y / 2);
+                p[uFirst ? 1 : 0] = y % 2 ? 255 : 0;
+            }
+        }
+    }
     std::vector<std::uint8_t> out(converter.GetBufferSizeForConversion(width, height));
     converter.Convert(out.data(), out.size(), in.data(), in.size(), EPixelType(source), width, height, 0,
                       ImageOrientation_TopDown);

@@ -58,47 +58,49 @@ VANTIX_AVX2 inline void storeBGRa(__m256i b, __m256i g, __m256i r, u8* target)
     storeHalves(target + 48, p3);
 }
 
+// YUV 4:2:2, one 16-bit lane per pixel: a pixel's own word of the source holds its luma in one byte
+// and, for an even pixel, the pair's U, for an odd one its V in the other. With du and dv in the even
+// and odd words, one rounding high multiply gives the blue term (454 du + 128) >> 8 in the even words
+// and the red term (359 dv + 128) >> 8 in the odd ones (the converter's fixed point: (c d + 128) >> 8
+// is the rounding high multiply of d << 7 by c), and one multiply-add gives 88 du + 183 dv per pair,
+// whose bits 8 to 23 after adding 128 are the green term. Byte shuffles copy each term into both words
+// of its pair.
+template <bool UFirst>
+VANTIX_AVX2 inline void yuv422Block(__m256i source, __m256i& first, __m256i& second)
+{
+    const __m256i lowByte = _mm256_set1_epi16(0xFF);
+    const __m256i y = UFirst ? _mm256_srli_epi16(source, 8) : _mm256_and_si256(source, lowByte);
+    const __m256i d = _mm256_sub_epi16(UFirst ? _mm256_and_si256(source, lowByte) : _mm256_srli_epi16(source, 8),
+                                       _mm256_set1_epi16(128));
+    const __m256i blueRed = _mm256_mulhrs_epi16(_mm256_slli_epi16(d, 7), _mm256_set1_epi32((359 << 16) | 454));
+    const __m256i green = _mm256_add_epi32(_mm256_madd_epi16(d, _mm256_set1_epi32((183 << 16) | 88)),
+                                           _mm256_set1_epi32(128));
+    const __m256i evenWord = _mm256_broadcastsi128_si256(_mm_setr_epi8(0, 1, 0, 1, 4, 5, 4, 5, 8, 9, 8, 9, 12, 13, 12, 13));
+    const __m256i oddWord = _mm256_broadcastsi128_si256(_mm_setr_epi8(2, 3, 2, 3, 6, 7, 6, 7, 10, 11, 10, 11, 14, 15, 14, 15));
+    const __m256i middle = _mm256_broadcastsi128_si256(_mm_setr_epi8(1, 2, 1, 2, 5, 6, 5, 6, 9, 10, 9, 10, 13, 14, 13, 14));
+    const __m256i b = _mm256_add_epi16(y, _mm256_shuffle_epi8(blueRed, evenWord));
+    const __m256i r = _mm256_add_epi16(y, _mm256_shuffle_epi8(blueRed, oddWord));
+    const __m256i g = _mm256_sub_epi16(y, _mm256_shuffle_epi8(green, middle));
+    // packus clamps to 0..255; each 128-bit lane then holds its 8 pixels as B..., R... and G..., A...
+    const __m256i br = _mm256_packus_epi16(b, r);
+    const __m256i ga = _mm256_packus_epi16(g, _mm256_set1_epi16(255));
+    const __m256i bg = _mm256_unpacklo_epi8(br, ga);
+    const __m256i ra = _mm256_unpackhi_epi8(br, ga);
+    const __m256i low = _mm256_unpacklo_epi16(bg, ra); // pixels 0-3 | 8-11
+    const __m256i high = _mm256_unpackhi_epi16(bg, ra); // pixels 4-7 | 12-15
+    first = _mm256_permute2x128_si256(low, high, 0x20);
+    second = _mm256_permute2x128_si256(low, high, 0x31);
+}
+
 template <bool UFirst>
 VANTIX_AVX2 std::size_t yuv422Avx2(const u8* source, std::size_t pixels, u8* target)
 {
-    const __m256i lowByte = _mm256_set1_epi32(0xFF);
-    const __m256i neutral = _mm256_set1_epi16(128);
     std::size_t x = 0;
-    for (; x + 32 <= pixels; x += 32) {
-        const __m256i first = load(source + 2 * x); // pixels 0-15
-        const __m256i second = load(source + 2 * x + 32); // pixels 16-31
-        const int uShift = UFirst ? 0 : 8, vShift = UFirst ? 16 : 24;
-        const __m256i y0 = UFirst ? _mm256_srli_epi16(first, 8) : _mm256_and_si256(first, _mm256_set1_epi16(0xFF));
-        const __m256i y1 = UFirst ? _mm256_srli_epi16(second, 8) : _mm256_and_si256(second, _mm256_set1_epi16(0xFF));
-        // One U and V per pair as 16-bit lanes, pairs 0-3 8-11 | 4-7 12-15.
-        const __m256i du = _mm256_sub_epi16(
-            _mm256_packus_epi32(_mm256_and_si256(_mm256_srli_epi32(first, uShift), lowByte),
-                                _mm256_and_si256(_mm256_srli_epi32(second, uShift), lowByte)),
-            neutral);
-        const __m256i dv = _mm256_sub_epi16(
-            _mm256_packus_epi32(_mm256_and_si256(_mm256_srli_epi32(first, vShift), lowByte),
-                                _mm256_and_si256(_mm256_srli_epi32(second, vShift), lowByte)),
-            neutral);
-        // The converter's fixed point, 8 fractional bits: (c * d + 128) >> 8 is a rounding high multiply
-        // of d << 7; green is dv + (88 du - 73 dv + 128) >> 8, which stays within 16 bits.
-        const __m256i dr = _mm256_mulhrs_epi16(_mm256_slli_epi16(dv, 7), _mm256_set1_epi16(359));
-        const __m256i db = _mm256_mulhrs_epi16(_mm256_slli_epi16(du, 7), _mm256_set1_epi16(454));
-        const __m256i dg = _mm256_add_epi16(
-            dv, _mm256_srai_epi16(_mm256_add_epi16(_mm256_add_epi16(_mm256_mullo_epi16(du, _mm256_set1_epi16(88)),
-                                                                    _mm256_mullo_epi16(dv, _mm256_set1_epi16(-73))),
-                                                   neutral),
-                                  8));
-        // Each pair's term for both its pixels: the low halves go with pixels 0-15, the high with 16-31.
-        const __m256i r0 = _mm256_add_epi16(y0, _mm256_unpacklo_epi16(dr, dr));
-        const __m256i r1 = _mm256_add_epi16(y1, _mm256_unpackhi_epi16(dr, dr));
-        const __m256i g0 = _mm256_sub_epi16(y0, _mm256_unpacklo_epi16(dg, dg));
-        const __m256i g1 = _mm256_sub_epi16(y1, _mm256_unpackhi_epi16(dg, dg));
-        const __m256i b0 = _mm256_add_epi16(y0, _mm256_unpacklo_epi16(db, db));
-        const __m256i b1 = _mm256_add_epi16(y1, _mm256_unpackhi_epi16(db, db));
-        // packus clamps to 0..255 and interleaves the halves by 64 bits; the permute restores pixel order.
-        storeBGRa(_mm256_permute4x64_epi64(_mm256_packus_epi16(b0, b1), 0xD8),
-                  _mm256_permute4x64_epi64(_mm256_packus_epi16(g0, g1), 0xD8),
-                  _mm256_permute4x64_epi64(_mm256_packus_epi16(r0, r1), 0xD8), target + 4 * x);
+    for (; x + 16 <= pixels; x += 16) {
+        __m256i first, second;
+        yuv422Block<UFirst>(load(source + 2 * x), first, second);
+        store(target + 4 * x, first);
+        store(target + 4 * x + 32, second);
     }
     return x;
 }
@@ -111,63 +113,45 @@ bool hasAvx512()
     return avx512;
 }
 
-// The same as yuv422Avx2, 64 pixels at a time. (GCC 12 takes the intrinsics' undefined start values
-// for uninitialised reads.)
+// yuv422Block on 32 pixels. (GCC 12 takes the intrinsics' undefined start values for uninitialised
+// reads.)
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 template <bool UFirst>
+VANTIX_AVX512 inline void yuv422Block(__m512i source, __m512i& first, __m512i& second)
+{
+    const __m512i lowByte = _mm512_set1_epi16(0xFF);
+    const __m512i y = UFirst ? _mm512_srli_epi16(source, 8) : _mm512_and_si512(source, lowByte);
+    const __m512i d = _mm512_sub_epi16(UFirst ? _mm512_and_si512(source, lowByte) : _mm512_srli_epi16(source, 8),
+                                       _mm512_set1_epi16(128));
+    const __m512i blueRed = _mm512_mulhrs_epi16(_mm512_slli_epi16(d, 7), _mm512_set1_epi32((359 << 16) | 454));
+    const __m512i green = _mm512_add_epi32(_mm512_madd_epi16(d, _mm512_set1_epi32((183 << 16) | 88)),
+                                           _mm512_set1_epi32(128));
+    const __m512i evenWord = _mm512_broadcast_i32x4(_mm_setr_epi8(0, 1, 0, 1, 4, 5, 4, 5, 8, 9, 8, 9, 12, 13, 12, 13));
+    const __m512i oddWord = _mm512_broadcast_i32x4(_mm_setr_epi8(2, 3, 2, 3, 6, 7, 6, 7, 10, 11, 10, 11, 14, 15, 14, 15));
+    const __m512i middle = _mm512_broadcast_i32x4(_mm_setr_epi8(1, 2, 1, 2, 5, 6, 5, 6, 9, 10, 9, 10, 13, 14, 13, 14));
+    const __m512i b = _mm512_add_epi16(y, _mm512_shuffle_epi8(blueRed, evenWord));
+    const __m512i r = _mm512_add_epi16(y, _mm512_shuffle_epi8(blueRed, oddWord));
+    const __m512i g = _mm512_sub_epi16(y, _mm512_shuffle_epi8(green, middle));
+    const __m512i br = _mm512_packus_epi16(b, r);
+    const __m512i ga = _mm512_packus_epi16(g, _mm512_set1_epi16(255));
+    const __m512i bg = _mm512_unpacklo_epi8(br, ga);
+    const __m512i ra = _mm512_unpackhi_epi8(br, ga);
+    const __m512i low = _mm512_unpacklo_epi16(bg, ra); // lane k: pixels 8k + 0-3
+    const __m512i high = _mm512_unpackhi_epi16(bg, ra); // lane k: pixels 8k + 4-7
+    first = _mm512_permutex2var_epi64(low, _mm512_setr_epi64(0, 1, 8, 9, 2, 3, 10, 11), high);
+    second = _mm512_permutex2var_epi64(low, _mm512_setr_epi64(4, 5, 12, 13, 6, 7, 14, 15), high);
+}
+
+template <bool UFirst>
 VANTIX_AVX512 std::size_t yuv422Avx512(const u8* source, std::size_t pixels, u8* target)
 {
-    const __m512i lowByte = _mm512_set1_epi32(0xFF);
-    const __m512i neutral = _mm512_set1_epi16(128);
-    const __m512i order = _mm512_setr_epi64(0, 2, 4, 6, 1, 3, 5, 7);
-    const __m512i opaque = _mm512_set1_epi8(-1);
     std::size_t x = 0;
-    for (; x + 64 <= pixels; x += 64) {
-        const __m512i first = _mm512_loadu_si512(source + 2 * x); // pixels 0-31
-        const __m512i second = _mm512_loadu_si512(source + 2 * x + 64); // pixels 32-63
-        const int uShift = UFirst ? 0 : 8, vShift = UFirst ? 16 : 24;
-        const __m512i y0 = UFirst ? _mm512_srli_epi16(first, 8) : _mm512_and_si512(first, _mm512_set1_epi16(0xFF));
-        const __m512i y1 = UFirst ? _mm512_srli_epi16(second, 8) : _mm512_and_si512(second, _mm512_set1_epi16(0xFF));
-        const __m512i du = _mm512_sub_epi16(
-            _mm512_packus_epi32(_mm512_and_si512(_mm512_srli_epi32(first, uShift), lowByte),
-                                _mm512_and_si512(_mm512_srli_epi32(second, uShift), lowByte)),
-            neutral);
-        const __m512i dv = _mm512_sub_epi16(
-            _mm512_packus_epi32(_mm512_and_si512(_mm512_srli_epi32(first, vShift), lowByte),
-                                _mm512_and_si512(_mm512_srli_epi32(second, vShift), lowByte)),
-            neutral);
-        const __m512i dr = _mm512_mulhrs_epi16(_mm512_slli_epi16(dv, 7), _mm512_set1_epi16(359));
-        const __m512i db = _mm512_mulhrs_epi16(_mm512_slli_epi16(du, 7), _mm512_set1_epi16(454));
-        const __m512i dg = _mm512_add_epi16(
-            dv, _mm512_srai_epi16(_mm512_add_epi16(_mm512_add_epi16(_mm512_mullo_epi16(du, _mm512_set1_epi16(88)),
-                                                                    _mm512_mullo_epi16(dv, _mm512_set1_epi16(-73))),
-                                                   neutral),
-                                  8));
-        const __m512i b = _mm512_permutexvar_epi64(
-            order, _mm512_packus_epi16(_mm512_add_epi16(y0, _mm512_unpacklo_epi16(db, db)),
-                                       _mm512_add_epi16(y1, _mm512_unpackhi_epi16(db, db))));
-        const __m512i g = _mm512_permutexvar_epi64(
-            order, _mm512_packus_epi16(_mm512_sub_epi16(y0, _mm512_unpacklo_epi16(dg, dg)),
-                                       _mm512_sub_epi16(y1, _mm512_unpackhi_epi16(dg, dg))));
-        const __m512i r = _mm512_permutexvar_epi64(
-            order, _mm512_packus_epi16(_mm512_add_epi16(y0, _mm512_unpacklo_epi16(dr, dr)),
-                                       _mm512_add_epi16(y1, _mm512_unpackhi_epi16(dr, dr))));
-        // Lane k of each holds pixels 16k + 0-3, 4-7, 8-11, 12-15.
-        const __m512i bgLow = _mm512_unpacklo_epi8(b, g), bgHigh = _mm512_unpackhi_epi8(b, g);
-        const __m512i raLow = _mm512_unpacklo_epi8(r, opaque), raHigh = _mm512_unpackhi_epi8(r, opaque);
-        const __m512i p[4] = {_mm512_unpacklo_epi16(bgLow, raLow), _mm512_unpackhi_epi16(bgLow, raLow),
-                              _mm512_unpacklo_epi16(bgHigh, raHigh), _mm512_unpackhi_epi16(bgHigh, raHigh)};
-        // Whole 64-byte runs of pixels: lanes k of p[0..3] side by side.
-        const __m512i low01 = _mm512_shuffle_i64x2(p[0], p[1], 0x44); // p0 l0 l1, p1 l0 l1
-        const __m512i low23 = _mm512_shuffle_i64x2(p[2], p[3], 0x44);
-        const __m512i high01 = _mm512_shuffle_i64x2(p[0], p[1], 0xEE); // p0 l2 l3, p1 l2 l3
-        const __m512i high23 = _mm512_shuffle_i64x2(p[2], p[3], 0xEE);
-        u8* out = target + 4 * x;
-        _mm512_storeu_si512(out, _mm512_shuffle_i64x2(low01, low23, 0x88)); // p0 l0, p1 l0, p2 l0, p3 l0
-        _mm512_storeu_si512(out + 64, _mm512_shuffle_i64x2(low01, low23, 0xDD)); // lanes 1
-        _mm512_storeu_si512(out + 128, _mm512_shuffle_i64x2(high01, high23, 0x88)); // lanes 2
-        _mm512_storeu_si512(out + 192, _mm512_shuffle_i64x2(high01, high23, 0xDD)); // lanes 3
+    for (; x + 32 <= pixels; x += 32) {
+        __m512i first, second;
+        yuv422Block<UFirst>(_mm512_loadu_si512(source + 2 * x), first, second);
+        _mm512_storeu_si512(target + 4 * x, first);
+        _mm512_storeu_si512(target + 4 * x + 64, second);
     }
     return x;
 }
@@ -284,7 +268,7 @@ std::size_t yuv422ToBGRa(const u8* source, std::size_t pixels, bool uFirst, u8* 
     std::size_t x = 0;
     if (hasAvx512())
         x = uFirst ? yuv422Avx512<true>(source, pixels, target) : yuv422Avx512<false>(source, pixels, target);
-    // The rest, or all without AVX-512, 32 pixels at a time.
+    // The rest, or all without AVX-512, 16 pixels at a time.
     if (hasAvx2())
         x += uFirst ? yuv422Avx2<true>(source + 2 * x, pixels - x, target + 4 * x)
                     : yuv422Avx2<false>(source + 2 * x, pixels - x, target + 4 * x);

@@ -10,7 +10,7 @@ namespace Vantix {
 namespace Kernels {
 
 // YUV 4:2:2 into BGRa8, BT.601 full range with the converter's rounding. `uFirst`: UYVY, else YUYV.
-// AVX-512 where the CPU has it, else AVX2.
+// AVX-512 where the CPU has it (32 pixels at a time), then AVX2 (16).
 // Reads only whole pixel pairs within `pixels`.
 std::size_t yuv422ToBGRa(const std::uint8_t* source, std::size_t pixels, bool uFirst, std::uint8_t* target);
 

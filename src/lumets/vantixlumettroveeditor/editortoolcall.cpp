@@ -195,7 +195,15 @@ void silenceForDestruction(QWidget* editor)
 
 void setupComboBoxPopup(QComboBox* comboBox)
 {
-    if (QFrame* popup = comboBox->findChild<QFrame*>())
+    QFrame* popup = comboBox->findChild<QFrame*>();
+    if (!popup)
+        return;
+    // The popup got its type and the default hints when it was made. Until its window exists, adding
+    // the hint is all that setWindowFlags would do, but it would also re-parent the popup and so
+    // polish the popup's whole tree again under the editor's style sheet.
+    if (popup->windowType() == Qt::Popup && !popup->testAttribute(Qt::WA_WState_Created))
+        popup->overrideWindowFlags(popup->windowFlags() | Qt::NoDropShadowWindowHint);
+    else
         popup->setWindowFlags(Qt::Popup | Qt::NoDropShadowWindowHint);
 }
 

@@ -18,10 +18,22 @@ EditorWidgetDialog::EditorWidgetDialog(Core::EditorWidgetBase* editor, QWidget* 
     QDialog::setWindowTitle(editor->getWindowTitle());
     connect(editor, &Core::EditorWidgetBase::closeDialog, this, &EditorWidgetDialog::done);
 
+    // Qt polishes the whole tree of a widget with a style sheet of its own again when the widget
+    // changes parent. Moved without its sheet, which it gets back once it is in place, the editor
+    // is styled once. Qt keeps the sheets it has parsed only while some widget has a style-sheet
+    // style; the keeper is one, so that the editor's text is not parsed again.
+    const QString styleSheet = editor->styleSheet();
+    QWidget keeper;
+    if (!styleSheet.isEmpty()) {
+        keeper.setStyleSheet(QStringLiteral("*{}"));
+        editor->setStyleSheet(QString());
+    }
     auto* layout = new QGridLayout();
     layout->addWidget(editor, 0, 0, 1, 1);
     layout->setContentsMargins(0, 0, 0, 0);
     setLayout(layout);
+    if (!styleSheet.isEmpty())
+        editor->setStyleSheet(styleSheet);
     layout->setSizeConstraint(QLayout::SetMinimumSize);
 
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
