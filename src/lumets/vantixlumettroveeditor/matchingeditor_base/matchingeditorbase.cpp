@@ -389,8 +389,9 @@ QImage MatchingEditorBase::getPreviewEdges()
     QImage preview;
     try {
         callTool([&](MatchingBase& tool) {
-            // The preview covers the teach region's box: the view lays it at the box's place.
-            preview = VantixQt::VantixImageToQImage(tool.previewTemplateEdges());
+            // The preview covers the teach region's box: the view lays it at the box's place, over
+            // the tool's own pixels.
+            preview = VantixQt::VantixImageToSharedQImage(tool.previewTemplateEdges());
             const Plugin::VantixLumetTrove::PixelPosition origin = tool.previewTemplateEdgesOrigin();
             preview.setOffset(QPoint(origin.column, origin.row));
         });
