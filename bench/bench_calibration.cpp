@@ -58,7 +58,10 @@ struct Fixture
         const auto& control = tool->trainingControl();
         return control.finishedCount() == control.trainDataCount() && editor->isEnabled();
     }
-    bool settle() { return processUntil([this] { return settled(); }); }
+    bool settle()
+    {
+        return processUntil([this] { return settled(); });
+    }
 
     std::shared_ptr<Calibration> tool;
     PluginEditor editor;
@@ -71,7 +74,8 @@ void trainCase(benchmark::State& state)
     Fixture f;
     PaintCount paints(f.editor.get());
     bool finished = f.axes != nullptr;
-    for (auto _ : state) {
+    for (auto _ : state)
+    {
         if (!finished)
             break;
         const int trainings = f.tool->trainingControl().trainDataCount();

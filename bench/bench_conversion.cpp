@@ -42,8 +42,7 @@ using Vantix::DataProcessing::Core::Region;
 using Vantix::DataProcessing::Core::RegionEntry;
 using Vantix::DataProcessing::Threading::RecursiveMutex;
 
-namespace
-{
+namespace {
 struct Size
 {
     const char* name;
@@ -60,7 +59,8 @@ void plainUnpack12p(const u8* source, u8* target, std::uint32_t width, std::uint
 {
     const std::size_t count = std::size_t(width) * height; // lines of even width: one bit stream
     auto* out = reinterpret_cast<std::uint16_t*>(target);
-    for (std::size_t i = 0; i < count / 2; ++i) {
+    for (std::size_t i = 0; i < count / 2; ++i)
+    {
         const u8* p = source + 3 * i;
         const unsigned int a = p[0] | ((p[1] & 0x0Fu) << 8);
         const unsigned int b = (p[1] >> 4) | (unsigned(p[2]) << 4);
@@ -73,7 +73,8 @@ void plainUnpack12Packed(const u8* source, u8* target, std::uint32_t width, std:
 {
     const std::size_t count = std::size_t(width) * height;
     auto* out = reinterpret_cast<std::uint16_t*>(target);
-    for (std::size_t i = 0; i < count / 2; ++i) {
+    for (std::size_t i = 0; i < count / 2; ++i)
+    {
         const u8* p = source + 3 * i;
         const unsigned int a = (unsigned(p[0]) << 4) | (p[1] & 0x0Fu);
         const unsigned int b = (unsigned(p[2]) << 4) | (p[1] >> 4);
@@ -94,13 +95,21 @@ std::vector<Type> types()
 {
     std::vector<Type> list = {
         {"RGB8", PixelType_RGB8, PixelType_BGRa8,
-         [](const u8* s, u8* t, std::uint32_t w, std::uint32_t h) { libyuv::RAWToARGB(s, int(w) * 3, t, int(w) * 4, int(w), int(h)); }},
+         [](const u8* s, u8* t, std::uint32_t w, std::uint32_t h) {
+             libyuv::RAWToARGB(s, int(w) * 3, t, int(w) * 4, int(w), int(h));
+         }},
         {"BGR8", PixelType_BGR8, PixelType_BGRa8,
-         [](const u8* s, u8* t, std::uint32_t w, std::uint32_t h) { libyuv::RGB24ToARGB(s, int(w) * 3, t, int(w) * 4, int(w), int(h)); }},
+         [](const u8* s, u8* t, std::uint32_t w, std::uint32_t h) {
+             libyuv::RGB24ToARGB(s, int(w) * 3, t, int(w) * 4, int(w), int(h));
+         }},
         {"YUV422_8_UYVY", PixelType_YUV422_8_UYVY, PixelType_BGRa8,
-         [](const u8* s, u8* t, std::uint32_t w, std::uint32_t h) { libyuv::UYVYToARGB(s, int(w) * 2, t, int(w) * 4, int(w), int(h)); }},
+         [](const u8* s, u8* t, std::uint32_t w, std::uint32_t h) {
+             libyuv::UYVYToARGB(s, int(w) * 2, t, int(w) * 4, int(w), int(h));
+         }},
         {"Mono8", PixelType_Mono8, PixelType_BGRa8,
-         [](const u8* s, u8* t, std::uint32_t w, std::uint32_t h) { libyuv::J400ToARGB(s, int(w), t, int(w) * 4, int(w), int(h)); }},
+         [](const u8* s, u8* t, std::uint32_t w, std::uint32_t h) {
+             libyuv::J400ToARGB(s, int(w), t, int(w) * 4, int(w), int(h));
+         }},
 #ifdef VANTIX_BENCH_OPENCV
         {"BayerRG8", PixelType_BayerRG8, PixelType_BGRa8,
          [](const u8* s, u8* t, std::uint32_t w, std::uint32_t h) {
@@ -144,14 +153,16 @@ VantixQt::ImagePtr makeImage(EPixelType type, std::uint32_t width, std::uint32_t
     IImage& target = *image;
     auto* bytes = static_cast<u8*>(target.getBuffer());
     std::uint32_t state = 2463534242u;
-    for (std::size_t i = 0; i < target.getBufferSize(); ++i) {
+    for (std::size_t i = 0; i < target.getBufferSize(); ++i)
+    {
         state ^= state << 13;
         state ^= state >> 17;
         state ^= state << 5;
         bytes[i] = u8(state);
     }
     const unsigned int bits = type == PixelType_Mono10 ? 10 : type == PixelType_Mono12 ? 12 : 16;
-    if (bits < 16) {
+    if (bits < 16)
+    {
         for (std::size_t i = 1; i < target.getBufferSize(); i += 2)
             bytes[i] &= u8((1u << (bits - 8)) - 1u);
     }
@@ -180,7 +191,8 @@ struct Buffers
 Buffers& buffersFor(const Type& type, Size size)
 {
     static Buffers buffers;
-    if (buffers.type != type.type || buffers.width != size.width || !buffers.image) {
+    if (buffers.type != type.type || buffers.width != size.width || !buffers.image)
+    {
         buffers.image = VantixQt::ImagePtr();
         buffers.target = std::vector<u8>();
         buffers.image = makeImage(type.type, size.width, size.height);
@@ -217,14 +229,20 @@ void convert(benchmark::State& state, const Type& type, Size size)
     };
     double total = 0, referenceTotal = 0;
     bool referenceFirst = false;
-    for (auto _ : state) {
+    for (auto _ : state)
+    {
         double seconds = 0;
-        if (!type.reference) {
+        if (!type.reference)
+        {
             seconds = run();
-        } else if (referenceFirst) {
+        }
+        else if (referenceFirst)
+        {
             referenceTotal += runReference();
             seconds = run();
-        } else {
+        }
+        else
+        {
             seconds = run();
             referenceTotal += runReference();
         }
@@ -233,7 +251,8 @@ void convert(benchmark::State& state, const Type& type, Size size)
         state.SetIterationTime(seconds);
     }
     state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(target.size()));
-    if (type.reference && referenceTotal > 0) {
+    if (type.reference && referenceTotal > 0)
+    {
         state.counters["reference_ms"] = 1000 * referenceTotal / double(state.iterations());
         state.counters["per_reference"] = total / referenceTotal;
     }
@@ -245,7 +264,8 @@ void reference(benchmark::State& state, const Type& type, Size size)
     const VantixQt::ImagePtr& image = buffers.image;
     std::vector<u8>& target = buffers.target;
     const auto* source = static_cast<const u8*>(image->getConstBuffer());
-    for (auto _ : state) {
+    for (auto _ : state)
+    {
         type.reference(source, target.data(), size.width, size.height);
         benchmark::DoNotOptimize(target.data());
         benchmark::ClobberMemory();
@@ -257,7 +277,8 @@ void toQImage(benchmark::State& state, const Type& type, Size size)
 {
     const VantixQt::ImagePtr image = makeImage(type.type, size.width, size.height);
     std::size_t bytes = 0;
-    for (auto _ : state) {
+    for (auto _ : state)
+    {
         QImage result = VantixQt::VantixImageToQImage(image);
         benchmark::DoNotOptimize(result.constBits());
         bytes = std::size_t(result.sizeInBytes());
@@ -269,7 +290,8 @@ void copy(benchmark::State& state, std::size_t outputBytes)
 {
     const std::vector<u8> source(outputBytes, 0x5A);
     std::vector<u8> target(outputBytes, 1);
-    for (auto _ : state) {
+    for (auto _ : state)
+    {
         std::memcpy(target.data(), source.data(), outputBytes);
         benchmark::DoNotOptimize(target.data());
         benchmark::ClobberMemory();
@@ -281,9 +303,11 @@ void copy(benchmark::State& state, std::size_t outputBytes)
 std::vector<RegionEntry> regionRuns(int count, bool shuffled)
 {
     std::vector<RegionEntry> runs;
-    for (int row = 0; int(runs.size()) < count; ++row) {
+    for (int row = 0; int(runs.size()) < count; ++row)
+    {
         int column = (row * 7) % 13;
-        for (int k = 0; k < 4 && int(runs.size()) < count; ++k) {
+        for (int k = 0; k < 4 && int(runs.size()) < count; ++k)
+        {
             const int length = 5 + (row * 31 + k * 17) % 40;
             runs.emplace_back(column, column + length - 1, row);
             column += length + 3 + (row + k) % 5;
@@ -298,7 +322,8 @@ void region(benchmark::State& state, int count, bool shuffled)
 {
     VantixQt::RegionPtr source(new Region(std::make_shared<RecursiveMutex>()));
     source->setEntries(regionRuns(count, shuffled));
-    for (auto _ : state) {
+    for (auto _ : state)
+    {
         QRegion result = VantixQt::VantixRegionToQRegion(source);
         benchmark::DoNotOptimize(result.rectCount());
     }
@@ -311,7 +336,8 @@ void setRects(benchmark::State& state, int count)
     source->setEntries(regionRuns(count, false));
     const QRegion merged = VantixQt::VantixRegionToQRegion(source);
     const std::vector<QRect> rects(merged.begin(), merged.end());
-    for (auto _ : state) {
+    for (auto _ : state)
+    {
         QRegion result;
         result.setRects(rects.data(), int(rects.size()));
         benchmark::DoNotOptimize(result.rectCount());
@@ -328,14 +354,19 @@ int main(int argc, char** argv)
     cv::setNumThreads(1);
 #endif
     static const std::vector<Type> list = types();
-    for (const Type& type : list) {
-        for (const Size& size : sizes) {
+    for (const Type& type : list)
+    {
+        for (const Size& size : sizes)
+        {
             const std::string suffix = std::string(type.name) + "/" + size.name;
-            if (type.target == PixelType_Undefined) {
+            if (type.target == PixelType_Undefined)
+            {
                 benchmark::RegisterBenchmark(("ToQImage/" + suffix).c_str(), toQImage, type, size)
                     ->Unit(benchmark::kMillisecond)
                     ->UseRealTime();
-            } else {
+            }
+            else
+            {
                 benchmark::RegisterBenchmark(("Convert/" + suffix).c_str(), convert, type, size)
                     ->Unit(benchmark::kMillisecond)
                     ->UseManualTime();
@@ -350,7 +381,8 @@ int main(int argc, char** argv)
                 ->UseRealTime();
         }
     }
-    for (const int count : {20000, 200000}) {
+    for (const int count : {20000, 200000})
+    {
         const std::string runs = std::to_string(count);
         benchmark::RegisterBenchmark(("Region/" + runs + "/sorted").c_str(), region, count, false)
             ->Unit(benchmark::kMicrosecond);

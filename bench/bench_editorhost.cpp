@@ -14,8 +14,10 @@ namespace {
 void run(benchmark::State& state, const std::vector<std::string>& arguments)
 {
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    for (auto _ : state) {
-        if (!runChild(arguments).succeeded) {
+    for (auto _ : state)
+    {
+        if (!runChild(arguments).succeeded)
+        {
             state.SkipWithError("the process failed");
             break;
         }

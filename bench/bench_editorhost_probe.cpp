@@ -13,7 +13,8 @@ int main(int argc, char** argv)
     if (argc < 2)
         return 1;
     void* handle = dlopen(argv[1], RTLD_NOW | RTLD_NODELETE);
-    if (!handle) {
+    if (!handle)
+    {
         std::fprintf(stderr, "%s\n", dlerror());
         return 1;
     }

@@ -49,7 +49,8 @@ std::vector<std::string> moduleNames(const QString& listFile)
     QFile file(listFile);
     if (!file.open(QIODevice::ReadOnly))
         return names;
-    for (const QByteArray& line : file.readAll().split('\n')) {
+    for (const QByteArray& line : file.readAll().split('\n'))
+    {
         const QByteArray name = line.split('\t').value(0).trimmed();
         if (!name.isEmpty())
             names.push_back(name.toStdString());
@@ -62,10 +63,13 @@ void openEditor(benchmark::State& state, const std::string& module, const std::s
     const std::string screenshot = dir + "/" + module + ".png";
     long with = 0;
     long without = 0;
-    for (auto _ : state) {
-        const ChildRun withImage = runChild({VANTIX_EDITORHOST, "--open", module, "--image", image, "--screenshot", screenshot});
+    for (auto _ : state)
+    {
+        const ChildRun withImage =
+            runChild({VANTIX_EDITORHOST, "--open", module, "--image", image, "--screenshot", screenshot});
         const ChildRun withoutImage = runChild({VANTIX_EDITORHOST, "--open", module, "--screenshot", screenshot});
-        if (!withImage.succeeded || !withoutImage.succeeded) {
+        if (!withImage.succeeded || !withoutImage.succeeded)
+        {
             state.SkipWithError("editorhost failed");
             return;
         }
@@ -99,11 +103,11 @@ int main(int argc, char** argv)
         return 1;
     const std::string imagePath = image.toStdString();
     const std::string dirPath = dir.path().toStdString();
-    for (const std::string& module : modules) {
-        benchmark::RegisterBenchmark(("Memory/" + module).c_str(),
-                                     [module, imagePath, dirPath](benchmark::State& state) {
-                                         openEditor(state, module, imagePath, dirPath);
-                                     })
+    for (const std::string& module : modules)
+    {
+        benchmark::RegisterBenchmark(
+            ("Memory/" + module).c_str(),
+            [module, imagePath, dirPath](benchmark::State& state) { openEditor(state, module, imagePath, dirPath); })
             ->Iterations(1)
             ->Unit(benchmark::kMillisecond)
             ->UseRealTime();

@@ -66,7 +66,8 @@ public:
 protected:
     bool eventFilter(QObject* object, QEvent* event) override
     {
-        if (!m_seen && event->type() == QEvent::Paint && object->isWidgetType()) {
+        if (!m_seen && event->type() == QEvent::Paint && object->isWidgetType())
+        {
             m_seen = true;
             const QPointer<QWidget> window(static_cast<QWidget*>(object)->window());
             QMetaObject::invokeMethod(
@@ -138,7 +139,8 @@ struct Host
 
     const EditorDescriptor* find(const std::string& module) const
     {
-        for (const EditorDescriptor& descriptor : descriptors) {
+        for (const EditorDescriptor& descriptor : descriptors)
+        {
             if (descriptor.getName().toStdString() == module)
                 return &descriptor;
         }
@@ -205,7 +207,8 @@ double showFormOnce(const Module& module)
 void openEditor(benchmark::State& state, const Module& module)
 {
     const EditorDescriptor* descriptor = host().find(module.name);
-    if (!descriptor || descriptor->getSupportedTypes().empty()) {
+    if (!descriptor || descriptor->getSupportedTypes().empty())
+    {
         state.SkipWithError("the plug-in offers no such editor");
         return;
     }
@@ -213,7 +216,8 @@ void openEditor(benchmark::State& state, const Module& module)
     double openTotal = 0.0;
     double formTotal = 0.0;
     bool formFirst = true;
-    for (auto _ : state) {
+    for (auto _ : state)
+    {
         if (formFirst)
             formTotal += showFormOnce(module);
         const double open = openOnce(*descriptor, toolType);
@@ -231,7 +235,8 @@ void openEditor(benchmark::State& state, const Module& module)
 
 int main(int argc, char** argv)
 {
-    for (const Module& module : modules()) {
+    for (const Module& module : modules())
+    {
         benchmark::RegisterBenchmark((std::string("Open/") + module.name).c_str(), openEditor, module)
             ->Unit(benchmark::kMillisecond)
             ->UseManualTime();

@@ -59,11 +59,12 @@ void Convert(benchmark::State& state, Vantix::EPixelType type)
     void const* buffer = source->getConstBuffer(padding);
     std::vector<uchar> out(size_t(Width) * Height * 4);
     Vantix::CImageFormatConverter converter;
-    for (auto _ : state) {
+    for (auto _ : state)
+    {
         converter.SetOutputPixelFormat(Vantix::PixelType_BGRa8);
         converter.SetOutputPaddingX(0);
-        converter.Convert(out.data(), out.size(), buffer, source->getBufferSize(), source->getPixelType(), Width, Height,
-                          padding, Vantix::ImageOrientation_TopDown);
+        converter.Convert(out.data(), out.size(), buffer, source->getBufferSize(), source->getPixelType(), Width,
+                          Height, padding, Vantix::ImageOrientation_TopDown);
         benchmark::DoNotOptimize(out.data());
         benchmark::ClobberMemory();
     }
@@ -78,7 +79,8 @@ void Source(benchmark::State& state, Vantix::EPixelType type, bool fullSize)
     if (fullSize)
         item.setSize(QSize(Width, Height));
     item.setVideoSurface(&surface);
-    for (auto _ : state) {
+    for (auto _ : state)
+    {
         int const before = surface.received;
         item.updateDpImage(image);
         while (surface.received == before)
@@ -90,13 +92,15 @@ void Source(benchmark::State& state, Vantix::EPixelType type, bool fullSize)
 } // namespace
 
 // Source/<type>: at the item's default size (320 x 240); Source/<type>/FullSize: at the image's size,
-// every pixel converted straight into the frame.
+// every pixel converted straight into the frame. The names are stringised as written.
+// clang-format off
 BENCHMARK_CAPTURE(Source, Mono8, Vantix::PixelType_Mono8, false)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(Source, Mono8/FullSize, Vantix::PixelType_Mono8, true)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(Convert, Mono8, Vantix::PixelType_Mono8)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(Source, RGB8, Vantix::PixelType_RGB8, false)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(Source, RGB8/FullSize, Vantix::PixelType_RGB8, true)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(Convert, RGB8, Vantix::PixelType_RGB8)->Unit(benchmark::kMillisecond)->UseRealTime();
+// clang-format on
 
 int main(int argc, char** argv)
 {

@@ -52,13 +52,14 @@ void strokeCase(benchmark::State& state)
     showWindow(editor.get(), QSize(1280, 960));
     auto* view = editor.child<ImageOverlayEditor>("imageOverlayEditor");
     ImageOverlayWidget* widget = view->imageOverlayWidget();
-    view->m_penActionGroup->actions().value(2)->trigger();  // "Large Pen"
+    view->m_penActionGroup->actions().value(2)->trigger(); // "Large Pen"
     const QPointF from = widget->mapToWidget(QPointF(kTeachRegion.right(), kTeachRegion.top() + 300));
     const QPointF to = widget->mapToWidget(QPointF(kTeachRegion.right(), kTeachRegion.top() + 600));
     PaintCount paints(widget);
     std::int64_t n = 0;
     bool painted = true;
-    for (auto _ : state) {
+    for (auto _ : state)
+    {
         const int before = paints.count();
         stroke(widget, from, to, 8, n++ % 2 ? Qt::RightButton : Qt::LeftButton);
         painted = processUntil([&] { return paints.count() > before; }) && painted;
@@ -72,8 +73,10 @@ void toolPreviewCase(benchmark::State& state)
 {
     const auto tool = matchingTool(cameraImage(Vantix::PixelType_RGB8));
     int stroke = 0;
-    for (auto _ : state) {
-        const QRegion region = QRegion(kTeachRegion) | QRegion(kTeachRegion.right(), kTeachRegion.top() + 300, 16 + stroke++ % 64, 300);
+    for (auto _ : state)
+    {
+        const QRegion region =
+            QRegion(kTeachRegion) | QRegion(kTeachRegion.right(), kTeachRegion.top() + 300, 16 + stroke++ % 64, 300);
         locked(*tool, [&](MatchingBase& t) {
             t.setTeachRegion(VantixQt::QRegionToVantixRegionPtr(region));
             benchmark::DoNotOptimize(t.previewTemplateEdges());

@@ -47,7 +47,8 @@ ImagePtr makeImage()
     auto* pixels = static_cast<std::uint8_t*>(image->getBuffer());
     for (int y = 0; y < kImageHeight; ++y)
         for (int x = 0; x < kImageWidth; ++x)
-            pixels[std::size_t(y) * kImageWidth + x] = std::uint8_t(((x / 150) % 2 ? 180 : 60) + ((x * 7 + y * 13) & 15));
+            pixels[std::size_t(y) * kImageWidth + x] =
+                std::uint8_t(((x / 150) % 2 ? 180 : 60) + ((x * 7 + y * 13) & 15));
     return result;
 }
 
@@ -75,7 +76,8 @@ void previewCase(benchmark::State& state)
     tool.setMetrology1DSettings(settings());
     std::size_t edges = 0;
     std::int64_t n = 0;
-    for (auto _ : state) {
+    for (auto _ : state)
+    {
         Metrology1D::TeachStateId id = Metrology1D::TeachState_None;
         edges = tool.previewEdges(id).size();
         benchmark::DoNotOptimize(edges);
@@ -96,14 +98,19 @@ void sampleCase(benchmark::State& state)
     const double ux = std::cos(a), uy = -std::sin(a), vx = std::sin(a), vy = std::cos(a);
     const int samples = int(kLength), lines = int(kWidth);
     std::vector<float> profile(static_cast<std::size_t>(samples));
-    for (auto _ : state) {
-        for (int i = 0; i < samples; ++i) {
+    for (auto _ : state)
+    {
+        for (int i = 0; i < samples; ++i)
+        {
             const double u = -(samples - 1) / 2.0 + i;
             float sum = 0.0f;
-            for (int j = 0; j < lines; ++j) {
+            for (int j = 0; j < lines; ++j)
+            {
                 const double v = -(lines - 1) / 2.0 + j;
-                const double x = std::min(std::max(kImageWidth / 2 + u * ux + v * vx - 0.5, 0.0), double(kImageWidth - 1));
-                const double y = std::min(std::max(kImageHeight / 2 + u * uy + v * vy - 0.5, 0.0), double(kImageHeight - 1));
+                const double x =
+                    std::min(std::max(kImageWidth / 2 + u * ux + v * vx - 0.5, 0.0), double(kImageWidth - 1));
+                const double y =
+                    std::min(std::max(kImageHeight / 2 + u * uy + v * vy - 0.5, 0.0), double(kImageHeight - 1));
                 const int x0 = int(x), y0 = int(y);
                 const int x1 = std::min(x0 + 1, kImageWidth - 1), y1 = std::min(y0 + 1, kImageHeight - 1);
                 const float fx = float(x - x0), fy = float(y - y0);
@@ -168,7 +175,8 @@ void dragStepCase(benchmark::State& state)
         f.tool->clearCallLog();
     };
     f.tool->clearCallLog();
-    for (auto _ : state) {
+    for (auto _ : state)
+    {
         const int before = paints.count();
         EditorBench::mouse(f.widget, QEvent::MouseMove, steps[n & 1]);
         painted = EditorBench::processUntil([&] { return paints.count() > before; }) && painted;
@@ -187,7 +195,8 @@ void previewAndRepaintCase(benchmark::State& state)
     DragFixture f;
     auto lock = f.tool->getLock();
     std::int64_t n = 0;
-    for (auto _ : state) {
+    for (auto _ : state)
+    {
         Metrology1D::TeachStateId id = Metrology1D::TeachState_None;
         lock->lock();
         benchmark::DoNotOptimize(f.tool->previewEdges(id).size());

@@ -62,7 +62,11 @@ struct Fixture
         widget = view->imageOverlayWidget();
     }
 
-    ~Fixture() { editor->setParent(nullptr); delete dialog; }
+    ~Fixture()
+    {
+        editor->setParent(nullptr);
+        delete dialog;
+    }
     std::shared_ptr<ColorClassifier> tool;
     PluginEditor editor;
     QWidget* dialog = nullptr;
@@ -73,14 +77,15 @@ struct Fixture
 void strokeCase(benchmark::State& state)
 {
     Fixture f;
-    f.view->m_penActionGroup->actions().value(2)->trigger();  // "Large Pen"
+    f.view->m_penActionGroup->actions().value(2)->trigger(); // "Large Pen"
     // Along the right edge of the disc.
     const QPointF from = f.widget->mapToWidget(QPointF(kDisc.right(), kDisc.center().y() - 40));
     const QPointF to = f.widget->mapToWidget(QPointF(kDisc.right(), kDisc.center().y() + 40));
     PaintCount paints(f.widget);
     std::int64_t n = 0;
     bool painted = true;
-    for (auto _ : state) {
+    for (auto _ : state)
+    {
         const int before = paints.count();
         stroke(f.widget, from, to, 8, n++ % 2 ? Qt::RightButton : Qt::LeftButton);
         painted = processUntil([&] { return paints.count() > before; }) && painted;
@@ -96,12 +101,12 @@ void trainCase(benchmark::State& state)
     Fixture f;
     PaintCount paints(f.editor.get());
     bool finished = true;
-    for (auto _ : state) {
+    for (auto _ : state)
+    {
         QMetaObject::invokeMethod(f.editor.get(), "doTrain");
         // The executor disables the editor at once and enables it when the result has been shown.
-        finished = !f.editor->isEnabled() && processUntil([&] {
-                       return f.editor->isEnabled() && paints.sinceEnabled() > 0;
-                   }) && finished;
+        finished = !f.editor->isEnabled()
+            && processUntil([&] { return f.editor->isEnabled() && paints.sinceEnabled() > 0; }) && finished;
         f.tool->clearCallLog();
     }
     if (!finished)

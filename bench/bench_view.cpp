@@ -19,12 +19,12 @@
 #include <QPainter>
 #include <QRegion>
 
-#include <chrono>
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstring>
-#include <vector>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -37,7 +37,8 @@ constexpr int kBrushRadius = 15;
 QImage makeCameraImage(QImage::Format format = QImage::Format_Grayscale8)
 {
     QImage image(kImageWidth, kImageHeight, QImage::Format_Grayscale8);
-    for (int y = 0; y < image.height(); ++y) {
+    for (int y = 0; y < image.height(); ++y)
+    {
         uchar* line = image.scanLine(y);
         for (int x = 0; x < image.width(); ++x)
             line[x] = uchar((x * 7 + y * 13 + ((x * y) >> 7)) & 0xff);
@@ -51,7 +52,8 @@ qint64 statusKiB(const char* field)
     QFile file(QStringLiteral("/proc/self/status"));
     if (!file.open(QIODevice::ReadOnly))
         return -1;
-    for (const QByteArray& line : file.readAll().split('\n')) {
+    for (const QByteArray& line : file.readAll().split('\n'))
+    {
         if (line.startsWith(field))
             return line.mid(int(std::strlen(field))).trimmed().split(' ').value(0).toLongLong();
     }
@@ -96,7 +98,7 @@ Fixture& fixture()
 QRect visibleRect(ImageOverlayWidget& view)
 {
     return view.imageTransform().mapRect(QRectF(view.image().rect())).toAlignedRect()
-           & QRect(0, 0, kViewWidth, kViewHeight);
+        & QRect(0, 0, kViewWidth, kViewHeight);
 }
 
 void setZoom(const std::string& zoom)
@@ -112,8 +114,9 @@ void paintCase(benchmark::State& state, const std::string& zoom)
     Fixture& f = fixture();
     setZoom(zoom);
     const QRect rect(0, 0, kViewWidth, kViewHeight);
-    f.paint(rect);  // composes the visible part once
-    for (auto _ : state) {
+    f.paint(rect); // composes the visible part once
+    for (auto _ : state)
+    {
         f.paint(rect);
         benchmark::DoNotOptimize(f.target.constBits());
     }
@@ -126,8 +129,9 @@ void renderCase(benchmark::State& state, const std::string& zoom)
     setZoom(zoom);
     const QRect rect(0, 0, kViewWidth, kViewHeight);
     f.paint(rect);
-    for (auto _ : state) {
-        f.view.setColorBgGrid1(f.view.colorBgGrid1());  // drops what the view keeps of the last paint
+    for (auto _ : state)
+    {
+        f.view.setColorBgGrid1(f.view.colorBgGrid1()); // drops what the view keeps of the last paint
         f.paint(rect);
         benchmark::DoNotOptimize(f.target.constBits());
     }
@@ -144,7 +148,8 @@ void panCase(benchmark::State& state, const std::string& zoom)
     f.view.startPanning(QPoint(0, 0));
     f.paint(rect);
     int step = 0;
-    for (auto _ : state) {
+    for (auto _ : state)
+    {
         ++step;
         f.view.pan(QPoint((step % 40) - 20, (step % 30) - 15));
         f.paint(rect);
@@ -163,7 +168,8 @@ void newImageCase(benchmark::State& state, QImage::Format format)
     const QImage images[] = {makeCameraImage(format), makeCameraImage(format).mirrored()};
     const QRect rect(0, 0, kViewWidth, kViewHeight);
     int i = 0;
-    for (auto _ : state) {
+    for (auto _ : state)
+    {
         f.view.setImage(images[++i % 2], VantixImagePtr());
         f.paint(rect);
         benchmark::DoNotOptimize(f.target.constBits());
@@ -178,7 +184,8 @@ void firstImageCase(benchmark::State& state, QImage::Format format)
     QImage target(kViewWidth, kViewHeight, QImage::Format_RGB32);
     target.fill(Qt::black);
     double peakMiB = 0.0;
-    for (auto _ : state) {
+    for (auto _ : state)
+    {
         state.PauseTiming();
         {
             auto view = std::make_unique<ImageOverlayWidget>();
@@ -208,7 +215,8 @@ void copyCase(benchmark::State& state, QImage::Format format)
     const QImage image = makeCameraImage(format);
     const size_t bytes = size_t(image.sizeInBytes());
     std::vector<uchar> target(bytes, 0);
-    for (auto _ : state) {
+    for (auto _ : state)
+    {
         std::memcpy(target.data(), image.constBits(), bytes);
         benchmark::DoNotOptimize(target.data());
         benchmark::ClobberMemory();
@@ -223,7 +231,8 @@ void overlayImageCase(benchmark::State& state)
     overlay.fill(Qt::black);
     for (int y = 0; y < kImageHeight; y += 8)
         std::fill_n(reinterpret_cast<QRgb*>(overlay.scanLine(y)), kImageWidth, qRgb(0, 255, 0));
-    for (auto _ : state) {
+    for (auto _ : state)
+    {
         f.view.setOverlayImage(overlay);
         benchmark::DoNotOptimize(f.view.overlayImage().constBits());
     }
@@ -234,7 +243,8 @@ void overlayImageCase(benchmark::State& state)
 void selectionRegionCase(benchmark::State& state)
 {
     Fixture& f = fixture();
-    for (auto _ : state) {
+    for (auto _ : state)
+    {
         const QRegion region = f.view.selectionRegion();
         benchmark::DoNotOptimize(region.rectCount());
     }
@@ -255,7 +265,8 @@ void blitCase(benchmark::State& state, const std::string& zoom)
         painter.end();
         image = shown.copy(area);
     }
-    for (auto _ : state) {
+    for (auto _ : state)
+    {
         QPainter painter(&f.target);
         painter.drawImage(area.topLeft(), image);
         painter.end();
@@ -280,7 +291,12 @@ void sendMouse(QWidget& widget, QEvent::Type type, const QPoint& pos, Qt::MouseB
 // One brush dab, then the repaint of the rectangle it touched (Paint), or instead a bare blit of a
 // prepared image of that size into that rectangle (Blit), so that both start from the same state
 // of the caches; with ViewWithDab the dab itself (selection mask, composed image, view) is timed too.
-enum class StrokeRepaint { View, Blit, ViewWithDab };
+enum class StrokeRepaint
+{
+    View,
+    Blit,
+    ViewWithDab
+};
 
 void strokeCase(benchmark::State& state, StrokeRepaint repaint)
 {
@@ -300,7 +316,8 @@ void strokeCase(benchmark::State& state, StrokeRepaint repaint)
     QPoint pos(400, 300);
     sendMouse(f.view, QEvent::MouseButtonPress, pos, Qt::LeftButton);
     int step = 0;
-    for (auto _ : state) {
+    for (auto _ : state)
+    {
         const QPoint last = pos;
         pos = QPoint(400 + (step % 1000), 300 + (step / 1000) % 500);
         ++step;
@@ -308,10 +325,13 @@ void strokeCase(benchmark::State& state, StrokeRepaint repaint)
         sendMouse(f.view, QEvent::MouseMove, pos, Qt::LeftButton);
         const auto dabbed = std::chrono::steady_clock::now();
         const QRect area = dabRect(last, pos, f.view.zoomFactor());
-        if (repaint == StrokeRepaint::Blit) {
+        if (repaint == StrokeRepaint::Blit)
+        {
             QPainter painter(&f.target);
             painter.drawImage(area.topLeft(), prepared);
-        } else {
+        }
+        else
+        {
             f.paint(area);
         }
         benchmark::DoNotOptimize(f.target.constBits());
@@ -329,8 +349,16 @@ BENCHMARK_CAPTURE(paintCase, fit, std::string("fit"))->Name("Paint/fit")->Unit(b
 BENCHMARK_CAPTURE(blitCase, fit, std::string("fit"))->Name("Blit/fit")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(paintCase, zoom4, std::string("zoom4"))->Name("Paint/zoom4")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(blitCase, zoom4, std::string("zoom4"))->Name("Blit/zoom4")->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(strokeCase, repaint, StrokeRepaint::View)->Name("Paint/stroke")->UseManualTime()->MinTime(0.02)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(strokeCase, blit, StrokeRepaint::Blit)->Name("Blit/stroke")->UseManualTime()->MinTime(0.02)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(strokeCase, repaint, StrokeRepaint::View)
+    ->Name("Paint/stroke")
+    ->UseManualTime()
+    ->MinTime(0.02)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(strokeCase, blit, StrokeRepaint::Blit)
+    ->Name("Blit/stroke")
+    ->UseManualTime()
+    ->MinTime(0.02)
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(renderCase, fit, std::string("fit"))->Name("Render/fit")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(renderCase, zoom4, std::string("zoom4"))->Name("Render/zoom4")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(panCase, fit, std::string("fit"))->Name("Pan/fit")->Unit(benchmark::kMicrosecond);
@@ -339,11 +367,21 @@ BENCHMARK_CAPTURE(newImageCase, grey, QImage::Format_Grayscale8)->Name("NewImage
 BENCHMARK_CAPTURE(copyCase, grey, QImage::Format_Grayscale8)->Name("Copy/20MP")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(newImageCase, rgb32, QImage::Format_RGB32)->Name("NewImage/fit/RGB32")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(copyCase, rgb32, QImage::Format_RGB32)->Name("Copy/20MP/RGB32")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(firstImageCase, grey, QImage::Format_Grayscale8)->Name("FirstImage/fit")->Iterations(5)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(firstImageCase, rgb32, QImage::Format_RGB32)->Name("FirstImage/fit/RGB32")->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(firstImageCase, grey, QImage::Format_Grayscale8)
+    ->Name("FirstImage/fit")
+    ->Iterations(5)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(firstImageCase, rgb32, QImage::Format_RGB32)
+    ->Name("FirstImage/fit/RGB32")
+    ->Iterations(5)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(overlayImageCase)->Name("OverlayImage")->Unit(benchmark::kMillisecond);
 BENCHMARK(selectionRegionCase)->Name("SelectionRegion")->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(strokeCase, dab, StrokeRepaint::ViewWithDab)->Name("DabAndPaint/stroke")->UseManualTime()->MinTime(0.02)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(strokeCase, dab, StrokeRepaint::ViewWithDab)
+    ->Name("DabAndPaint/stroke")
+    ->UseManualTime()
+    ->MinTime(0.02)
+    ->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)
 {

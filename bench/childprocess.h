@@ -14,8 +14,8 @@ extern char** environ;
 
 struct ChildRun
 {
-    bool succeeded = false;  // it ran and exited with 0
-    long peakKiB = 0;        // its peak resident set
+    bool succeeded = false; // it ran and exited with 0
+    long peakKiB = 0; // its peak resident set
 };
 
 // Runs the program with its standard output written to `outputPath` and its error output discarded.

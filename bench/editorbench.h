@@ -63,7 +63,8 @@ inline void copyImageCase(benchmark::State& state)
 {
     const ImagePtr image = cameraImage(Vantix::PixelType_RGB8);
     std::vector<std::uint8_t> target(image->getBufferSize(), 1);
-    for (auto _ : state) {
+    for (auto _ : state)
+    {
         std::memcpy(target.data(), image->getConstBuffer(), target.size());
         benchmark::DoNotOptimize(target.data());
         benchmark::ClobberMemory();
@@ -123,7 +124,8 @@ inline bool processUntil(const std::function<bool()>& done, int timeoutMs = 1000
     QTimer timeout;
     timeout.setSingleShot(true);
     timeout.start(timeoutMs);
-    while (!done()) {
+    while (!done())
+    {
         if (!timeout.isActive())
             return false;
         QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);

@@ -43,8 +43,7 @@ public:
     explicit Line(std::FILE* file)
         : m_file(file)
         , m_stream(&m_text)
-    {
-    }
+    { }
     ~Line()
     {
         m_stream.flush();
@@ -117,9 +116,12 @@ bool EditorHost::load(const QString& pluginFolder)
         else
             err() << line;
     });
-    try {
+    try
+    {
         m_factory.addSearchPath(GenICam::gcstring(pluginFolder.toUtf8().constData()));
-    } catch (const std::exception& e) {
+    }
+    catch (const std::exception& e)
+    {
         // The files that loaded stay usable.
         const QString reason = QString::fromUtf8(e.what());
         if (!reasons.contains(reason))
@@ -128,7 +130,8 @@ bool EditorHost::load(const QString& pluginFolder)
     m_descriptors = m_factory.getEditorDescriptors();
     Log::setLogHandler(previous);
 
-    if (!m_descriptors.empty()) {
+    if (!m_descriptors.empty())
+    {
         for (const QString& reason : reasons)
             err() << reason;
         return true;
@@ -143,12 +146,13 @@ bool EditorHost::load(const QString& pluginFolder)
 
 int EditorHost::list() const
 {
-    for (const EditorDescriptor& descriptor : m_descriptors) {
+    for (const EditorDescriptor& descriptor : m_descriptors)
+    {
         QStringList supported;
         for (const auto& type : descriptor.getSupportedTypes())
             supported << text(type.getName());
         out() << text(descriptor.getName()) << '\t' << text(descriptor.getDisplayName()) << '\t'
-            << text(descriptor.getEditorType().getName()) << '\t' << supported.join(QLatin1Char(','));
+              << text(descriptor.getEditorType().getName()) << '\t' << supported.join(QLatin1Char(','));
     }
     return 0;
 }
@@ -157,10 +161,12 @@ const EditorDescriptor* EditorHost::find(const QString& name) const
 {
     // A stand-in class name stands for its registered tool type.
     const QString classType = QString::fromStdString(ToolCatalog::typeNameOfClass(name.toStdString()));
-    for (const EditorDescriptor& descriptor : m_descriptors) {
+    for (const EditorDescriptor& descriptor : m_descriptors)
+    {
         if (text(descriptor.getName()) == name)
             return &descriptor;
-        for (const auto& type : descriptor.getSupportedTypes()) {
+        for (const auto& type : descriptor.getSupportedTypes())
+        {
             const QString typeName = text(type.getName());
             if (typeName == name || typeName == QLatin1String(ToolPrefix) + name || typeName == classType)
                 return &descriptor;
@@ -172,25 +178,29 @@ const EditorDescriptor* EditorHost::find(const QString& name) const
 int EditorHost::open(const Options& options)
 {
     const EditorDescriptor* descriptor = find(options.openName);
-    if (!descriptor) {
-        err() << "editorhost: unknown editor or tool type \"" << options.openName << "\"; --list shows the editors."
-             ;
+    if (!descriptor)
+    {
+        err() << "editorhost: unknown editor or tool type \"" << options.openName << "\"; --list shows the editors.";
         return 2;
     }
-    if (descriptor->getSupportedTypes().empty()) {
+    if (descriptor->getSupportedTypes().empty())
+    {
         err() << "editorhost: the editor \"" << options.openName << "\" names no tool type.";
         return 2;
     }
     const std::string toolType = descriptor->getSupportedTypes().front().getName().toStdString();
     const std::shared_ptr<Vantix::DataProcessing::Utils::IObject> tool = ToolCatalog::createTool(toolType);
-    if (!tool) {
+    if (!tool)
+    {
         err() << "editorhost: no stand-in tool of type \"" << QString::fromStdString(toolType) << "\".";
         return 2;
     }
-    if (!options.imageFile.isEmpty()) {
+    if (!options.imageFile.isEmpty())
+    {
         QString error;
         const HostImage::ImagePtr image = HostImage::read(options.imageFile, &error);
-        if (!image) {
+        if (!image)
+        {
             err() << "editorhost: cannot read the image file \"" << options.imageFile << "\": " << error;
             return 2;
         }
@@ -198,15 +208,20 @@ int EditorHost::open(const Options& options)
             err() << "editorhost: the tool " << QString::fromStdString(toolType) << " takes no input image; "
                   << options.imageFile << " is not used.";
         if (options.taught && !ToolCatalog::setTaughtInputs(toolType, tool, image))
-            err() << "editorhost: the tool " << QString::fromStdString(toolType) << " takes no teach inputs; --taught is not used.";
+            err() << "editorhost: the tool " << QString::fromStdString(toolType)
+                  << " takes no teach inputs; --taught is not used.";
         MeasurementSetup::teachOnInputImage(tool, image);
     }
 
     const std::shared_ptr<IGraphNode> node = std::make_shared<GraphNode>(tool);
-    if (!options.screenshotFile.isEmpty()) {
+    if (!options.screenshotFile.isEmpty())
+    {
         watchForDialog(options.screenshotFile, options.screenshotConfiguration);
-    } else if (options.noWindowServer) {
-        if (options.qml) {
+    }
+    else if (options.noWindowServer)
+    {
+        if (options.qml)
+        {
             err() << noWindowMessage();
             return 2;
         }
@@ -214,19 +229,23 @@ int EditorHost::open(const Options& options)
     }
 
     int code = 0;
-    try {
+    try
+    {
         if (options.qml)
             code = openThroughQml(*descriptor, node, !options.screenshotFile.isEmpty());
         else
             m_factory.showEditor(descriptor->getEditorType(), node);
         m_factory.removeEditor(node);
-    } catch (const std::exception& e) {
+    }
+    catch (const std::exception& e)
+    {
         err() << "editorhost: cannot open the editor \"" << options.openName << "\": " << e.what();
         return 2;
     }
     if (m_dialogRefused || m_configurationRefused)
         return 2;
-    if (!options.screenshotFile.isEmpty() && (!m_screenshotTaken || m_screenshotFailed)) {
+    if (!options.screenshotFile.isEmpty() && (!m_screenshotTaken || m_screenshotFailed))
+    {
         err() << "editorhost: no screenshot saved to \"" << options.screenshotFile << "\".";
         return 2;
     }
@@ -252,7 +271,8 @@ void EditorHost::watchForDialog(const QString& screenshotFile, int screenshotCon
     m_screenshotFile = screenshotFile;
     whenDialogShown([this, screenshotConfiguration](QDialog* dialog) {
         auto* editor = dialog->findChild<Vantix::DataProcessingGui::Core::EditorWidgetBase*>();
-        if (screenshotConfiguration >= 0 && !setupScreenshotConfiguration(editor, screenshotConfiguration)) {
+        if (screenshotConfiguration >= 0 && !setupScreenshotConfiguration(editor, screenshotConfiguration))
+        {
             // A picture of another configuration than the one asked for would mislead.
             m_configurationRefused = true;
             dialog->reject();
@@ -278,8 +298,10 @@ void EditorHost::watchForDialog(const QString& screenshotFile, int screenshotCon
 
 bool EditorHost::setupScreenshotConfiguration(QWidget* editor, int configuration)
 {
-    const QString editorName = editor ? QString::fromLatin1(editor->metaObject()->className()) : QStringLiteral("(none)");
-    if (!editor || editor->metaObject()->indexOfMethod("internalSetupKdqScreenshotConfiguration(int)") < 0) {
+    const QString editorName =
+        editor ? QString::fromLatin1(editor->metaObject()->className()) : QStringLiteral("(none)");
+    if (!editor || editor->metaObject()->indexOfMethod("internalSetupKdqScreenshotConfiguration(int)") < 0)
+    {
         err() << "editorhost: the editor " << editorName << " has no screenshot configurations; no picture is taken.";
         return false;
     }
@@ -312,7 +334,8 @@ QByteArray EditorHost::pictureFormat(const QString& file)
 bool EditorHost::takeScreenshot(QWidget* dialog)
 {
     const QPixmap picture = dialog->grab();
-    if (picture.isNull() || !picture.save(m_screenshotFile, pictureFormat(m_screenshotFile).constData())) {
+    if (picture.isNull() || !picture.save(m_screenshotFile, pictureFormat(m_screenshotFile).constData()))
+    {
         err() << "editorhost: cannot save the screenshot to \"" << m_screenshotFile << "\".";
         return false;
     }
@@ -320,14 +343,16 @@ bool EditorHost::takeScreenshot(QWidget* dialog)
     return true;
 }
 
-int EditorHost::openThroughQml(const EditorDescriptor& descriptor, const std::shared_ptr<IGraphNode>& node, bool clickButton)
+int EditorHost::openThroughQml(const EditorDescriptor& descriptor, const std::shared_ptr<IGraphNode>& node,
+                               bool clickButton)
 {
     QQmlEngine engine;
     std::unique_ptr<Vantix::DataProcessingGui::Qml::EditorQmlComponent> component(
         m_factory.getQmlComponent(descriptor.getEditorType(), node, &engine));
     std::unique_ptr<QObject> object(component->create());
     auto* item = qobject_cast<QQuickItem*>(object.get());
-    if (!item) {
+    if (!item)
+    {
         err() << "editorhost: the editor's QML component does not build: " << component->errorString();
         return 2;
     }
@@ -338,7 +363,8 @@ int EditorHost::openThroughQml(const EditorDescriptor& descriptor, const std::sh
     window.resize(240, static_cast<int>(item->implicitHeight()) + 20);
     window.show();
 
-    if (clickButton) {
+    if (clickButton)
+    {
         // Clicks the button once the window is up; its dialog runs inside the click.
         QTimer::singleShot(100, &window, [&window, item] {
             const QList<QQuickItem*> children = item->childItems();

@@ -23,8 +23,7 @@ class DecodedImageBuffer : public Core::IBufferProvider
 public:
     explicit DecodedImageBuffer(QImage image)
         : m_image(std::make_shared<QImage>(std::move(image)))
-    {
-    }
+    { }
     std::shared_ptr<std::uint8_t> allocate(std::size_t size) override
     {
         if (size > std::size_t(m_image->sizeInBytes()))
@@ -63,7 +62,8 @@ HostImage::ImagePtr HostImage::read(const QString& path, QString* error)
 {
     QImageReader reader(path);
     QImage image = reader.read();
-    if (image.isNull()) {
+    if (image.isNull())
+    {
         if (error)
             *error = reader.errorString();
         return ImagePtr();
@@ -78,17 +78,22 @@ HostImage::ImagePtr HostImage::read(const QString& path, QString* error)
     auto lock = std::make_shared<Threading::RecursiveMutex>();
 
     const std::size_t decodedLineBytes = std::size_t(image.bytesPerLine());
-    if (lineBytes <= decodedLineBytes && 2 * lineBytes >= decodedLineBytes) {
+    if (lineBytes <= decodedLineBytes && 2 * lineBytes >= decodedLineBytes)
+    {
         // The converted lines are no longer than the decoded ones: each is converted on its own and
         // written, without padding, over lines already read, so the file's pixels are held once.
         // Where they are much shorter (a grey image decoded in 32 bits) a buffer of their own keeps
         // less memory for the image's life.
         uchar* base = image.bits();
-        for (int y = 0; y < image.height(); ++y) {
+        for (int y = 0; y < image.height(); ++y)
+        {
             uchar* target = base + std::size_t(y) * lineBytes;
-            if (image.format() == format) {
+            if (image.format() == format)
+            {
                 std::memmove(target, image.constScanLine(y), lineBytes);
-            } else {
+            }
+            else
+            {
                 const QImage row = convertedRow(image, y, format);
                 std::memcpy(target, row.constScanLine(0), lineBytes);
             }
@@ -102,7 +107,8 @@ HostImage::ImagePtr HostImage::read(const QString& path, QString* error)
     auto* converted = new Core::Image(pixelType, width, height, 0, Core::HeapBufferProvider::create(), lock);
     ImagePtr result(converted);
     auto* target = static_cast<std::uint8_t*>(converted->getBuffer());
-    for (int y = 0; y < image.height(); ++y) {
+    for (int y = 0; y < image.height(); ++y)
+    {
         const QImage row = convertedRow(image, y, format);
         std::memcpy(target + std::size_t(y) * converted->getStride(), row.constScanLine(0), lineBytes);
     }

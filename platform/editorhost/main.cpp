@@ -43,7 +43,8 @@ int usageError(const char* message)
 // The values of the setting "Language" of organisation "Corvane", application "Global".
 const QStringList& languages()
 {
-    static const QStringList keys = {QStringLiteral("zh"), QStringLiteral("en"), QStringLiteral("ja"), QStringLiteral("ko")};
+    static const QStringList keys = {QStringLiteral("zh"), QStringLiteral("en"), QStringLiteral("ja"),
+                                     QStringLiteral("ko")};
     return keys;
 }
 
@@ -53,7 +54,8 @@ bool useLanguage(const QTemporaryDir& folder, const QString& language)
     if (!folder.isValid())
         return false;
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder.path());
-    QSettings settings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Corvane"), QStringLiteral("Global"));
+    QSettings settings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Corvane"),
+                       QStringLiteral("Global"));
     settings.setValue(QStringLiteral("Language"), language);
     settings.sync();
     return settings.status() == QSettings::NoError;
@@ -78,29 +80,33 @@ int main(int argc, char** argv)
     parser.addHelpOption();
     parser.addVersionOption();
     const QCommandLineOption listOption(QStringLiteral("list"), QStringLiteral("Lists the editors, one per line."));
-    const QCommandLineOption openOption(QStringLiteral("open"), QStringLiteral("Opens the editor NAME (module name or tool type)."),
+    const QCommandLineOption openOption(QStringLiteral("open"),
+                                        QStringLiteral("Opens the editor NAME (module name or tool type)."),
                                         QStringLiteral("NAME"));
-    const QCommandLineOption imageOption(QStringLiteral("image"), QStringLiteral("Gives the tool the input image FILE."),
-                                         QStringLiteral("FILE"));
-    const QCommandLineOption screenshotOption(QStringLiteral("screenshot"),
-                                              QStringLiteral("Saves a picture of the dialog once it is shown, then ends it; "
-                                                             "the suffix names the format (png, jpg, bmp, ...)."),
-                                              QStringLiteral("FILE.png"));
-    const QCommandLineOption configurationOption(QStringLiteral("screenshot-configuration"),
-                                                 QStringLiteral("Puts the editor into its screenshot configuration N before the picture."),
-                                                 QStringLiteral("N"));
+    const QCommandLineOption imageOption(
+        QStringLiteral("image"), QStringLiteral("Gives the tool the input image FILE."), QStringLiteral("FILE"));
+    const QCommandLineOption screenshotOption(
+        QStringLiteral("screenshot"),
+        QStringLiteral("Saves a picture of the dialog once it is shown, then ends it; "
+                       "the suffix names the format (png, jpg, bmp, ...)."),
+        QStringLiteral("FILE.png"));
+    const QCommandLineOption configurationOption(
+        QStringLiteral("screenshot-configuration"),
+        QStringLiteral("Puts the editor into its screenshot configuration N before the picture."), QStringLiteral("N"));
     const QCommandLineOption taughtOption(QStringLiteral("taught"),
                                           QStringLiteral("Gives the tool teach inputs taken from the --image file."));
-    const QCommandLineOption qmlOption(QStringLiteral("qml"), QStringLiteral("Opens the editor through its QML button."));
-    const QCommandLineOption languageOption(QStringLiteral("language"),
-                                            QStringLiteral("Runs the editors in LANGUAGE (zh, en, ja or ko), with settings of "
-                                                           "this run only; the user's own settings stay as they are."),
-                                            QStringLiteral("LANGUAGE"));
-    const QCommandLineOption pluginsOption(QStringLiteral("plugins"),
-                                           QStringLiteral("The plug-in folder (default: ../plugins beside the program)."),
-                                           QStringLiteral("DIR"));
-    parser.addOptions({listOption, openOption, imageOption, screenshotOption, configurationOption, taughtOption, qmlOption,
-                       languageOption, pluginsOption});
+    const QCommandLineOption qmlOption(QStringLiteral("qml"),
+                                       QStringLiteral("Opens the editor through its QML button."));
+    const QCommandLineOption languageOption(
+        QStringLiteral("language"),
+        QStringLiteral("Runs the editors in LANGUAGE (zh, en, ja or ko), with settings of "
+                       "this run only; the user's own settings stay as they are."),
+        QStringLiteral("LANGUAGE"));
+    const QCommandLineOption pluginsOption(
+        QStringLiteral("plugins"), QStringLiteral("The plug-in folder (default: ../plugins beside the program)."),
+        QStringLiteral("DIR"));
+    parser.addOptions({listOption, openOption, imageOption, screenshotOption, configurationOption, taughtOption,
+                       qmlOption, languageOption, pluginsOption});
     parser.process(app);
 
     if (parser.isSet(listOption) == parser.isSet(openOption))
@@ -109,7 +115,8 @@ int main(int argc, char** argv)
         return usageError("--taught takes the teach inputs from the --image FILE; give that too");
     if (parser.isSet(configurationOption) && !parser.isSet(screenshotOption))
         return usageError("--screenshot-configuration sets up the editor for --screenshot FILE; give that too");
-    if (parser.isSet(screenshotOption) && EditorHost::pictureFormat(parser.value(screenshotOption)).isEmpty()) {
+    if (parser.isSet(screenshotOption) && EditorHost::pictureFormat(parser.value(screenshotOption)).isEmpty())
+    {
         QStringList formats;
         for (const QByteArray& format : QImageWriter::supportedImageFormats())
             formats << QString::fromLatin1(format);
@@ -119,12 +126,15 @@ int main(int argc, char** argv)
     // The plug-in reads the language from the user's settings; a run with its own language gets settings
     // of its own, in a folder that lives as long as the run.
     std::unique_ptr<QTemporaryDir> runSettings;
-    if (parser.isSet(languageOption)) {
+    if (parser.isSet(languageOption))
+    {
         const QString language = parser.value(languageOption);
         if (!languages().contains(language))
-            return usageError(QStringLiteral("--language takes one of %1, not \"%2\"").arg(languages().join(QStringLiteral(", ")), language));
+            return usageError(QStringLiteral("--language takes one of %1, not \"%2\"")
+                                  .arg(languages().join(QStringLiteral(", ")), language));
         runSettings = std::make_unique<QTemporaryDir>();
-        if (!useLanguage(*runSettings, language)) {
+        if (!useLanguage(*runSettings, language))
+        {
             std::fprintf(stderr, "editorhost: cannot write the settings of this run in \"%s\".\n",
                          qPrintable(runSettings->path()));
             return 2;
@@ -140,7 +150,8 @@ int main(int argc, char** argv)
     options.screenshotFile = parser.value(screenshotOption);
     options.qml = parser.isSet(qmlOption);
     options.taught = parser.isSet(taughtOption);
-    if (parser.isSet(configurationOption)) {
+    if (parser.isSet(configurationOption))
+    {
         bool ok = false;
         options.screenshotConfiguration = parser.value(configurationOption).toInt(&ok);
         if (!ok || options.screenshotConfiguration < 0)

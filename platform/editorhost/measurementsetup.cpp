@@ -10,10 +10,8 @@
 #include <cstring>
 #include <exception>
 
-namespace MeasurementSetup
-{
-namespace
-{
+namespace MeasurementSetup {
+namespace {
 using Plugin::VantixLumetTrove::Metrology1D;
 using Plugin::VantixLumetTrove::Metrology1DSettings;
 
@@ -28,15 +26,20 @@ int grayAt(const Vantix::DataProcessing::Core::IImage& image, int x, int y)
 }
 } // namespace
 
-bool teachOnInputImage(const std::shared_ptr<Vantix::DataProcessing::Utils::IObject>& object, const HostImage::ImagePtr& image)
+bool teachOnInputImage(const std::shared_ptr<Vantix::DataProcessing::Utils::IObject>& object,
+                       const HostImage::ImagePtr& image)
 {
     auto tool = Vantix::DataProcessing::Utils::type_cast<Metrology1D>(object);
     if (!tool)
         return false;
     HostImage::ImagePtr gray;
-    try {
-        gray = Plugin::VantixLumetTrove::ImageProcessing::ColorToGray(image, Vantix::DataProcessing::Core::HeapBufferProvider::create());
-    } catch (const std::exception&) {
+    try
+    {
+        gray = Plugin::VantixLumetTrove::ImageProcessing::ColorToGray(
+            image, Vantix::DataProcessing::Core::HeapBufferProvider::create());
+    }
+    catch (const std::exception&)
+    {
         return false;
     }
     const Vantix::DataProcessing::Core::IImage* g = gray.get();
@@ -48,18 +51,22 @@ bool teachOnInputImage(const std::shared_ptr<Vantix::DataProcessing::Utils::IObj
     const int height = int(g->getHeight());
     int best = -1;
     double row = height / 2, column = width / 2, angle = 0.0;
-    for (int y = 1; y + 1 < height; ++y) {
+    for (int y = 1; y + 1 < height; ++y)
+    {
         const int slope = std::abs(grayAt(*g, width / 2, y + 1) - grayAt(*g, width / 2, y - 1));
-        if (slope > best) {
+        if (slope > best)
+        {
             best = slope;
             row = y + 0.5;
             column = width / 2;
             angle = 90.0;
         }
     }
-    for (int x = 1; x + 1 < width; ++x) {
+    for (int x = 1; x + 1 < width; ++x)
+    {
         const int slope = std::abs(grayAt(*g, x + 1, height / 2) - grayAt(*g, x - 1, height / 2));
-        if (slope > best) {
+        if (slope > best)
+        {
             best = slope;
             row = height / 2;
             column = x + 0.5;

@@ -38,20 +38,20 @@ struct Maker
 // Tools that take an input image offer setInputImage(image).
 template <class Tool, class = void>
 struct TakesInputImage : std::false_type
-{
-};
+{ };
 template <class Tool>
-struct TakesInputImage<Tool, std::void_t<decltype(std::declval<Tool&>().setInputImage(std::declval<const HostImage::ImagePtr&>()))>>
+struct TakesInputImage<
+    Tool, std::void_t<decltype(std::declval<Tool&>().setInputImage(std::declval<const HostImage::ImagePtr&>()))>>
     : std::true_type
-{
-};
+{ };
 
 // The matching tools start with the input image as teach image and a teach region around the largest
 // part of the sample image, so that their editors open on that image with the region marked.
 template <class Tool>
 void teachSampleRegion(Tool& tool, const HostImage::ImagePtr& image)
 {
-    if constexpr (std::is_base_of<Plugin::VantixLumetTrove::MatchingBase, Tool>::value) {
+    if constexpr (std::is_base_of<Plugin::VantixLumetTrove::MatchingBase, Tool>::value)
+    {
         using namespace Vantix::DataProcessing;
         std::vector<Core::RegionEntry> runs;
         for (int row = 70; row <= 210; ++row)
@@ -60,7 +60,9 @@ void teachSampleRegion(Tool& tool, const HostImage::ImagePtr& image)
         region->setEntries(runs);
         tool.setTeachImage(image);
         tool.setTeachRegion(Utils::COWPtr<Core::IRegion>(region));
-    } else {
+    }
+    else
+    {
         (void)tool;
         (void)image;
     }
@@ -72,7 +74,8 @@ Maker maker()
     Maker m;
     m.create = [] { return std::static_pointer_cast<IObject>(std::make_shared<Tool>()); };
     m.setInputImage = [](const std::shared_ptr<IObject>& object, const HostImage::ImagePtr& image) {
-        if constexpr (TakesInputImage<Tool>::value) {
+        if constexpr (TakesInputImage<Tool>::value)
+        {
             auto* tool = static_cast<Tool*>(object.get());
             auto lock = tool->getLock();
             lock->lock();
@@ -80,7 +83,9 @@ Maker maker()
             teachSampleRegion(*tool, image);
             lock->unlock();
             return true;
-        } else {
+        }
+        else
+        {
             (void)object;
             (void)image;
             return false;
@@ -101,11 +106,13 @@ Maker maker<Plugin::VantixLumetTrove::ColorClassifier>()
         auto* tool = static_cast<ColorClassifier*>(object.get());
         std::vector<Vantix::DataProcessing::Core::RegionEntry> runs;
         const int centreX = 150, centreY = 140, radius = 40;
-        for (int dy = -radius; dy <= radius; ++dy) {
+        for (int dy = -radius; dy <= radius; ++dy)
+        {
             const int half = int(std::lround(std::sqrt(double(radius * radius - dy * dy))));
             runs.emplace_back(centreX - half, centreX + half, centreY + dy);
         }
-        auto* region = new Vantix::DataProcessing::Core::Region(std::make_shared<Vantix::DataProcessing::Threading::RecursiveMutex>());
+        auto* region = new Vantix::DataProcessing::Core::Region(
+            std::make_shared<Vantix::DataProcessing::Threading::RecursiveMutex>());
         region->setEntries(runs);
         auto lock = tool->getLock();
         lock->lock();
@@ -171,13 +178,15 @@ std::shared_ptr<IObject> ToolCatalog::createTool(const std::string& typeName)
     return found == catalogue().end() ? nullptr : found->second.create();
 }
 
-bool ToolCatalog::setInputImage(const std::string& typeName, const std::shared_ptr<IObject>& tool, const HostImage::ImagePtr& image)
+bool ToolCatalog::setInputImage(const std::string& typeName, const std::shared_ptr<IObject>& tool,
+                                const HostImage::ImagePtr& image)
 {
     const auto found = catalogue().find(typeName);
     return found != catalogue().end() && tool && found->second.setInputImage(tool, image);
 }
 
-bool ToolCatalog::setTaughtInputs(const std::string& typeName, const std::shared_ptr<IObject>& tool, const HostImage::ImagePtr& image)
+bool ToolCatalog::setTaughtInputs(const std::string& typeName, const std::shared_ptr<IObject>& tool,
+                                  const HostImage::ImagePtr& image)
 {
     if (typeName != "Plugin::VantixLumetTrove::Calibration" || !tool)
         return false;
@@ -195,8 +204,10 @@ bool ToolCatalog::setTaughtInputs(const std::string& typeName, const std::shared
 std::string ToolCatalog::typeNameOfClass(const std::string& className)
 {
     const std::string prefix = "Plugin::VantixLumetTrove::";
-    const std::string bare = className.compare(0, prefix.size(), prefix) == 0 ? className.substr(prefix.size()) : className;
-    for (const auto& entry : classNames()) {
+    const std::string bare =
+        className.compare(0, prefix.size(), prefix) == 0 ? className.substr(prefix.size()) : className;
+    for (const auto& entry : classNames())
+    {
         if (entry.second == bare)
             return entry.first;
     }

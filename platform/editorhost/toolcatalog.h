@@ -19,10 +19,12 @@ public:
     // "Plugin::VantixLumetTrove::BarcodeBasic" give "Plugin::VantixLumetTrove::Barcode"); empty otherwise.
     static std::string typeNameOfClass(const std::string& className);
     // Hands the tool made for `typeName` its input image; false when that tool takes none.
-    static bool setInputImage(const std::string& typeName, const std::shared_ptr<Vantix::DataProcessing::Utils::IObject>& tool,
+    static bool setInputImage(const std::string& typeName,
+                              const std::shared_ptr<Vantix::DataProcessing::Utils::IObject>& tool,
                               const HostImage::ImagePtr& image);
     // Gives the tool made for `typeName` teach inputs taken from `image`, committed, as if it had been
     // set up before; false when that tool has none the catalogue knows to give.
-    static bool setTaughtInputs(const std::string& typeName, const std::shared_ptr<Vantix::DataProcessing::Utils::IObject>& tool,
+    static bool setTaughtInputs(const std::string& typeName,
+                                const std::shared_ptr<Vantix::DataProcessing::Utils::IObject>& tool,
                                 const HostImage::ImagePtr& image);
 };

@@ -71,7 +71,8 @@ struct CalibrationEditorFixture
             return control().finishedCount() == control().trainDataCount() && editor->isEnabled();
         };
         QDeadlineTimer deadline(5000);
-        do {
+        do
+        {
             QCoreApplication::processEvents(); // merged requests start their training
             if (!QTest::qWaitFor(settled, int(deadline.remainingTime())))
                 return false;
@@ -93,7 +94,10 @@ struct CalibrationEditorFixture
         return trainings() - before;
     }
 
-    void page(int index) { QMetaObject::invokeMethod(editor.get(), "internalSetupKdqScreenshotConfiguration", Q_ARG(int, index)); }
+    void page(int index)
+    {
+        QMetaObject::invokeMethod(editor.get(), "internalSetupKdqScreenshotConfiguration", Q_ARG(int, index));
+    }
 
     // The grab tool bar of step 2 (row "widgetToolbar_2") or 3 (row "widgetToolbarStep3").
     QToolBar* grabToolbar(int step) const { return toolbars(step).value(0); }
@@ -104,7 +108,8 @@ struct CalibrationEditorFixture
 
     QList<QToolBar*> toolbars(int step) const
     {
-        return w<QWidget>(step == 2 ? "widgetToolbar_2" : "widgetToolbarStep3")->findChildren<QToolBar*>(QString(), Qt::FindDirectChildrenOnly);
+        return w<QWidget>(step == 2 ? "widgetToolbar_2" : "widgetToolbarStep3")
+            ->findChildren<QToolBar*>(QString(), Qt::FindDirectChildrenOnly);
     }
 
     // The markers P1 and P2 on the machine result image.

@@ -32,7 +32,10 @@ std::shared_ptr<CalibrationTrainingResult> train(Calibration& tool)
     return result;
 }
 
-QString plateDir() { return QStringLiteral(VANTIX_TEST_PLATE_DIR); }
+QString plateDir()
+{
+    return QStringLiteral(VANTIX_TEST_PLATE_DIR);
+}
 } // namespace
 
 class tst_Calibration : public QObject
@@ -60,7 +63,8 @@ void tst_Calibration::missingInputsFail_data()
     QTest::addColumn<bool>("image");
     QTest::addColumn<QString>("message");
     QTest::newRow("no plate") << "" << true << "No calibration plate selected.";
-    QTest::newRow("unreadable plate path") << "/nonexistent/plate.vcal" << true << "The calibration plate file cannot be opened.";
+    QTest::newRow("unreadable plate path")
+        << "/nonexistent/plate.vcal" << true << "The calibration plate file cannot be opened.";
     QTest::newRow("bare name without a size") << "plate.vcal" << true << "The calibration plate file cannot be opened.";
     QTest::newRow("no camera image") << "plate_100mm.vcal" << false << "No camera calibration image.";
 }
@@ -181,7 +185,8 @@ void tst_Calibration::modelFollowsResultsAndRevert()
     tool.handleTrainingResult(std::make_shared<CalibrationTrainingResult>(BackgroundExecutorResult::Cancelled));
     QVERIFY(tool.isTeached()); // a cancelled training keeps the model
     tool.apply();
-    tool.handleTrainingResult(std::make_shared<CalibrationTrainingResult>(BackgroundExecutorResult::FailedWithMessage, "x"));
+    tool.handleTrainingResult(
+        std::make_shared<CalibrationTrainingResult>(BackgroundExecutorResult::FailedWithMessage, "x"));
     QVERIFY(!tool.isTeached());
     tool.revertTransientSetting(); // the committed model comes back
     QVERIFY(tool.isTeached());
@@ -193,10 +198,17 @@ void tst_Calibration::plateDescription_data()
     QTest::addColumn<QByteArray>("text");
     QTest::addColumn<bool>("valid");
     QTest::addColumn<double>("size");
-    QTest::newRow("valid") << QByteArray("# c\nformat=vcal 1\nname=P\nsize_mm=50\nrows=5\ncolumns=5\ndot_distance_mm=8\n") << true << 50.0;
-    QTest::newRow("spaces and CRLF") << QByteArray(" format = vcal 1\r\nsize_mm= 50 \r\nrows=5\r\ncolumns=5\r\ndot_distance_mm=8\r\n") << true << 50.0;
-    QTest::newRow("other format") << QByteArray("format=vcal 2\nsize_mm=50\nrows=5\ncolumns=5\ndot_distance_mm=8\n") << false << 0.0;
-    QTest::newRow("size not a number") << QByteArray("format=vcal 1\nsize_mm=5O\nrows=5\ncolumns=5\ndot_distance_mm=8\n") << false << 0.0;
+    QTest::newRow("valid") << QByteArray(
+        "# c\nformat=vcal 1\nname=P\nsize_mm=50\nrows=5\ncolumns=5\ndot_distance_mm=8\n")
+                           << true << 50.0;
+    QTest::newRow("spaces and CRLF") << QByteArray(
+        " format = vcal 1\r\nsize_mm= 50 \r\nrows=5\r\ncolumns=5\r\ndot_distance_mm=8\r\n")
+                                     << true << 50.0;
+    QTest::newRow("other format") << QByteArray("format=vcal 2\nsize_mm=50\nrows=5\ncolumns=5\ndot_distance_mm=8\n")
+                                  << false << 0.0;
+    QTest::newRow("size not a number") << QByteArray(
+        "format=vcal 1\nsize_mm=5O\nrows=5\ncolumns=5\ndot_distance_mm=8\n")
+                                       << false << 0.0;
     QTest::newRow("line without =") << QByteArray("format=vcal 1\nsize_mm 50\n") << false << 0.0;
     QTest::newRow("empty") << QByteArray() << false << 0.0;
     QTest::newRow("binary") << QByteArray("\x00\xff\x01=\x02", 5) << false << 0.0;
@@ -255,7 +267,8 @@ void tst_Calibration::builtInPlatesHaveValidDocuments()
     {
         CalibrationPlate plate;
         GenICam::gcstring reason;
-        QVERIFY2(CalibrationPlate::read((plateDir() + '/' + name).toUtf8().constData(), plate, reason), qPrintable(name));
+        QVERIFY2(CalibrationPlate::read((plateDir() + '/' + name).toUtf8().constData(), plate, reason),
+                 qPrintable(name));
 
         // The document beside it: a PDF whose cross-reference table is where its trailer says.
         QFile pdf(plateDir() + '/' + QFileInfo(name).completeBaseName() + ".pdf");

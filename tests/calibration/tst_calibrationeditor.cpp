@@ -29,7 +29,10 @@ using Plugin::VantixLumetTrove::InputImageCoordinatesMachine;
 using Plugin::VantixLumetTrove::InputWorldCoordinatesMachine;
 
 namespace {
-QString text(const GenICam::gcstring& s) { return QString::fromUtf8(s.c_str()); }
+QString text(const GenICam::gcstring& s)
+{
+    return QString::fromUtf8(s.c_str());
+}
 
 // Records the addresses the desktop is asked to open.
 class UrlRecorder : public QObject
@@ -54,7 +57,8 @@ struct PlateFolder
 {
     PlateFolder()
     {
-        for (const char* name : {"plate_400mm.vcal", "plate_400mm.pdf", "plate 90 MM.vcal", "notes.vcal", "a.b_200mm.vcal", "a.b_200mm.pdf"})
+        for (const char* name : {"plate_400mm.vcal", "plate_400mm.pdf", "plate 90 MM.vcal", "notes.vcal",
+                                 "a.b_200mm.vcal", "a.b_200mm.pdf"})
             writeFile(dir.filePath(name));
     }
     QString path(const char* name) const { return dir.filePath(name); }
@@ -78,7 +82,8 @@ void activate(QComboBox* combo, int index)
 
 ino_t inodeOf(const QString& path)
 {
-    struct stat status{};
+    struct stat status
+    { };
     return ::stat(QFile::encodeName(path).constData(), &status) == 0 ? status.st_ino : 0;
 }
 
@@ -182,7 +187,8 @@ void tst_CalibrationEditor::buttonsByPage()
     f.w<QAbstractButton>(click.toLatin1().constData())->click();
     QCOMPARE(f.w<QStackedWidget>("stackedWidgetMain")->currentIndex(), page);
 
-    const QList<QRadioButton*> radios{f.w<QRadioButton>("Pagination1"), f.w<QRadioButton>("Pagination2"), f.w<QRadioButton>("Pagination3")};
+    const QList<QRadioButton*> radios{f.w<QRadioButton>("Pagination1"), f.w<QRadioButton>("Pagination2"),
+                                      f.w<QRadioButton>("Pagination3")};
     for (int i = 0; i < 3; ++i)
         QCOMPARE(radios[i]->isChecked(), i == page);
     auto* back = f.w<QPushButton>("pushButtonBack");
@@ -196,7 +202,8 @@ void tst_CalibrationEditor::buttonsByPage()
 
     // Another configuration than the three steps changes nothing.
     bool done = true;
-    QMetaObject::invokeMethod(f.editor.get(), "internalSetupKdqScreenshotConfiguration", Q_RETURN_ARG(bool, done), Q_ARG(int, 3));
+    QMetaObject::invokeMethod(f.editor.get(), "internalSetupKdqScreenshotConfiguration", Q_RETURN_ARG(bool, done),
+                              Q_ARG(int, 3));
     QVERIFY(!done);
     QCOMPARE(f.w<QStackedWidget>("stackedWidgetMain")->currentIndex(), page);
 }
@@ -236,7 +243,8 @@ void tst_CalibrationEditor::refreshShowsTheToolAndWritesNothing()
     QCOMPARE(f.trainingsOf([&] {
         f.editor->setObject(f.tool);
         QVERIFY(f.show());
-    }), 2);
+    }),
+             2);
     QCOMPARE(f.setterCalls(), QStringList());
 
     QVERIFY(f.w<QCheckBox>("cbInvertedAxes")->isChecked());
@@ -347,9 +355,11 @@ void tst_CalibrationEditor::changesInOneHandlerMakeOneTraining()
         f.w<QCheckBox>("cbInvertedAxes")->setChecked(true);
         f.w<QCheckBox>("cbWorldCoordsAuto")->setChecked(false);
         f.grab(2, monoImage(64, 48));
-    }), 1);
-    QCOMPARE(f.setterCalls(), (QStringList{"setApplyMachineCalib", "setTeachMachineCszDirection",
-                                           "setTeachInputWorldCoordinatesMachine", "setTeachCameraImage"}));
+    }),
+             1);
+    QCOMPARE(f.setterCalls(),
+             (QStringList{"setApplyMachineCalib", "setTeachMachineCszDirection", "setTeachInputWorldCoordinatesMachine",
+                          "setTeachCameraImage"}));
 }
 
 void tst_CalibrationEditor::onlyTheNewestTrainingCounts()
@@ -411,14 +421,24 @@ void tst_CalibrationEditor::resultKinds_data()
             r->setImageResultPlane(Vantix::DataProcessing::Core::Variant(monoImage(32, 24)));
         return Result(r);
     };
-    QTest::newRow("success") << success(2, 2, 2, true) << "Camera done." << "Check P2." << "checkmark_green_24.svg" << 2 << true << 0;
-    QTest::newRow("success without an image") << success(1, 1, 1, false) << "Camera done." << "Check P2." << "checkmark_green_24.svg" << 1 << false << 0;
-    QTest::newRow("unequal columns") << success(3, 1, 2, true) << "Camera done." << "Check P2." << "checkmark_green_24.svg" << 1 << true << 0;
-    QTest::newRow("error 1") << Result(result(1, "Plate too small.")) << "Plate too small." << "Plate too small." << "error_24.svg" << 0 << false << 1;
+    QTest::newRow("success") << success(2, 2, 2, true) << "Camera done."
+                             << "Check P2."
+                             << "checkmark_green_24.svg" << 2 << true << 0;
+    QTest::newRow("success without an image") << success(1, 1, 1, false) << "Camera done."
+                                              << "Check P2."
+                                              << "checkmark_green_24.svg" << 1 << false << 0;
+    QTest::newRow("unequal columns") << success(3, 1, 2, true) << "Camera done."
+                                     << "Check P2."
+                                     << "checkmark_green_24.svg" << 1 << true << 0;
+    QTest::newRow("error 1") << Result(result(1, "Plate too small.")) << "Plate too small."
+                             << "Plate too small."
+                             << "error_24.svg" << 0 << false << 1;
     QTest::newRow("error 2") << Result(result(2)) << "An unknown error occured during teaching."
-                             << "An unknown error occured during teaching." << "error_24.svg" << 0 << false << 2;
+                             << "An unknown error occured during teaching."
+                             << "error_24.svg" << 0 << false << 2;
     QTest::newRow("error 3") << Result(result(3)) << before << before << "error_24.svg" << 0 << false << 3;
-    QTest::newRow("another type") << std::make_shared<BackgroundExecutorResult>(0) << before << before << "error_24.svg" << 0 << false << -1;
+    QTest::newRow("another type") << std::make_shared<BackgroundExecutorResult>(0) << before << before << "error_24.svg"
+                                  << 0 << false << -1;
 }
 
 void tst_CalibrationEditor::resultKinds()
@@ -531,7 +551,8 @@ void tst_CalibrationEditor::plateList()
     CalibrationEditorFixture f;
     QMetaObject::invokeMethod(f.editor.get(), "internalSetPlateDirectory", Q_ARG(QString, plates.dir.path()));
     auto* combo = f.w<QComboBox>("comboBoxSelectPlate");
-    QCOMPARE(comboTexts(combo), (QStringList{"Select calibration plate", "90 MM", "200 mm", "400 mm", "Select custom plate..."}));
+    QCOMPARE(comboTexts(combo),
+             (QStringList{"Select calibration plate", "90 MM", "200 mm", "400 mm", "Select custom plate..."}));
     QCOMPARE(combo->itemData(1).toList().value(1).toString(), QString("plate 90 MM.vcal"));
     QCOMPARE(combo->currentIndex(), 0);
     QVERIFY(!f.w<QWidget>("tbPrintPdf")->isEnabled());
@@ -664,7 +685,9 @@ void tst_CalibrationEditor::printing()
     QMetaObject::invokeMethod(f.editor.get(), "internalSetPlateDirectory", Q_ARG(QString, plates.dir.path()));
     QVERIFY(f.idle());
     auto* print = f.w<QToolButton>("tbPrintPdf");
-    auto select = [&](const QString& name) { QMetaObject::invokeMethod(f.editor.get(), "setSelectedCalibrationPlate", Q_ARG(QString, name)); };
+    auto select = [&](const QString& name) {
+        QMetaObject::invokeMethod(f.editor.get(), "setSelectedCalibrationPlate", Q_ARG(QString, name));
+    };
 
     select("plate_400mm.vcal");
     QVERIFY(print->isEnabled());
@@ -696,7 +719,8 @@ void tst_CalibrationEditor::resourcePlatesArePrivateCopies()
     QVERIFY(f.show());
     QVERIFY(f.idle());
     auto* combo = f.w<QComboBox>("comboBoxSelectPlate");
-    QMetaObject::invokeMethod(f.editor.get(), "setSelectedCalibrationPlate", Q_ARG(QString, QString(":/testplates/res_30mm.vcal")));
+    QMetaObject::invokeMethod(f.editor.get(), "setSelectedCalibrationPlate",
+                              Q_ARG(QString, QString(":/testplates/res_30mm.vcal")));
     const int item = combo->currentIndex();
     QCOMPARE(f.w<QToolButton>("tbPrintPdf")->toolTip(), QString("Print calibration plate\nFile: res_30mm.pdf"));
 
@@ -722,7 +746,8 @@ void tst_CalibrationEditor::resourcePlatesArePrivateCopies()
     QVERIFY(inode != 0);
     {
         CalibrationEditorFixture other;
-        QMetaObject::invokeMethod(other.editor.get(), "setSelectedCalibrationPlate", Q_ARG(QString, QString(":/testplates/res_30mm.vcal")));
+        QMetaObject::invokeMethod(other.editor.get(), "setSelectedCalibrationPlate",
+                                  Q_ARG(QString, QString(":/testplates/res_30mm.vcal")));
         auto* otherCombo = other.w<QComboBox>("comboBoxSelectPlate");
         activate(otherCombo, otherCombo->currentIndex());
         QVERIFY(other.idle());
@@ -756,7 +781,8 @@ void tst_CalibrationEditor::resourcePlatesArePrivateCopies()
 
     // A copy that fails sends nothing and is logged.
     LogCapture log;
-    QMetaObject::invokeMethod(f.editor.get(), "setSelectedCalibrationPlate", Q_ARG(QString, QString(":/testplates/missing_10mm.vcal")));
+    QMetaObject::invokeMethod(f.editor.get(), "setSelectedCalibrationPlate",
+                              Q_ARG(QString, QString(":/testplates/missing_10mm.vcal")));
     f.tool->clearCallLog();
     QCOMPARE(f.trainingsOf([&] { activate(combo, combo->currentIndex()); }), 0);
     QCOMPARE(f.setterCalls(), QStringList());
@@ -774,7 +800,8 @@ void tst_CalibrationEditor::resourcePlateOutlivesTheEditor()
         f.grab(2, monoImage(320, 240));
         QVERIFY(f.idle());
         auto* combo = f.w<QComboBox>("comboBoxSelectPlate");
-        QMetaObject::invokeMethod(f.editor.get(), "setSelectedCalibrationPlate", Q_ARG(QString, QString(":/testplates/res_30mm.vcal")));
+        QMetaObject::invokeMethod(f.editor.get(), "setSelectedCalibrationPlate",
+                                  Q_ARG(QString, QString(":/testplates/res_30mm.vcal")));
         QCOMPARE(f.trainingsOf([&] { activate(combo, combo->currentIndex()); }), 1);
         QVERIFY(f.tool->isTeached());
         copy = text(f.tool->teachCalibPlateDescriptionPath());
@@ -927,7 +954,8 @@ void tst_CalibrationEditor::aztecCoordinatesAndAxes()
     });
     QCOMPARE(f.trainingsOf([&] { aztec->setChecked(true); }), 1);
     QVERIFY(!p1x->isEnabled());
-    QCOMPARE(f.setterCalls(), (QStringList{"setTeachInputImageCoordinatesMachine", "setTeachInputWorldCoordinatesMachine"}));
+    QCOMPARE(f.setterCalls(),
+             (QStringList{"setTeachInputImageCoordinatesMachine", "setTeachInputWorldCoordinatesMachine"}));
     QVERIFY(f.tool->teachInputImageCoordinatesMachine() == InputImageCoordinatesMachine());
     QVERIFY(f.tool->teachInputWorldCoordinatesMachine() == InputWorldCoordinatesMachine());
 
@@ -959,7 +987,8 @@ void tst_CalibrationEditor::unreadableImageFile()
     QTRY_COMPARE(f.dialogs.messageBoxes.size(), 1);
     QVERIFY(f.idle());
     QCOMPARE(f.dialogs.messageBoxes[0].kind, QtUtils::MessageBoxKind::Warning);
-    QCOMPARE(f.dialogs.messageBoxes[0].text, "Couldn't open image file: " + QDir::toNativeSeparators(broken).toHtmlEscaped());
+    QCOMPARE(f.dialogs.messageBoxes[0].text,
+             "Couldn't open image file: " + QDir::toNativeSeparators(broken).toHtmlEscaped());
     QVERIFY(f.editor->isEnabled());
     QVERIFY(QApplication::overrideCursor() == nullptr);
     // The camera input is emptied, and the tool gets the empty image.

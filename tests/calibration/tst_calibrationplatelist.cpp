@@ -76,7 +76,8 @@ void tst_CalibrationPlateList::folderOfLoaderPath_data()
     QTest::newRow("absolute") << "/opt/vantix/plugins/libEditor.so" << true << "/opt/vantix/plugins";
     QTest::newRow("absolute, not clean") << "/opt/vantix/./plugins//libEditor.so" << true << "/opt/vantix/plugins";
     QTest::newRow("relative") << "plugins/libEditor.so" << true << QDir::current().absoluteFilePath("plugins");
-    QTest::newRow("relative to the parent") << "../lib/libEditor.so" << true << QDir::cleanPath(QDir::current().absoluteFilePath("../lib"));
+    QTest::newRow("relative to the parent")
+        << "../lib/libEditor.so" << true << QDir::cleanPath(QDir::current().absoluteFilePath("../lib"));
     QTest::newRow("without /") << "libEditor.so" << false << QString();
     QTest::newRow("empty") << "" << false << QString();
     QTest::newRow("/ first") << "/libEditor.so" << false << QString();

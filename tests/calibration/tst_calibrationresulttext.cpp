@@ -26,13 +26,14 @@ void tst_CalibrationResultText::noRowsIsEmpty()
 
 void tst_CalibrationResultText::rowsAreCellsAsGiven()
 {
-    const QString table = CalibrationResultText::asRichTextTable({"Pixel size", "<b>Error</b>"}, {"0.2 mm", "0.1 px"},
-                                                                 {"Good", "Poor"});
-    const QString header = "<table cellpadding='0' cellspacing='0'>"
-                           "<tr><td align=\"left\">Criterion</td><td align=\"center\" width=\"14\" style=\"color: gray;\">|</td>"
-                           "<td align=\"left\">Value</td><td align=\"center\" width=\"14\" style=\"color: gray;\">|</td>"
-                           "<td align=\"left\">Result</td></tr>"
-                           "<tr><td colspan=\"5\"><hr width=\"100%\"></td></tr>";
+    const QString table =
+        CalibrationResultText::asRichTextTable({"Pixel size", "<b>Error</b>"}, {"0.2 mm", "0.1 px"}, {"Good", "Poor"});
+    const QString header =
+        "<table cellpadding='0' cellspacing='0'>"
+        "<tr><td align=\"left\">Criterion</td><td align=\"center\" width=\"14\" style=\"color: gray;\">|</td>"
+        "<td align=\"left\">Value</td><td align=\"center\" width=\"14\" style=\"color: gray;\">|</td>"
+        "<td align=\"left\">Result</td></tr>"
+        "<tr><td colspan=\"5\"><hr width=\"100%\"></td></tr>";
     const QString sep = "<td align=\"center\" style=\"color: gray; line-height: 22px;\">|</td>";
     const QString cell = "<td style=\"line-height: 22px;\">%1</td>";
     const QString rows = "<tr>" + cell.arg("Pixel size") + sep + cell.arg("0.2 mm") + sep + cell.arg("Good") + "</tr>"
@@ -59,7 +60,8 @@ void tst_CalibrationResultText::unequalColumnsUseTheShortest()
     QFETCH(int, rows);
     auto column = [](int n, const char* text) { return gcstring_vector(std::size_t(n), text); };
     LogCapture log;
-    const QString table = CalibrationResultText::asRichTextTable(column(criteria, "c"), column(values, "v"), column(quality, "q"));
+    const QString table =
+        CalibrationResultText::asRichTextTable(column(criteria, "c"), column(values, "v"), column(quality, "q"));
     QCOMPARE(table.count("<td style=\"line-height: 22px;\">v</td>"), rows);
     QCOMPARE(table.isEmpty(), rows == 0);
     QCOMPARE(log.count("columns differ in length", 3), 1);

@@ -148,13 +148,13 @@ inline CodeReaderCase codeReaderCase(const QString& name)
         fillCodeReaderCase<BarcodePro>(c, "BarcodeReaderProEditor", "BarcodeEditorPro", "Barcode Reader Pro",
                                        "Plugin::VantixLumetTrove::BarcodePro", "vantixLumetBarcodeReader");
     else if (name == "DataMatrixCodeBasic")
-        fillCodeReaderCase<DataMatrixCodeBasic>(c, "DataMatrixCodeReaderBasicEditor", "DataMatrixCodeEditor",
-                                                "Data Matrix Code Reader Basic", "Plugin::VantixLumetTrove::DataMatrixCode",
-                                                "vantixLumetDataMatrixCodeReader");
+        fillCodeReaderCase<DataMatrixCodeBasic>(
+            c, "DataMatrixCodeReaderBasicEditor", "DataMatrixCodeEditor", "Data Matrix Code Reader Basic",
+            "Plugin::VantixLumetTrove::DataMatrixCode", "vantixLumetDataMatrixCodeReader");
     else if (name == "DataMatrixCodePro")
-        fillCodeReaderCase<DataMatrixCodePro>(c, "DataMatrixCodeReaderProEditor", "DataMatrixCodeEditorPro",
-                                              "Data Matrix Code Reader Pro", "Plugin::VantixLumetTrove::DataMatrixCodePro",
-                                              "vantixLumetDataMatrixCodeReader");
+        fillCodeReaderCase<DataMatrixCodePro>(
+            c, "DataMatrixCodeReaderProEditor", "DataMatrixCodeEditorPro", "Data Matrix Code Reader Pro",
+            "Plugin::VantixLumetTrove::DataMatrixCodePro", "vantixLumetDataMatrixCodeReader");
     else if (name == "QrCodeBasic")
         fillCodeReaderCase<QrCodeBasic>(c, "QRCodeReaderBasicEditor", "QrCodeEditor", "QR Code Reader Basic",
                                         "Plugin::VantixLumetTrove::QrCode", "vantixLumetQRCodeReader");

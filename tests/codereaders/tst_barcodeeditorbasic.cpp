@@ -30,8 +30,8 @@ void tst_BarcodeEditorBasic::entries()
 {
     EditorPtr editor = createEditor("BarcodeReaderBasicEditor");
     auto* groups = child<QComboBox>(editor.get(), "cbGroups");
-    const QStringList texts = {"Select barcode type group", "EAN", "UPC", "GS1", "2/5", "Code 39", "Codabar", "MSI",
-                               "PharmaCode"};
+    const QStringList texts = {
+        "Select barcode type group", "EAN", "UPC", "GS1", "2/5", "Code 39", "Codabar", "MSI", "PharmaCode"};
     QCOMPARE(groups->count(), texts.size());
     for (int i = 0; i < texts.size(); ++i)
     {

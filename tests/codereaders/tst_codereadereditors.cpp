@@ -17,7 +17,10 @@
 using namespace EditorTest;
 
 namespace {
-QPushButton* okButton(QWidget* editor) { return child<QPushButton>(editor, "pushButtonOk"); }
+QPushButton* okButton(QWidget* editor)
+{
+    return child<QPushButton>(editor, "pushButtonOk");
+}
 } // namespace
 
 class tst_CodeReaderEditors : public QObject

@@ -83,7 +83,8 @@ void tst_DataCodeEditorBasic::entries()
         QCOMPARE(combo->itemText(i), QString::number(i + 1));
         QCOMPARE(combo->itemData(i).toInt(), i + 1);
     }
-    static_assert(DataMatrixCodeBasic::csm_datacodePolicy.maxNumCodes == 3 && QrCodeBasic::csm_datacodePolicy.maxNumCodes == 3,
+    static_assert(DataMatrixCodeBasic::csm_datacodePolicy.maxNumCodes == 3
+                      && QrCodeBasic::csm_datacodePolicy.maxNumCodes == 3,
                   "The Basic edition's maximum is the last entry.");
     QCOMPARE(combo->currentData().toInt(), DataMatrixCodeBasic::csm_datacodePolicy.defaultNumCodes);
 

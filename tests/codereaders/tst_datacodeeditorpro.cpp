@@ -43,8 +43,10 @@ void tst_DataCodeEditorPro::texts_data()
 {
     QTest::addColumn<QString>("module");
     QTest::addColumn<QString>("code");
-    QTest::newRow("Data Matrix") << "DataMatrixCodeReaderProEditor" << "Data Matrix";
-    QTest::newRow("QR") << "QRCodeReaderProEditor" << "QR";
+    QTest::newRow("Data Matrix") << "DataMatrixCodeReaderProEditor"
+                                 << "Data Matrix";
+    QTest::newRow("QR") << "QRCodeReaderProEditor"
+                        << "QR";
 }
 
 void tst_DataCodeEditorPro::texts()
@@ -53,7 +55,8 @@ void tst_DataCodeEditorPro::texts()
     QFETCH(QString, code);
     EditorPtr editor = createEditor(module.toStdString());
     QCOMPARE(child<QLabel>(editor.get(), "labelNumCodesHead")->text(), QString("Number of %1 Codes").arg(code));
-    QCOMPARE(child<QRadioButton>(editor.get(), "rbNumCodesSet")->text(), QString("Maximum number of %1 codes").arg(code));
+    QCOMPARE(child<QRadioButton>(editor.get(), "rbNumCodesSet")->text(),
+             QString("Maximum number of %1 codes").arg(code));
     QCOMPARE(child<QSpinBox>(editor.get(), "spinboxNumCodes")->toolTip(),
              QString("Specify a maximum number of codes to detect."));
     QCOMPARE(child<QLabel>(editor.get(), "labelEnhancedHead")->text(), QString("Enhanced Detection"));

@@ -32,8 +32,7 @@ public:
         , m_function(QTest::currentTestFunction())
         , m_tag(QTest::currentDataTag())
         , m_watcher([this] { watch(); })
-    {
-    }
+    { }
     ~RunawayGuard()
     {
         {
@@ -50,7 +49,8 @@ private:
     static long residentBytes()
     {
         long pages = 0, resident = 0;
-        if (FILE* statm = std::fopen("/proc/self/statm", "r")) {
+        if (FILE* statm = std::fopen("/proc/self/statm", "r"))
+        {
             if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2)
                 resident = 0;
             std::fclose(statm);
@@ -61,7 +61,8 @@ private:
     void watch()
     {
         std::unique_lock<std::mutex> lock(m_mutex);
-        while (!m_stop.wait_for(lock, std::chrono::milliseconds(5), [this] { return m_done; })) {
+        while (!m_stop.wait_for(lock, std::chrono::milliseconds(5), [this] { return m_done; }))
+        {
             if (residentBytes() > m_residentLimit)
                 fail("resident memory grew by more than %ld MiB", m_growthMiB);
             if (std::chrono::steady_clock::now() > m_deadline)

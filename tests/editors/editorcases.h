@@ -32,7 +32,9 @@ struct FaultSwitch
 };
 
 template <class Tool>
-class FaultyTool : public Tool, public FaultSwitch
+class FaultyTool
+    : public Tool
+    , public FaultSwitch
 {
 public:
     void apply() override
@@ -67,8 +69,8 @@ struct EditorCase
 
 inline QStringList editorCaseNames()
 {
-    return {"FeatureExtraction", "RegionSelection", "RegionMorphology", "ThresholdAbsolute", "ThresholdAuto",
-            "ThresholdRelative"};
+    return {"FeatureExtraction", "RegionSelection", "RegionMorphology",
+            "ThresholdAbsolute", "ThresholdAuto",   "ThresholdRelative"};
 }
 
 inline QString featuresText(const FeatureExtraction::FeatureSet& set)

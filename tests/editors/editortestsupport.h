@@ -29,7 +29,10 @@ namespace EditorTest {
 using Vantix::DataProcessing::Utils::IObject;
 using Vantix::DataProcessingGui::Core::EditorWidgetBase;
 
-inline QString pluginDirectory() { return QStringLiteral(VANTIX_TEST_PLUGIN_DIR); }
+inline QString pluginDirectory()
+{
+    return QStringLiteral(VANTIX_TEST_PLUGIN_DIR);
+}
 
 // The plug-in, opened once per test program; it stays loaded, as in a host.
 inline void* pluginHandle()

@@ -48,8 +48,7 @@ struct ToolFixture
 {
     explicit ToolFixture(const char* module)
         : editor(createEditor(module))
-    {
-    }
+    { }
 
     template <class W>
     W* w(const char* name)

@@ -20,10 +20,10 @@
 
 #include <vantixdataprocessingcore/igraphnode.h>
 
+#include "testtemporarydir.h"
 #include <QDialog>
 #include <QFile>
 #include <QImage>
-#include "testtemporarydir.h"
 #include <QtTest>
 
 #include <functional>
@@ -95,8 +95,8 @@ bool startHeldRead(const FileEditor& e, EditorWidgetBase* editor, ToolBase& tool
     const int waiting = ReadGate::waitingCount();
     if (!QMetaObject::invokeMethod(editor, e.selectSlot))
         return false;
-    return QTest::qWaitFor([waiting] { return ReadGate::waitingCount() == waiting + 1; }, 5000) &&
-           !editor->isEnabled() && QApplication::overrideCursor();
+    return QTest::qWaitFor([waiting] { return ReadGate::waitingCount() == waiting + 1; }, 5000) && !editor->isEnabled()
+        && QApplication::overrideCursor();
 }
 } // namespace
 
@@ -146,14 +146,18 @@ void tst_EditorFileRead::readEndingAfterTheEditorWasLeft_data()
     {
         Leave leave;
         const char* name;
-    } ways[] = {{Leave::Escape, "Escape"}, {Leave::Cancel, "Cancel"}, {Leave::CloseBox, "close box"},
-                {Leave::RemovedByHost, "removed by the host"}, {Leave::Destroyed, "editor destroyed"}};
+    } ways[] = {{Leave::Escape, "Escape"},
+                {Leave::Cancel, "Cancel"},
+                {Leave::CloseBox, "close box"},
+                {Leave::RemovedByHost, "removed by the host"},
+                {Leave::Destroyed, "editor destroyed"}};
     for (int i = 0; i < int(sizeof kEditors / sizeof kEditors[0]); ++i)
     {
         for (const auto& way : ways)
             QTest::addRow("%s, %s", kEditors[i].module, way.name) << i << int(way.leave) << QString("good.png");
         // A file that cannot be read opens no box once the dialog is gone.
-        QTest::addRow("%s, Escape, unreadable file", kEditors[i].module) << i << int(Leave::Escape) << QString("broken.png");
+        QTest::addRow("%s, Escape, unreadable file", kEditors[i].module)
+            << i << int(Leave::Escape) << QString("broken.png");
     }
 }
 
@@ -174,7 +178,8 @@ void tst_EditorFileRead::readEndingAfterTheEditorWasLeft()
     bool editorUsable = false;
     // The dialog stays until the end, so that a late result finds its editor.
     const auto node = std::make_shared<GraphNode>(tool);
-    if (way == Leave::Destroyed) {
+    if (way == Leave::Destroyed)
+    {
         EditorPtr made = createEditor(e.module);
         made->setObject(tool);
         made->show();
@@ -183,15 +188,26 @@ void tst_EditorFileRead::readEndingAfterTheEditorWasLeft()
         made.reset();
         cursorKept = QApplication::overrideCursor() != nullptr;
         editorUsable = true; // gone
-    } else {
+    }
+    else
+    {
         QVERIFY(runDialog(*m_factory, TypeInfo::getByName(e.editorType, true), node,
                           [&](QDialog* dialog, EditorWidgetBase* shown) {
                               QVERIFY(startHeldRead(e, shown, *tool));
-                              switch (way) {
-                              case Leave::Escape: QTest::keyClick(dialog, Qt::Key_Escape); break;
-                              case Leave::Cancel: QMetaObject::invokeMethod(shown, "onCancelClicked"); break;
-                              case Leave::CloseBox: dialog->close(); break;
-                              default: m_factory->removeEditor(node); break;
+                              switch (way)
+                              {
+                              case Leave::Escape:
+                                  QTest::keyClick(dialog, Qt::Key_Escape);
+                                  break;
+                              case Leave::Cancel:
+                                  QMetaObject::invokeMethod(shown, "onCancelClicked");
+                                  break;
+                              case Leave::CloseBox:
+                                  dialog->close();
+                                  break;
+                              default:
+                                  m_factory->removeEditor(node);
+                                  break;
                               }
                               QVERIFY(!dialog->isVisible());
                               cursorKept = QApplication::overrideCursor() != nullptr;

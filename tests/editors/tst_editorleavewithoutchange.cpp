@@ -31,9 +31,9 @@
 #include <vantixdataprocessingcore/igraphnode.h>
 #include <vantixdataprocessingcore/region.h>
 
-#include <QDeadlineTimer>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDeadlineTimer>
 #include <QDialog>
 #include <QDoubleSpinBox>
 #include <QPushButton>
@@ -110,11 +110,10 @@ QStringList settingsOf(FeatureExtraction& t)
 QStringList settingsOf(RegionSelection& t)
 {
     return Fields()("areaIsEnabled", t.areaIsEnabled())("areaUnit", int(t.areaUnit()))("areaMin", t.areaMin())(
-               "areaMax", t.areaMax())("areaMaxIsUnlimited", t.areaMaxIsUnlimited())("roundnessIsEnabled",
-                                                                                     t.roundnessIsEnabled())(
-               "roundnessMin", t.roundnessMin())("roundnessMax", t.roundnessMax())(
-               "rectangularityIsEnabled", t.rectangularityIsEnabled())("rectangularityMin", t.rectangularityMin())(
-               "rectangularityMax", t.rectangularityMax())
+               "areaMax", t.areaMax())("areaMaxIsUnlimited", t.areaMaxIsUnlimited())(
+               "roundnessIsEnabled", t.roundnessIsEnabled())("roundnessMin", t.roundnessMin())(
+               "roundnessMax", t.roundnessMax())("rectangularityIsEnabled", t.rectangularityIsEnabled())(
+               "rectangularityMin", t.rectangularityMin())("rectangularityMax", t.rectangularityMax())
         .items();
 }
 
@@ -132,7 +131,10 @@ QStringList settingsOf(ThresholdAbsolute& t)
     return Fields()("minGray", s.minGray)("maxGray", s.maxGray).items();
 }
 
-QStringList settingsOf(ThresholdAuto& t) { return Fields()("polarity", t.settings().polarity).items(); }
+QStringList settingsOf(ThresholdAuto& t)
+{
+    return Fields()("polarity", t.settings().polarity).items();
+}
 
 QStringList settingsOf(ThresholdRelative& t)
 {
@@ -170,10 +172,10 @@ QStringList settingsOf(MatchingBase& t)
                "horizontalMax", t.teachScalingHorizontalMax())("polarity", int(t.teachPolarity()))(
                "angleTarget", t.teachSearchAngleTarget())("angleTolerance", t.teachSearchAngleTolerance())(
                "maxNumMatches", t.maxNumMatches())("unlimited", t.maxNumMatchesIsUnlimited())("minScore", t.minScore())(
-               "timeout", t.timeoutSeconds())("timeoutEnabled", t.timeoutIsEnabled())(
-               "manualMode", t.referencePointManualMode())("referenceRow", t.referencePointManualRow())(
-               "referenceColumn", t.referencePointManualColumn())("teachState", t.teachState())(
-               "taught", t.isTeached())("modelEdgePixels", t.modelEdgePixels())
+               "timeout", t.timeoutSeconds())("timeoutEnabled", t.timeoutIsEnabled())("manualMode",
+                                                                                      t.referencePointManualMode())(
+               "referenceRow", t.referencePointManualRow())("referenceColumn", t.referencePointManualColumn())(
+               "teachState", t.teachState())("taught", t.isTeached())("modelEdgePixels", t.modelEdgePixels())
         .items();
 }
 
@@ -189,8 +191,8 @@ QStringList settingsOf(Metrology1D& t)
 {
     const Metrology1DSettings s = t.metrology1DSettings();
     const Rectangle2& r = s.rect2();
-    return Fields()("row", r.rowCenter())("column", r.columnCenter())("angle", r.angleDeg())("length1", r.fullLength1())(
-               "length2", r.fullLength2())("sigma", s.sigma())("threshold", s.threshold())(
+    return Fields()("row", r.rowCenter())("column", r.columnCenter())("angle", r.angleDeg())(
+               "length1", r.fullLength1())("length2", r.fullLength2())("sigma", s.sigma())("threshold", s.threshold())(
                "transition", int(s.transition()))("select", int(s.select()))("teachImage", s.sharedTeachImage())
         .items();
 }
@@ -296,8 +298,9 @@ void teachMatching(MatchingBase& t)
 {
     t.setTeachImage(MatchingTest::squareImage(40, 30, QRect(10, 8, 16, 12)));
     t.setTeachRegion(rectRegion(QRect(6, 4, 24, 20)));
-    teach(t, MatchingSettings::TeachState(MatchingSettings::TeachState::Id_Taught,
-                                          "Teaching was completed successfully.", Severity_Success));
+    teach(t,
+          MatchingSettings::TeachState(MatchingSettings::TeachState::Id_Taught, "Teaching was completed successfully.",
+                                       Severity_Success));
 }
 
 void teachColors(ColorClassifier& t)
@@ -391,72 +394,79 @@ void addMatchingCases(std::vector<LeaveCase>& cases, const char* editor, const c
         t.setTeachImage(MatchingTest::squareImage(40, 30, QRect(10, 8, 16, 12)));
         t.setTeachRegion(rectRegion(QRect(6, 4, 24, 20)));
     };
-    addCases<MatchingBase, Tool>(
-        cases, editor, editorType,
-        {{"defaults", [](MatchingBase&) {}},
-         {"below range", [=](MatchingBase& t) {
-              t.setTeachContrast(-5);
-              t.setTeachScalingIsoMin(0.01);
-              t.setTeachScalingIsoMax(0.05);
-              t.setTeachSearchAngleTolerance(-0.1);
-              execution(t, 0, -0.1, 0.001);
-          }},
-         {"above range, no image", [=](MatchingBase& t) {
-              t.setTeachContrast(300);
-              aniso(t, 6.0, 9.0, 5.5, 7.0);
-              t.setTeachSearchAngleTarget(4.0);
-              t.setTeachSearchAngleTolerance(4.0);
-              execution(t, 1001, 1.5, 100.0);
-          }},
-         {"more digits", [=](MatchingBase& t) {
-              aniso(t, 0.123456, 1.23456, 0.654321, 2.345678);
-              t.setTeachSearchAngleTarget(0.123456789);
-              t.setTeachSearchAngleTolerance(0.3456789);
-              execution(t, 3, 0.123456, 0.123456);
-          }},
-         {"NaN", [=](MatchingBase& t) {
-              aniso(t, kNaN, 1.5, 0.5, kNaN);
-              t.setTeachSearchAngleTarget(kNaN);
-              t.setTeachSearchAngleTolerance(kNaN);
-              execution(t, 3, kNaN, kNaN);
-          }},
-         {"minimum above maximum", [=](MatchingBase& t) { aniso(t, 3.0, 2.0, 4.0, 1.0); }},
-         {"without item", [](MatchingBase& t) {
-              t.setTeachScalingMethod(MatchingSettings::ScalingMethod(3));
-              t.setTeachPolarity(MatchingSettings::Polarity(3));
-              t.setEdgeColor(MatchingSettings::EdgeColor(4));
-          }},
-         {"every choice off its default", [](MatchingBase& t) {
-              t.setTeachContrastIsAuto(true);
-              t.setTeachScalingMethod(MatchingSettings::ScalingMethod_None);
-              t.setTeachScalingIsoMin(0.01);
-              t.setTeachScalingIsoMax(8.0);
-              t.setTeachPolarity(MatchingSettings::Polarity_UsePolarity);
-              t.setEdgeColor(MatchingSettings::EdgeColor_Pink);
-              t.setMaxNumMatches(0);
-              t.setMaxNumMatchesIsUnlimited(true);
-              t.setTimeoutSeconds(100.0);
-              t.setTimeoutIsEnabled(false);
-          }},
-         {"taught model with clean inputs", teachMatching},
-         {"taught model, settings out of range", [=](MatchingBase& t) {
-              t.setTeachContrast(20);
-              teachMatching(t);
-              t.setTeachSearchAngleTarget(0.123456789);
-              execution(t, 1001, 0.123456, 0.123456);
-          }},
-         {"manual reference point", [](MatchingBase& t) {
-              teachMatching(t);
-              t.setReferencePointManualMode(true);
-              t.setReferencePointManualRow(3.25);
-              t.setReferencePointManualColumn(7.125);
-          }},
-         {"teach inputs without model", [=](MatchingBase& t) {
-              teachInputs(t);
-              t.setTeachState(MatchingSettings::TeachState(MatchingSettings::TeachState::Id_TeachingNeeded,
-                                                           "Changes have been made that require teaching.",
-                                                           Severity_Warning));
-          }}});
+    addCases<MatchingBase, Tool>(cases, editor, editorType,
+                                 {{"defaults", [](MatchingBase&) {}},
+                                  {"below range",
+                                   [=](MatchingBase& t) {
+                                       t.setTeachContrast(-5);
+                                       t.setTeachScalingIsoMin(0.01);
+                                       t.setTeachScalingIsoMax(0.05);
+                                       t.setTeachSearchAngleTolerance(-0.1);
+                                       execution(t, 0, -0.1, 0.001);
+                                   }},
+                                  {"above range, no image",
+                                   [=](MatchingBase& t) {
+                                       t.setTeachContrast(300);
+                                       aniso(t, 6.0, 9.0, 5.5, 7.0);
+                                       t.setTeachSearchAngleTarget(4.0);
+                                       t.setTeachSearchAngleTolerance(4.0);
+                                       execution(t, 1001, 1.5, 100.0);
+                                   }},
+                                  {"more digits",
+                                   [=](MatchingBase& t) {
+                                       aniso(t, 0.123456, 1.23456, 0.654321, 2.345678);
+                                       t.setTeachSearchAngleTarget(0.123456789);
+                                       t.setTeachSearchAngleTolerance(0.3456789);
+                                       execution(t, 3, 0.123456, 0.123456);
+                                   }},
+                                  {"NaN",
+                                   [=](MatchingBase& t) {
+                                       aniso(t, kNaN, 1.5, 0.5, kNaN);
+                                       t.setTeachSearchAngleTarget(kNaN);
+                                       t.setTeachSearchAngleTolerance(kNaN);
+                                       execution(t, 3, kNaN, kNaN);
+                                   }},
+                                  {"minimum above maximum", [=](MatchingBase& t) { aniso(t, 3.0, 2.0, 4.0, 1.0); }},
+                                  {"without item",
+                                   [](MatchingBase& t) {
+                                       t.setTeachScalingMethod(MatchingSettings::ScalingMethod(3));
+                                       t.setTeachPolarity(MatchingSettings::Polarity(3));
+                                       t.setEdgeColor(MatchingSettings::EdgeColor(4));
+                                   }},
+                                  {"every choice off its default",
+                                   [](MatchingBase& t) {
+                                       t.setTeachContrastIsAuto(true);
+                                       t.setTeachScalingMethod(MatchingSettings::ScalingMethod_None);
+                                       t.setTeachScalingIsoMin(0.01);
+                                       t.setTeachScalingIsoMax(8.0);
+                                       t.setTeachPolarity(MatchingSettings::Polarity_UsePolarity);
+                                       t.setEdgeColor(MatchingSettings::EdgeColor_Pink);
+                                       t.setMaxNumMatches(0);
+                                       t.setMaxNumMatchesIsUnlimited(true);
+                                       t.setTimeoutSeconds(100.0);
+                                       t.setTimeoutIsEnabled(false);
+                                   }},
+                                  {"taught model with clean inputs", teachMatching},
+                                  {"taught model, settings out of range",
+                                   [=](MatchingBase& t) {
+                                       t.setTeachContrast(20);
+                                       teachMatching(t);
+                                       t.setTeachSearchAngleTarget(0.123456789);
+                                       execution(t, 1001, 0.123456, 0.123456);
+                                   }},
+                                  {"manual reference point",
+                                   [](MatchingBase& t) {
+                                       teachMatching(t);
+                                       t.setReferencePointManualMode(true);
+                                       t.setReferencePointManualRow(3.25);
+                                       t.setReferencePointManualColumn(7.125);
+                                   }},
+                                  {"teach inputs without model", [=](MatchingBase& t) {
+                                       teachInputs(t);
+                                       t.setTeachState(MatchingSettings::TeachState(
+                                           MatchingSettings::TeachState::Id_TeachingNeeded,
+                                           "Changes have been made that require teaching.", Severity_Warning));
+                                   }}});
 }
 
 std::vector<LeaveCase> makeCases()
@@ -464,7 +474,8 @@ std::vector<LeaveCase> makeCases()
     std::vector<LeaveCase> cases;
     addCases<FeatureExtraction>(cases, "FeatureExtraction", "FeatureExtractionEditor",
                                 {{"defaults", [](FeatureExtraction&) {}},
-                                 {"every feature", [](FeatureExtraction& t) {
+                                 {"every feature",
+                                  [](FeatureExtraction& t) {
                                       for (int f = 0; f <= FeatureExtraction::Rectangularity; ++f)
                                           t.toggleFeature(FeatureExtraction::RegionFeature(f), true);
                                   }},
@@ -472,44 +483,51 @@ std::vector<LeaveCase> makeCases()
                                       t.toggleFeature(FeatureExtraction::RegionFeature(42), true);
                                   }}});
 
-    addCases<RegionSelection>(cases, "RegionSelection", "RegionSelectionEditor",
-                              {{"defaults", [](RegionSelection&) {}},
-                               {"below range", [](RegionSelection& t) {
-                                    t.setAreaMin(-1.0);
-                                    t.setRoundnessIsEnabled(true);
-                                    t.setRoundnessMin(-0.5);
-                                    t.setRectangularityMin(-0.25);
-                                }},
-                               {"above range", [](RegionSelection& t) {
-                                    t.setAreaMin(2.0e7);
-                                    t.setAreaMax(3.0e7);
-                                    t.setRoundnessMax(1.5);
-                                }},
-                               {"more digits", [](RegionSelection& t) {
-                                    t.setAreaMin(50.123456);
-                                    t.setRoundnessMin(0.123456);
-                                    t.setRectangularityMax(0.987654);
-                                }},
-                               {"NaN", [](RegionSelection& t) {
-                                    t.setAreaMin(kNaN);
-                                    t.setRoundnessMax(kNaN);
-                                }},
-                               {"area unit without item",
-                                [](RegionSelection& t) { t.setAreaUnit(RegionSelectionParams::AreaUnit(7)); }}});
+    addCases<RegionSelection>(
+        cases, "RegionSelection", "RegionSelectionEditor",
+        {{"defaults", [](RegionSelection&) {}},
+         {"below range",
+          [](RegionSelection& t) {
+              t.setAreaMin(-1.0);
+              t.setRoundnessIsEnabled(true);
+              t.setRoundnessMin(-0.5);
+              t.setRectangularityMin(-0.25);
+          }},
+         {"above range",
+          [](RegionSelection& t) {
+              t.setAreaMin(2.0e7);
+              t.setAreaMax(3.0e7);
+              t.setRoundnessMax(1.5);
+          }},
+         {"more digits",
+          [](RegionSelection& t) {
+              t.setAreaMin(50.123456);
+              t.setRoundnessMin(0.123456);
+              t.setRectangularityMax(0.987654);
+          }},
+         {"NaN",
+          [](RegionSelection& t) {
+              t.setAreaMin(kNaN);
+              t.setRoundnessMax(kNaN);
+          }},
+         {"area unit without item", [](RegionSelection& t) { t.setAreaUnit(RegionSelectionParams::AreaUnit(7)); }}});
 
     addCases<RegionMorphology>(cases, "RegionMorphology", "RegionMorphologyEditor",
                                {{"defaults", [](RegionMorphology&) {}},
-                                {"below range", [](RegionMorphology& t) {
+                                {"below range",
+                                 [](RegionMorphology& t) {
                                      t.setMaskRadius(0.1);
                                      t.setMaskWidth(0);
                                      t.setMaskHeight(-3);
                                  }},
-                                {"above range", [](RegionMorphology& t) {
+                                {"above range",
+                                 [](RegionMorphology& t) {
                                      t.setMaskRadius(80.0);
                                      t.setMaskWidth(200);
                                      t.setMaskHeight(500);
                                  }},
-                                {"more digits", [](RegionMorphology& t) {
+                                {"more digits",
+                                 [](RegionMorphology& t) {
                                      t.setMaskShape(MorphOpParams::MaskShape_Circular);
                                      t.setMaskRadius(5.123456);
                                  }},
@@ -519,9 +537,7 @@ std::vector<LeaveCase> makeCases()
                                      t.setMaskShape(MorphOpParams::MaskShape(5));
                                  }}});
 
-    const auto absolute = [](int min, int max) {
-        return [=](ThresholdAbsolute& t) { t.setSettings({min, max}); };
-    };
+    const auto absolute = [](int min, int max) { return [=](ThresholdAbsolute& t) { t.setSettings({min, max}); }; };
     addCases<ThresholdAbsolute>(cases, "ThresholdAbsolute", "ThresholdAbsoluteEditor",
                                 {{"defaults", [](ThresholdAbsolute&) {}},
                                  {"below range", absolute(-5, -1)},
@@ -557,27 +573,29 @@ std::vector<LeaveCase> makeCases()
     addMatchingCases<TemplateMatchingBasic>(cases, "TemplateMatching", "TemplateMatchingEditorBasic");
 
     const auto rejection = [](double value) { return [value](ColorClassifier& t) { t.setRejectionValue(value); }; };
-    addCases<ColorClassifier>(cases, "ColorClassifier", "ColorClassifierEditor",
-                              {{"defaults", [](ColorClassifier&) {}},
-                               {"rejection below range", rejection(0.01)},
-                               {"rejection above range", rejection(25.0)},
-                               {"rejection between sensitivities", rejection(3.3333)},
-                               {"rejection NaN", rejection(kNaN)},
-                               {"image without region, inverted", [](ColorClassifier& t) {
-                                    t.setTeachImage(MatchingTest::squareImage(40, 30, QRect(10, 8, 16, 12)));
-                                    t.setInverseRegion(true);
-                                    t.setTeachState(ColorClassifier::TeachState(
-                                        4, "You have loaded an image but haven't marked any pixels.",
-                                        Severity_Information));
-                                }},
-                               {"teaching failed", [](ColorClassifier& t) {
-                                    t.setTeachState(ColorClassifier::TeachState(7, "Teaching failed.", Severity_Error));
-                                }},
-                               {"taught model with clean inputs", teachColors},
-                               {"taught model, rejection between sensitivities", [](ColorClassifier& t) {
-                                    teachColors(t);
-                                    t.setRejectionValue(3.3333);
-                                }}});
+    addCases<ColorClassifier>(
+        cases, "ColorClassifier", "ColorClassifierEditor",
+        {{"defaults", [](ColorClassifier&) {}},
+         {"rejection below range", rejection(0.01)},
+         {"rejection above range", rejection(25.0)},
+         {"rejection between sensitivities", rejection(3.3333)},
+         {"rejection NaN", rejection(kNaN)},
+         {"image without region, inverted",
+          [](ColorClassifier& t) {
+              t.setTeachImage(MatchingTest::squareImage(40, 30, QRect(10, 8, 16, 12)));
+              t.setInverseRegion(true);
+              t.setTeachState(ColorClassifier::TeachState(4, "You have loaded an image but haven't marked any pixels.",
+                                                          Severity_Information));
+          }},
+         {"teaching failed",
+          [](ColorClassifier& t) {
+              t.setTeachState(ColorClassifier::TeachState(7, "Teaching failed.", Severity_Error));
+          }},
+         {"taught model with clean inputs", teachColors},
+         {"taught model, rejection between sensitivities", [](ColorClassifier& t) {
+              teachColors(t);
+              t.setRejectionValue(3.3333);
+          }}});
 
     const auto measure = [](std::function<void(Metrology1DSettings&)> f) {
         return [f](Metrology1D& t) {
@@ -611,19 +629,22 @@ std::vector<LeaveCase> makeCases()
                                 s.setSelect(Metrology1DSettings::Select(9));
                             })}});
 
-    addCases<Calibration>(cases, "Calibration", "CalibrationEditor",
-                          {{"defaults", [](Calibration&) {}},
-                           {"machine calibration from camera", [](Calibration& t) {
-                                t.setApplyMachineCalib(true);
-                                t.setTeachMachineCszDirection("from_camera");
-                            }},
-                           {"direction without item", [](Calibration& t) { t.setTeachMachineCszDirection("sideways"); }},
-                           {"world coordinates with more digits", [](Calibration& t) {
-                                t.setTeachInputWorldCoordinatesMachine({1, 0.0123456789, -0.0234567891, 1.5, 2.5});
-                            }},
-                           {"world coordinates NaN", [](Calibration& t) {
-                                t.setTeachInputWorldCoordinatesMachine({1, kNaN, 0.01, kNaN, 0.02});
-                            }}});
+    addCases<Calibration>(
+        cases, "Calibration", "CalibrationEditor",
+        {{"defaults", [](Calibration&) {}},
+         {"machine calibration from camera",
+          [](Calibration& t) {
+              t.setApplyMachineCalib(true);
+              t.setTeachMachineCszDirection("from_camera");
+          }},
+         {"direction without item", [](Calibration& t) { t.setTeachMachineCszDirection("sideways"); }},
+         {"world coordinates with more digits",
+          [](Calibration& t) {
+              t.setTeachInputWorldCoordinatesMachine({1, 0.0123456789, -0.0234567891, 1.5, 2.5});
+          }},
+         {"world coordinates NaN", [](Calibration& t) {
+              t.setTeachInputWorldCoordinatesMachine({1, kNaN, 0.01, kNaN, 0.02});
+          }}});
     for (LeaveCase& c : cases)
         if (c.editorType.endsWith("CalibrationEditor"))
             c.idle = [](ToolBase& tool) {
@@ -653,12 +674,16 @@ std::vector<ChangeCase> makeChangeCases()
     const auto dataCode = record<DataCodeBase, DataCodeSettings>;
     return {
         {leaveCase<ThresholdAbsolute>("ThresholdAbsolute", "ThresholdAbsoluteEditor", "below and above range",
-                                      [](ThresholdAbsolute& t) { t.setSettings({-5, 70000}); }),
+                                      [](ThresholdAbsolute& t) {
+                                          t.setSettings({-5, 70000});
+                                      }),
          [](QWidget* e) { child<QSpinBox>(e, "spinboxMaxGray")->setValue(300); },
          {"maxGray 70000 -> maxGray 300"}},
         {leaveCase<ThresholdRelative>("ThresholdRelative", "ThresholdRelativeEditor",
                                       "above range, polarity without item",
-                                      [](ThresholdRelative& t) { t.setSettings({600, 5000, 4}); }),
+                                      [](ThresholdRelative& t) {
+                                          t.setSettings({600, 5000, 4});
+                                      }),
          [](QWidget* e) {
              auto* combo = child<QComboBox>(e, "cbPolarity");
              combo->setCurrentIndex(combo->findData(2));
@@ -699,19 +724,19 @@ std::vector<ChangeCase> makeChangeCases()
                                               })),
          [](QWidget* e) { child<QCheckBox>(e, "cbNoTimeout")->click(); },
          {"timeoutEnabled true -> timeoutEnabled false"}},
-        {leaveCase<MatchingBase, GeometricPatternMatchingPro>("PatternMatchingPro", "PatternMatchingEditor",
-                                                              "scaling out of range and with more digits",
-                                                              [](MatchingBase& t) {
-                                                                  t.setTeachScalingMethod(
-                                                                      MatchingSettings::ScalingMethod_Anisotropic);
-                                                                  t.setTeachScalingVerticalMin(0.123456);
-                                                                  t.setTeachScalingVerticalMax(7.5);
-                                                                  t.setTeachScalingHorizontalMin(0.654321);
-                                                                  t.setTeachScalingHorizontalMax(2.345678);
-                                                              }),
+        {leaveCase<MatchingBase, GeometricPatternMatchingPro>(
+             "PatternMatchingPro", "PatternMatchingEditor", "scaling out of range and with more digits",
+             [](MatchingBase& t) {
+                 t.setTeachScalingMethod(MatchingSettings::ScalingMethod_Anisotropic);
+                 t.setTeachScalingVerticalMin(0.123456);
+                 t.setTeachScalingVerticalMax(7.5);
+                 t.setTeachScalingHorizontalMin(0.654321);
+                 t.setTeachScalingHorizontalMax(2.345678);
+             }),
          [](QWidget* e) { child<QDoubleSpinBox>(e, "spinboxMaxColumn")->setValue(3.0); },
          {"horizontalMax 2.3456779999999999 -> horizontalMax 3"}},
-        {leaveCase<ColorClassifier>("ColorClassifier", "ColorClassifierEditor", "taught, rejection between sensitivities",
+        {leaveCase<ColorClassifier>("ColorClassifier", "ColorClassifierEditor",
+                                    "taught, rejection between sensitivities",
                                     [](ColorClassifier& t) {
                                         teachColors(t);
                                         t.setRejectionValue(3.3333);
@@ -732,7 +757,8 @@ void waitUntilUsable(const LeaveCase& c, ToolBase& tool, QWidget* editor)
 {
     const auto usable = [&] { return c.idle(tool) && editor->isEnabled(); };
     QDeadlineTimer deadline(5000);
-    do {
+    do
+    {
         QCoreApplication::processEvents(); // a training asked for starts
         if (!QTest::qWaitFor(usable, int(deadline.remainingTime())))
             return;
@@ -750,20 +776,30 @@ enum class Way
 
 const char* nameOf(Way way)
 {
-    switch (way) {
-    case Way::Cancel: return "Cancel";
-    case Way::CloseBox: return "close box";
-    case Way::Escape: return "Escape";
+    switch (way)
+    {
+    case Way::Cancel:
+        return "Cancel";
+    case Way::CloseBox:
+        return "close box";
+    case Way::Escape:
+        return "Escape";
     }
     return "";
 }
 
 void leave(Way way, QDialog* dialog, QWidget* editor)
 {
-    switch (way) {
-    case Way::Cancel: child<QPushButton>(editor, "pushButtonCancel")->click(); break;
-    case Way::CloseBox: dialog->close(); break;
-    case Way::Escape: {
+    switch (way)
+    {
+    case Way::Cancel:
+        child<QPushButton>(editor, "pushButtonCancel")->click();
+        break;
+    case Way::CloseBox:
+        dialog->close();
+        break;
+    case Way::Escape:
+    {
         QWidget* focus = dialog->focusWidget();
         QTest::keyClick(focus ? focus : dialog, Qt::Key_Escape);
         break;
@@ -775,7 +811,8 @@ void leave(Way way, QDialog* dialog, QWidget* editor)
 QStringList changedItems(const QStringList& before, const QStringList& after)
 {
     QStringList changed;
-    for (int i = 0; i < std::max(before.size(), after.size()); ++i) {
+    for (int i = 0; i < std::max(before.size(), after.size()); ++i)
+    {
         const QString b = before.value(i);
         const QString a = after.value(i);
         if (a != b)
@@ -816,7 +853,8 @@ void tst_EditorLeaveWithoutChange::leavingChangesNoSetting()
     const TypeInfo editorType = TypeInfo::getByName(c.editorType.toUtf8().constData(), true);
 
     QStringList faults;
-    for (Way way : {Way::Cancel, Way::CloseBox, Way::Escape}) {
+    for (Way way : {Way::Cancel, Way::CloseBox, Way::Escape})
+    {
         const std::shared_ptr<ToolBase> tool = c.makeTool();
         const QStringList before = c.committed(*tool);
         auto node = std::make_shared<GraphNode>(tool);

@@ -30,11 +30,20 @@ using Vantix::DataProcessingGui::Core::EditorFactory;
 
 namespace {
 
-QPushButton* okButton(QWidget* editor) { return child<QPushButton>(editor, "pushButtonOk"); }
-QPushButton* cancelButton(QWidget* editor) { return child<QPushButton>(editor, "pushButtonCancel"); }
+QPushButton* okButton(QWidget* editor)
+{
+    return child<QPushButton>(editor, "pushButtonOk");
+}
+QPushButton* cancelButton(QWidget* editor)
+{
+    return child<QPushButton>(editor, "pushButtonCancel");
+}
 
 // The cases: the region and threshold editors, then the code readers.
-QStringList lifeCycleCaseNames() { return editorCaseNames() + codeReaderCaseNames(); }
+QStringList lifeCycleCaseNames()
+{
+    return editorCaseNames() + codeReaderCaseNames();
+}
 
 EditorCase lifeCycleCase(const QString& name)
 {
@@ -165,7 +174,10 @@ void tst_EditorLifeCycle::dialogLifeCycle()
     factory.removeEditor(node);
 }
 
-void tst_EditorLifeCycle::withoutObject_data() { dialogLifeCycle_data(); }
+void tst_EditorLifeCycle::withoutObject_data()
+{
+    dialogLifeCycle_data();
+}
 
 void tst_EditorLifeCycle::withoutObject()
 {
@@ -188,7 +200,10 @@ void tst_EditorLifeCycle::withoutObject()
     QCOMPARE(c.tool->accessCount(), 0);
 }
 
-void tst_EditorLifeCycle::foreignToolIsLeftAlone_data() { dialogLifeCycle_data(); }
+void tst_EditorLifeCycle::foreignToolIsLeftAlone_data()
+{
+    dialogLifeCycle_data();
+}
 
 void tst_EditorLifeCycle::foreignToolIsLeftAlone()
 {
@@ -207,7 +222,10 @@ void tst_EditorLifeCycle::foreignToolIsLeftAlone()
     QCOMPARE(c.foreignTool->accessCount(), 0);
 }
 
-void tst_EditorLifeCycle::refusedObjectKeepsTheForm_data() { dialogLifeCycle_data(); }
+void tst_EditorLifeCycle::refusedObjectKeepsTheForm_data()
+{
+    dialogLifeCycle_data();
+}
 
 void tst_EditorLifeCycle::refusedObjectKeepsTheForm()
 {
@@ -240,7 +258,10 @@ void tst_EditorLifeCycle::refusedObjectKeepsTheForm()
     QCOMPARE(failing.tool->accessCount(), accesses);
 }
 
-void tst_EditorLifeCycle::failingToolIsReported_data() { dialogLifeCycle_data(); }
+void tst_EditorLifeCycle::failingToolIsReported_data()
+{
+    dialogLifeCycle_data();
+}
 
 void tst_EditorLifeCycle::failingToolIsReported()
 {
@@ -268,7 +289,8 @@ void tst_EditorLifeCycle::failingToolIsReported()
 
     QCOMPARE(log.count("Exception caught while refreshing the editor", 4), 1);
     QCOMPARE(log.count("Exception caught while applying the settings", 4), 1);
-    QCOMPARE(log.count("Exception caught while reverting the settings. Message: The settings cannot be reverted.", 4), 1);
+    QCOMPARE(log.count("Exception caught while reverting the settings. Message: The settings cannot be reverted.", 4),
+             1);
 
     // Once the tool works again, OK commits and closes.
     c.faults->failApply = false;
@@ -276,7 +298,10 @@ void tst_EditorLifeCycle::failingToolIsReported()
     QCOMPARE(closed.count(), 1);
 }
 
-void tst_EditorLifeCycle::failuresFoldIntoOneBox_data() { dialogLifeCycle_data(); }
+void tst_EditorLifeCycle::failuresFoldIntoOneBox_data()
+{
+    dialogLifeCycle_data();
+}
 
 // A tool that keeps failing: one warning box at a time per editor, which takes the failures that
 // come while it is due or open, and none follows once it is answered. Every box that opens is
@@ -307,7 +332,8 @@ void tst_EditorLifeCycle::failuresFoldIntoOneBox()
         mostOpen = qMax(mostOpen, int(boxes.size()));
         if (boxes.isEmpty())
             return;
-        if (!furtherFailures) {
+        if (!furtherFailures)
+        {
             // Further failures while the first box is open, from outside this slot: a click that
             // opens a box of its own waits in it, and the answers come from here.
             furtherFailures = true;
@@ -317,7 +343,8 @@ void tst_EditorLifeCycle::failuresFoldIntoOneBox()
             });
             return;
         }
-        for (QMessageBox* box : boxes) {
+        for (QMessageBox* box : boxes)
+        {
             answered << box->text() << box->informativeText();
             box->done(QMessageBox::Ok);
         }
@@ -335,7 +362,10 @@ void tst_EditorLifeCycle::failuresFoldIntoOneBox()
     QVERIFY(openBoxes().isEmpty());
 }
 
-void tst_EditorLifeCycle::showingRefreshesAndCommits_data() { dialogLifeCycle_data(); }
+void tst_EditorLifeCycle::showingRefreshesAndCommits_data()
+{
+    dialogLifeCycle_data();
+}
 
 void tst_EditorLifeCycle::showingRefreshesAndCommits()
 {
@@ -399,7 +429,8 @@ void tst_EditorLifeCycle::comboPopupsHaveNoShadow()
     QVERIFY(!combos.isEmpty());
     editor->show();
     QVERIFY(QTest::qWaitForWindowExposed(editor.get()));
-    for (QComboBox* combo : combos) {
+    for (QComboBox* combo : combos)
+    {
         auto* popup = combo->findChild<QFrame*>();
         QVERIFY(popup);
         QCOMPARE(popup->windowType(), Qt::Popup);

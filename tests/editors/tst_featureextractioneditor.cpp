@@ -25,8 +25,8 @@ public:
     QStringList toggles;
 };
 
-const char* const kBoxes[] = {"checkBoxArea",        "checkBoxCenterOfGravity", "checkBoxOrientedBox",
-                              "checkBoxAlignedBox",  "checkBoxRoundness",       "checkBoxRectangularity"};
+const char* const kBoxes[] = {"checkBoxArea",       "checkBoxCenterOfGravity", "checkBoxOrientedBox",
+                              "checkBoxAlignedBox", "checkBoxRoundness",       "checkBoxRectangularity"};
 
 // Gives the tool exactly the features listed and commits them.
 void selectOnly(FeatureExtraction& tool, const QList<int>& features)
@@ -69,8 +69,8 @@ void tst_FeatureExtractionEditor::refreshShowsSelection_data()
     QTest::newRow("none, although the form checks all") << QList<int>{} << QStringList{};
     QTest::newRow("bounding boxes") << QList<int>{2, 3} << QStringList{"checkBoxOrientedBox", "checkBoxAlignedBox"};
     QTest::newRow("all") << QList<int>{0, 1, 2, 3, 4, 5}
-                         << QStringList{"checkBoxArea", "checkBoxCenterOfGravity", "checkBoxOrientedBox",
-                                        "checkBoxAlignedBox", "checkBoxRoundness", "checkBoxRectangularity"};
+                         << QStringList{"checkBoxArea",       "checkBoxCenterOfGravity", "checkBoxOrientedBox",
+                                        "checkBoxAlignedBox", "checkBoxRoundness",       "checkBoxRectangularity"};
 }
 
 void tst_FeatureExtractionEditor::refreshShowsSelection()

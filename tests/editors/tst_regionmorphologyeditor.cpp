@@ -23,20 +23,43 @@ namespace {
 class RecordingRegionMorphology : public RecordingTool<RegionMorphology>
 {
 public:
-    void setMorphOp(Params::MorphOp v) override { note("op", v); RegionMorphology::setMorphOp(v); }
-    void setMaskShape(Params::MaskShape v) override { note("shape", v); RegionMorphology::setMaskShape(v); }
-    void setMaskRadius(double v) override { note("radius", v); RegionMorphology::setMaskRadius(v); }
-    void setMaskWidth(int v) override { note("width", v); RegionMorphology::setMaskWidth(v); }
-    void setMaskHeight(int v) override { note("height", v); RegionMorphology::setMaskHeight(v); }
-    void setFindConnectedComponents(bool v) override { note("split", v); RegionMorphology::setFindConnectedComponents(v); }
+    void setMorphOp(Params::MorphOp v) override
+    {
+        note("op", v);
+        RegionMorphology::setMorphOp(v);
+    }
+    void setMaskShape(Params::MaskShape v) override
+    {
+        note("shape", v);
+        RegionMorphology::setMaskShape(v);
+    }
+    void setMaskRadius(double v) override
+    {
+        note("radius", v);
+        RegionMorphology::setMaskRadius(v);
+    }
+    void setMaskWidth(int v) override
+    {
+        note("width", v);
+        RegionMorphology::setMaskWidth(v);
+    }
+    void setMaskHeight(int v) override
+    {
+        note("height", v);
+        RegionMorphology::setMaskHeight(v);
+    }
+    void setFindConnectedComponents(bool v) override
+    {
+        note("split", v);
+        RegionMorphology::setFindConnectedComponents(v);
+    }
 };
 
 struct Fixture : ToolFixture<RecordingRegionMorphology>
 {
     Fixture()
         : ToolFixture("RegionMorphologyEditor")
-    {
-    }
+    { }
     void attach()
     {
         editor->setObject(tool);
@@ -47,8 +70,8 @@ struct Fixture : ToolFixture<RecordingRegionMorphology>
 
 const char* const kShapeSection[] = {"labelShapeHeader", "labelShape", "rbCircular", "rbRectangular"};
 const char* const kRadiusRow[] = {"labelRadius", "spinBoxRadius", "sliderRadius"};
-const char* const kRectangleRows[] = {"labelWidth", "spinBoxWidth", "sliderWidth", "labelHeight", "spinBoxHeight",
-                                      "sliderHeight"};
+const char* const kRectangleRows[] = {"labelWidth",  "spinBoxWidth",  "sliderWidth",
+                                      "labelHeight", "spinBoxHeight", "sliderHeight"};
 
 } // namespace
 
@@ -176,7 +199,8 @@ void tst_RegionMorphologyEditor::refreshEdgeCases_data()
     QTest::addColumn<double>("shownRadius");
     QTest::addColumn<int>("shownWidth");
     QTest::newRow("as stored") << 3 << 1 << 2.5 << 9 << "Dilation" << false << 2.5 << 9;
-    QTest::newRow("unknown operation stays on the editor's own") << 9 << 1 << 2.5 << 9 << "Opening" << false << 2.5 << 9;
+    QTest::newRow("unknown operation stays on the editor's own")
+        << 9 << 1 << 2.5 << 9 << "Opening" << false << 2.5 << 9;
     QTest::newRow("unknown shape keeps circular") << 2 << 2 << 2.5 << 9 << "Erosion" << true << 2.5 << 9;
     QTest::newRow("out of range values are clamped") << 0 << 0 << 500.0 << 0 << "Opening" << true << 50.0 << 1;
 }

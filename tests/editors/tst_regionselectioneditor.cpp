@@ -22,28 +22,68 @@ namespace {
 class RecordingRegionSelection : public RecordingTool<RegionSelection>
 {
 public:
-    void setAreaIsEnabled(bool v) override { note("areaEnabled", v); RegionSelection::setAreaIsEnabled(v); }
-    void setAreaUnit(Params::AreaUnit v) override { note("unit", v); RegionSelection::setAreaUnit(v); }
-    void setAreaMin(double v) override { note("min", v); RegionSelection::setAreaMin(v); }
-    void setAreaMax(double v) override { note("max", v); RegionSelection::setAreaMax(v); }
-    void setAreaMaxIsUnlimited(bool v) override { note("unlimited", v); RegionSelection::setAreaMaxIsUnlimited(v); }
-    void setRoundnessIsEnabled(bool v) override { note("roundnessEnabled", v); RegionSelection::setRoundnessIsEnabled(v); }
-    void setRoundnessMin(double v) override { note("roundnessMin", v); RegionSelection::setRoundnessMin(v); }
-    void setRoundnessMax(double v) override { note("roundnessMax", v); RegionSelection::setRoundnessMax(v); }
+    void setAreaIsEnabled(bool v) override
+    {
+        note("areaEnabled", v);
+        RegionSelection::setAreaIsEnabled(v);
+    }
+    void setAreaUnit(Params::AreaUnit v) override
+    {
+        note("unit", v);
+        RegionSelection::setAreaUnit(v);
+    }
+    void setAreaMin(double v) override
+    {
+        note("min", v);
+        RegionSelection::setAreaMin(v);
+    }
+    void setAreaMax(double v) override
+    {
+        note("max", v);
+        RegionSelection::setAreaMax(v);
+    }
+    void setAreaMaxIsUnlimited(bool v) override
+    {
+        note("unlimited", v);
+        RegionSelection::setAreaMaxIsUnlimited(v);
+    }
+    void setRoundnessIsEnabled(bool v) override
+    {
+        note("roundnessEnabled", v);
+        RegionSelection::setRoundnessIsEnabled(v);
+    }
+    void setRoundnessMin(double v) override
+    {
+        note("roundnessMin", v);
+        RegionSelection::setRoundnessMin(v);
+    }
+    void setRoundnessMax(double v) override
+    {
+        note("roundnessMax", v);
+        RegionSelection::setRoundnessMax(v);
+    }
     void setRectangularityIsEnabled(bool v) override
     {
-        note("rectangularityEnabled", v); RegionSelection::setRectangularityIsEnabled(v);
+        note("rectangularityEnabled", v);
+        RegionSelection::setRectangularityIsEnabled(v);
     }
-    void setRectangularityMin(double v) override { note("rectangularityMin", v); RegionSelection::setRectangularityMin(v); }
-    void setRectangularityMax(double v) override { note("rectangularityMax", v); RegionSelection::setRectangularityMax(v); }
+    void setRectangularityMin(double v) override
+    {
+        note("rectangularityMin", v);
+        RegionSelection::setRectangularityMin(v);
+    }
+    void setRectangularityMax(double v) override
+    {
+        note("rectangularityMax", v);
+        RegionSelection::setRectangularityMax(v);
+    }
 };
 
 struct Fixture : ToolFixture<RecordingRegionSelection>
 {
     Fixture()
         : ToolFixture("RegionSelectionEditor")
-    {
-    }
+    { }
     void attach()
     {
         editor->setObject(tool);
@@ -95,9 +135,12 @@ void tst_RegionSelectionEditor::typedMinimumWaitsForTheFocus_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<double>("maximum");
     QTest::addColumn<bool>("enterRaisesMaximum");
-    QTest::newRow("roundness") << "Roundness" << "0.9" << 0.5 << false;
-    QTest::newRow("rectangularity") << "Rectangularity" << "0.8" << 0.5 << false;
-    QTest::newRow("area") << "Area" << "900" << 500.0 << true;
+    QTest::newRow("roundness") << "Roundness"
+                               << "0.9" << 0.5 << false;
+    QTest::newRow("rectangularity") << "Rectangularity"
+                                    << "0.8" << 0.5 << false;
+    QTest::newRow("area") << "Area"
+                          << "900" << 500.0 << true;
 }
 
 void tst_RegionSelectionEditor::typedMinimumWaitsForTheFocus()
@@ -155,11 +198,11 @@ void tst_RegionSelectionEditor::areaUnitOnRefresh_data()
     const QStringList both{"Pixels", "Square Millimeters"};
     QTest::newRow("pixels") << false << 1 << 20.0 << 80.0 << QStringList{"Pixels"} << "Pixels" << 20.0 << 80.0;
     QTest::newRow("pixels, world unit offered") << true << 1 << 20.0 << 80.0 << both << "Pixels" << 20.0 << 80.0;
-    QTest::newRow("square metres shown as square millimetres") << true << 2 << 2e-6 << 5e-6 << both << "Square Millimeters"
-                                                                << 2.0 << 5.0;
+    QTest::newRow("square metres shown as square millimetres")
+        << true << 2 << 2e-6 << 5e-6 << both << "Square Millimeters" << 2.0 << 5.0;
     // The transformation is gone: only pixels are offered, the values still scaled by a million.
-    QTest::newRow("world unit without transformation") << false << 2 << 2e-6 << 5e-6 << QStringList{"Pixels"} << "Pixels"
-                                                        << 2.0 << 5.0;
+    QTest::newRow("world unit without transformation")
+        << false << 2 << 2e-6 << 5e-6 << QStringList{"Pixels"} << "Pixels" << 2.0 << 5.0;
 }
 
 void tst_RegionSelectionEditor::areaUnitOnRefresh()
@@ -274,10 +317,14 @@ void tst_RegionSelectionEditor::rangeToolTips_data()
 {
     QTest::addColumn<QString>("widget");
     QTest::addColumn<QString>("lastLine");
-    QTest::newRow("area spin box: hard range") << "spinBoxAreaMin" << "Range: 0 - 1e+07";
-    QTest::newRow("area slider: soft range") << "sliderAreaMin" << "Range: 0 - 999999";
-    QTest::newRow("area maximum slider") << "sliderAreaMax" << "Range: 0 - 999999";
-    QTest::newRow("roundness: label text only") << "sliderRoundnessMin" << "Minimum roundness of the region.";
+    QTest::newRow("area spin box: hard range") << "spinBoxAreaMin"
+                                               << "Range: 0 - 1e+07";
+    QTest::newRow("area slider: soft range") << "sliderAreaMin"
+                                             << "Range: 0 - 999999";
+    QTest::newRow("area maximum slider") << "sliderAreaMax"
+                                         << "Range: 0 - 999999";
+    QTest::newRow("roundness: label text only") << "sliderRoundnessMin"
+                                                << "Minimum roundness of the region.";
 }
 
 void tst_RegionSelectionEditor::rangeToolTips()

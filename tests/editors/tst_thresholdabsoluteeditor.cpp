@@ -34,8 +34,7 @@ struct Fixture : ToolFixture<RecordingThresholdAbsolute>
 {
     Fixture()
         : ToolFixture("AbsoluteThresholdingBasicEditor")
-    {
-    }
+    { }
     QSpinBox* min = w<QSpinBox>("spinboxMinGray");
     QSpinBox* max = w<QSpinBox>("spinboxMaxGray");
     QSlider* minSlider = w<QSlider>("sliderMinGray");

@@ -55,7 +55,8 @@ void tst_ThresholdAutoEditor::entries()
     QCOMPARE(combo->itemText(1), QString("Dark"));
     QCOMPARE(combo->itemData(1).toInt(), 1);
     QCOMPARE(combo->currentData().toInt(), ThresholdAutoSettings::sm_defaultPolarity);
-    QCOMPARE(combo->toolTip(), QString("The polarity indicates whether dark or light pixels are included in the output region."));
+    QCOMPARE(combo->toolTip(),
+             QString("The polarity indicates whether dark or light pixels are included in the output region."));
 }
 
 void tst_ThresholdAutoEditor::refresh_data()

@@ -121,11 +121,13 @@ void tst_ThresholdRelativeEditor::softRanges_data()
     QTest::addColumn<int>("minimum");
     QTest::addColumn<int>("maximum");
     QTest::addColumn<QString>("lastLine");
-    QTest::newRow("filter size spin box") << "spinboxFilterSize" << Settings::sm_minFilterSize << Settings::sm_maxFilterSize
-                                          << QString("Range: %1 - %2").arg(Settings::sm_minFilterSize).arg(Settings::sm_maxFilterSize);
+    QTest::newRow("filter size spin box")
+        << "spinboxFilterSize" << Settings::sm_minFilterSize << Settings::sm_maxFilterSize
+        << QString("Range: %1 - %2").arg(Settings::sm_minFilterSize).arg(Settings::sm_maxFilterSize);
     QTest::newRow("filter size slider") << "sliderFilterSize" << 0 << 101 << "Range: 0 - 101";
-    QTest::newRow("threshold spin box") << "spinboxThreshold" << Settings::sm_minThreshold << Settings::sm_maxThreshold
-                                        << QString("Range: %1 - %2").arg(Settings::sm_minThreshold).arg(Settings::sm_maxThreshold);
+    QTest::newRow("threshold spin box")
+        << "spinboxThreshold" << Settings::sm_minThreshold << Settings::sm_maxThreshold
+        << QString("Range: %1 - %2").arg(Settings::sm_minThreshold).arg(Settings::sm_maxThreshold);
     QTest::newRow("threshold slider") << "sliderThreshold" << 0 << 255 << "Range: 0 - 255";
 }
 
@@ -150,7 +152,7 @@ void tst_ThresholdRelativeEditor::softRanges()
     }
     QCOMPARE(w->toolTip().split('\n').last(), lastLine);
     QVERIFY(w->toolTip().split('\n').first().startsWith(widget.contains("Filter") ? "The input image is filtered"
-                                                                                   : "Specify the threshold"));
+                                                                                  : "Specify the threshold"));
 }
 
 QTEST_MAIN(tst_ThresholdRelativeEditor)

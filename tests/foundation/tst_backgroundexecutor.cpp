@@ -19,16 +19,15 @@ using Plugin::VantixLumetTrove::TrainableTool;
 using Plugin::VantixLumetTroveCompanion::BackgroundExecutor;
 using Result = std::shared_ptr<BackgroundExecutorResult>;
 
-namespace
-{
+namespace {
 // Training data that reports its own end, so that tests see when the worker has let it go.
 class ObservedTrainData : public TrainData
 {
 public:
     ObservedTrainData(TrainingFunction function, std::shared_ptr<std::atomic<bool>> destroyed)
-        : TrainData(std::move(function)), m_destroyed(std::move(destroyed))
-    {
-    }
+        : TrainData(std::move(function))
+        , m_destroyed(std::move(destroyed))
+    { }
     ~ObservedTrainData() override { m_destroyed->store(true); }
 
 private:
@@ -38,12 +37,14 @@ private:
 class FakeTool : public TrainableTool
 {
 public:
-    explicit FakeTool(TrainData::TrainingFunction function) : m_function(std::move(function)) {}
+    explicit FakeTool(TrainData::TrainingFunction function)
+        : m_function(std::move(function))
+    { }
     std::shared_ptr<TrainData> trainData() override
     {
         return std::make_shared<ObservedTrainData>(m_function, m_trainDataDestroyed);
     }
-    void handleTrainingResult(Result) override {}
+    void handleTrainingResult(Result) override { }
 
     std::shared_ptr<std::atomic<bool>> m_trainDataDestroyed = std::make_shared<std::atomic<bool>>(false);
 
@@ -64,7 +65,8 @@ TrainData::TrainingFunction untilInterrupted(QSemaphore* started = nullptr,
         if (started)
             started->release();
         const auto end = std::chrono::steady_clock::now() + limit;
-        while (std::chrono::steady_clock::now() < end) {
+        while (std::chrono::steady_clock::now() < end)
+        {
             if (Interruptor::isCurrentThreadInterrupted())
                 return resultOf(BackgroundExecutorResult::Cancelled, "Training interrupted.");
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
@@ -116,14 +118,28 @@ void tst_BackgroundExecutor::deliversTheResult()
     QFETCH(int, error);
     QFETCH(QString, message);
     TrainData::TrainingFunction function;
-    switch (kind) {
-    case 0: function = [](TrainData&) { return resultOf(0); }; break;
-    case 1: function = [](TrainData&) { return resultOf(1, "Not enough contrast."); }; break;
-    case 2: function = [](TrainData&) { return resultOf(2); }; break;
-    case 3: function = [](TrainData&) -> Result { throw std::runtime_error("model too large"); }; break;
-    case 4: function = [](TrainData&) -> Result { throw 42; }; break;
-    case 5: function = [](TrainData&) { return Result(); }; break;
-    default: break;
+    switch (kind)
+    {
+    case 0:
+        function = [](TrainData&) { return resultOf(0); };
+        break;
+    case 1:
+        function = [](TrainData&) { return resultOf(1, "Not enough contrast."); };
+        break;
+    case 2:
+        function = [](TrainData&) { return resultOf(2); };
+        break;
+    case 3:
+        function = [](TrainData&) -> Result { throw std::runtime_error("model too large"); };
+        break;
+    case 4:
+        function = [](TrainData&) -> Result { throw 42; };
+        break;
+    case 5:
+        function = [](TrainData&) { return Result(); };
+        break;
+    default:
+        break;
     }
     FakeTool tool(function);
     QWidget editor;
@@ -366,7 +382,7 @@ void tst_BackgroundExecutor::throwingTrainDataLeavesNothing()
     {
     public:
         std::shared_ptr<TrainData> trainData() override { throw std::runtime_error("no teach image"); }
-        void handleTrainingResult(Result) override {}
+        void handleTrainingResult(Result) override { }
     } tool;
     QWidget editor;
     QVERIFY_EXCEPTION_THROWN(new BackgroundExecutor(&tool, &editor), std::runtime_error);
@@ -384,7 +400,9 @@ void tst_BackgroundExecutor::manyExecutorsGivingUp()
     class CountingTool : public TrainableTool
     {
     public:
-        explicit CountingTool(std::shared_ptr<std::atomic<int>> gone) : m_gone(std::move(gone)) {}
+        explicit CountingTool(std::shared_ptr<std::atomic<int>> gone)
+            : m_gone(std::move(gone))
+        { }
         std::shared_ptr<TrainData> trainData() override
         {
             const auto gone = m_gone;
@@ -398,7 +416,7 @@ void tst_BackgroundExecutor::manyExecutorsGivingUp()
                 ++*gone;
             });
         }
-        void handleTrainingResult(Result) override {}
+        void handleTrainingResult(Result) override { }
 
     private:
         std::shared_ptr<std::atomic<int>> m_gone;
@@ -413,7 +431,8 @@ void tst_BackgroundExecutor::manyExecutorsGivingUp()
         if (message.startsWith(QLatin1String("BackgroundExecutor: training did not stop in time")))
             ++*s_gaveUp;
     });
-    for (int i = 0; i < count; ++i) {
+    for (int i = 0; i < count; ++i)
+    {
         auto* editor = new QWidget;
         auto* executor = new BackgroundExecutor(&tool, editor);
         connect(executor, &BackgroundExecutor::handleResults, this, [&](Result) { ++handled; });

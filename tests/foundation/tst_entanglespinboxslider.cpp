@@ -100,7 +100,8 @@ void tst_EntangleSpinboxSlider::everyPositionIsReachable()
     QDoubleSpinBox spin;
     spin.setDecimals(decimals);
     QtUtils::entangleSpinboxSlider(&slider, &spin, minimum, step, maximum, factor);
-    for (int position = slider.minimum(); position <= slider.maximum(); ++position) {
+    for (int position = slider.minimum(); position <= slider.maximum(); ++position)
+    {
         slider.setValue(position); // a drag to this position
         QCOMPARE(slider.value(), position);
         // Typing the value the drag showed lands on the same position.

@@ -10,8 +10,7 @@
 
 using Vantix::DataProcessingGui::Core::HelpLink;
 
-namespace
-{
+namespace {
 QString link(const QString& colour)
 {
     return QString("<a href=\"vantixLumetRegionSelection\"><span style=\"text-decoration: underline; color:#%1;\">"
@@ -70,7 +69,8 @@ void tst_HelpLink::copyLinkLocation_data()
 {
     QTest::addColumn<QString>("answer");
     QTest::addColumn<QString>("clipboard");
-    QTest::newRow("address") << "https://help.example/region-selection" << "https://help.example/region-selection";
+    QTest::newRow("address") << "https://help.example/region-selection"
+                             << "https://help.example/region-selection";
     QTest::newRow("no answer") << QString() << "unchanged";
 }
 
@@ -128,8 +128,9 @@ void tst_HelpLink::chapterIdIsEncoded()
 {
     QLabel label;
     HelpLink help("a\"b><i>c d&e", &label, nullptr);
-    QCOMPARE(label.text(), QString("<a href=\"a%22b%3E%3Ci%3Ec%20d%26e\"><span style=\"text-decoration: underline; "
-                                   "color:#00457C;\">Get help</span></a>"));
+    QCOMPARE(label.text(),
+             QString("<a href=\"a%22b%3E%3Ci%3Ec%20d%26e\"><span style=\"text-decoration: underline; "
+                     "color:#00457C;\">Get help</span></a>"));
     QSignalSpy calls(&help, &HelpLink::callHelpLink);
     emit label.linkActivated("a%22b");
     QCOMPARE(calls.first().first().toString(), QString("a\"b><i>c d&e"));

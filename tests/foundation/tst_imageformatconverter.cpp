@@ -53,8 +53,8 @@ public:
     {
         unpoison();
         const auto isGuard = [this](std::uint8_t byte) { return byte == m_guard; };
-        const bool intact = std::all_of(m_bytes.begin(), m_bytes.begin() + guardBytes, isGuard) &&
-                            std::all_of(m_bytes.end() - guardBytes, m_bytes.end(), isGuard);
+        const bool intact = std::all_of(m_bytes.begin(), m_bytes.begin() + guardBytes, isGuard)
+            && std::all_of(m_bytes.end() - guardBytes, m_bytes.end(), isGuard);
         poison();
         return intact;
     }
@@ -110,8 +110,8 @@ void tst_ImageFormatConverter::refusesBadCalls_data()
                                   << "Source buffer is too small.";
     QTest::newRow("target short") << uint(PixelType_RGB8) << uint(PixelType_BGRa8) << 64 << 4 * 4 * 3 - 1
                                   << "Target buffer is too small.";
-    QTest::newRow("planar target short") << uint(PixelType_BayerRG8) << uint(PixelType_RGB8_Planar) << 64 << 3 * 4 * 3 - 1
-                                         << "Target buffer is too small.";
+    QTest::newRow("planar target short") << uint(PixelType_BayerRG8) << uint(PixelType_RGB8_Planar) << 64
+                                         << 3 * 4 * 3 - 1 << "Target buffer is too small.";
 }
 
 void tst_ImageFormatConverter::refusesBadCalls()
@@ -124,11 +124,14 @@ void tst_ImageFormatConverter::refusesBadCalls()
     CImageFormatConverter converter;
     converter.SetOutputPixelFormat(EPixelType(target));
     std::vector<std::uint8_t> in(256, 1), out(256, 0);
-    try {
-        converter.Convert(out.data(), std::size_t(targetSize), in.data(), std::size_t(sourceSize), EPixelType(source), 4, 3, 0,
-                          ImageOrientation_TopDown);
+    try
+    {
+        converter.Convert(out.data(), std::size_t(targetSize), in.data(), std::size_t(sourceSize), EPixelType(source),
+                          4, 3, 0, ImageOrientation_TopDown);
         QFAIL("no exception");
-    } catch (const GenICam::InvalidArgumentException& e) {
+    }
+    catch (const GenICam::InvalidArgumentException& e)
+    {
         QCOMPARE(QString(e.getDescription()), message);
     }
     QCOMPARE(out[0], std::uint8_t(0));
@@ -140,21 +143,23 @@ void tst_ImageFormatConverter::bottomUpReversesLines()
     std::vector<std::uint8_t> out(6);
     CImageFormatConverter converter;
     converter.SetOutputPixelFormat(PixelType_Mono8);
-    converter.Convert(out.data(), out.size(), in.data(), in.size(), PixelType_Mono8, 2, 3, 0, ImageOrientation_BottomUp);
+    converter.Convert(out.data(), out.size(), in.data(), in.size(), PixelType_Mono8, 2, 3, 0,
+                      ImageOrientation_BottomUp);
     QCOMPARE(out, (std::vector<std::uint8_t>{5, 6, 3, 4, 1, 2}));
 }
 
 void tst_ImageFormatConverter::bilinearDemosaic()
 {
     // RGGB 4 x 4: R sites hold 100, B sites 20, G sites 60 except one G of 160.
-    std::vector<std::uint8_t> in = {100, 60, 100, 60,  //
-                                    60, 20, 160, 20,   //
-                                    100, 60, 100, 60,  //
-                                    60, 20, 60, 20};
+    std::vector<std::uint8_t> in = {100, 60, 100, 60, //
+                                    60,  20, 160, 20, //
+                                    100, 60, 100, 60, //
+                                    60,  20, 60,  20};
     std::vector<std::uint8_t> out(3 * 16);
     CImageFormatConverter converter;
     converter.SetOutputPixelFormat(PixelType_RGB8_Planar);
-    converter.Convert(out.data(), out.size(), in.data(), in.size(), PixelType_BayerRG8, 4, 4, 0, ImageOrientation_TopDown);
+    converter.Convert(out.data(), out.size(), in.data(), in.size(), PixelType_BayerRG8, 4, 4, 0,
+                      ImageOrientation_TopDown);
     const auto r = [&](int x, int y) { return int(out[std::size_t(y * 4 + x)]); };
     const auto g = [&](int x, int y) { return int(out[std::size_t(16 + y * 4 + x)]); };
     const auto b = [&](int x, int y) { return int(out[std::size_t(32 + y * 4 + x)]); };
@@ -214,7 +219,8 @@ void tst_ImageFormatConverter::sixteenBitLinesAtAnyAlignment()
     std::uint8_t* out = buffer.data() + offset;
     converter.Convert(out, buffer.size() - std::size_t(offset), in.data(), in.size(), PixelType_Mono12, 3, 2, 0,
                       ImageOrientation_TopDown);
-    for (std::size_t y = 0; y < 2; ++y) {
+    for (std::size_t y = 0; y < 2; ++y)
+    {
         for (std::size_t x = 0; x < 3; ++x)
             QCOMPARE(read16(out + y * (6 + pad) + 2 * x), to16(mono[y * 3 + x]));
         QCOMPARE(out[y * (6 + pad) + 6], std::uint8_t(0xEE));
@@ -230,7 +236,8 @@ void tst_ImageFormatConverter::sixteenBitLinesAtAnyAlignment()
     out = buffer.data() + offset;
     converter.Convert(out, buffer.size() - std::size_t(offset), in.data(), in.size(), PixelType_BGR12, 1, 2, 0,
                       ImageOrientation_TopDown);
-    for (std::size_t y = 0; y < 2; ++y) {
+    for (std::size_t y = 0; y < 2; ++y)
+    {
         const std::uint8_t* line = out + y * (6 + pad);
         QCOMPARE(read16(line), to16(bgr[y * 3 + 2]));
         QCOMPARE(read16(line + 2), to16(bgr[y * 3 + 1]));
@@ -251,20 +258,28 @@ void tst_ImageFormatConverter::exactBuffersForAnyGeometry()
         for (std::uint32_t bits : {1u, 2u, 4u, 8u, 10u, 12u, 16u, 24u, 32u, 48u})
             for (std::uint32_t id = 0; id <= 0x70; ++id)
                 sources.push_back(EPixelType(group | (bits << 16) | id));
-    const struct { std::uint32_t w, h; std::size_t pad; } geometries[] = {{1, 1, 0}, {1, 2, 1}, {2, 1, 0}, {3, 3, 3}, {5, 2, 1}};
+    const struct
+    {
+        std::uint32_t w, h;
+        std::size_t pad;
+    } geometries[] = {{1, 1, 0}, {1, 2, 1}, {2, 1, 0}, {3, 3, 3}, {5, 2, 1}};
     int conversions = 0;
-    for (EPixelType output : outputs) {
-        for (EPixelType source : sources) {
+    for (EPixelType output : outputs)
+    {
+        for (EPixelType source : sources)
+        {
             if (!CImageFormatConverter::IsSupportedConversion(source, output))
                 continue;
-            for (const auto& g : geometries) {
+            for (const auto& g : geometries)
+            {
                 CImageFormatConverter converter;
                 converter.SetOutputPixelFormat(output);
                 converter.SetOutputPaddingX(g.pad);
                 const std::size_t sourceSize = ComputeStride(g.w, source, g.pad) * g.h - g.pad;
                 const std::size_t targetSize = converter.GetBufferSizeForConversion(g.w, g.h) - g.pad;
                 std::vector<std::uint8_t> firstOutput;
-                for (std::uint8_t around : {std::uint8_t(0x00), std::uint8_t(0xFF)}) {
+                for (std::uint8_t around : {std::uint8_t(0x00), std::uint8_t(0xFF)})
+                {
                     GuardedBuffer in(sourceSize, 0xA5, around);
                     GuardedBuffer out(targetSize, 0x00, 0x5A);
                     converter.Convert(out.data(), out.size(), in.data(), in.size(), source, g.w, g.h, g.pad,
@@ -272,7 +287,9 @@ void tst_ImageFormatConverter::exactBuffersForAnyGeometry()
                     const QString where = QString("0x%1 to 0x%2, %3 x %4, padding %5")
                                               .arg(std::uint32_t(source), 8, 16, QChar('0'))
                                               .arg(std::uint32_t(output), 8, 16, QChar('0'))
-                                              .arg(g.w).arg(g.h).arg(g.pad);
+                                              .arg(g.w)
+                                              .arg(g.h)
+                                              .arg(g.pad);
                     QVERIFY2(out.guardsIntact(), qPrintable("written past the target: " + where));
                     if (firstOutput.empty())
                         firstOutput = out.contents();
@@ -296,15 +313,18 @@ void tst_ImageFormatConverter::refusesSizesPastSizeT_data()
     QTest::addColumn<quint64>("sourcePadding");
     QTest::addColumn<quint64>("targetPadding");
     const quint64 p62 = quint64(1) << 62, p63 = quint64(1) << 63;
-    QTest::newRow("source lines 2^62 apart") << uint(PixelType_BGR8) << uint(PixelType_BGRa8) << 1u << 5u << p62 - 3 << quint64(0);
-    QTest::newRow("target lines 2^62 apart") << uint(PixelType_Mono8) << uint(PixelType_BGRa8) << 1u << 5u << quint64(0) << p62 - 4;
+    QTest::newRow("source lines 2^62 apart")
+        << uint(PixelType_BGR8) << uint(PixelType_BGRa8) << 1u << 5u << p62 - 3 << quint64(0);
+    QTest::newRow("target lines 2^62 apart")
+        << uint(PixelType_Mono8) << uint(PixelType_BGRa8) << 1u << 5u << quint64(0) << p62 - 4;
     QTest::newRow("16-bit target lines 2^63 apart")
         << uint(PixelType_Mono12p) << uint(PixelType_Mono16) << 2u << 3u << quint64(0) << p63 - 4;
     QTest::newRow("source planes 2^63 apart")
         << uint(PixelType_RGB8_Planar) << uint(PixelType_BGRa8) << 1u << 3u << p63 - 1 << quint64(0);
     QTest::newRow("target planes 2^63 apart")
         << uint(PixelType_BayerRG8) << uint(PixelType_RGB8_Planar) << 1u << 3u << quint64(0) << p63 - 1;
-    QTest::newRow("padding past size_t") << uint(PixelType_RGB8) << uint(PixelType_BGRa8) << 2u << 2u << ~quint64(0) << quint64(0);
+    QTest::newRow("padding past size_t") << uint(PixelType_RGB8) << uint(PixelType_BGRa8) << 2u << 2u << ~quint64(0)
+                                         << quint64(0);
 }
 
 void tst_ImageFormatConverter::refusesSizesPastSizeT()
@@ -319,11 +339,14 @@ void tst_ImageFormatConverter::refusesSizesPastSizeT()
     converter.SetOutputPixelFormat(EPixelType(target));
     converter.SetOutputPaddingX(std::size_t(targetPadding));
     std::vector<std::uint8_t> in(64, 1), out(64, 0);
-    try {
+    try
+    {
         converter.Convert(out.data(), out.size(), in.data(), in.size(), EPixelType(source), width, height,
                           std::size_t(sourcePadding), ImageOrientation_TopDown);
         QFAIL("no exception");
-    } catch (const GenICam::InvalidArgumentException& e) {
+    }
+    catch (const GenICam::InvalidArgumentException& e)
+    {
         QCOMPARE(QString(e.getDescription()), QString("Image size is too large."));
     }
     QCOMPARE(out, std::vector<std::uint8_t>(64, 0));
@@ -336,7 +359,8 @@ void tst_ImageFormatConverter::bufferSizesPastSizeTThrow()
     converter.SetOutputPaddingX(std::size_t(1) << 62);
     QCOMPARE(converter.GetBufferSizeForConversion(1, 3), 3 * ((std::size_t(1) << 62) + 4));
     QVERIFY_EXCEPTION_THROWN(converter.GetBufferSizeForConversion(1, 4), GenICam::InvalidArgumentException);
-    QVERIFY_EXCEPTION_THROWN(ComputeStride(1, PixelType_RGB8_Planar, std::size_t(1) << 63), GenICam::InvalidArgumentException);
+    QVERIFY_EXCEPTION_THROWN(ComputeStride(1, PixelType_RGB8_Planar, std::size_t(1) << 63),
+                             GenICam::InvalidArgumentException);
     QVERIFY_EXCEPTION_THROWN(ComputeStride(1, PixelType_Mono8, SIZE_MAX), GenICam::InvalidArgumentException);
     QCOMPARE(ComputeStride(1, PixelType_Mono8, SIZE_MAX - 1), SIZE_MAX);
 }
@@ -380,10 +404,13 @@ void tst_ImageFormatConverter::wideLinesAgreeWithNarrowOnes()
     QRandomGenerator random(7);
     for (std::uint8_t& byte : in)
         byte = std::uint8_t(random.bounded(256));
-    if (everyChroma) {
+    if (everyChroma)
+    {
         const bool uFirst = source == PixelType_YUV422_8_UYVY;
-        for (std::uint32_t y = 0; y < height; ++y) {
-            for (std::uint32_t pair = 0; pair < width / 2; ++pair) {
+        for (std::uint32_t y = 0; y < height; ++y)
+        {
+            for (std::uint32_t pair = 0; pair < width / 2; ++pair)
+            {
                 std::uint8_t* p = in.data() + (std::size_t(y) * width + 2 * pair) * 2;
                 p[uFirst ? 0 : 1] = std::uint8_t(pair);
                 p[uFirst ? 2 : 3] = std::uint8_t(y / 2);
@@ -397,8 +424,10 @@ void tst_ImageFormatConverter::wideLinesAgreeWithNarrowOnes()
     const std::size_t inLine = ComputeStride(width, EPixelType(source)), outLine = out.size() / height;
     const std::size_t outGroup = converter.GetBufferSizeForConversion(groupPixels, 1);
     std::vector<std::uint8_t> group(outGroup);
-    for (std::uint32_t y = 0; y < height; ++y) {
-        for (std::uint32_t g = 0; g < width / groupPixels; ++g) {
+    for (std::uint32_t y = 0; y < height; ++y)
+    {
+        for (std::uint32_t g = 0; g < width / groupPixels; ++g)
+        {
             converter.Convert(group.data(), group.size(), in.data() + y * inLine + g * groupBytes, groupBytes,
                               EPixelType(source), groupPixels, 1, 0, ImageOrientation_TopDown);
             const auto* whole = out.data() + y * outLine + g * outGroup;
@@ -436,26 +465,41 @@ void tst_ImageFormatConverter::wideBayerLinesAgreeWithCrops()
                       ImageOrientation_TopDown);
     std::uint8_t crop[9];
     std::uint32_t centre[9];
-    for (std::uint32_t y = 1; y + 1 < height; ++y) {
-        for (std::uint32_t x = 1; x + 1 < width; ++x) {
+    for (std::uint32_t y = 1; y + 1 < height; ++y)
+    {
+        for (std::uint32_t x = 1; x + 1 < width; ++x)
+        {
             // The crop's first line is line y - 1: shifting by one line swaps the rows, not the columns,
             // so the crop's type follows the first line's parity too.
             for (int r = 0; r < 3; ++r)
                 std::memcpy(crop + 3 * r, in.data() + std::size_t(y - 1 + std::uint32_t(r)) * width + x - 1, 3);
             EPixelType type = EPixelType((x - 1) % 2 == 0 ? even : odd);
-            if ((y - 1) % 2 == 1) {
+            if ((y - 1) % 2 == 1)
+            {
                 // One line down: RG <-> GB, GR <-> BG.
-                switch (type) {
-                case PixelType_BayerRG8: type = PixelType_BayerGB8; break;
-                case PixelType_BayerGB8: type = PixelType_BayerRG8; break;
-                case PixelType_BayerGR8: type = PixelType_BayerBG8; break;
-                default: type = PixelType_BayerGR8; break;
+                switch (type)
+                {
+                case PixelType_BayerRG8:
+                    type = PixelType_BayerGB8;
+                    break;
+                case PixelType_BayerGB8:
+                    type = PixelType_BayerRG8;
+                    break;
+                case PixelType_BayerGR8:
+                    type = PixelType_BayerBG8;
+                    break;
+                default:
+                    type = PixelType_BayerGR8;
+                    break;
                 }
             }
             converter.Convert(centre, sizeof centre, crop, sizeof crop, type, 3, 3, 0, ImageOrientation_TopDown);
             if (centre[4] != out[std::size_t(y) * width + x])
                 QFAIL(qPrintable(QString("pixel (%1, %2): %3, alone %4")
-                                     .arg(x).arg(y).arg(out[std::size_t(y) * width + x], 8, 16).arg(centre[4], 8, 16)));
+                                     .arg(x)
+                                     .arg(y)
+                                     .arg(out[std::size_t(y) * width + x], 8, 16)
+                                     .arg(centre[4], 8, 16)));
         }
     }
 }
@@ -474,7 +518,8 @@ void tst_ImageFormatConverter::fourGigapixelBayerLine()
     const std::size_t span = (targetSize + chunk - 1) / chunk * chunk;
     void* target = mmap(nullptr, span, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
     const int file = memfd_create("bayer-target", 0);
-    if (target == MAP_FAILED || file < 0 || ftruncate(file, off_t(chunk)) != 0) {
+    if (target == MAP_FAILED || file < 0 || ftruncate(file, off_t(chunk)) != 0)
+    {
         munmap(source, sourceSize);
         QSKIP("no address space or memory file for the target");
     }
@@ -485,7 +530,8 @@ void tst_ImageFormatConverter::fourGigapixelBayerLine()
 
     CImageFormatConverter converter;
     converter.SetOutputPixelFormat(PixelType_BGRa8);
-    converter.Convert(target, targetSize, source, sourceSize, PixelType_BayerRG8, width, 1, 0, ImageOrientation_TopDown);
+    converter.Convert(target, targetSize, source, sourceSize, PixelType_BayerRG8, width, 1, 0,
+                      ImageOrientation_TopDown);
     // Every 64 MiB of the line wrote the same file: every pixel there is opaque black.
     std::vector<std::uint32_t> pixels(chunk / 4);
     std::memcpy(pixels.data(), bytes, chunk);

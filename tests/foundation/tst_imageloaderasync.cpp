@@ -90,7 +90,8 @@ void tst_ImageLoaderAsync::readsAGoodFile_data()
     QTest::addColumn<uint>("pixelType");
     QTest::addColumn<QSize>("size");
     QTest::newRow("colour") << "colour.png" << uint(Vantix::PixelType_RGB8) << QSize(7, 3);
-    QTest::newRow("non-ASCII name") << QString::fromUtf8("grau-ä-画像.png") << uint(Vantix::PixelType_Mono8) << QSize(5, 4);
+    QTest::newRow("non-ASCII name") << QString::fromUtf8("grau-ä-画像.png") << uint(Vantix::PixelType_Mono8)
+                                    << QSize(5, 4);
 }
 
 void tst_ImageLoaderAsync::readsAGoodFile()

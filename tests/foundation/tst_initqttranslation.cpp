@@ -75,7 +75,8 @@ void tst_InitQtTranslation::loadLanguageId()
     setLanguage(setting);
     WarningCapture capture;
     QCOMPARE(QtUtils::loadLanguageId(), expected);
-    QCOMPARE(capture.warnings(), warns ? QStringList{"invalid language string setting in Corvane / Global"} : QStringList());
+    QCOMPARE(capture.warnings(),
+             warns ? QStringList{"invalid language string setting in Corvane / Global"} : QStringList());
 }
 
 void tst_InitQtTranslation::catalogues_data()
@@ -110,7 +111,8 @@ void tst_InitQtTranslation::catalogues_data()
         {"QrCodeEditorPro", "vantixLumetQRCodeReader"},
         {"CalibrationEditor", "vantixLumetCalibration"},
     };
-    for (const char* language : {"zh", "en", "ja", "ko"}) {
+    for (const char* language : {"zh", "en", "ja", "ko"})
+    {
         for (const auto& entry : chapters)
             QTest::addRow("%s %s", qPrintable(language), qPrintable(entry.first))
                 << language << ns + entry.first << "<chaptername>" << chapter << -1 << entry.second;
@@ -128,10 +130,12 @@ void tst_InitQtTranslation::catalogues_data()
         const char* expected;
     } rows[] = {
         {"en rewording", "en", "=ImageOverlayEditor", "Select Image", "tooltip for tool button", -1, "Open Image"},
-        {"en rewording 2", "en", "=ImageOverlayEditor", "View and modify reference point", "tooltip for tool button", -1,
-         "Show Reference Point"},
-        {"zh help link", "zh", "=Vantix::DataProcessingGui::Core::HelpLink", "Copy Link Location", "", -1, "复制链接地址"},
-        {"ko help link", "ko", "=Vantix::DataProcessingGui::Core::HelpLink", "Copy Link Location", "", -1, "링크 위치 복사"},
+        {"en rewording 2", "en", "=ImageOverlayEditor", "View and modify reference point", "tooltip for tool button",
+         -1, "Show Reference Point"},
+        {"zh help link", "zh", "=Vantix::DataProcessingGui::Core::HelpLink", "Copy Link Location", "", -1,
+         "复制链接地址"},
+        {"ko help link", "ko", "=Vantix::DataProcessingGui::Core::HelpLink", "Copy Link Location", "", -1,
+         "링크 위치 복사"},
         {"ja tool bar", "ja", "=ImageOverlayEditor", "Teach", "tooltip for tool button", -1, "ティーチ"},
         {"en: size of the region", "en", "FeatureExtractionEditor", "The size of the region in pixels.", "", -1,
          "Size of the region in pixels."},
@@ -142,18 +146,18 @@ void tst_InitQtTranslation::catalogues_data()
          "These settings cannot be modified while the graph is running.",
          "this is the tooltip used while the checkboxes are disabled", -1,
          "These settings are not available while the recipe is running."},
-        {"zh: title", "zh", "RegionMorphologyEditor", "Region Morphology", "title of this tool as used in message boxes",
-         -1, "区域形态学"},
+        {"zh: title", "zh", "RegionMorphologyEditor", "Region Morphology",
+         "title of this tool as used in message boxes", -1, "区域形态学"},
         {"ja: title", "ja", "ThresholdAutoEditor", "Auto Thresholding Basic",
          "title of this tool as used in message boxes", -1, "自動しきい値処理 Basic"},
-        {"ko: title", "ko", "RegionSelectionEditor", "Region Selection", "title of this tool as used in message boxes", -1,
-         "영역 선택"},
+        {"ko: title", "ko", "RegionSelectionEditor", "Region Selection", "title of this tool as used in message boxes",
+         -1, "영역 선택"},
         {"ja: polarity entry", "ja", "ThresholdRelativeEditor", "Similar", "", -1, "類似"},
         {"zh: tool error", "zh", "ToolCall", "The tool reported an unknown error.", "", -1, "工具报告了一个未知错误。"},
         {"zh: pro barcode title", "zh", "BarcodeEditorPro", "Barcode Reader Pro",
          "title of this tool as used in message boxes", -1, "条码读取器 Pro"},
-        {"ja: QR title", "ja", "QrCodeEditorBasic", "QR Code Reader Basic", "title of this tool as used in message boxes",
-         -1, "QR コードリーダー Basic"},
+        {"ja: QR title", "ja", "QrCodeEditorBasic", "QR Code Reader Basic",
+         "title of this tool as used in message boxes", -1, "QR コードリーダー Basic"},
         {"ko: polarity", "ko", "DataCodeEditorPro", "Light on Dark", "", -1, "어두운 바탕에 밝은 코드"},
         {"zh: no group", "zh", "BarcodeEditorBasic", "Select barcode type", "", -1, "选择条码类型组"},
         {"en: no type chosen", "en", "BarcodeEditorPro", "At least one barcode type has to be selected.",
@@ -169,7 +173,8 @@ void tst_InitQtTranslation::catalogues_data()
          "測定 Basic"},
         {"ko strongest", "ko", "Metrology1DEditor", "Strongest", "", -1, "가장 강함"},
     };
-    for (const auto& row : rows) {
+    for (const auto& row : rows)
+    {
         const QString context = row.context[0] == '=' ? QString(row.context + 1) : ns + row.context;
         QTest::newRow(row.tag) << row.language << context << QString::fromUtf8(row.source)
                                << QString::fromUtf8(row.comment) << row.n << QString::fromUtf8(row.expected);
@@ -219,7 +224,9 @@ void tst_InitQtTranslation::installsOncePerProcess()
     const char* comment = "set the KDQ mapid as 'translation' here";
     QCOMPARE(QCoreApplication::translate(context.toLatin1(), "<chaptername>", comment), QString("<chaptername>"));
 
-    { Plugin::VantixLumetTroveCompanion::InitQtTranslation first; }
+    {
+        Plugin::VantixLumetTroveCompanion::InitQtTranslation first;
+    }
     QCOMPARE(QCoreApplication::translate(context.toLatin1(), "<chaptername>", comment),
              QString("vantixLumetRegionSelection"));
     QCOMPARE(QCoreApplication::translate("Vantix::DataProcessingGui::Core::HelpLink", "Copy Link Location"),
@@ -227,7 +234,9 @@ void tst_InitQtTranslation::installsOncePerProcess()
 
     // A second editor neither reads the setting again nor installs another translator.
     setLanguage("ko");
-    { Plugin::VantixLumetTroveCompanion::InitQtTranslation second; }
+    {
+        Plugin::VantixLumetTroveCompanion::InitQtTranslation second;
+    }
     QCOMPARE(QCoreApplication::translate("Vantix::DataProcessingGui::Core::HelpLink", "Copy Link Location"),
              QString::fromUtf8("リンクの場所をコピー"));
 }

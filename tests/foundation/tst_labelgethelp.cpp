@@ -3,9 +3,9 @@
 #include <vantixdataprocessinggui/core/editorwidgetbase.h>
 #include <vantixdataprocessinggui/core/helplink.h>
 
+#include <QMenu>
 #include <QSignalSpy>
 #include <QVBoxLayout>
-#include <QMenu>
 #include <QtTest>
 
 #include "warningcapture.h"
@@ -13,8 +13,7 @@
 using Vantix::DataProcessingGui::Core::EditorWidgetBase;
 using Vantix::DataProcessingGui::Core::HelpLink;
 
-namespace
-{
+namespace {
 class TestEditor : public EditorWidgetBase
 {
 public:

@@ -31,17 +31,20 @@ QMap<Key, Entry> readCatalogue(const QString& path, QString* error)
 {
     QMap<Key, Entry> entries;
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    if (!file.open(QIODevice::ReadOnly))
+    {
         *error = QStringLiteral("cannot open ") + path;
         return entries;
     }
     QXmlStreamReader xml(&file);
     QString context;
-    while (!xml.atEnd()) {
+    while (!xml.atEnd())
+    {
         xml.readNext();
         if (!xml.isStartElement())
             continue;
-        if (xml.name() == QLatin1String("name")) {
+        if (xml.name() == QLatin1String("name"))
+        {
             context = xml.readElementText();
             continue;
         }
@@ -49,15 +52,23 @@ QMap<Key, Entry> readCatalogue(const QString& path, QString* error)
             continue;
         QString source, comment;
         Entry entry;
-        while (xml.readNextStartElement()) {
-            if (xml.name() == QLatin1String("source")) {
+        while (xml.readNextStartElement())
+        {
+            if (xml.name() == QLatin1String("source"))
+            {
                 source = xml.readElementText();
-            } else if (xml.name() == QLatin1String("comment")) {
+            }
+            else if (xml.name() == QLatin1String("comment"))
+            {
                 comment = xml.readElementText();
-            } else if (xml.name() == QLatin1String("translation")) {
+            }
+            else if (xml.name() == QLatin1String("translation"))
+            {
                 entry.type = xml.attributes().value(QLatin1String("type")).toString();
                 entry.translation = xml.readElementText(QXmlStreamReader::IncludeChildElements).simplified();
-            } else {
+            }
+            else
+            {
                 xml.skipCurrentElement();
             }
         }
@@ -79,7 +90,8 @@ const QSet<Key>& untranslatedOnPurpose()
     static const QSet<Key> keys = {
         keyOf(QStringLiteral("QObject"), QStringLiteral("Range: %1 - %2"), QString()),
         keyOf(QStringLiteral("QObject"), QStringLiteral("Open Settings"), QString()),
-        keyOf(QStringLiteral("Vantix::DataProcessingGui::Core::EditorWidgetBase"), QStringLiteral("Settings"), QString()),
+        keyOf(QStringLiteral("Vantix::DataProcessingGui::Core::EditorWidgetBase"), QStringLiteral("Settings"),
+              QString()),
     };
     return keys;
 }
@@ -111,7 +123,8 @@ void tst_LupdateCatalogues::initTestCase()
     QStringList arguments{QStringLiteral("-locations"), QStringLiteral("none")};
     arguments << QString::fromUtf8(VANTIX_LUPDATE_SOURCES).split(QLatin1Char('|'));
     arguments << QStringLiteral("-ts");
-    for (const char* language : {"zh", "en", "ja", "ko"}) {
+    for (const char* language : {"zh", "en", "ja", "ko"})
+    {
         const QString name = catalogueName(QString::fromLatin1(language));
         QVERIFY(QFile::copy(QDir(QStringLiteral(VANTIX_TS_DIR)).filePath(name), m_copies.filePath(name)));
         QFile::setPermissions(m_copies.filePath(name), QFile::ReadOwner | QFile::WriteOwner);
@@ -121,8 +134,7 @@ void tst_LupdateCatalogues::initTestCase()
     lupdate.setProcessChannelMode(QProcess::MergedChannels);
     lupdate.start(QStringLiteral(VANTIX_LUPDATE), arguments);
     QVERIFY2(lupdate.waitForFinished(120000), "lupdate did not finish");
-    QVERIFY2(lupdate.exitStatus() == QProcess::NormalExit && lupdate.exitCode() == 0,
-             lupdate.readAll().constData());
+    QVERIFY2(lupdate.exitStatus() == QProcess::NormalExit && lupdate.exitCode() == 0, lupdate.readAll().constData());
 }
 
 void tst_LupdateCatalogues::keepsTheCatalogue_data()
@@ -137,14 +149,16 @@ void tst_LupdateCatalogues::keepsTheCatalogue()
 {
     QFETCH(QString, language);
     QString error;
-    const QMap<Key, Entry> before = readCatalogue(QDir(QStringLiteral(VANTIX_TS_DIR)).filePath(catalogueName(language)), &error);
+    const QMap<Key, Entry> before =
+        readCatalogue(QDir(QStringLiteral(VANTIX_TS_DIR)).filePath(catalogueName(language)), &error);
     QVERIFY2(error.isEmpty(), qPrintable(error));
     const QMap<Key, Entry> after = readCatalogue(m_copies.filePath(catalogueName(language)), &error);
     QVERIFY2(error.isEmpty(), qPrintable(error));
     QVERIFY(!before.isEmpty());
 
     QStringList faults;
-    for (auto it = before.cbegin(); it != before.cend(); ++it) {
+    for (auto it = before.cbegin(); it != before.cend(); ++it)
+    {
         const auto updated = after.constFind(it.key());
         if (updated == after.cend())
             faults << QStringLiteral("dropped: ") + it.key();
@@ -153,7 +167,8 @@ void tst_LupdateCatalogues::keepsTheCatalogue()
         else if (updated->translation != it->translation)
             faults << QStringLiteral("translation changed: ") + it.key();
     }
-    for (auto it = after.cbegin(); it != after.cend(); ++it) {
+    for (auto it = after.cbegin(); it != after.cend(); ++it)
+    {
         if (!before.contains(it.key()) && !untranslatedOnPurpose().contains(it.key()))
             faults << QStringLiteral("new in the sources, not in the catalogue: ") + it.key();
     }

@@ -1,12 +1,12 @@
-#include <vantixlumettroveeditor_base/qtutils.h>
 #include <vantixlumettrove/doubletostring.h>
+#include <vantixlumettroveeditor_base/qtutils.h>
 
 #include <QAbstractButton>
-#include <QPushButton>
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
@@ -66,12 +66,15 @@ void tst_QtUtils::doubleToStringStaysInsideItsBuffer()
     const std::size_t size = QtUtils::DoubleToStringBufferSize;
     const double values[] = {1e300, -1e300, 1.7976931348623157e308, 123456789.0, 1e-300};
     const int decimalCounts[] = {0, 2, 20, 64, 1000};
-    for (double value : values) {
-        for (int decimals : decimalCounts) {
+    for (double value : values)
+    {
+        for (int decimals : decimalCounts)
+        {
             char buffer[3 * QtUtils::DoubleToStringBufferSize];
             std::memset(buffer, 0x5A, sizeof(buffer));
             QtUtils::doubleToString(value, decimals, buffer + size);
-            for (std::size_t i = 0; i < size; ++i) {
+            for (std::size_t i = 0; i < size; ++i)
+            {
                 QCOMPARE(buffer[i], char(0x5A));
                 QCOMPARE(buffer[2 * size + i], char(0x5A));
             }
@@ -126,7 +129,8 @@ void tst_QtUtils::warningMessageBoxCustom()
     bool answered = false;
     bool iconReplaced = false;
     QTimer::singleShot(0, this, [&]() {
-        for (QWidget* widget : QApplication::topLevelWidgets()) {
+        for (QWidget* widget : QApplication::topLevelWidgets())
+        {
             auto* box = qobject_cast<QMessageBox*>(widget);
             if (!box || !box->isVisible())
                 continue;
@@ -139,8 +143,8 @@ void tst_QtUtils::warningMessageBoxCustom()
             box->button(QMessageBox::Yes)->click();
         }
     });
-    const int result = QtUtils::warningMessageBoxCustom(nullptr, "Title", "Text", QMessageBox::Yes | QMessageBox::No,
-                                                        QMessageBox::No);
+    const int result =
+        QtUtils::warningMessageBoxCustom(nullptr, "Title", "Text", QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
     QVERIFY(answered);
     QVERIFY(iconReplaced);
     QCOMPARE(result, int(QMessageBox::Yes));

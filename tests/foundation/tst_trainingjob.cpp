@@ -11,8 +11,8 @@
 #include <QHideEvent>
 #include <QSignalSpy>
 #include <QVBoxLayout>
-#include <QtTest>
 #include <QtTest/qtestspontaneevent.h>
+#include <QtTest>
 
 #include <stdexcept>
 
@@ -25,8 +25,7 @@ using Result = std::shared_ptr<BackgroundExecutorResult>;
 
 Q_DECLARE_METATYPE(TrainingOutcome)
 
-namespace
-{
+namespace {
 class TestEditor : public Vantix::DataProcessingGui::Core::EditorWidgetBase
 {
 public:
@@ -34,7 +33,9 @@ public:
 };
 
 // A trainable node whose trainings go through a TrainingControl and succeed.
-class GatedTool : public Vantix::DataProcessing::Core::NodeBase, public Plugin::VantixLumetTrove::TrainableTool
+class GatedTool
+    : public Vantix::DataProcessing::Core::NodeBase
+    , public Plugin::VantixLumetTrove::TrainableTool
 {
 public:
     Vantix::DataProcessing::Utils::TypeInfo getTypeInfo(bool) const override { return {}; }
@@ -219,7 +220,8 @@ void tst_TrainingJob::hide()
     if (spontaneous)
         QSpontaneKeyEvent::setSpontaneous(&event);
     QCOMPARE(f.job.handleEditorHide(&event), !spontaneous);
-    if (spontaneous) {
+    if (spontaneous)
+    {
         QVERIFY(f.job.isRunning());
         f.tool.control->release(1);
     }
@@ -244,10 +246,17 @@ void tst_TrainingJob::startFailureIsLogged()
     Fixture f;
     f.tool.throwOnTrainData = true;
     quint64 run = 0;
-    switch (cause) {
-    case 0: run = f.job.start(nullptr, f.tool.getLock()); break;
-    case 1: run = f.start(); break;
-    default: run = f.job.start<GatedTool>(); break;
+    switch (cause)
+    {
+    case 0:
+        run = f.job.start(nullptr, f.tool.getLock());
+        break;
+    case 1:
+        run = f.start();
+        break;
+    default:
+        run = f.job.start<GatedTool>();
+        break;
     }
     QCOMPARE(run, quint64(0));
     QVERIFY(!f.job.isRunning());
@@ -257,7 +266,8 @@ void tst_TrainingJob::startFailureIsLogged()
     QCOMPARE(int(records.size()), 1);
     QCOMPARE(records[0].severity, 3);
     QCOMPARE(records[0].category, std::string("vantix.dataprocessing.lumet.TestEditor"));
-    const QString expected = QString::asprintf("TestEditor %p: Could not start training", static_cast<void*>(&f.editor));
+    const QString expected =
+        QString::asprintf("TestEditor %p: Could not start training", static_cast<void*>(&f.editor));
     QCOMPARE(QString::fromStdString(records[0].message), expected);
 }
 

@@ -36,8 +36,7 @@ void tst_UserDialogs::handlerAnswersEveryBox_data()
     QTest::newRow("information") << 2 << int(MessageBoxKind::Information) << int(QMessageBox::Ok)
                                  << int(QMessageBox::Ok);
     QTest::newRow("custom box asking") << 3 << int(MessageBoxKind::Question) << yesNo << int(QMessageBox::No);
-    QTest::newRow("custom notice") << 4 << int(MessageBoxKind::Warning) << int(QMessageBox::Ok)
-                                   << int(QMessageBox::Ok);
+    QTest::newRow("custom notice") << 4 << int(MessageBoxKind::Warning) << int(QMessageBox::Ok) << int(QMessageBox::Ok);
 }
 
 void tst_UserDialogs::handlerAnswersEveryBox()
@@ -49,10 +48,14 @@ void tst_UserDialogs::handlerAnswersEveryBox()
     ScriptedDialogs dialogs;
     QWidget parent;
     const auto show = [&] {
-        switch (which) {
-        case 0: return QtUtils::questionMessageBox(&parent, "Title", "Text");
-        case 1: return QtUtils::warningMessageBox(&parent, "Title", "Text");
-        case 2: return QtUtils::informationMessageBox(&parent, "Title", "Text");
+        switch (which)
+        {
+        case 0:
+            return QtUtils::questionMessageBox(&parent, "Title", "Text");
+        case 1:
+            return QtUtils::warningMessageBox(&parent, "Title", "Text");
+        case 2:
+            return QtUtils::informationMessageBox(&parent, "Title", "Text");
         case 3:
             return QtUtils::warningMessageBoxCustom(&parent, "Title", "Text", QMessageBox::Yes | QMessageBox::No,
                                                     QMessageBox::No);
@@ -106,9 +109,11 @@ void tst_UserDialogs::withoutHandlerTheRealBoxShows()
     QString shownText;
     QTimer timer;
     connect(&timer, &QTimer::timeout, [&] {
-        for (QWidget* widget : QApplication::topLevelWidgets()) {
+        for (QWidget* widget : QApplication::topLevelWidgets())
+        {
             auto* box = qobject_cast<QMessageBox*>(widget);
-            if (box && box->isVisible()) {
+            if (box && box->isVisible())
+            {
                 shownText = box->text();
                 box->done(QMessageBox::Yes);
             }
@@ -123,9 +128,12 @@ void tst_UserDialogs::escapedPath_data()
 {
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("plain") << "/data/parts.png" << "/data/parts.png";
-    QTest::newRow("markup") << "/data/<b>x</b>.png" << "/data/&lt;b&gt;x&lt;/b&gt;.png";
-    QTest::newRow("ampersand and quotes") << "/a&b/\"c\".png" << "/a&amp;b/&quot;c&quot;.png";
+    QTest::newRow("plain") << "/data/parts.png"
+                           << "/data/parts.png";
+    QTest::newRow("markup") << "/data/<b>x</b>.png"
+                            << "/data/&lt;b&gt;x&lt;/b&gt;.png";
+    QTest::newRow("ampersand and quotes") << "/a&b/\"c\".png"
+                                          << "/a&amp;b/&quot;c&quot;.png";
 }
 
 void tst_UserDialogs::escapedPath()

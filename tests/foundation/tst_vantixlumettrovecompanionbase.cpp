@@ -46,16 +46,17 @@ void tst_VantixLumetTroveCompanionBase::styleSheetIsCompiledIn()
     QVERIFY(!sheet.isEmpty());
     QCOMPARE(second.styleSheet(), sheet);
     QCOMPARE(Plugin::VantixLumetTroveCompanionBase::loadStyleSheet(":/style/vantix.qss"), sheet);
-    for (const char* rule : {"editorWidget=\"true\"", ".lastBeforeSeparator", ".scrollModern", ".pagination",
-                             ".frameBasedHLine", ".bodyBold", ".indentLikeRadioButton", ".SimpleText", ".separator",
-                             ".informationText", ".imageEditor", "ButtonExpand", "ImageOverlayWidget",
-                             "QPushButton[default=\"true\"]"})
+    for (const char* rule :
+         {"editorWidget=\"true\"", ".lastBeforeSeparator", ".scrollModern", ".pagination", ".frameBasedHLine",
+          ".bodyBold", ".indentLikeRadioButton", ".SimpleText", ".separator", ".informationText", ".imageEditor",
+          "ButtonExpand", "ImageOverlayWidget", "QPushButton[default=\"true\"]"})
         QVERIFY2(sheet.contains(QLatin1String(rule)), rule);
     // Every image the sheet names is compiled in.
     QRegularExpression url("url\\((:/[^)]+)\\)");
     auto it = url.globalMatch(sheet);
     int images = 0;
-    while (it.hasNext()) {
+    while (it.hasNext())
+    {
         const QString path = it.next().captured(1);
         QVERIFY2(QFile::exists(path), qPrintable(path));
         ++images;
@@ -87,7 +88,8 @@ void tst_VantixLumetTroveCompanionBase::resourceFolders()
     QFETCH(int, minimumEntries);
     const QStringList entries = QDir(folder).entryList(QDir::Files);
     QVERIFY2(entries.size() >= minimumEntries, qPrintable(entries.join(", ")));
-    for (const QString& entry : entries) {
+    for (const QString& entry : entries)
+    {
         if (!entry.endsWith(".svg"))
             continue;
         QImageReader reader(folder + "/" + entry);
@@ -99,16 +101,16 @@ void tst_VantixLumetTroveCompanionBase::resourceFolders()
 void tst_VantixLumetTroveCompanionBase::iconsNamedByTheEditors_data()
 {
     QTest::addColumn<QString>("path");
-    for (const char* name :
-         {"camera_24", "open-folder_16", "zoom_plus_24", "zoom_minus_24", "Zoom_100_blue_24", "Zoom_toFit_24_1",
-          "Pen_S_Blue_24", "Pen_M_Blue_24", "Pen_L_Blue_24", "Eraser_Blue_24", "Trash_Blue_24", "referencepoint_blue_24",
-          "referencepointdrag_blue_24", "train_blue_24", "square_orange_5", "rotation_orange_7", "direction_orange_7"})
+    for (const char* name : {"camera_24", "open-folder_16", "zoom_plus_24", "zoom_minus_24", "Zoom_100_blue_24",
+                             "Zoom_toFit_24_1", "Pen_S_Blue_24", "Pen_M_Blue_24", "Pen_L_Blue_24", "Eraser_Blue_24",
+                             "Trash_Blue_24", "referencepoint_blue_24", "referencepointdrag_blue_24", "train_blue_24",
+                             "square_orange_5", "rotation_orange_7", "direction_orange_7"})
         QTest::newRow(name) << QString(":/imageeditor/resource/icons/%1.svg").arg(name);
     for (const char* name : {"arrowdown_black_10", "arrowup_black_10"})
         QTest::newRow(name) << QString(":/button_expand/icons/%1.svg").arg(name);
-    for (const char* name : {"warning_yellow_24", "error_24", "checkmark_green_24", "info_blue_16", "info_blue_24",
-                             "question_blue_16", "print_blue_24", "corvane_logo", "separator-vertical_medium-grey",
-                             "pagination_on", "pagination_off"})
+    for (const char* name :
+         {"warning_yellow_24", "error_24", "checkmark_green_24", "info_blue_16", "info_blue_24", "question_blue_16",
+          "print_blue_24", "corvane_logo", "separator-vertical_medium-grey", "pagination_on", "pagination_off"})
         QTest::newRow(name) << QString(":/style/icons/%1.svg").arg(name);
 }
 

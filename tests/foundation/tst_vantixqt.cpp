@@ -29,44 +29,58 @@ using VantixQt::RegionPtr;
 Q_DECLARE_METATYPE(Vantix::EPixelType)
 Q_DECLARE_METATYPE(std::vector<Vantix::DataProcessing::Core::RegionEntry>)
 
-namespace
+namespace {
+enum class Packing
 {
-enum class Packing { Plain8, Plain16, Lsb, GigE };
+    Plain8,
+    Plain16,
+    Lsb,
+    GigE
+};
 
 // One line of values written the way the pixel type stores them.
 std::vector<std::uint8_t> packLine(Packing packing, unsigned int bits, const std::vector<std::uint16_t>& values,
                                    std::size_t lineBytes)
 {
     std::vector<std::uint8_t> line(lineBytes, 0);
-    switch (packing) {
+    switch (packing)
+    {
     case Packing::Plain8:
         for (std::size_t i = 0; i < values.size(); ++i)
             line[i] = std::uint8_t(values[i]);
         break;
     case Packing::Plain16:
-        for (std::size_t i = 0; i < values.size(); ++i) {
+        for (std::size_t i = 0; i < values.size(); ++i)
+        {
             line[2 * i] = std::uint8_t(values[i] & 0xFF);
             line[2 * i + 1] = std::uint8_t(values[i] >> 8);
         }
         break;
     case Packing::Lsb:
-        for (std::size_t i = 0; i < values.size(); ++i) {
-            for (unsigned int b = 0; b < bits; ++b) {
+        for (std::size_t i = 0; i < values.size(); ++i)
+        {
+            for (unsigned int b = 0; b < bits; ++b)
+            {
                 const std::size_t bit = i * bits + b;
                 if ((values[i] >> b) & 1u)
                     line[bit / 8] |= std::uint8_t(1u << (bit % 8));
             }
         }
         break;
-    case Packing::GigE: {
+    case Packing::GigE:
+    {
         const unsigned int low = bits - 8;
-        for (std::size_t i = 0; i < values.size(); ++i) {
+        for (std::size_t i = 0; i < values.size(); ++i)
+        {
             const std::size_t at = i / 2 * 3;
             const unsigned int v = values[i];
-            if (i % 2 == 0) {
+            if (i % 2 == 0)
+            {
                 line[at] = std::uint8_t(v >> low);
                 line[at + 1] |= std::uint8_t(v & ((1u << low) - 1u));
-            } else {
+            }
+            else
+            {
                 line[at + 2] = std::uint8_t(v >> low);
                 line[at + 1] |= std::uint8_t((v & ((1u << low) - 1u)) << 4);
             }
@@ -94,8 +108,10 @@ ImagePtr makeImage(EPixelType type, std::uint32_t w, std::uint32_t h, std::size_
     std::memset(buffer, 0xCD, target.getBufferSize());
     const int planes = IsPlanar(type) ? 3 : 1;
     const std::size_t planeLine = ComputeStride(w, type, pad) / std::size_t(planes);
-    for (int p = 0; p < planes; ++p) {
-        for (std::uint32_t y = 0; y < h; ++y) {
+    for (int p = 0; p < planes; ++p)
+    {
+        for (std::uint32_t y = 0; y < h; ++y)
+        {
             const std::vector<std::uint8_t> bytes = line(y, p);
             std::memcpy(buffer + std::size_t(p) * planeLine * h + planeLine * y, bytes.data(), bytes.size());
         }
@@ -148,7 +164,8 @@ Case buildCase(EPixelType type, std::uint32_t w, std::uint32_t h, std::size_t pa
         c.expected.format = sixteen ? QImage::Format_RGBX64 : QImage::Format_Grayscale8;
         c.expected.pixel = [=](std::uint32_t x, std::uint32_t y) {
             const unsigned int v = sampleValue(x, y, 0, bits);
-            if (sixteen) {
+            if (sixteen)
+            {
                 const std::uint16_t e = scale16(v, bits);
                 return QRgba64::fromRgba64(e, e, e, 0xFFFF);
             }
@@ -160,8 +177,10 @@ Case buildCase(EPixelType type, std::uint32_t w, std::uint32_t h, std::size_t pa
         Case c;
         c.image = makeImage(type, w, h, pad, [&](std::uint32_t y, int plane) {
             std::vector<std::uint16_t> values;
-            for (std::uint32_t x = 0; x < w; ++x) {
-                if (planar) {
+            for (std::uint32_t x = 0; x < w; ++x)
+            {
+                if (planar)
+                {
                     values.push_back(std::uint16_t(sampleValue(x, y, plane, bits)));
                     continue;
                 }
@@ -172,7 +191,8 @@ Case buildCase(EPixelType type, std::uint32_t w, std::uint32_t h, std::size_t pa
         });
         c.expected.format = QImage::Format_RGBX64;
         c.expected.pixel = [=](std::uint32_t x, std::uint32_t y) {
-            return QRgba64::fromRgba64(scale16(sampleValue(x, y, 0, bits), bits), scale16(sampleValue(x, y, 1, bits), bits),
+            return QRgba64::fromRgba64(scale16(sampleValue(x, y, 0, bits), bits),
+                                       scale16(sampleValue(x, y, 1, bits), bits),
                                        scale16(sampleValue(x, y, 2, bits), bits), 0xFFFF);
         };
         return c;
@@ -181,8 +201,10 @@ Case buildCase(EPixelType type, std::uint32_t w, std::uint32_t h, std::size_t pa
         Case c;
         c.image = makeImage(type, w, h, pad, [&](std::uint32_t y, int plane) {
             std::vector<std::uint16_t> values;
-            for (std::uint32_t x = 0; x < w; ++x) {
-                if (planar) {
+            for (std::uint32_t x = 0; x < w; ++x)
+            {
+                if (planar)
+                {
                     values.push_back(std::uint16_t(sampleValue(x, y, plane, 8)));
                     continue;
                 }
@@ -199,52 +221,127 @@ Case buildCase(EPixelType type, std::uint32_t w, std::uint32_t h, std::size_t pa
         return c;
     };
 
-    switch (type) {
-    case PixelType_Mono8: return monoCase(Packing::Plain8, 8, false);
-    case PixelType_Mono8s: return monoCase(Packing::Plain8, 8, false, 0x80);
-    case PixelType_Custom_Mono1: return monoCase(Packing::Lsb, 1, false);
-    case PixelType_Custom_Mono2: return monoCase(Packing::Lsb, 2, false);
-    case PixelType_Custom_Mono4: return monoCase(Packing::Lsb, 4, false);
-    case PixelType_Mono10: return monoCase(Packing::Plain16, 10, true);
-    case PixelType_Mono12: return monoCase(Packing::Plain16, 12, true);
-    case PixelType_Mono16: return monoCase(Packing::Plain16, 16, true);
-    case PixelType_Mono10p: return monoCase(Packing::Lsb, 10, true);
-    case PixelType_Mono12p: return monoCase(Packing::Lsb, 12, true);
-    case PixelType_Mono10Packed: return monoCase(Packing::GigE, 10, true);
-    case PixelType_Mono12Packed: return monoCase(Packing::GigE, 12, true);
-    case PixelType_RGB10: return rgb16Case(10, false, false);
-    case PixelType_BGR10: return rgb16Case(10, true, false);
-    case PixelType_RGB12: return rgb16Case(12, false, false);
-    case PixelType_BGR12: return rgb16Case(12, true, false);
-    case PixelType_RGB16: return rgb16Case(16, false, false);
-    case PixelType_RGB16_Planar: return rgb16Case(16, false, true);
-    case PixelType_RGB8: { static const int o[] = {0, 1, 2}; return rgb8Case(o, 3, false); }
-    case PixelType_BGR8: { static const int o[] = {2, 1, 0}; return rgb8Case(o, 3, false); }
-    case PixelType_RGBa8: { static const int o[] = {0, 1, 2, 3}; return rgb8Case(o, 4, false); }
-    case PixelType_BGRa8: { static const int o[] = {2, 1, 0, 3}; return rgb8Case(o, 4, false); }
-    case PixelType_RGB8_Planar: { static const int o[] = {0}; return rgb8Case(o, 1, true); }
-    default: break;
+    switch (type)
+    {
+    case PixelType_Mono8:
+        return monoCase(Packing::Plain8, 8, false);
+    case PixelType_Mono8s:
+        return monoCase(Packing::Plain8, 8, false, 0x80);
+    case PixelType_Custom_Mono1:
+        return monoCase(Packing::Lsb, 1, false);
+    case PixelType_Custom_Mono2:
+        return monoCase(Packing::Lsb, 2, false);
+    case PixelType_Custom_Mono4:
+        return monoCase(Packing::Lsb, 4, false);
+    case PixelType_Mono10:
+        return monoCase(Packing::Plain16, 10, true);
+    case PixelType_Mono12:
+        return monoCase(Packing::Plain16, 12, true);
+    case PixelType_Mono16:
+        return monoCase(Packing::Plain16, 16, true);
+    case PixelType_Mono10p:
+        return monoCase(Packing::Lsb, 10, true);
+    case PixelType_Mono12p:
+        return monoCase(Packing::Lsb, 12, true);
+    case PixelType_Mono10Packed:
+        return monoCase(Packing::GigE, 10, true);
+    case PixelType_Mono12Packed:
+        return monoCase(Packing::GigE, 12, true);
+    case PixelType_RGB10:
+        return rgb16Case(10, false, false);
+    case PixelType_BGR10:
+        return rgb16Case(10, true, false);
+    case PixelType_RGB12:
+        return rgb16Case(12, false, false);
+    case PixelType_BGR12:
+        return rgb16Case(12, true, false);
+    case PixelType_RGB16:
+        return rgb16Case(16, false, false);
+    case PixelType_RGB16_Planar:
+        return rgb16Case(16, false, true);
+    case PixelType_RGB8:
+    {
+        static const int o[] = {0, 1, 2};
+        return rgb8Case(o, 3, false);
+    }
+    case PixelType_BGR8:
+    {
+        static const int o[] = {2, 1, 0};
+        return rgb8Case(o, 3, false);
+    }
+    case PixelType_RGBa8:
+    {
+        static const int o[] = {0, 1, 2, 3};
+        return rgb8Case(o, 4, false);
+    }
+    case PixelType_BGRa8:
+    {
+        static const int o[] = {2, 1, 0, 3};
+        return rgb8Case(o, 4, false);
+    }
+    case PixelType_RGB8_Planar:
+    {
+        static const int o[] = {0};
+        return rgb8Case(o, 1, true);
+    }
+    default:
+        break;
     }
 
-    if (IsBayer(type)) {
+    if (IsBayer(type))
+    {
         // A uniform colour survives a demosaic exactly; a wrong phase swaps its channels.
         const unsigned int bits = BitPerPixel(type) == 8 ? 8 : (BitPerPixel(type) == 16 ? 16 : 0);
         unsigned int valueBits = bits;
         Packing packing = bits == 8 ? Packing::Plain8 : Packing::Plain16;
         const std::uint32_t id = std::uint32_t(type) & 0xFFFF;
-        if (bits == 16) {
+        if (bits == 16)
+        {
             valueBits = (id >= 0x0C && id <= 0x0F) ? 10 : (id >= 0x10 && id <= 0x13) ? 12 : 16;
-        } else if (bits == 0) {
+        }
+        else if (bits == 0)
+        {
             valueBits = BitPerPixel(type) == 10 ? 10 : 12;
             packing = (id >= 0x2A && id <= 0x2D) ? Packing::GigE : Packing::Lsb;
         }
         const QByteArray name = QByteArray::number(uint(type), 16);
         int topLeft = 0, topRight = 1;
-        switch (id) {
-        case 0x08: case 0x0C: case 0x10: case 0x2A: case 0x56: case 0x57: case 0x2E: topLeft = 1; topRight = 0; break; // GR
-        case 0x09: case 0x0D: case 0x11: case 0x2B: case 0x58: case 0x59: case 0x2F: topLeft = 0; topRight = 1; break; // RG
-        case 0x0A: case 0x0E: case 0x12: case 0x2C: case 0x54: case 0x55: case 0x30: topLeft = 1; topRight = 2; break; // GB
-        default: topLeft = 2; topRight = 1; break; // BG
+        switch (id)
+        {
+        case 0x08:
+        case 0x0C:
+        case 0x10:
+        case 0x2A:
+        case 0x56:
+        case 0x57:
+        case 0x2E:
+            topLeft = 1;
+            topRight = 0;
+            break; // GR
+        case 0x09:
+        case 0x0D:
+        case 0x11:
+        case 0x2B:
+        case 0x58:
+        case 0x59:
+        case 0x2F:
+            topLeft = 0;
+            topRight = 1;
+            break; // RG
+        case 0x0A:
+        case 0x0E:
+        case 0x12:
+        case 0x2C:
+        case 0x54:
+        case 0x55:
+        case 0x30:
+            topLeft = 1;
+            topRight = 2;
+            break; // GB
+        default:
+            topLeft = 2;
+            topRight = 1;
+            break; // BG
         }
         const int bottomLeft = topLeft == 1 ? 2 - topRight : 1;
         const int bottomRight = topLeft == 1 ? 1 : 2 - topLeft;
@@ -252,8 +349,10 @@ Case buildCase(EPixelType type, std::uint32_t w, std::uint32_t h, std::size_t pa
         Case c;
         c.image = makeImage(type, w, h, pad, [&](std::uint32_t y, int) {
             std::vector<std::uint16_t> values(w);
-            for (std::uint32_t x = 0; x < w; ++x) {
-                const int site = y % 2 == 0 ? (x % 2 == 0 ? topLeft : topRight) : (x % 2 == 0 ? bottomLeft : bottomRight);
+            for (std::uint32_t x = 0; x < w; ++x)
+            {
+                const int site =
+                    y % 2 == 0 ? (x % 2 == 0 ? topLeft : topRight) : (x % 2 == 0 ? bottomLeft : bottomRight);
                 values[x] = std::uint16_t(unsigned(colour[site]) << (valueBits - 8));
             }
             return packLine(packing, valueBits, values, lineBytes);
@@ -263,21 +362,36 @@ Case buildCase(EPixelType type, std::uint32_t w, std::uint32_t h, std::size_t pa
         return c;
     }
 
-    struct Yuv { int groupBytes, groupPixels, y[4], u, v; };
+    struct Yuv
+    {
+        int groupBytes, groupPixels, y[4], u, v;
+    };
     Yuv yuv{};
-    switch (type) {
-    case PixelType_YUV411_8_UYYVYY: yuv = {6, 4, {1, 2, 4, 5}, 0, 3}; break;
-    case PixelType_YUV422_8_UYVY: yuv = {4, 2, {1, 3, 0, 0}, 0, 2}; break;
-    case PixelType_YUV422_8: yuv = {4, 2, {0, 2, 0, 0}, 1, 3}; break;
-    case PixelType_YUV8_UYV: yuv = {3, 1, {1, 0, 0, 0}, 0, 2}; break;
-    default: break;
+    switch (type)
+    {
+    case PixelType_YUV411_8_UYYVYY:
+        yuv = {6, 4, {1, 2, 4, 5}, 0, 3};
+        break;
+    case PixelType_YUV422_8_UYVY:
+        yuv = {4, 2, {1, 3, 0, 0}, 0, 2};
+        break;
+    case PixelType_YUV422_8:
+        yuv = {4, 2, {0, 2, 0, 0}, 1, 3};
+        break;
+    case PixelType_YUV8_UYV:
+        yuv = {3, 1, {1, 0, 0, 0}, 0, 2};
+        break;
+    default:
+        break;
     }
-    if (yuv.groupBytes) {
+    if (yuv.groupBytes)
+    {
         const int u = 90, v = 200;
         Case c;
         c.image = makeImage(type, w, h, pad, [&](std::uint32_t y, int) {
             std::vector<std::uint8_t> line(lineBytes, 0);
-            for (std::uint32_t x = 0; x < w; ++x) {
+            for (std::uint32_t x = 0; x < w; ++x)
+            {
                 const std::size_t at = std::size_t(x / std::uint32_t(yuv.groupPixels)) * std::size_t(yuv.groupBytes);
                 const auto put = [&](std::size_t i, int value) {
                     if (i < line.size())
@@ -290,7 +404,8 @@ Case buildCase(EPixelType type, std::uint32_t w, std::uint32_t h, std::size_t pa
             return line;
         });
         // A group cut short by the line's end has no V: it counts as neutral.
-        const std::uint32_t fullGroups = std::uint32_t(lineBytes / std::size_t(yuv.groupBytes)) * std::uint32_t(yuv.groupPixels);
+        const std::uint32_t fullGroups =
+            std::uint32_t(lineBytes / std::size_t(yuv.groupBytes)) * std::uint32_t(yuv.groupPixels);
         c.expected.format = QImage::Format_ARGB32;
         c.expected.tolerance = 2;
         c.expected.pixel = [=](std::uint32_t x, std::uint32_t y) {
@@ -298,7 +413,8 @@ Case buildCase(EPixelType type, std::uint32_t w, std::uint32_t h, std::size_t pa
             const bool hasV = x < fullGroups || std::size_t(yuv.v) < lineBytes % std::size_t(yuv.groupBytes);
             const double du = u - 128, dv = (hasV ? v : 128) - 128;
             const auto clamp = [](double value) { return int(std::lround(std::min(255.0, std::max(0.0, value)))); };
-            return rgb8(clamp(luma + 1.402 * dv), clamp(luma - 0.344136 * du - 0.714136 * dv), clamp(luma + 1.772 * du));
+            return rgb8(clamp(luma + 1.402 * dv), clamp(luma - 0.344136 * du - 0.714136 * dv),
+                        clamp(luma + 1.772 * du));
         };
         return c;
     }
@@ -308,7 +424,8 @@ Case buildCase(EPixelType type, std::uint32_t w, std::uint32_t h, std::size_t pa
     const unsigned int bits = BitPerPixel(type);
     c.image = makeImage(type, w, h, pad, [&](std::uint32_t y, int) {
         std::vector<std::uint16_t> values;
-        for (std::uint32_t x = 0; x < w; ++x) {
+        for (std::uint32_t x = 0; x < w; ++x)
+        {
             const unsigned int r = sampleValue(x, y, 0, 8), g = sampleValue(x, y, 1, 8), b = sampleValue(x, y, 2, 8);
             if (bits == 12)
                 values.push_back(std::uint16_t((r >> 4) | ((g >> 4) << 4) | ((b >> 4) << 8)));
@@ -329,7 +446,8 @@ Case buildCase(EPixelType type, std::uint32_t w, std::uint32_t h, std::size_t pa
         if (bits == 12)
             return rgb8(int((r >> 4) * 17), int((g >> 4) * 17), int((b >> 4) * 17));
         if (bits == 16)
-            return rgb8(int(((r >> 3) << 3) | (r >> 5)), int(((g >> 2) << 2) | (g >> 6)), int(((b >> 3) << 3) | (b >> 5)));
+            return rgb8(int(((r >> 3) << 3) | (r >> 5)), int(((g >> 2) << 2) | (g >> 6)),
+                        int(((b >> 3) << 3) | (b >> 5)));
         return rgb8(int(r), int(g), int(b));
     };
     return c;
@@ -337,48 +455,99 @@ Case buildCase(EPixelType type, std::uint32_t w, std::uint32_t h, std::size_t pa
 
 QRgba64 pixelOf(const QImage& image, int x, int y)
 {
-    switch (image.format()) {
-    case QImage::Format_Grayscale8: {
+    switch (image.format())
+    {
+    case QImage::Format_Grayscale8:
+    {
         const std::uint8_t v = image.constScanLine(y)[x];
         return rgb8(v, v, v);
     }
-    case QImage::Format_RGBX64: {
+    case QImage::Format_RGBX64:
+    {
         const auto* p = reinterpret_cast<const std::uint16_t*>(image.constScanLine(y)) + 4 * x;
         return QRgba64::fromRgba64(p[0], p[1], p[2], p[3]);
     }
-    default: {
+    default:
+    {
         const QRgb p = image.pixel(x, y);
         return rgb8(qRed(p), qGreen(p), qBlue(p), qAlpha(p));
     }
     }
 }
 
-const EPixelType allTypes[] = {
-    PixelType_Mono8, PixelType_Mono8s, PixelType_Mono10, PixelType_Mono10Packed, PixelType_Mono10p, PixelType_Mono12,
-    PixelType_Mono12Packed, PixelType_Mono12p, PixelType_Mono16, PixelType_Custom_Mono1, PixelType_Custom_Mono2,
-    PixelType_Custom_Mono4, PixelType_BayerGR8, PixelType_BayerRG8, PixelType_BayerGB8, PixelType_BayerBG8,
-    PixelType_BayerGR10, PixelType_BayerRG10, PixelType_BayerGB10, PixelType_BayerBG10, PixelType_BayerGR12,
-    PixelType_BayerRG12, PixelType_BayerGB12, PixelType_BayerBG12, PixelType_BayerGR12Packed,
-    PixelType_BayerRG12Packed, PixelType_BayerGB12Packed, PixelType_BayerBG12Packed, PixelType_BayerBG10p,
-    PixelType_BayerGB10p, PixelType_BayerGR10p, PixelType_BayerRG10p, PixelType_BayerBG12p, PixelType_BayerGB12p,
-    PixelType_BayerGR12p, PixelType_BayerRG12p, PixelType_BayerGR16, PixelType_BayerRG16, PixelType_BayerGB16,
-    PixelType_BayerBG16, PixelType_YUV411_8_UYYVYY, PixelType_YUV422_8_UYVY, PixelType_YUV8_UYV, PixelType_YUV422_8,
-    PixelType_Custom_Color12, PixelType_Custom_Color16, PixelType_Custom_Color24, PixelType_RGB8, PixelType_BGR8,
-    PixelType_RGBa8, PixelType_BGRa8, PixelType_RGB8_Planar, PixelType_RGB10, PixelType_BGR10, PixelType_RGB12,
-    PixelType_BGR12, PixelType_RGB16_Planar, PixelType_RGB16};
+const EPixelType allTypes[] = {PixelType_Mono8,
+                               PixelType_Mono8s,
+                               PixelType_Mono10,
+                               PixelType_Mono10Packed,
+                               PixelType_Mono10p,
+                               PixelType_Mono12,
+                               PixelType_Mono12Packed,
+                               PixelType_Mono12p,
+                               PixelType_Mono16,
+                               PixelType_Custom_Mono1,
+                               PixelType_Custom_Mono2,
+                               PixelType_Custom_Mono4,
+                               PixelType_BayerGR8,
+                               PixelType_BayerRG8,
+                               PixelType_BayerGB8,
+                               PixelType_BayerBG8,
+                               PixelType_BayerGR10,
+                               PixelType_BayerRG10,
+                               PixelType_BayerGB10,
+                               PixelType_BayerBG10,
+                               PixelType_BayerGR12,
+                               PixelType_BayerRG12,
+                               PixelType_BayerGB12,
+                               PixelType_BayerBG12,
+                               PixelType_BayerGR12Packed,
+                               PixelType_BayerRG12Packed,
+                               PixelType_BayerGB12Packed,
+                               PixelType_BayerBG12Packed,
+                               PixelType_BayerBG10p,
+                               PixelType_BayerGB10p,
+                               PixelType_BayerGR10p,
+                               PixelType_BayerRG10p,
+                               PixelType_BayerBG12p,
+                               PixelType_BayerGB12p,
+                               PixelType_BayerGR12p,
+                               PixelType_BayerRG12p,
+                               PixelType_BayerGR16,
+                               PixelType_BayerRG16,
+                               PixelType_BayerGB16,
+                               PixelType_BayerBG16,
+                               PixelType_YUV411_8_UYYVYY,
+                               PixelType_YUV422_8_UYVY,
+                               PixelType_YUV8_UYV,
+                               PixelType_YUV422_8,
+                               PixelType_Custom_Color12,
+                               PixelType_Custom_Color16,
+                               PixelType_Custom_Color24,
+                               PixelType_RGB8,
+                               PixelType_BGR8,
+                               PixelType_RGBa8,
+                               PixelType_BGRa8,
+                               PixelType_RGB8_Planar,
+                               PixelType_RGB10,
+                               PixelType_BGR10,
+                               PixelType_RGB12,
+                               PixelType_BGR12,
+                               PixelType_RGB16_Planar,
+                               PixelType_RGB16};
 
 // An image whose buffer is shorter than its geometry says.
 class ShortImage : public IImage
 {
 public:
     ShortImage(EPixelType type, std::uint32_t w, std::uint32_t h, std::size_t pad, std::size_t size)
-        : m_type(type), m_width(w), m_height(h), m_pad(pad), m_buffer(size, 0x7F)
-    {
-    }
+        : m_type(type)
+        , m_width(w)
+        , m_height(h)
+        , m_pad(pad)
+        , m_buffer(size, 0x7F)
+    { }
     ShortImage(const ShortImage& other, const std::shared_ptr<RecursiveMutex>&)
         : ShortImage(other.m_type, other.m_width, other.m_height, other.m_pad, other.m_buffer.size())
-    {
-    }
+    { }
     Vantix::DataProcessing::Utils::TypeInfo getTypeInfo(bool) const override { return {}; }
     void* getRawPointer() override { return this; }
     const void* getRawPointer() const override { return this; }
@@ -452,9 +621,14 @@ void tst_VantixQt::imageToQImage_data()
     QTest::addColumn<EPixelType>("type");
     QTest::addColumn<uint>("width");
     QTest::addColumn<uint>("padding");
-    const struct { uint width, padding; } geometries[] = {{1, 0}, {3, 1}, {7, 3}, {17, 5}, {16, 0}};
-    for (EPixelType type : allTypes) {
-        for (const auto& g : geometries) {
+    const struct
+    {
+        uint width, padding;
+    } geometries[] = {{1, 0}, {3, 1}, {7, 3}, {17, 5}, {16, 0}};
+    for (EPixelType type : allTypes)
+    {
+        for (const auto& g : geometries)
+        {
             // A one-column mosaic has no neighbours of the other colours: start Bayer at two columns.
             const uint width = IsBayer(type) && g.width == 1 ? 2 : g.width;
             QTest::addRow("%08x w%u p%u", uint(type), width, g.padding) << type << width << g.padding;
@@ -475,19 +649,28 @@ void tst_VantixQt::imageToQImage()
     QCOMPARE(image.format(), c.expected.format);
     QCOMPARE(image.size(), QSize(int(width), int(height)));
     const int tolerance = c.expected.tolerance * 257;
-    for (std::uint32_t y = 0; y < height; ++y) {
-        for (std::uint32_t x = 0; x < width; ++x) {
+    for (std::uint32_t y = 0; y < height; ++y)
+    {
+        for (std::uint32_t x = 0; x < width; ++x)
+        {
             const QRgba64 actual = pixelOf(image, int(x), int(y));
             const QRgba64 expected = c.expected.pixel(x, y);
-            const bool same = std::abs(int(actual.red()) - int(expected.red())) <= tolerance &&
-                              std::abs(int(actual.green()) - int(expected.green())) <= tolerance &&
-                              std::abs(int(actual.blue()) - int(expected.blue())) <= tolerance &&
-                              actual.alpha() == expected.alpha();
+            const bool same = std::abs(int(actual.red()) - int(expected.red())) <= tolerance
+                && std::abs(int(actual.green()) - int(expected.green())) <= tolerance
+                && std::abs(int(actual.blue()) - int(expected.blue())) <= tolerance
+                && actual.alpha() == expected.alpha();
             if (!same)
                 QFAIL(qPrintable(QString("pixel (%1, %2): %3 %4 %5 %6, expected %7 %8 %9 %10")
-                                     .arg(x).arg(y).arg(actual.red()).arg(actual.green()).arg(actual.blue())
-                                     .arg(actual.alpha()).arg(expected.red()).arg(expected.green())
-                                     .arg(expected.blue()).arg(expected.alpha())));
+                                     .arg(x)
+                                     .arg(y)
+                                     .arg(actual.red())
+                                     .arg(actual.green())
+                                     .arg(actual.blue())
+                                     .arg(actual.alpha())
+                                     .arg(expected.red())
+                                     .arg(expected.green())
+                                     .arg(expected.blue())
+                                     .arg(expected.alpha())));
         }
     }
 }
@@ -511,8 +694,8 @@ void tst_VantixQt::sharedImageToQImage()
         // The same picture as the copy, with the image's own colours wherever alpha is not shown.
         QCOMPARE(shared.size(), copy.size());
         QCOMPARE(shared.convertToFormat(QImage::Format_RGB32), copy.convertToFormat(QImage::Format_RGB32));
-        const bool sameLayout = type == PixelType_Mono8 || type == PixelType_RGB8 || type == PixelType_BGR8 ||
-                                type == PixelType_RGBa8 || type == PixelType_BGRa8;
+        const bool sameLayout = type == PixelType_Mono8 || type == PixelType_RGB8 || type == PixelType_BGR8
+            || type == PixelType_RGBa8 || type == PixelType_BGRa8;
         const bool aligned = BitPerPixel(type) != 32 || padding % 4 == 0;
         const bool isShared = shared.constBits() == c.image.get()->getConstBuffer();
         QCOMPARE(isShared, sameLayout && aligned);
@@ -525,7 +708,8 @@ void tst_VantixQt::sharedImageToQImage()
 
 void tst_VantixQt::sharedImageOutlivesWriters()
 {
-    ImagePtr image(new Image(PixelType_RGB8, 4, 2, 0, HeapBufferProvider::create(), std::make_shared<RecursiveMutex>()));
+    ImagePtr image(
+        new Image(PixelType_RGB8, 4, 2, 0, HeapBufferProvider::create(), std::make_shared<RecursiveMutex>()));
     std::memset((*image).getBuffer(), 7, image->getBufferSize());
     const QImage shared = VantixQt::VantixImageToSharedQImage(image);
     QCOMPARE(shared.constBits(), static_cast<const uchar*>(image.get()->getConstBuffer()));
@@ -538,7 +722,8 @@ void tst_VantixQt::sharedImageOutlivesWriters()
     written.setPixel(0, 0, qRgb(1, 2, 3));
     QCOMPARE(shared.pixel(0, 0), qRgb(7, 7, 7));
     // A buffer without the last line's padding is converted.
-    const ImagePtr shortImage(new ShortImage(PixelType_Mono8, 7, 4, 3, ComputeBufferSize(PixelType_Mono8, 7, 4, 3) - 3));
+    const ImagePtr shortImage(
+        new ShortImage(PixelType_Mono8, 7, 4, 3, ComputeBufferSize(PixelType_Mono8, 7, 4, 3) - 3));
     const QImage converted = VantixQt::VantixImageToSharedQImage(shortImage);
     QCOMPARE(converted.format(), QImage::Format_Grayscale8);
     QVERIFY(converted.constBits() != static_cast<const uchar*>(shortImage.get()->getConstBuffer()));
@@ -551,7 +736,8 @@ void tst_VantixQt::emptyImages()
     const ImagePtr error(new Image(InvalidValueError("invalid file", Vantix::DataProcessing::Core::DateTime::now()),
                                    std::make_shared<RecursiveMutex>()));
     QVERIFY(VantixQt::VantixImageToQImage(error).isNull());
-    const ImagePtr zero(new Image(PixelType_Mono8, 0, 4, 0, HeapBufferProvider::create(), std::make_shared<RecursiveMutex>()));
+    const ImagePtr zero(
+        new Image(PixelType_Mono8, 0, 4, 0, HeapBufferProvider::create(), std::make_shared<RecursiveMutex>()));
     QVERIFY(VantixQt::VantixImageToQImage(zero).isNull());
     QVERIFY(!VantixQt::QImageToVantixImagePtr(QImage(), HeapBufferProvider::create()));
 }
@@ -568,10 +754,13 @@ void tst_VantixQt::unknownPixelTypes()
 {
     QFETCH(EPixelType, type);
     const ImagePtr image(new Image(type, 4, 2, 0, HeapBufferProvider::create(), std::make_shared<RecursiveMutex>()));
-    try {
+    try
+    {
         VantixQt::VantixImageToQImage(image);
         QFAIL("no exception");
-    } catch (const GenICam::RuntimeException& e) {
+    }
+    catch (const GenICam::RuntimeException& e)
+    {
         QCOMPARE(QString(e.getDescription()), QString("unknown image format"));
     }
 }
@@ -601,14 +790,17 @@ void tst_VantixQt::shortBuffersStayInBounds()
     const std::size_t pad = 3;
     const std::size_t full = ComputeBufferSize(type, w, h, pad);
     const ImagePtr image(new ShortImage(type, w, h, pad, full - missing));
-    try {
+    try
+    {
         const QImage result = VantixQt::VantixImageToQImage(image);
         QVERIFY(!throws);
         QCOMPARE(result.size(), QSize(int(w), int(h)));
         // Lines the buffer does not hold whole come out black.
         QVERIFY(qRed(result.pixel(0, 0)) != 0);
         QCOMPARE(qRed(result.pixel(0, int(h) - 1)) == 0, missing > pad);
-    } catch (const GenICam::InvalidArgumentException& e) {
+    }
+    catch (const GenICam::InvalidArgumentException& e)
+    {
         QVERIFY2(throws, e.getDescription());
         QCOMPARE(QString(e.getDescription()), QString("Source buffer is too small."));
     }
@@ -623,17 +815,22 @@ void tst_VantixQt::qImageRoundTrip_data()
     QImage rgb(5, 3, QImage::Format_RGB888);
     QImage argb(6, 2, QImage::Format_ARGB32);
     QImage rgbx64(3, 3, QImage::Format_RGBX64);
-    for (int y = 0; y < 3; ++y) {
-        for (int x = 0; x < 6; ++x) {
+    for (int y = 0; y < 3; ++y)
+    {
+        for (int x = 0; x < 6; ++x)
+        {
             const QColor colour(x * 40, y * 90, 200 - x * 30);
-            if (x < 5) {
+            if (x < 5)
+            {
                 grey.setPixel(x, y, qRgb(x * 50, x * 50, x * 50));
                 rgb.setPixelColor(x, y, colour);
             }
             if (y < 2)
                 argb.setPixelColor(x, y, colour);
             if (x < 3)
-                rgbx64.setPixelColor(x, y, QColor::fromRgba64(QRgba64::fromRgba64(quint16(x * 20001), quint16(y * 30001), 4321, 0xFFFF)));
+                rgbx64.setPixelColor(
+                    x, y,
+                    QColor::fromRgba64(QRgba64::fromRgba64(quint16(x * 20001), quint16(y * 30001), 4321, 0xFFFF)));
         }
     }
     QImage indexed(5, 2, QImage::Format_Indexed8);
@@ -648,7 +845,8 @@ void tst_VantixQt::qImageRoundTrip_data()
     QTest::newRow("RGB888 keeps its padding") << rgb << PixelType_RGB8 << uint(rgb.bytesPerLine() - 15);
     QTest::newRow("ARGB32") << argb << PixelType_RGB8 << 2u;
     QTest::newRow("RGBX64") << rgbx64 << PixelType_RGB16 << 0u;
-    QTest::newRow("RGBA64 premultiplied") << rgbx64.convertToFormat(QImage::Format_RGBA64_Premultiplied) << PixelType_RGB16 << 0u;
+    QTest::newRow("RGBA64 premultiplied")
+        << rgbx64.convertToFormat(QImage::Format_RGBA64_Premultiplied) << PixelType_RGB16 << 0u;
     QImage mono(9, 2, QImage::Format_Mono);
     mono.fill(1);
     QTest::newRow("Mono") << mono << PixelType_Mono8 << 3u;
@@ -665,17 +863,24 @@ void tst_VantixQt::qImageRoundTrip()
     QCOMPARE(converted->getPaddingX(), std::size_t(padding));
     const QImage back = VantixQt::VantixImageToQImage(converted);
     QCOMPARE(back.size(), image.size());
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            if (image.format() == QImage::Format_Indexed8) {
+    for (int y = 0; y < image.height(); ++y)
+    {
+        for (int x = 0; x < image.width(); ++x)
+        {
+            if (image.format() == QImage::Format_Indexed8)
+            {
                 QCOMPARE(int(back.constScanLine(y)[x]), image.pixelIndex(x, y));
-            } else if (type == PixelType_RGB16) {
+            }
+            else if (type == PixelType_RGB16)
+            {
                 const QRgba64 a = pixelOf(back, x, y), e = image.pixelColor(x, y).rgba64();
                 QCOMPARE(a.red(), e.red());
                 QCOMPARE(a.green(), e.green());
                 QCOMPARE(a.blue(), e.blue());
                 QCOMPARE(a.alpha(), quint16(0xFFFF));
-            } else {
+            }
+            else
+            {
                 QCOMPARE(QColor(back.pixel(x, y)).rgb(), QColor(image.pixel(x, y)).rgb());
             }
         }
@@ -686,14 +891,16 @@ void tst_VantixQt::qImageUnknownFormat()
 {
     QImage alpha(4, 4, QImage::Format_Alpha8);
     alpha.fill(0);
-    QVERIFY_EXCEPTION_THROWN(VantixQt::QImageToVantixImagePtr(alpha, HeapBufferProvider::create()), GenICam::RuntimeException);
+    QVERIFY_EXCEPTION_THROWN(VantixQt::QImageToVantixImagePtr(alpha, HeapBufferProvider::create()),
+                             GenICam::RuntimeException);
 }
 
 void tst_VantixQt::copyIntoSharedImageUnshares()
 {
     QImage grey(4, 2, QImage::Format_Grayscale8);
     grey.fill(9);
-    ImagePtr target(new Image(PixelType_Mono8, 4, 2, 0, HeapBufferProvider::create(), std::make_shared<RecursiveMutex>()));
+    ImagePtr target(
+        new Image(PixelType_Mono8, 4, 2, 0, HeapBufferProvider::create(), std::make_shared<RecursiveMutex>()));
     std::memset((*target).getBuffer(), 1, target->getBufferSize());
     const ImagePtr other = target;
     VantixQt::CopyQImageBitsToVantixImage(grey, target);
@@ -732,14 +939,13 @@ void tst_VantixQt::regionsEqualTheCoveredArea_data()
     QTest::newRow("rows far apart") << std::vector<RegionEntry>{
         {0, 3, far}, {1, 2, -far}, {5, 9, 0}, {0, 1, 1 << 20}, {2, 4, -(1 << 24)}, {0, 3, far - 1}, {1, 2, 70000}};
     // Rows close together, but the first run's row far from their middle.
-    QTest::newRow("first run at one end") << std::vector<RegionEntry>{
-        {0, 3, 1000}, {0, 3, 0}, {1, 2, 999}, {7, 8, 1}, {0, 3, 1001}, {4, 6, 2}, {1, 1, 1020}};
-    QTest::newRow("many runs in a row") << std::vector<RegionEntry>{
-        {40, 41, 3}, {0, 1, 3}, {30, 35, 3}, {10, 12, 3}, {2, 2, 3}, {20, 25, 3}, {13, 13, 3}, {5, 5, 2}};
+    QTest::newRow("first run at one end") << std::vector<RegionEntry>{{0, 3, 1000}, {0, 3, 0}, {1, 2, 999}, {7, 8, 1},
+                                                                      {0, 3, 1001}, {4, 6, 2}, {1, 1, 1020}};
+    QTest::newRow("many runs in a row") << std::vector<RegionEntry>{{40, 41, 3}, {0, 1, 3},   {30, 35, 3}, {10, 12, 3},
+                                                                    {2, 2, 3},   {20, 25, 3}, {13, 13, 3}, {5, 5, 2}};
     // Four runs in row 0, five in row 1 with row 2 right after it.
     QTest::newRow("four and five runs in a row") << std::vector<RegionEntry>{
-        {6, 7, 1}, {0, 1, 0}, {12, 12, 1}, {4, 4, 1}, {9, 9, 0}, {0, 1, 1}, {6, 6, 0}, {2, 2, 1},
-        {3, 3, 0}, {5, 5, 2}};
+        {6, 7, 1}, {0, 1, 0}, {12, 12, 1}, {4, 4, 1}, {9, 9, 0}, {0, 1, 1}, {6, 6, 0}, {2, 2, 1}, {3, 3, 0}, {5, 5, 2}};
     QTest::newRow("equal starts") << std::vector<RegionEntry>{{0, 9, 1}, {0, 2, 1}, {0, 5, 0}, {0, 5, 1}};
     QTest::newRow("reversed runs among them") << std::vector<RegionEntry>{{3, 1, 9}, {0, 4, 2}, {6, 2, 0}, {1, 1, 1}};
     QTest::newRow("only reversed runs") << std::vector<RegionEntry>{{3, 1, 2}, {6, 2, 0}};
@@ -766,9 +972,11 @@ void tst_VantixQt::regionsEqualTheCoveredArea()
 void tst_VantixQt::randomRegionsRoundTrip()
 {
     QRandomGenerator random(4711);
-    for (int round = 0; round < 20; ++round) {
+    for (int round = 0; round < 20; ++round)
+    {
         std::vector<RegionEntry> runs;
-        for (int i = 0; i < 300; ++i) {
+        for (int i = 0; i < 300; ++i)
+        {
             const int start = random.bounded(-20, 200);
             runs.emplace_back(start, start + random.bounded(0, 30), random.bounded(-5, 60));
         }
@@ -801,7 +1009,8 @@ void tst_VantixQt::hugePaddingStaysInBounds()
     QFETCH(bool, throws);
     const std::uint32_t w = 7, h = 4;
     const ImagePtr image(new ShortImage(type, w, h, SIZE_MAX - 3, 64));
-    try {
+    try
+    {
         const QImage result = VantixQt::VantixImageToQImage(image);
         QVERIFY(!throws);
         QCOMPARE(result.size(), QSize(int(w), int(h)));
@@ -809,7 +1018,9 @@ void tst_VantixQt::hugePaddingStaysInBounds()
         QVERIFY(qRed(result.pixel(0, 0)) != 0);
         for (int y = 1; y < int(h); ++y)
             QCOMPARE(qRed(result.pixel(int(w) - 1, y)), 0);
-    } catch (const GenICam::InvalidArgumentException& e) {
+    }
+    catch (const GenICam::InvalidArgumentException& e)
+    {
         QVERIFY2(throws, e.getDescription());
         QCOMPARE(QString(e.getDescription()), QString("Image size is too large."));
     }

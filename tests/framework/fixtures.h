@@ -51,16 +51,20 @@ inline int destroyCalls()
 
 inline std::shared_ptr<Vantix::DataProcessing::Core::IGraphNode> newNode()
 {
-    return std::make_shared<Vantix::DataProcessing::Core::GraphNode>(std::make_shared<Plugin::VantixLumetTrove::RegionSelection>());
+    return std::make_shared<Vantix::DataProcessing::Core::GraphNode>(
+        std::make_shared<Plugin::VantixLumetTrove::RegionSelection>());
 }
 
 // The message of the `Exception` that `call` throws, or "(nothing thrown)".
 template <class Exception, class F>
 QString messageOf(F&& call)
 {
-    try {
+    try
+    {
         call();
-    } catch (const Exception& e) {
+    }
+    catch (const Exception& e)
+    {
         return QString::fromUtf8(e.what());
     }
     return QStringLiteral("(nothing thrown)");

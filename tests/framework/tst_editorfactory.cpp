@@ -46,8 +46,7 @@ class ListingFactory : public IEditorFactory
 public:
     explicit ListingFactory(const TypeInfo& type)
         : m_type(type)
-    {
-    }
+    { }
     TypeInfo getTypeInfo(bool mustExist) const override { return Utils::objectTypeInfo<IEditorFactory>(mustExist); }
     void* getRawPointer() override { return static_cast<IEditorFactory*>(this); }
     const void* getRawPointer() const override { return static_cast<const IEditorFactory*>(this); }
@@ -137,18 +136,23 @@ void tst_EditorFactory::argumentChecks()
     QCOMPARE(messageOf<GenICam::InvalidArgumentException>([&] { m_factory->showEditor(unknown, node); }),
              QStringLiteral("The node editor with the given type cannot be found."));
 
-    QCOMPARE(messageOf<GenICam::InvalidArgumentException>([&] { m_factory->addSearchPaths({VANTIX_PLUGIN_DIR, " \t "}); }),
+    QCOMPARE(messageOf<GenICam::InvalidArgumentException>([&] {
+                 m_factory->addSearchPaths({VANTIX_PLUGIN_DIR, " \t "});
+             }),
              QStringLiteral("Empty search path passed."));
     QCOMPARE(m_factory->getSearchPaths(), GenICam::gcstring_vector{Fixtures::goodFile()});
     QCOMPARE(m_factory->getEditorDescriptors().size(), std::size_t(4));
 
-    QCOMPARE(messageOf<GenICam::InvalidArgumentException>([&] { m_factory->getQmlComponent(editorType(), node, static_cast<QQmlEngine*>(nullptr)); }),
+    QCOMPARE(messageOf<GenICam::InvalidArgumentException>(
+                 [&] { m_factory->getQmlComponent(editorType(), node, static_cast<QQmlEngine*>(nullptr)); }),
              QStringLiteral("No valid QML engine passed."));
-    QCOMPARE(messageOf<GenICam::InvalidArgumentException>([&] { m_factory->getQmlComponent(editorType(), node, static_cast<QObject*>(nullptr)); }),
+    QCOMPARE(messageOf<GenICam::InvalidArgumentException>(
+                 [&] { m_factory->getQmlComponent(editorType(), node, static_cast<QObject*>(nullptr)); }),
              QStringLiteral("No parent object passed."));
     QObject plain;
-    QCOMPARE(messageOf<GenICam::InvalidArgumentException>([&] { m_factory->getQmlComponent(editorType(), node, &plain); }),
-             QStringLiteral("No valid parent QML object passed."));
+    QCOMPARE(
+        messageOf<GenICam::InvalidArgumentException>([&] { m_factory->getQmlComponent(editorType(), node, &plain); }),
+        QStringLiteral("No valid parent QML object passed."));
 
     QCOMPARE(messageOf<GenICam::InvalidArgumentException>([&] { m_factory->removeEditor(nullptr); }),
              QStringLiteral("No valid graph node passed."));
@@ -167,7 +171,9 @@ void tst_EditorFactory::factoryList()
     QCOMPARE(descriptors.front().getName(), GenICam::gcstring("ListedEditor"));
 
     const auto other = std::make_shared<ListingFactory>(Fixtures::goodType("SecondEditor"));
-    QCOMPARE(messageOf<GenICam::InvalidArgumentException>([&] { factory.addEditorFactories({other, other, nullptr}); }),
+    QCOMPARE(messageOf<GenICam::InvalidArgumentException>([&] {
+                 factory.addEditorFactories({other, other, nullptr});
+             }),
              QStringLiteral("Invalid editor factory found."));
     QCOMPARE(factory.getEditorDescriptors().size(), std::size_t(4));
 
@@ -181,7 +187,8 @@ void tst_EditorFactory::factoryList()
 void tst_EditorFactory::dialogNames()
 {
     QQmlEngine engine;
-    const auto nodes = std::vector<std::shared_ptr<Core::IGraphNode>>{Fixtures::newNode(), Fixtures::newNode(), Fixtures::newNode()};
+    const auto nodes =
+        std::vector<std::shared_ptr<Core::IGraphNode>>{Fixtures::newNode(), Fixtures::newNode(), Fixtures::newNode()};
     for (const auto& node : nodes)
         delete m_factory->getQmlComponent(editorType(), node, &engine);
     auto* controller = qobject_cast<Controller*>(
@@ -219,7 +226,8 @@ void tst_EditorFactory::qmlComponents()
     QObject earlier;
     shared.rootContext()->setContextProperty(QStringLiteral("_editorFactoryWidgetController"), &earlier);
     delete m_factory->getQmlComponent(editorType(), node, &shared);
-    QCOMPARE(shared.rootContext()->contextProperty(QStringLiteral("_editorFactoryWidgetController")).value<QObject*>(), &earlier);
+    QCOMPARE(shared.rootContext()->contextProperty(QStringLiteral("_editorFactoryWidgetController")).value<QObject*>(),
+             &earlier);
 }
 
 void tst_EditorFactory::waitersReleased_data()
@@ -239,9 +247,12 @@ void tst_EditorFactory::waitersReleased()
     QPointer<QDialog> dialog;
     // Each waiter starts the next one from inside its own wait; the last one ends the dialog.
     std::function<void(int)> wait = [&](int i) {
-        if (i < 2) {
+        if (i < 2)
+        {
             QTimer::singleShot(0, [&, i] { wait(i + 1); });
-        } else {
+        }
+        else
+        {
             QTimer::singleShot(20, [&] {
                 events << QStringLiteral("end");
                 if (byOk)
@@ -259,8 +270,9 @@ void tst_EditorFactory::waitersReleased()
     });
     m_factory->showEditor(editorType(), node);
     events << QStringLiteral("done");
-    QCOMPARE(events, (QStringList{QStringLiteral("end"), QStringLiteral("waiter 2 hidden"), QStringLiteral("waiter 1 hidden"),
-                                  QStringLiteral("waiter 0 hidden"), QStringLiteral("done")}));
+    QCOMPARE(events,
+             (QStringList{QStringLiteral("end"), QStringLiteral("waiter 2 hidden"), QStringLiteral("waiter 1 hidden"),
+                          QStringLiteral("waiter 0 hidden"), QStringLiteral("done")}));
     QVERIFY(dialog);
     QCOMPARE(dialog->result(), byOk ? 1 : 0);
 }
@@ -372,8 +384,9 @@ void tst_EditorFactory::removedWhileRunning()
 // The editor's help requests reach the host, and the host's answer reaches the editor.
 void tst_EditorFactory::helpRequests()
 {
-    connect(m_factory.get(), &EditorFactory::getHelpUrl, this,
-            [](const QString& chapter, QString& url) { url = QStringLiteral("https://help.example.invalid/") + chapter; });
+    connect(m_factory.get(), &EditorFactory::getHelpUrl, this, [](const QString& chapter, QString& url) {
+        url = QStringLiteral("https://help.example.invalid/") + chapter;
+    });
     QSignalSpy requested(m_factory.get(), &EditorFactory::callHelpUrl);
     QString answer;
     whenRunning([&] {
@@ -410,7 +423,8 @@ void tst_EditorFactory::hostThreadHoldsNodeLock()
             std::this_thread::yield();
         // What a tool call of the editor does, bounded so that a deadlock fails instead of hanging.
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(3);
-        while (!toolCallGotLock && std::chrono::steady_clock::now() < deadline) {
+        while (!toolCallGotLock && std::chrono::steady_clock::now() < deadline)
+        {
             toolCallGotLock = nodeLock->tryLock();
             if (!toolCallGotLock)
                 std::this_thread::sleep_for(std::chrono::milliseconds(1));

@@ -81,14 +81,17 @@ void tst_EditorWidgetController::argumentChecks()
     Controller controller;
     const auto node = Fixtures::newNode();
     const TypeInfo type = TypeInfo::getByName("Plugin::VantixLumetTrove::RegionSelection", true);
-    QCOMPARE(messageOf<GenICam::InvalidArgumentException>([&] { controller.getOrCreateDialog(nullptr, TypeInfo(), nullptr); }),
+    QCOMPARE(messageOf<GenICam::InvalidArgumentException>(
+                 [&] { controller.getOrCreateDialog(nullptr, TypeInfo(), nullptr); }),
              QStringLiteral("No valid graph node passed."));
-    QCOMPARE(messageOf<GenICam::InvalidArgumentException>([&] { controller.getOrCreateDialog(node, TypeInfo(), nullptr); }),
-             QStringLiteral("No valid editor type passed."));
+    QCOMPARE(
+        messageOf<GenICam::InvalidArgumentException>([&] { controller.getOrCreateDialog(node, TypeInfo(), nullptr); }),
+        QStringLiteral("No valid editor type passed."));
     QCOMPARE(messageOf<GenICam::InvalidArgumentException>([&] { controller.getOrCreateDialog(node, type, nullptr); }),
              QStringLiteral("No valid widget editor factory passed."));
-    QCOMPARE(messageOf<GenICam::InvalidArgumentException>([&] { controller.getQmlComponent(node, type, nullptr, nullptr); }),
-             QStringLiteral("No valid qml engine passed."));
+    QCOMPARE(
+        messageOf<GenICam::InvalidArgumentException>([&] { controller.getQmlComponent(node, type, nullptr, nullptr); }),
+        QStringLiteral("No valid qml engine passed."));
     QCOMPARE(messageOf<GenICam::InvalidArgumentException>([&] { controller.removeEditor(nullptr); }),
              QStringLiteral("No valid graph node passed."));
     // A name without dialog does nothing.
@@ -102,7 +105,8 @@ void tst_EditorWidgetController::uncreatableInQml()
     component.setData("import QtQuick 2.12\nimport Corvane.DataProcessing 1.0\nDPEditorWidgetController {}\n", QUrl());
     std::unique_ptr<QObject> object(component.create());
     QVERIFY(!object);
-    QVERIFY2(component.errorString().contains(QStringLiteral("Not met to be created in qml.")), qPrintable(component.errorString()));
+    QVERIFY2(component.errorString().contains(QStringLiteral("Not met to be created in qml.")),
+             qPrintable(component.errorString()));
 }
 
 void tst_EditorWidgetController::qmlText()
@@ -147,7 +151,8 @@ void tst_EditorWidgetController::button()
     if (hostControls)
         engine.addImportPath(QStringLiteral(VANTIX_TEST_QML_DIR));
 
-    std::unique_ptr<QQmlComponent> component(factory.getQmlComponent(Fixtures::goodType("Editor"), Fixtures::newNode(), &engine));
+    std::unique_ptr<QQmlComponent> component(
+        factory.getQmlComponent(Fixtures::goodType("Editor"), Fixtures::newNode(), &engine));
     std::unique_ptr<QObject> root(component->create());
     QVERIFY2(root, qPrintable(component->errorString()));
     const QList<QQuickItem*> children = qobject_cast<QQuickItem*>(root.get())->childItems();
@@ -183,12 +188,15 @@ void tst_EditorWidgetController::twoFactoriesOneEngine()
     QQmlEngine engine;
     const auto firstNode = Fixtures::newNode();
     const auto secondNode = Fixtures::newNode();
-    std::unique_ptr<QQmlComponent> firstComponent(first.getQmlComponent(Fixtures::goodType("Editor"), firstNode, &engine));
-    std::unique_ptr<QQmlComponent> secondComponent(second.getQmlComponent(Fixtures::goodType("Editor"), secondNode, &engine));
+    std::unique_ptr<QQmlComponent> firstComponent(
+        first.getQmlComponent(Fixtures::goodType("Editor"), firstNode, &engine));
+    std::unique_ptr<QQmlComponent> secondComponent(
+        second.getQmlComponent(Fixtures::goodType("Editor"), secondNode, &engine));
 
     const QList<std::shared_ptr<Vantix::DataProcessing::Core::IGraphNode>> nodes{firstNode, secondNode};
     const QList<QQmlComponent*> components{firstComponent.get(), secondComponent.get()};
-    for (int i = 0; i < 2; ++i) {
+    for (int i = 0; i < 2; ++i)
+    {
         std::unique_ptr<QObject> root(components.at(i)->create());
         QVERIFY2(root, qPrintable(components.at(i)->errorString()));
         QQuickItem* button = qobject_cast<QQuickItem*>(root.get())->childItems().front();

@@ -28,16 +28,23 @@ void tst_PluginEditorLoader::factoryName_data()
 {
     QTest::addColumn<QByteArray>("path");
     QTest::addColumn<QByteArray>("name");
-    QTest::newRow("plug-in") << QByteArray("/opt/x/libVantixLumetTroveEditor.so") << QByteArray("PluginEditorFactoryLibVantixLumetTroveEditorSo");
-    QTest::newRow("backslashes") << QByteArray("C:\\x\\libVantixLumetTroveEditor.so") << QByteArray("PluginEditorFactoryLibVantixLumetTroveEditorSo");
-    QTest::newRow("bare name") << QByteArray("libVantixLumetTroveEditor.so") << QByteArray("PluginEditorFactoryLibVantixLumetTroveEditorSo");
-    QTest::newRow("two dots") << QByteArray("/p/libFixture.DottedEditor.so") << QByteArray("PluginEditorFactoryLibFixture.DottedEditorSo");
+    QTest::newRow("plug-in") << QByteArray("/opt/x/libVantixLumetTroveEditor.so")
+                             << QByteArray("PluginEditorFactoryLibVantixLumetTroveEditorSo");
+    QTest::newRow("backslashes") << QByteArray("C:\\x\\libVantixLumetTroveEditor.so")
+                                 << QByteArray("PluginEditorFactoryLibVantixLumetTroveEditorSo");
+    QTest::newRow("bare name") << QByteArray("libVantixLumetTroveEditor.so")
+                               << QByteArray("PluginEditorFactoryLibVantixLumetTroveEditorSo");
+    QTest::newRow("two dots") << QByteArray("/p/libFixture.DottedEditor.so")
+                              << QByteArray("PluginEditorFactoryLibFixture.DottedEditorSo");
     QTest::newRow("no dot") << QByteArray("/p/libEditor") << QByteArray("PluginEditorFactoryLibEditor");
     QTest::newRow("trailing dot") << QByteArray("/p/libEditor.") << QByteArray("PluginEditorFactoryLibEditor");
     QTest::newRow("only a dot") << QByteArray("/p/.") << QByteArray("PluginEditorFactory");
     QTest::newRow("empty base name") << QByteArray("/p/") << QByteArray("PluginEditorFactory");
     QTest::newRow("empty path") << QByteArray("") << QByteArray("PluginEditorFactory");
-    QTest::newRow("high byte") << QByteArray("/p/\xe9" "ditor.\xe9") << QByteArray("PluginEditorFactory\xe9" "ditor\xe9");
+    QTest::newRow("high byte") << QByteArray("/p/\xe9"
+                                             "ditor.\xe9")
+                               << QByteArray("PluginEditorFactory\xe9"
+                                             "ditor\xe9");
 }
 
 // The name never reads past the file name and upper-cases bytes as unsigned characters.
@@ -45,7 +52,8 @@ void tst_PluginEditorLoader::factoryName()
 {
     QFETCH(QByteArray, path);
     QFETCH(QByteArray, name);
-    const GenICam::gcstring derived = PluginEditorLoader::factoryNameForFile(GenICam::gcstring(path.constData(), std::size_t(path.size())));
+    const GenICam::gcstring derived =
+        PluginEditorLoader::factoryNameForFile(GenICam::gcstring(path.constData(), std::size_t(path.size())));
     QCOMPARE(QByteArray(derived.c_str(), int(derived.size())), name);
 }
 
@@ -67,14 +75,22 @@ void tst_PluginEditorLoader::fixtureFolder()
 {
     LogCapture log;
     PluginEditorLoader loader{PluginLoaderFlags()};
-    try {
+    try
+    {
         loader.addPluginPaths({VANTIX_FIXTURE_DIR});
         QFAIL("the dotted file name was accepted");
-    } catch (const GenICam::InvalidArgumentException& e) {
-        QCOMPARE(QString::fromUtf8(e.what()), QStringLiteral("Cannot use the plug-in file \"" VANTIX_FIXTURE_DIR
-                                                             "/libFixture.DottedEditor.so\": No valid factory name passed."));
     }
-    QCOMPARE(log.count("PluginEditorWidgetFactory failed. Message: \"No valid factory name passed.\" (plugineditorwidgetfactory:37)", 3), 1);
+    catch (const GenICam::InvalidArgumentException& e)
+    {
+        QCOMPARE(QString::fromUtf8(e.what()),
+                 QStringLiteral("Cannot use the plug-in file \"" VANTIX_FIXTURE_DIR
+                                "/libFixture.DottedEditor.so\": No valid factory name passed."));
+    }
+    QCOMPARE(
+        log.count(
+            "PluginEditorWidgetFactory failed. Message: \"No valid factory name passed.\" (plugineditorwidgetfactory:37)",
+            3),
+        1);
 
     auto factories = loader.getEditorFactories();
     QCOMPARE(factories.size(), std::size_t(1));
@@ -105,7 +121,8 @@ void tst_PluginEditorLoader::unnamedFileIsNamed()
     const QString path = dir.filePath(fileName);
     QVERIFY(QFile::link(QString::fromStdString(Fixtures::goodFile()), path));
     PluginEditorLoader loader{PluginLoaderFlags()};
-    QCOMPARE(Fixtures::messageOf<GenICam::InvalidArgumentException>([&] { loader.addPluginPaths({dir.path().toStdString()}); }),
+    QCOMPARE(Fixtures::messageOf<GenICam::InvalidArgumentException>(
+                 [&] { loader.addPluginPaths({dir.path().toStdString()}); }),
              QStringLiteral("Cannot use the plug-in file \"%1\": No valid factory name passed.").arg(path));
 }
 

@@ -52,18 +52,28 @@ void tst_PluginEditorWidgetFactory::initTestCase()
 void tst_PluginEditorWidgetFactory::construction()
 {
     LogCapture log;
-    QCOMPARE(messageOf<GenICam::InvalidArgumentException>([&] { PluginEditorWidgetFactory::create("Bad.Name", m_infos); }),
-             QStringLiteral("No valid factory name passed."));
+    QCOMPARE(
+        messageOf<GenICam::InvalidArgumentException>([&] { PluginEditorWidgetFactory::create("Bad.Name", m_infos); }),
+        QStringLiteral("No valid factory name passed."));
     QCOMPARE(messageOf<GenICam::InvalidArgumentException>([&] { PluginEditorWidgetFactory::create("Good", {}); }),
              QStringLiteral("No valid plugin infos passed."));
-    QCOMPARE(log.count("PluginEditorWidgetFactory failed. Message: \"No valid factory name passed.\" (plugineditorwidgetfactory:37)", 3), 1);
-    QCOMPARE(log.count("PluginEditorWidgetFactory failed. Message: \"No valid plugin infos passed.\" (plugineditorwidgetfactory:42)", 3), 1);
+    QCOMPARE(
+        log.count(
+            "PluginEditorWidgetFactory failed. Message: \"No valid factory name passed.\" (plugineditorwidgetfactory:37)",
+            3),
+        1);
+    QCOMPARE(
+        log.count(
+            "PluginEditorWidgetFactory failed. Message: \"No valid plugin infos passed.\" (plugineditorwidgetfactory:42)",
+            3),
+        1);
     QCOMPARE(m_factory->getName(), GenICam::gcstring("GoodFactory"));
 }
 
 void tst_PluginEditorWidgetFactory::objectProtocol()
 {
-    QCOMPARE(m_factory->getTypeInfo(true).getName(), GenICam::gcstring("Vantix::DataProcessingGui::Core::IEditorWidgetFactory"));
+    QCOMPARE(m_factory->getTypeInfo(true).getName(),
+             GenICam::gcstring("Vantix::DataProcessingGui::Core::IEditorWidgetFactory"));
     const std::shared_ptr<Utils::IObject> object = m_factory;
     const auto widgetFactory = Utils::type_cast<IEditorWidgetFactory>(object);
     QVERIFY(widgetFactory);
@@ -79,8 +89,9 @@ void tst_PluginEditorWidgetFactory::descriptors()
     QStringList names;
     for (const EditorDescriptor& d : descriptors)
         names << QString::fromUtf8(d.getName().c_str());
-    QCOMPARE(names, (QStringList{QStringLiteral("GoodEditor"), QStringLiteral("SecondEditor"), QStringLiteral("DisguisedEditor"),
-                                 QStringLiteral("ThrowingEditor")}));
+    QCOMPARE(names,
+             (QStringList{QStringLiteral("GoodEditor"), QStringLiteral("SecondEditor"),
+                          QStringLiteral("DisguisedEditor"), QStringLiteral("ThrowingEditor")}));
     QCOMPARE(log.count("Exception caught while getting editor descriptors. Message:", 4), 1);
     QCOMPARE(log.records().size(), std::size_t(1));
 
@@ -90,7 +101,8 @@ void tst_PluginEditorWidgetFactory::descriptors()
     QCOMPARE(good.getDetailedDescription(), GenICam::gcstring("Detailed GoodEditor"));
     QCOMPARE(good.getEditorType(), Fixtures::goodType("Editor"));
     QCOMPARE(good.getSupportedTypes().size(), std::size_t(1));
-    QCOMPARE(good.getSupportedTypes().front().getName(), GenICam::gcstring("Plugin::VantixLumetTrove::RegionSelection"));
+    QCOMPARE(good.getSupportedTypes().front().getName(),
+             GenICam::gcstring("Plugin::VantixLumetTrove::RegionSelection"));
     QVERIFY(!good.hasDynamicInfo());
 }
 
@@ -126,27 +138,39 @@ void tst_PluginEditorWidgetFactory::createFailures()
     const TypeInfo foreign = TypeInfo::getByName("Vantix::DataProcessingGui::Core::EditorWidgetBase", true);
     QCOMPARE(messageOf<GenICam::RuntimeException>([&] { m_factory->createEditor(foreign, nullptr); }),
              QStringLiteral("Failed to create node editor with given type info."));
-    QCOMPARE(messageOf<GenICam::InvalidArgumentException>(
-                 [&] { m_factory->createEditor(Fixtures::goodType("Editor"), std::shared_ptr<Utils::IObject>(), nullptr); }),
+    QCOMPARE(messageOf<GenICam::InvalidArgumentException>([&] {
+                 m_factory->createEditor(Fixtures::goodType("Editor"), std::shared_ptr<Utils::IObject>(), nullptr);
+             }),
              QStringLiteral("No valid object passed."));
     QCOMPARE(messageOf<GenICam::InvalidArgumentException>([&] { m_factory->createPluginEditor(nullptr); }),
              QStringLiteral("Plugin info is not valid."));
     QCOMPARE(Fixtures::liveEditors(), live);
 
     // An object that is no editor goes back to its module's destroy function.
-    QCOMPARE(messageOf<GenICam::RuntimeException>([&] { m_factory->createEditor(Fixtures::goodType("DisguisedEditor"), tool, nullptr); }),
+    QCOMPARE(messageOf<GenICam::RuntimeException>(
+                 [&] { m_factory->createEditor(Fixtures::goodType("DisguisedEditor"), tool, nullptr); }),
              QStringLiteral("Failed to create node editor with given type info."));
     QCOMPARE(Fixtures::destroyCalls(), destroyed + 1);
 
     // A constructor that throws: its exception comes out and nothing is left behind.
-    QCOMPARE(messageOf<GenICam::RuntimeException>([&] { m_factory->createEditor(Fixtures::goodType("ThrowingEditor"), tool, nullptr); }),
+    QCOMPARE(messageOf<GenICam::RuntimeException>(
+                 [&] { m_factory->createEditor(Fixtures::goodType("ThrowingEditor"), tool, nullptr); }),
              QStringLiteral("Fixture editor refuses to be built."));
     QCOMPARE(Fixtures::liveEditors(), live);
 
-    QCOMPARE(log.count("createEditor failed. Message: \"Editor type is not valid.\" (plugineditorwidgetfactory:95)", 3), 1);
-    QCOMPARE(log.count("createEditor failed. Message: \"Failed to create node editor with given type info.\" (plugineditorwidgetfactory:113)", 3), 2);
-    QCOMPARE(log.count("createEditor failed. Message: \"No valid object passed.\" (plugineditorwidgetfactory:123)", 3), 1);
-    QCOMPARE(log.count("createPluginEditor failed. Message: \"Plugin info is not valid.\" (plugineditorwidgetfactory:139)", 3), 1);
+    QCOMPARE(log.count("createEditor failed. Message: \"Editor type is not valid.\" (plugineditorwidgetfactory:95)", 3),
+             1);
+    QCOMPARE(
+        log.count(
+            "createEditor failed. Message: \"Failed to create node editor with given type info.\" (plugineditorwidgetfactory:113)",
+            3),
+        2);
+    QCOMPARE(log.count("createEditor failed. Message: \"No valid object passed.\" (plugineditorwidgetfactory:123)", 3),
+             1);
+    QCOMPARE(
+        log.count("createPluginEditor failed. Message: \"Plugin info is not valid.\" (plugineditorwidgetfactory:139)",
+                  3),
+        1);
 }
 
 // A module with an unregistered type, or with an error in its record, stands before a usable
@@ -157,12 +181,14 @@ void tst_PluginEditorWidgetFactory::brokenModulesAreSkipped()
     QCOMPARE(unregistered.size(), std::size_t(1));
     const std::shared_ptr<Core::PluginInfo> missing = m_infos.at(5);
     QVERIFY(missing->hasError());
-    const auto factory = PluginEditorWidgetFactory::create("MixedFactory", {m_infos.at(0), unregistered.front(), missing, m_infos.at(1)});
+    const auto factory = PluginEditorWidgetFactory::create(
+        "MixedFactory", {m_infos.at(0), unregistered.front(), missing, m_infos.at(1)});
 
     std::unique_ptr<EditorWidgetBase> second(factory->createEditor(Fixtures::goodType("SecondEditor"), nullptr));
     QVERIFY(second);
     QCOMPARE(second->getTypeInfo(true), Fixtures::goodType("SecondEditor"));
-    QCOMPARE(messageOf<GenICam::RuntimeException>([&] { factory->createEditor(Fixtures::goodType("MissingEditor"), nullptr); }),
+    QCOMPARE(messageOf<GenICam::RuntimeException>(
+                 [&] { factory->createEditor(Fixtures::goodType("MissingEditor"), nullptr); }),
              QStringLiteral("Failed to create node editor with given type info."));
 }
 

@@ -18,22 +18,73 @@ using u128 = unsigned __int128;
 
 namespace {
 
-const EPixelType SourceTypes[] = {
-    PixelType_Mono1p, PixelType_Mono2p, PixelType_Mono4p, PixelType_Mono8, PixelType_Mono8s, PixelType_Mono10,
-    PixelType_Mono10Packed, PixelType_Mono10p, PixelType_Mono12, PixelType_Mono12Packed, PixelType_Mono12p,
-    PixelType_Mono14, PixelType_Mono16, PixelType_BayerGR8, PixelType_BayerRG8, PixelType_BayerGB8, PixelType_BayerBG8,
-    PixelType_BayerGR10, PixelType_BayerRG10, PixelType_BayerGB10, PixelType_BayerBG10, PixelType_BayerGR12,
-    PixelType_BayerRG12, PixelType_BayerGB12, PixelType_BayerBG12, PixelType_BayerGR12Packed, PixelType_BayerRG12Packed,
-    PixelType_BayerGB12Packed, PixelType_BayerBG12Packed, PixelType_BayerGR10p, PixelType_BayerRG10p,
-    PixelType_BayerGB10p, PixelType_BayerBG10p, PixelType_BayerGR12p, PixelType_BayerRG12p, PixelType_BayerGB12p,
-    PixelType_BayerBG12p, PixelType_BayerGR16, PixelType_BayerRG16, PixelType_BayerGB16, PixelType_BayerBG16,
-    PixelType_RGB8, PixelType_BGR8, PixelType_RGBa8, PixelType_BGRa8, PixelType_RGB10, PixelType_BGR10, PixelType_RGB12,
-    PixelType_BGR12, PixelType_RGB16, PixelType_RGB8_Planar, PixelType_RGB10_Planar, PixelType_RGB12_Planar,
-    PixelType_RGB16_Planar, PixelType_YUV411_8_UYYVYY, PixelType_YUV422_8_UYVY, PixelType_YUV8_UYV, PixelType_YUV422_8,
-    PixelType_Custom_Mono1, PixelType_Custom_Mono2, PixelType_Custom_Mono4, PixelType_Custom_Color12,
-    PixelType_Custom_Color16, PixelType_Custom_Color24};
+const EPixelType SourceTypes[] = {PixelType_Mono1p,
+                                  PixelType_Mono2p,
+                                  PixelType_Mono4p,
+                                  PixelType_Mono8,
+                                  PixelType_Mono8s,
+                                  PixelType_Mono10,
+                                  PixelType_Mono10Packed,
+                                  PixelType_Mono10p,
+                                  PixelType_Mono12,
+                                  PixelType_Mono12Packed,
+                                  PixelType_Mono12p,
+                                  PixelType_Mono14,
+                                  PixelType_Mono16,
+                                  PixelType_BayerGR8,
+                                  PixelType_BayerRG8,
+                                  PixelType_BayerGB8,
+                                  PixelType_BayerBG8,
+                                  PixelType_BayerGR10,
+                                  PixelType_BayerRG10,
+                                  PixelType_BayerGB10,
+                                  PixelType_BayerBG10,
+                                  PixelType_BayerGR12,
+                                  PixelType_BayerRG12,
+                                  PixelType_BayerGB12,
+                                  PixelType_BayerBG12,
+                                  PixelType_BayerGR12Packed,
+                                  PixelType_BayerRG12Packed,
+                                  PixelType_BayerGB12Packed,
+                                  PixelType_BayerBG12Packed,
+                                  PixelType_BayerGR10p,
+                                  PixelType_BayerRG10p,
+                                  PixelType_BayerGB10p,
+                                  PixelType_BayerBG10p,
+                                  PixelType_BayerGR12p,
+                                  PixelType_BayerRG12p,
+                                  PixelType_BayerGB12p,
+                                  PixelType_BayerBG12p,
+                                  PixelType_BayerGR16,
+                                  PixelType_BayerRG16,
+                                  PixelType_BayerGB16,
+                                  PixelType_BayerBG16,
+                                  PixelType_RGB8,
+                                  PixelType_BGR8,
+                                  PixelType_RGBa8,
+                                  PixelType_BGRa8,
+                                  PixelType_RGB10,
+                                  PixelType_BGR10,
+                                  PixelType_RGB12,
+                                  PixelType_BGR12,
+                                  PixelType_RGB16,
+                                  PixelType_RGB8_Planar,
+                                  PixelType_RGB10_Planar,
+                                  PixelType_RGB12_Planar,
+                                  PixelType_RGB16_Planar,
+                                  PixelType_YUV411_8_UYYVYY,
+                                  PixelType_YUV422_8_UYVY,
+                                  PixelType_YUV8_UYV,
+                                  PixelType_YUV422_8,
+                                  PixelType_Custom_Mono1,
+                                  PixelType_Custom_Mono2,
+                                  PixelType_Custom_Mono4,
+                                  PixelType_Custom_Color12,
+                                  PixelType_Custom_Color16,
+                                  PixelType_Custom_Color24};
 
-const EPixelType TargetTypes[] = {PixelType_Mono8, PixelType_Mono16, PixelType_RGB16, PixelType_RGB8_Planar, PixelType_BGRa8};
+const EPixelType TargetTypes[] = {PixelType_Mono8, PixelType_Mono16, PixelType_RGB16, PixelType_RGB8_Planar,
+                                  PixelType_BGRa8};
 
 // Output buffers beyond this are not allocated: the case then checks that a small one is refused.
 constexpr std::size_t MaxTargetBytes = std::size_t(64) << 20;
@@ -98,7 +149,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const u128 targetNeeded = requiredBytes(targetType, width, height, targetPadding);
     std::size_t targetSize = 64;
-    if (targetNeeded <= MaxTargetBytes) {
+    if (targetNeeded <= MaxTargetBytes)
+    {
         const std::int64_t wanted = std::int64_t(targetNeeded) + targetSlack;
         targetSize = std::size_t(wanted < 0 ? 0 : wanted);
     }
@@ -107,24 +159,32 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // The output size the converter reports: every line with its padding, or a refusal when that,
     // or one line of it, does not fit in size_t.
     const u128 targetWhole = wholeBytes(targetType, width, height, targetPadding);
-    try {
+    try
+    {
         FUZZ_EXPECT(u128(converter.GetBufferSizeForConversion(width, height)) == targetWhole);
-    } catch (const GenICam::InvalidArgumentException&) {
+    }
+    catch (const GenICam::InvalidArgumentException&)
+    {
         FUZZ_EXPECT(targetWhole > u128(SIZE_MAX) || wholeBytes(targetType, width, 1, targetPadding) > u128(SIZE_MAX));
     }
 
     bool converted = false;
-    try {
-        converter.Convert(target.get(), targetSize, source.empty() ? nullptr : source.data(), source.size(), sourceType, width,
-                          height, sourcePadding, orientation);
+    try
+    {
+        converter.Convert(target.get(), targetSize, source.empty() ? nullptr : source.data(), source.size(), sourceType,
+                          width, height, sourcePadding, orientation);
         converted = true;
-    } catch (const GenICam::InvalidArgumentException&) {
     }
-    if (converted) {
+    catch (const GenICam::InvalidArgumentException&)
+    { }
+    if (converted)
+    {
         FUZZ_EXPECT(CImageFormatConverter::IsSupportedConversion(sourceType, targetType));
         FUZZ_EXPECT(requiredBytes(sourceType, width, height, sourcePadding) <= source.size());
         FUZZ_EXPECT(targetNeeded <= targetSize);
-    } else if (CImageFormatConverter::IsSupportedConversion(sourceType, targetType) && !source.empty()) {
+    }
+    else if (CImageFormatConverter::IsSupportedConversion(sourceType, targetType) && !source.empty())
+    {
         // A refusal of a supported conversion with both buffers given: one of them is too small,
         // or a line with its padding does not fit in size_t.
         FUZZ_EXPECT(requiredBytes(sourceType, width, height, sourcePadding) > source.size() || targetNeeded > targetSize

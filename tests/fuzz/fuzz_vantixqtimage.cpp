@@ -21,10 +21,12 @@ using u128 = unsigned __int128;
 namespace {
 
 const EPixelType Types[] = {
-    PixelType_Mono8, PixelType_Mono8s, PixelType_Mono10, PixelType_Mono10p, PixelType_Mono12Packed, PixelType_Mono16,
-    PixelType_Mono1p, PixelType_BayerRG8, PixelType_BayerGB12p, PixelType_BayerBG16, PixelType_RGB8, PixelType_BGR8,
-    PixelType_RGBa8, PixelType_BGRa8, PixelType_RGB10, PixelType_RGB16, PixelType_RGB8_Planar, PixelType_RGB16_Planar,
-    PixelType_YUV422_8_UYVY, PixelType_YUV8_UYV, PixelType_Custom_Mono2, PixelType_Custom_Color16, PixelType_Undefined};
+    PixelType_Mono8,        PixelType_Mono8s,         PixelType_Mono10,        PixelType_Mono10p,
+    PixelType_Mono12Packed, PixelType_Mono16,         PixelType_Mono1p,        PixelType_BayerRG8,
+    PixelType_BayerGB12p,   PixelType_BayerBG16,      PixelType_RGB8,          PixelType_BGR8,
+    PixelType_RGBa8,        PixelType_BGRa8,          PixelType_RGB10,         PixelType_RGB16,
+    PixelType_RGB8_Planar,  PixelType_RGB16_Planar,   PixelType_YUV422_8_UYVY, PixelType_YUV8_UYV,
+    PixelType_Custom_Mono2, PixelType_Custom_Color16, PixelType_Undefined};
 
 // Pictures beyond this many pixels are not made: the case is skipped.
 constexpr u128 MaxPixels = u128(1) << 22;
@@ -33,18 +35,17 @@ constexpr u128 MaxPixels = u128(1) << 22;
 class ReportedImage : public IImage
 {
 public:
-    ReportedImage(EPixelType type, std::uint32_t width, std::uint32_t height, std::size_t padding, std::vector<std::uint8_t> bytes)
+    ReportedImage(EPixelType type, std::uint32_t width, std::uint32_t height, std::size_t padding,
+                  std::vector<std::uint8_t> bytes)
         : m_type(type)
         , m_width(width)
         , m_height(height)
         , m_padding(padding)
         , m_bytes(std::move(bytes))
-    {
-    }
+    { }
     ReportedImage(const ReportedImage& other, const std::shared_ptr<RecursiveMutex>&)
         : ReportedImage(other.m_type, other.m_width, other.m_height, other.m_padding, other.m_bytes)
-    {
-    }
+    { }
     Vantix::DataProcessing::Utils::TypeInfo getTypeInfo(bool) const override { return {}; }
     void* getRawPointer() override { return this; }
     const void* getRawPointer() const override { return this; }
@@ -70,11 +71,12 @@ private:
 };
 
 // A Mono8 picture of `bytes`: each line that lies whole in the buffer, black lines after them.
-void expectMono8Lines(const QImage& picture, const std::vector<std::uint8_t>& bytes, std::uint32_t width, std::uint32_t height,
-                      std::size_t padding)
+void expectMono8Lines(const QImage& picture, const std::vector<std::uint8_t>& bytes, std::uint32_t width,
+                      std::uint32_t height, std::size_t padding)
 {
     const u128 stride = u128(width) + padding;
-    for (std::uint32_t y = 0; y < height; ++y) {
+    for (std::uint32_t y = 0; y < height; ++y)
+    {
         const bool inBuffer = stride * y + width <= bytes.size();
         const uchar* line = picture.constScanLine(int(y));
         for (std::uint32_t x = 0; x < width; ++x)
@@ -101,12 +103,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const VantixQt::ImagePtr image(new ReportedImage(type, width, height, padding, bytes));
     QImage picture;
-    try {
+    try
+    {
         picture = VantixQt::VantixImageToQImage(image);
-    } catch (const GenICam::GenericException&) {
+    }
+    catch (const GenICam::GenericException&)
+    {
         return 0; // refused: unknown format, a buffer too small, a size too large
     }
-    if (width == 0 || height == 0 || bytes.empty()) {
+    if (width == 0 || height == 0 || bytes.empty())
+    {
         FUZZ_EXPECT(picture.isNull());
         return 0;
     }

@@ -37,11 +37,13 @@ void addSpan(Spans& spans, int row, int start, int end)
 // Sorts and merges the spans of every row that overlap or touch.
 Spans merged(Spans spans)
 {
-    for (auto& row : spans) {
+    for (auto& row : spans)
+    {
         auto& list = row.second;
         std::sort(list.begin(), list.end());
         std::vector<std::pair<int, int>> out;
-        for (const auto& span : list) {
+        for (const auto& span : list)
+        {
             if (!out.empty() && std::int64_t(span.first) <= std::int64_t(out.back().second) + 1)
                 out.back().second = std::max(out.back().second, span.second);
             else
@@ -75,7 +77,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const unsigned runCount = in.take<std::uint8_t>() % 64;
     std::vector<RegionEntry> runs;
     Spans expected;
-    for (unsigned i = 0; i < runCount; ++i) {
+    for (unsigned i = 0; i < runCount; ++i)
+    {
         const int start = coordinate(in.take<std::uint32_t>(), rawColumns);
         const int end = coordinate(in.take<std::uint32_t>(), rawColumns);
         const int row = coordinate(in.take<std::uint32_t>(), rawRows);
@@ -91,7 +94,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // QRegion to runs: rectangles of a few rows anywhere, no wider than Qt's own int arithmetic takes.
     const unsigned rectCount = in.take<std::uint8_t>() % 16;
     QRegion area;
-    for (unsigned i = 0; i < rectCount; ++i) {
+    for (unsigned i = 0; i < rectCount; ++i)
+    {
         const int left = coordinate(in.take<std::uint32_t>(), rawColumns);
         const int top = coordinate(in.take<std::uint32_t>(), rawRows);
         const std::uint8_t extent = in.take<std::uint8_t>();

@@ -72,8 +72,7 @@ class Mutator
 public:
     explicit Mutator(std::uint64_t seed)
         : m_random(seed)
-    {
-    }
+    { }
 
     std::size_t below(std::size_t n) { return n == 0 ? 0 : std::size_t(m_random() % n); }
 
@@ -89,7 +88,8 @@ public:
 private:
     void mutateOnce(Bytes& input, const std::vector<Bytes>& corpus)
     {
-        switch (below(8)) {
+        switch (below(8))
+        {
         case 0: // flip a bit
             if (!input.empty())
                 input[below(input.size())] ^= std::uint8_t(1u << below(8));
@@ -99,7 +99,8 @@ private:
                 input[below(input.size())] = std::uint8_t(m_random());
             break;
         case 2: // an interesting value of 1, 2, 4 or 8 bytes
-        case 3: {
+        case 3:
+        {
             const std::size_t width = std::size_t(1) << below(4);
             if (input.size() < width)
                 break;
@@ -109,7 +110,8 @@ private:
                 input[at + b] = std::uint8_t(value >> (8 * b));
             break;
         }
-        case 4: { // insert random bytes
+        case 4:
+        { // insert random bytes
             const std::size_t at = below(input.size() + 1);
             const std::size_t n = 1 + below(16);
             Bytes bytes(n);
@@ -119,14 +121,16 @@ private:
             break;
         }
         case 5: // erase a range
-            if (!input.empty()) {
+            if (!input.empty())
+            {
                 const std::size_t at = below(input.size());
                 const std::size_t n = 1 + below(std::min<std::size_t>(input.size() - at, 32));
                 input.erase(input.begin() + std::ptrdiff_t(at), input.begin() + std::ptrdiff_t(at + n));
             }
             break;
         case 6: // copy a range elsewhere
-            if (input.size() > 1) {
+            if (input.size() > 1)
+            {
                 const std::size_t from = below(input.size());
                 const std::size_t n = 1 + below(std::min<std::size_t>(input.size() - from, 32));
                 const Bytes piece(input.begin() + std::ptrdiff_t(from), input.begin() + std::ptrdiff_t(from + n));
@@ -135,7 +139,8 @@ private:
             }
             break;
         default: // splice with another corpus entry
-            if (!corpus.empty()) {
+            if (!corpus.empty())
+            {
                 const Bytes& other = corpus[below(corpus.size())];
                 const std::size_t cut = below(input.size() + 1);
                 const std::size_t from = below(other.size() + 1);
@@ -158,7 +163,8 @@ void saveCurrentInput()
     if (!g_current)
         return;
     const int fd = ::open("crash-input", O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    if (fd >= 0) {
+    if (fd >= 0)
+    {
         const ssize_t written = ::write(fd, g_current->data(), g_current->size());
         (void)written;
         ::close(fd);
@@ -195,9 +201,11 @@ int main(int argc, char** argv)
     double seconds = 10;
     std::uint64_t runs = 0; // 0: no limit but the time
     std::vector<std::filesystem::path> paths;
-    for (int i = 1; i < argc; ++i) {
+    for (int i = 1; i < argc; ++i)
+    {
         const std::string arg = argv[i];
-        if ((arg == "--seed" || arg == "--seconds" || arg == "--runs") && i + 1 < argc) {
+        if ((arg == "--seed" || arg == "--seconds" || arg == "--runs") && i + 1 < argc)
+        {
             const char* value = argv[++i];
             if (arg == "--seed")
                 seed = std::strtoull(value, nullptr, 10);
@@ -205,9 +213,13 @@ int main(int argc, char** argv)
                 seconds = std::strtod(value, nullptr);
             else
                 runs = std::strtoull(value, nullptr, 10);
-        } else if (arg.rfind("--", 0) == 0) {
+        }
+        else if (arg.rfind("--", 0) == 0)
+        {
             return usage();
-        } else {
+        }
+        else
+        {
             paths.emplace_back(arg);
         }
     }
@@ -215,12 +227,16 @@ int main(int argc, char** argv)
         return usage();
 
     std::vector<std::filesystem::path> files;
-    for (const auto& path : paths) {
-        if (std::filesystem::is_directory(path)) {
+    for (const auto& path : paths)
+    {
+        if (std::filesystem::is_directory(path))
+        {
             for (const auto& entry : std::filesystem::directory_iterator(path))
                 if (entry.is_regular_file())
                     files.push_back(entry.path());
-        } else {
+        }
+        else
+        {
             files.push_back(path);
         }
     }
@@ -228,7 +244,8 @@ int main(int argc, char** argv)
     std::vector<Bytes> corpus;
     for (const auto& file : files)
         corpus.push_back(readFile(file));
-    if (corpus.empty()) {
+    if (corpus.empty())
+    {
         std::fprintf(stderr, "fuzz driver: the corpus is empty\n");
         return 2;
     }
@@ -242,7 +259,8 @@ int main(int argc, char** argv)
 #endif
 
     std::uint64_t done = 0;
-    for (const Bytes& input : corpus) {
+    for (const Bytes& input : corpus)
+    {
         run(input);
         ++done;
     }
@@ -251,13 +269,15 @@ int main(int argc, char** argv)
     Mutator mutator(seed);
     const auto start = std::chrono::steady_clock::now();
     const auto end = start + std::chrono::duration<double>(seconds);
-    while ((runs == 0 || done < runs) && std::chrono::steady_clock::now() < end) {
+    while ((runs == 0 || done < runs) && std::chrono::steady_clock::now() < end)
+    {
         Bytes input = corpus[mutator.below(corpus.size())];
         mutator.mutate(input, corpus);
         run(input);
         ++done;
         // Keep a few mutants as parents too, so that mutations stack up; the seeds stay.
-        if (mutator.below(64) == 0) {
+        if (mutator.below(64) == 0)
+        {
             if (corpus.size() < seeds + 256)
                 corpus.push_back(std::move(input));
             else
@@ -265,7 +285,7 @@ int main(int argc, char** argv)
         }
     }
     const double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    std::printf("fuzz driver: %llu inputs (%zu from the corpus) in %.1f s, seed %llu\n", static_cast<unsigned long long>(done),
-                seeds, elapsed, static_cast<unsigned long long>(seed));
+    std::printf("fuzz driver: %llu inputs (%zu from the corpus) in %.1f s, seed %llu\n",
+                static_cast<unsigned long long>(done), seeds, elapsed, static_cast<unsigned long long>(seed));
     return 0;
 }

@@ -17,8 +17,7 @@ public:
     Input(const std::uint8_t* data, std::size_t size)
         : m_data(data)
         , m_size(size)
-    {
-    }
+    { }
 
     template <typename T>
     T take()
@@ -49,8 +48,9 @@ private:
 
 } // namespace Fuzz
 
-#define FUZZ_EXPECT(condition)                                                                                      \
-    do {                                                                                                            \
-        if (!(condition))                                                                                           \
-            ::Fuzz::fail(__FILE__, __LINE__, #condition);                                                           \
+#define FUZZ_EXPECT(condition) \
+    do \
+    { \
+        if (!(condition)) \
+            ::Fuzz::fail(__FILE__, __LINE__, #condition); \
     } while (false)

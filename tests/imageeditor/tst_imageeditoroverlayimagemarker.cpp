@@ -115,10 +115,10 @@ void TstImageEditorOverlayImageMarker::hitHoverAndDisabled()
     QWidget host;
     ImageEditorOverlayImageMarker marker(&host);
     const QTransform zoom2 = QTransform::fromScale(2, 2);
-    marker.setImageCoordinates(QPointF(50, 50));  // widget (100, 100)
-    QVERIFY(!marker.hitTest(QPointF(100, 100), zoom2));  // a null icon is never hit
+    marker.setImageCoordinates(QPointF(50, 50)); // widget (100, 100)
+    QVERIFY(!marker.hitTest(QPointF(100, 100), zoom2)); // a null icon is never hit
     marker.setMarkerImage(markerIcon(20));
-    marker.setHotSpot(QPointF(0, 0));  // the hit rectangle stays centred on the point
+    marker.setHotSpot(QPointF(0, 0)); // the hit rectangle stays centred on the point
     QVERIFY(marker.hitTest(QPointF(91, 91), zoom2));
     QVERIFY(!marker.hitTest(QPointF(111, 100), zoom2));
     QVERIFY(marker.hover(QPointF(105, 95), zoom2));
@@ -159,7 +159,8 @@ void TstImageEditorOverlayImageMarker::restoresOnlyTheCursorItSet()
     marker.setImageCoordinates(QPointF(50, 50));
     marker.setMarkerImage(markerIcon(20));
     const QTransform t;
-    for (const QString& step : steps.split(',')) {
+    for (const QString& step : steps.split(','))
+    {
         if (step == "away")
             QVERIFY(!marker.hover(QPointF(150, 150), t));
         else if (step == "on")
@@ -180,7 +181,8 @@ void TstImageEditorOverlayImageMarker::paintPlacesHotSpot()
     ImageEditorOverlayImageMarker marker(&host);
     marker.setMarkerImage(markerIcon(48));
     marker.setImageCoordinates(QPointF(50, 50));
-    for (const QPointF hotSpot : {QPointF(24, 24), QPointF(0, 0)}) {
+    for (const QPointF hotSpot : {QPointF(24, 24), QPointF(0, 0)})
+    {
         marker.setHotSpot(hotSpot);
         QImage canvas(200, 200, QImage::Format_ARGB32_Premultiplied);
         canvas.fill(Qt::transparent);
@@ -202,7 +204,7 @@ void TstImageEditorOverlayImageMarker::dragInView()
     view.show();
     QImage image(100, 50, QImage::Format_RGB32);
     image.fill(Qt::white);
-    view.setImage(image, VantixImagePtr());  // 200 %
+    view.setImage(image, VantixImagePtr()); // 200 %
     auto marker = std::make_shared<ImageEditorOverlayImageMarker>(&view);
     marker->setMarkerImage(markerIcon(16));
     marker->setImageCoordinates(QPointF(20, 20));
@@ -216,10 +218,10 @@ void TstImageEditorOverlayImageMarker::dragInView()
     QVERIFY(marker->isDragging());
     QCOMPARE(view.cursor().shape(), Qt::ClosedHandCursor);
     move(&view, QPoint(70, 40));
-    QCOMPARE(marker->imageCoordinates(), QPointF(30, 20));  // 15 image pixels to x 35, clamped to 30
+    QCOMPARE(marker->imageCoordinates(), QPointF(30, 20)); // 15 image pixels to x 35, clamped to 30
     move(&view, QPoint(50, 44));
     QCOMPARE(marker->imageCoordinates(), QPointF(25, 22));
-    move(&view, QPoint(120, 200));  // slides along the restriction's border
+    move(&view, QPoint(120, 200)); // slides along the restriction's border
     QCOMPARE(marker->imageCoordinates(), QPointF(30, 40));
     release(&view, QPoint(120, 200));
     QVERIFY(!marker->isDragging());

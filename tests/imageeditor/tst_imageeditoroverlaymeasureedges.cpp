@@ -70,7 +70,8 @@ void TstImageEditorOverlayMeasureEdges::linesWhereTheyBelong()
     // A square cap may reach half a pixel beyond the ends.
     QVERIFY2(qAbs(painted.left() - box.left()) <= 1 && qAbs(painted.right() - box.right()) <= 1
                  && qAbs(painted.top() - box.top()) <= 1 && qAbs(painted.bottom() - box.bottom()) <= 1,
-             qPrintable(QString("%1,%2 %3x%4").arg(painted.x()).arg(painted.y()).arg(painted.width()).arg(painted.height())));
+             qPrintable(
+                 QString("%1,%2 %3x%4").arg(painted.x()).arg(painted.y()).arg(painted.width()).arg(painted.height())));
     QVERIFY(painted.width() <= 2 || painted.height() <= 2);
     QCOMPARE(QColor(canvas.pixel(box.center())).rgb(), QColor("#00953D").rgb());
 }
@@ -84,7 +85,7 @@ void TstImageEditorOverlayMeasureEdges::nothingWithoutEdges()
     QVERIFY(paintedBox(edges, QTransform()).isNull());
     const std::vector<QPointF> list = {QPointF(10, 10), QPointF(20, 30)};
     edges.setEdges(list);
-    edges.setEdges(edges.edges());  // assigning its own list keeps it
+    edges.setEdges(edges.edges()); // assigning its own list keeps it
     QCOMPARE(edges.edges().size(), size_t(2));
 }
 

@@ -113,7 +113,7 @@ void TstImageEditorOverlayRectangle2::handlesFollowGeometry()
     Rect r(QPointF(100, 100), 60, 40, 90);
     const QList<QPointF> h = r.rect.handlePositions();
     // Turned by 90 degrees counter-clockwise on the screen: the rectangle's x axis points up.
-    const QList<QPointF> expected = {QPointF(80, 130), QPointF(80, 100), QPointF(80, 70), QPointF(100, 70),
+    const QList<QPointF> expected = {QPointF(80, 130), QPointF(80, 100),  QPointF(80, 70),   QPointF(100, 70),
                                      QPointF(120, 70), QPointF(120, 100), QPointF(120, 130), QPointF(100, 130)};
     for (int i = 0; i < 8; ++i)
         QVERIFY2(QLineF(h.at(i), expected.at(i)).length() < 1e-9, qPrintable(QString::number(i)));
@@ -150,7 +150,7 @@ void TstImageEditorOverlayRectangle2::resizeWithinLimits()
 void TstImageEditorOverlayRectangle2::resizeKeepsOppositeSide()
 {
     Rect r(QPointF(100, 100), 0.5, 20);
-    r.drag(QPoint(100, 100), QPoint(50, 100));  // handle 3 (lower index than 7 at equal distance)
+    r.drag(QPoint(100, 100), QPoint(50, 100)); // handle 3 (lower index than 7 at equal distance)
     QCOMPARE(r.rect.length1(), 1.0);
     QCOMPARE(r.rect.handlePositions().at(7).x(), 99.75);
     QCOMPARE(r.rect.length2(), 20.0);
@@ -203,10 +203,11 @@ void TstImageEditorOverlayRectangle2::restoresOnlyTheCursorItSet()
     QFETCH(QString, steps);
     QFETCH(int, cursor);
 
-    Rect r;  // centre (100, 100), 60 x 40: right edge handle at (130, 100)
+    Rect r; // centre (100, 100), 60 x 40: right edge handle at (130, 100)
     r.host.setCursor(Qt::CrossCursor);
     const QTransform t;
-    for (const QString& step : steps.split(',')) {
+    for (const QString& step : steps.split(','))
+    {
         if (step == "away")
             QVERIFY(!r.rect.hover(QPointF(300, 300), t));
         else if (step == "inside")
@@ -230,7 +231,7 @@ void TstImageEditorOverlayRectangle2::moveAndShiftRounding()
     r.drag(QPoint(20, 20), QPoint(-5, 20), zoom2);
     QCOMPARE(r.rect.imageCoordinates(), QPointF(-2.5, 10));
     r.drag(QPoint(-5, 20), QPoint(-6, 21), zoom2, true);
-    QCOMPARE(r.rect.imageCoordinates(), QPointF(-3, 11));  // -3.0 and 10.5 rounded: halves upwards
+    QCOMPARE(r.rect.imageCoordinates(), QPointF(-3, 11)); // -3.0 and 10.5 rounded: halves upwards
     Rect s(QPointF(10, 10), 20, 20);
     s.drag(QPoint(20, 20), QPoint(-5, 20), zoom2, true);
     QCOMPARE(s.rect.imageCoordinates(), QPointF(-2, 10));
@@ -245,7 +246,7 @@ void TstImageEditorOverlayRectangle2::rotateAndShiftSnap()
     QCOMPARE(r.host.cursor().shape(), Qt::ClosedHandCursor);
     r.rect.mouseMove(QPoint(100, 50), QTransform(), false);
     QVERIFY(qAbs(r.rect.angleRad() - kPi / 2) < 1e-12);
-    r.rect.mouseMove(QPoint(160, 48), QTransform(), true);  // about 41 degrees: snaps to 45
+    r.rect.mouseMove(QPoint(160, 48), QTransform(), true); // about 41 degrees: snaps to 45
     QVERIFY(qAbs(r.rect.angleRad() - kPi / 4) < 1e-12);
     // Slightly below the positive x axis: snaps to a full turn, kept as 0.
     QSignalSpy changed(&r.rect, &ImageEditorOverlayRectangle2::angleChanged);
@@ -273,7 +274,7 @@ void TstImageEditorOverlayRectangle2::restrictionSlidesMoveAndDropsResize()
     QCOMPARE(length1.count(), 0);
     QCOMPARE(centre.count(), 0);
     // Towards the inside it is allowed.
-    r.drag(QPoint(50, 45), QPoint(40, 45));  // handle 7: the left side moves, the centre goes left
+    r.drag(QPoint(50, 45), QPoint(40, 45)); // handle 7: the left side moves, the centre goes left
     QCOMPARE(r.rect.length1(), 30.0);
     QCOMPARE(r.rect.imageCoordinates(), QPointF(55, 45));
 }
@@ -326,8 +327,8 @@ void TstImageEditorOverlayRectangle2::paintsOutline()
     // The outline runs through the handle square centres: the top side near y 30.5.
     const QColor top = canvas.pixelColor(40, 30);
     QCOMPARE(top.rgb(), orange.rgb());
-    QCOMPARE(canvas.pixelColor(50, 40).alpha(), 0);  // inside, away from the x axis line
-    QVERIFY(canvas.pixelColor(40, 50).alpha() > 0);  // the x axis line
+    QCOMPARE(canvas.pixelColor(50, 40).alpha(), 0); // inside, away from the x axis line
+    QVERIFY(canvas.pixelColor(40, 50).alpha() > 0); // the x axis line
 }
 
 QTEST_MAIN(TstImageEditorOverlayRectangle2)

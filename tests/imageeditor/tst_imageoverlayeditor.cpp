@@ -8,9 +8,9 @@
 #include <QActionGroup>
 #include <QScrollBar>
 #include <QSettings>
-#include <QTemporaryDir>
 #include <QSignalSpy>
 #include <QStackedWidget>
+#include <QTemporaryDir>
 #include <QToolBar>
 #include <QtTest>
 
@@ -66,7 +66,7 @@ private slots:
     void scrollBarsMoveTheView();
     void scrollBarsOnlyWhereTheImageLeavesTheView();
     void placeholderPageAndToolbarVisibility();
-    void englishCatalogueTexts();  // last: installs the translation for the rest of the process
+    void englishCatalogueTexts(); // last: installs the translation for the rest of the process
 };
 
 void TstImageOverlayEditor::formAndToolbars()
@@ -108,12 +108,14 @@ void TstImageOverlayEditor::iconsLoad()
     Editor e;
     const QList<QToolBar*> bars = {e.editor.m_toolbarGrab, e.editor.m_toolbarZoom, e.editor.m_toolbarPens,
                                    e.editor.m_toolbarReferencePoint, e.editor.m_toolbarTrain};
-    for (QToolBar* bar : bars) {
+    for (QToolBar* bar : bars)
+    {
         const QList<QAction*> actions = bar->actions();
         for (QAction* action : actions)
             QVERIFY2(!action->icon().pixmap(24, 24).isNull(), qPrintable(action->text()));
     }
-    for (const char* name : {"square_orange_5", "rotation_orange_7", "direction_orange_7"}) {
+    for (const char* name : {"square_orange_5", "rotation_orange_7", "direction_orange_7"})
+    {
         const QString path = QStringLiteral(":/imageeditor/resource/icons/%1.svg").arg(name);
         QVERIFY2(!QIcon(path).pixmap(14, 14).isNull(), qPrintable(path));
     }
@@ -143,9 +145,10 @@ void TstImageOverlayEditor::penRules()
 
     Editor e;
     e.setImage(patternImage(100, 50));
-    e.editor.setSelection(QRegion(0, 0, 10, 10));  // so that the eraser is enabled
+    e.editor.setSelection(QRegion(0, 0, 10, 10)); // so that the eraser is enabled
     const QStringList list = clicks.split(',');
-    for (const QString& click : list) {
+    for (const QString& click : list)
+    {
         if (click == "S")
             e.pen(0)->trigger();
         else if (click == "M")
@@ -193,7 +196,7 @@ void TstImageOverlayEditor::enableRulesFollowImageAndSelection()
     QCOMPARE(eraser.count(), 1);
     QCOMPARE(trash.count(), 1);
     QCOMPARE(reference.count(), 1);
-    e.paintStroke(1);  // the pen is unchecked by clicking it again; checked by the next click
+    e.paintStroke(1); // the pen is unchecked by clicking it again; checked by the next click
     e.paintStroke(1);
     QCOMPARE(eraser.count(), 1);
 
@@ -326,7 +329,8 @@ void TstImageOverlayEditor::embeddingEditorsPenChoiceStands()
     QSignalSpy pens(&e.editor, &ImageOverlayEditor::enablePenActionsChanged);
     e.editor.setEnablePenActions(false);
     QCOMPARE(e.view()->brushRadius(), 0);
-    for (const QSize& size : {QSize(100, 50), QSize(60, 40)}) {
+    for (const QSize& size : {QSize(100, 50), QSize(60, 40)})
+    {
         e.setImage(patternImage(size.width(), size.height()));
         QVERIFY(!e.editor.isEnabledPenActions());
         QVERIFY(!e.pen(0)->isEnabled());
@@ -353,7 +357,7 @@ void TstImageOverlayEditor::deleteFollowsTheTrashFlag_data()
     QTest::newRow("same-size image") << "same size" << false;
     QTest::newRow("new selection") << "selection" << false;
     QTest::newRow("embedding editor enables") << "enable" << false;
-    QTest::newRow("other size") << "other size" << false;  // no selection left
+    QTest::newRow("other size") << "other size" << false; // no selection left
     QTest::newRow("mode left") << "leave" << true;
 }
 
@@ -402,7 +406,8 @@ void TstImageOverlayEditor::pageStepsFollowTheViewSize()
         e.view()->zoom100();
     else if (zoom == "in")
         e.view()->zoomIn();
-    for (const QSize& size : {QSize(700, 500), QSize(300, 260), QSize(1000, 800)}) {
+    for (const QSize& size : {QSize(700, 500), QSize(300, 260), QSize(1000, 800)})
+    {
         e.editor.resize(size);
         QCOMPARE(e.bar("horizontalScrollBar")->pageStep(), std::max(5, int(e.view()->visiblePercentX())));
         QCOMPARE(e.bar("verticalScrollBar")->pageStep(), std::max(5, int(e.view()->visiblePercentY())));

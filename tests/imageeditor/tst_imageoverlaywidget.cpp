@@ -152,7 +152,8 @@ void TstImageOverlayWidget::zoomLimits()
     QSignalSpy zoomed(&v.widget, &ImageOverlayWidget::zoomFactorChanged);
     QStringList list = steps.split(',');
     list.removeAll(QString());
-    for (const QString& step : list) {
+    for (const QString& step : list)
+    {
         if (step == "in")
             v.widget.zoomIn();
         else if (step == "out")
@@ -254,7 +255,8 @@ void TstImageOverlayWidget::panFollowsMouse()
 
     press(&v.widget, QPoint(100, 20));
     QVERIFY(v.widget.isPanning());
-    for (int step = 1; step <= 4; ++step) {
+    for (int step = 1; step <= 4; ++step)
+    {
         const double before = v.topLeft().x();
         move(&v.widget, QPoint(100 + dx * step / 4, 20));
         // Never against the mouse.
@@ -367,20 +369,32 @@ void TstImageOverlayWidget::resizeRefitsOnlyInFitMode()
     v.setImage(patternImage(400, 200));
     QCOMPARE(v.widget.zoomFactor(), 0.5);
     bool hidden = false;
-    for (const QString& step : steps.split(',', Qt::SkipEmptyParts)) {
-        if (step == "hide") {
+    for (const QString& step : steps.split(',', Qt::SkipEmptyParts))
+    {
+        if (step == "hide")
+        {
             v.widget.hide();
             hidden = true;
-        } else if (step == "in") {
+        }
+        else if (step == "in")
+        {
             v.widget.zoomIn();
-        } else if (step == "100") {
+        }
+        else if (step == "100")
+        {
             v.widget.zoom100();
-        } else if (step == "pan") {
+        }
+        else if (step == "pan")
+        {
             v.widget.startPanning(QPoint(50, 50));
             v.widget.pan(QPoint(40, 45));
-        } else if (step == "scroll") {
+        }
+        else if (step == "scroll")
+        {
             v.widget.scrollHorizontally(0.1);
-        } else if (step == "fit") {
+        }
+        else if (step == "fit")
+        {
             v.widget.zoomFit();
         }
     }
@@ -388,19 +402,23 @@ void TstImageOverlayWidget::resizeRefitsOnlyInFitMode()
     const QTransform before = v.widget.imageTransform();
 
     v.widget.resize(300, 120);
-    if (hidden) {
+    if (hidden)
+    {
         // The resize reaches a hidden widget when it is shown.
         QCOMPARE(v.widget.imageTransform(), before);
         v.widget.show();
     }
-    if (refits) {
+    if (refits)
+    {
         QCOMPARE(v.widget.zoomFactor(), 0.6);
         QCOMPARE(v.widget.mapToWidget(QPointF(0, 0)), QPointF(0, 0));
         QVERIFY(v.widget.fitToWindow());
         // And again on the next resize.
         v.widget.resize(100, 50);
         QCOMPARE(v.widget.zoomFactor(), 0.25);
-    } else {
+    }
+    else
+    {
         QCOMPARE(v.widget.zoomFactor(), before.m11());
         QVERIFY(!v.widget.fitToWindow());
     }
@@ -489,7 +507,8 @@ void TstImageOverlayWidget::regionSelectionAndThreshold()
     QImage random(40, 20, QImage::Format_ARGB32);
     quint32 seed = 12345;
     for (int y = 0; y < 20; ++y)
-        for (int x = 0; x < 40; ++x) {
+        for (int x = 0; x < 40; ++x)
+        {
             seed = seed * 1103515245u + 12345u;
             random.setPixel(x, y, qRgba(0, 0, 0, (seed >> 16) % 3 == 0 ? 200 : ((y / 4) % 2 ? 255 : 30)));
         }
@@ -565,7 +584,7 @@ void TstImageOverlayWidget::overlayImageTransparencyPerPixel_data()
 {
     QTest::addColumn<int>("format");
     QTest::addColumn<uint>("pixel");
-    QTest::addColumn<uint>("stored");  // what the view lays over the image, as ARGB32
+    QTest::addColumn<uint>("stored"); // what the view lays over the image, as ARGB32
 
     const int rgb = QImage::Format_RGB32;
     const int argb = QImage::Format_ARGB32;
@@ -620,19 +639,17 @@ void TstImageOverlayWidget::overlayImageTransparencyPerPixel()
 void TstImageOverlayWidget::overlayImageShownAtEveryZoom_data()
 {
     QTest::addColumn<int>("format");
-    QTest::addColumn<double>("zoom");  // times the fit, which is 0.5
+    QTest::addColumn<double>("zoom"); // times the fit, which is 0.5
 
     const struct
     {
         const char* name;
         QImage::Format format;
-    } formats[] = {{"RGB32", QImage::Format_RGB32},
-                   {"ARGB32", QImage::Format_ARGB32},
-                   {"RGB888", QImage::Format_RGB888},
-                   {"ARGB32 premultiplied", QImage::Format_ARGB32_Premultiplied},
-                   {"RGBA8888", QImage::Format_RGBA8888},
-                   {"mono", QImage::Format_Mono}};
-    for (const auto& f : formats) {
+    } formats[] = {{"RGB32", QImage::Format_RGB32},       {"ARGB32", QImage::Format_ARGB32},
+                   {"RGB888", QImage::Format_RGB888},     {"ARGB32 premultiplied", QImage::Format_ARGB32_Premultiplied},
+                   {"RGBA8888", QImage::Format_RGBA8888}, {"mono", QImage::Format_Mono}};
+    for (const auto& f : formats)
+    {
         QTest::addRow("%s, at fit (1:2)", f.name) << int(f.format) << 1.0;
         QTest::addRow("%s, 3:1", f.name) << int(f.format) << 6.0;
     }
@@ -661,7 +678,8 @@ void TstImageOverlayWidget::overlayImageShownAtEveryZoom()
         for (int x = 0; x < source.width(); ++x)
             source.setPixel(x, y, kinds[(x / 3 + y) % 6]);
     QImage overlay = source.convertToFormat(QImage::Format(format));
-    if (overlay.format() == QImage::Format_RGB32) {
+    if (overlay.format() == QImage::Format_RGB32)
+    {
         // The unused byte of RGB32 may hold anything.
         for (int y = 0; y < overlay.height(); ++y)
             for (int x = 0; x < overlay.width(); ++x)
@@ -678,8 +696,10 @@ void TstImageOverlayWidget::overlayImageShownAtEveryZoom()
     const QImage shown = v.grabbed();
     const QTransform toImage = v.widget.imageTransform().inverted();
     int compared = 0;
-    for (int y = 0; y < shown.height(); ++y) {
-        for (int x = 0; x < shown.width(); ++x) {
+    for (int y = 0; y < shown.height(); ++y)
+    {
+        for (int x = 0; x < shown.width(); ++x)
+        {
             const QPointF at = toImage.map(QPointF(x + 0.5, y + 0.5));
             const int column = int(std::floor(at.x()));
             const int row = int(std::floor(at.y()));
@@ -695,8 +715,12 @@ void TstImageOverlayWidget::overlayImageShownAtEveryZoom()
             if (std::abs(qRed(got) - qRed(want)) > 1 || std::abs(qGreen(got) - qGreen(want)) > 1
                 || std::abs(qBlue(got) - qBlue(want)) > 1)
                 QFAIL(qPrintable(QString("widget pixel %1,%2 (image %3,%4): %5 instead of %6")
-                                     .arg(x).arg(y).arg(column).arg(row)
-                                     .arg(got, 8, 16).arg(want, 8, 16)));
+                                     .arg(x)
+                                     .arg(y)
+                                     .arg(column)
+                                     .arg(row)
+                                     .arg(got, 8, 16)
+                                     .arg(want, 8, 16)));
             ++compared;
         }
     }
@@ -706,7 +730,7 @@ void TstImageOverlayWidget::overlayImageShownAtEveryZoom()
 void TstImageOverlayWidget::overlayImageAtItsOffset_data()
 {
     QTest::addColumn<QPoint>("offset");
-    QTest::addColumn<double>("zoom");  // times the fit, which is 0.5
+    QTest::addColumn<double>("zoom"); // times the fit, which is 0.5
     const struct
     {
         const char* name;
@@ -715,7 +739,8 @@ void TstImageOverlayWidget::overlayImageAtItsOffset_data()
                   {"over the top left corner", QPoint(-20, -15)},
                   {"over the bottom right corner", QPoint(370, 180)},
                   {"beside the image", QPoint(500, 20)}};
-    for (const auto& p : places) {
+    for (const auto& p : places)
+    {
         QTest::addRow("%s, at fit (1:2)", p.name) << p.offset << 1.0;
         QTest::addRow("%s, 3:1", p.name) << p.offset << 6.0;
     }
@@ -777,7 +802,8 @@ void TstImageOverlayWidget::mouseTrackingWhileAnythingNeedsIt()
 
     ImageOverlayWidget view;
     const auto overlay = std::make_shared<RecordingOverlay>(QRectF(0, 0, 10, 10));
-    for (const QString& step : steps.split(',', Qt::SkipEmptyParts)) {
+    for (const QString& step : steps.split(',', Qt::SkipEmptyParts))
+    {
         if (step == "overlays")
             view.setMarkers({overlay});
         else if (step == "no overlays")
@@ -832,7 +858,7 @@ void TstImageOverlayWidget::brushPaintsAndErases()
     QFETCH(int, expectedAlpha);
 
     View v;
-    v.setImage(patternImage(100, 50));  // fit scale 2
+    v.setImage(patternImage(100, 50)); // fit scale 2
     v.widget.setEnableModifySelection(true);
     if (startSelected)
         v.widget.setSelection(QRegion(0, 0, 100, 50));
@@ -853,8 +879,8 @@ void TstImageOverlayWidget::brushPaintsAndErases()
     for (int x : {20, 30, 40, 60})
         QCOMPARE(selectedAlpha(v.widget, x, 20), expectedAlpha);
     const int untouched = startSelected ? 255 : 127;
-    QCOMPARE(selectedAlpha(v.widget, 20, 26), untouched);  // beyond the brush's reach
-    QCOMPARE(selectedAlpha(v.widget, 70, 20), untouched);  // beyond the stroke's end
+    QCOMPARE(selectedAlpha(v.widget, 20, 26), untouched); // beyond the brush's reach
+    QCOMPARE(selectedAlpha(v.widget, 70, 20), untouched); // beyond the stroke's end
     QCOMPARE(selectedAlpha(v.widget, 15, 20), untouched);
     QCOMPARE(v.widget.hasSelectedPixels(), !v.widget.selectionRegion().isEmpty());
 }
@@ -863,7 +889,7 @@ void TstImageOverlayWidget::maskHoldsWhatTheBrushPaints_data()
 {
     QTest::addColumn<QColor>("selected");
     QTest::addColumn<QColor>("unselected");
-    QTest::addColumn<double>("zoom");  // 0: fit
+    QTest::addColumn<double>("zoom"); // 0: fit
     QTest::addColumn<int>("radius");
 
     QTest::newRow("default colours, fit") << QColor(0, 0, 0, 255) << QColor(0, 0, 0, 127) << 0.0 << 4;
@@ -901,20 +927,23 @@ void TstImageOverlayWidget::maskHoldsWhatTheBrushPaints()
     }
     const QTransform toImage = v.widget.imageTransform().inverted();
     Random next{77u};
-    for (int stroke = 0; stroke < 12; ++stroke) {
+    for (int stroke = 0; stroke < 12; ++stroke)
+    {
         const bool erase = next(3) == 0;
         const Qt::MouseButton button = erase ? Qt::RightButton : Qt::LeftButton;
         QPoint last(next(200), next(100));
         press(&v.widget, last, button);
         QVector<QPair<QPoint, QPoint>> steps{{last, last}};
-        for (int step = next(4); step > 0; --step) {
+        for (int step = next(4); step > 0; --step)
+        {
             const QPoint pos = last + QPoint(next(61) - 30, next(61) - 30);
             move(&v.widget, pos, button);
             steps.append({last, pos});
             last = pos;
         }
         release(&v.widget, last, button);
-        for (const auto& step : steps) {
+        for (const auto& step : steps)
+        {
             QPainter painter(&expected);
             const QColor colour = erase ? unselected : selected;
             painter.setCompositionMode(erase ? QPainter::CompositionMode_Source
@@ -932,7 +961,10 @@ void TstImageOverlayWidget::maskHoldsWhatTheBrushPaints()
         for (int x = 0; x < 120; ++x)
             if (qAlpha(mask.pixel(x, y)) != qAlpha(expected.pixel(x, y)))
                 QFAIL(qPrintable(QString("mask pixel %1,%2: alpha %3 instead of %4")
-                                     .arg(x).arg(y).arg(qAlpha(mask.pixel(x, y))).arg(qAlpha(expected.pixel(x, y)))));
+                                     .arg(x)
+                                     .arg(y)
+                                     .arg(qAlpha(mask.pixel(x, y)))
+                                     .arg(qAlpha(expected.pixel(x, y)))));
     const QImage argb = v.widget.selection().convertToFormat(QImage::Format_ARGB32);
     QVERIFY((v.widget.selectionRegion()
              ^ QRegion(QBitmap::fromImage(argb.createAlphaMask(Qt::ThresholdDither | Qt::NoOpaqueDetection))))
@@ -977,10 +1009,10 @@ void TstImageOverlayWidget::shownPixelsFollowStrokes_data()
 {
     QTest::addColumn<QSize>("imageSize");
     QTest::addColumn<QSize>("viewSize");
-    QTest::addColumn<double>("zoom");  // 0: fit
+    QTest::addColumn<double>("zoom"); // 0: fit
     QTest::addColumn<int>("radius");
     QTest::addColumn<int>("strokes");
-    QTest::addColumn<int>("ratio");  // device pixels per view pixel
+    QTest::addColumn<int>("ratio"); // device pixels per view pixel
 
     QTest::newRow("fit (200 %)") << QSize(100, 50) << QSize(200, 100) << 0.0 << 7 << 4 << 1;
     QTest::newRow("100 %") << QSize(100, 50) << QSize(200, 100) << 1.0 << 7 << 4 << 1;
@@ -1006,22 +1038,26 @@ void TstImageOverlayWidget::shownPixelsFollowStrokes()
     const QImage image = patternImage(imageSize.width(), imageSize.height());
     View painted(viewSize);
     View fresh(viewSize);
-    for (View* v : {&painted, &fresh}) {
+    for (View* v : {&painted, &fresh})
+    {
         v->setImage(image);
         v->widget.setEnableModifySelection(true);
         if (zoom > 0.0)
-            v->widget.zoomInAt(QPointF(imageSize.width() * 0.3, imageSize.height() * 0.4), zoom / v->widget.zoomFactor());
+            v->widget.zoomInAt(QPointF(imageSize.width() * 0.3, imageSize.height() * 0.4),
+                               zoom / v->widget.zoomFactor());
         v->widget.setTextOverlay(QString());
     }
-    painted.paintedAt(ratio);  // fills what the view keeps
+    painted.paintedAt(ratio); // fills what the view keeps
     painted.widget.setBrushRadius(radius);
     Random next{2024u};
-    for (int stroke = 0; stroke < strokes; ++stroke) {
+    for (int stroke = 0; stroke < strokes; ++stroke)
+    {
         // Mostly selecting, sometimes erasing with the right button; one to three steps.
         const Qt::MouseButton button = next(4) == 0 ? Qt::RightButton : Qt::LeftButton;
         QPoint pos(next(viewSize.width()), next(viewSize.height()));
         press(&painted.widget, pos, button);
-        for (int step = next(3); step > 0; --step) {
+        for (int step = next(3); step > 0; --step)
+        {
             pos += QPoint(next(41) - 20, next(41) - 20);
             move(&painted.widget, pos, button);
         }
@@ -1030,13 +1066,17 @@ void TstImageOverlayWidget::shownPixelsFollowStrokes()
         const QImage a = painted.paintedAt(ratio);
         const QImage b = fresh.paintedAt(ratio);
         QCOMPARE(a.size(), b.size());
-        if (a != b) {
+        if (a != b)
+        {
             for (int y = 0; y < a.height(); ++y)
                 for (int x = 0; x < a.width(); ++x)
                     if (a.pixel(x, y) != b.pixel(x, y))
                         QFAIL(qPrintable(QString("stroke %1: widget pixel %2,%3 shows %4 instead of %5")
-                                             .arg(stroke).arg(x).arg(y)
-                                             .arg(a.pixel(x, y), 8, 16).arg(b.pixel(x, y), 8, 16)));
+                                             .arg(stroke)
+                                             .arg(x)
+                                             .arg(y)
+                                             .arg(a.pixel(x, y), 8, 16)
+                                             .arg(b.pixel(x, y), 8, 16)));
         }
     }
     QVERIFY(painted.widget.hasSelectedPixels());
@@ -1045,8 +1085,10 @@ void TstImageOverlayWidget::shownPixelsFollowStrokes()
     const QImage a = painted.paintedAt(ratio);
     const QTransform toImage = (painted.widget.imageTransform() * QTransform::fromScale(ratio, ratio)).inverted();
     int selectedChecked = 0;
-    for (int y = 0; y < a.height(); ++y) {
-        for (int x = 0; x < a.width(); ++x) {
+    for (int y = 0; y < a.height(); ++y)
+    {
+        for (int x = 0; x < a.width(); ++x)
+        {
             const QPointF pf = toImage.map(QPointF(x + 0.5, y + 0.5));
             const QPoint ip(int(std::floor(pf.x())), int(std::floor(pf.y())));
             // Widget pixels near the edge of an image pixel may sample either neighbour.
@@ -1055,7 +1097,8 @@ void TstImageOverlayWidget::shownPixelsFollowStrokes()
             if (!image.rect().contains(ip) || fx < 0.2 || fx > 0.8 || fy < 0.2 || fy > 0.8)
                 continue;
             // (An erasing pen thinner than a pixel may leave a pixel partly selected.)
-            if (qAlpha(painted.widget.selection().pixel(ip)) == 255) {
+            if (qAlpha(painted.widget.selection().pixel(ip)) == 255)
+            {
                 QCOMPARE(a.pixel(x, y), image.pixel(ip));
                 ++selectedChecked;
             }
@@ -1067,12 +1110,13 @@ void TstImageOverlayWidget::shownPixelsFollowStrokes()
 void TstImageOverlayWidget::zoomedPixelsShowAsBlocks()
 {
     View v(QSize(200, 100));
-    v.setImage(patternImage(50, 25));  // fit scale 4
+    v.setImage(patternImage(50, 25)); // fit scale 4
     v.widget.setEnableSelection(false);
     v.widget.setTextOverlay(QString());
     const QImage shown = v.grabbed();
     const QImage image = patternImage(50, 25);
-    for (const QPoint& ip : {QPoint(0, 0), QPoint(7, 3), QPoint(49, 24)}) {
+    for (const QPoint& ip : {QPoint(0, 0), QPoint(7, 3), QPoint(49, 24)})
+    {
         for (int dy = 0; dy < 4; ++dy)
             for (int dx = 0; dx < 4; ++dx)
                 QCOMPARE(shown.pixel(ip.x() * 4 + dx, ip.y() * 4 + dy), image.pixel(ip));
@@ -1084,16 +1128,18 @@ void TstImageOverlayWidget::shownPixelsMatchTheReference_data()
     QTest::addColumn<int>("format");
     QTest::addColumn<QSize>("imageSize");
     QTest::addColumn<QSize>("viewSize");
-    QTest::addColumn<double>("zoom");  // times the fit scale, about the image point below
+    QTest::addColumn<double>("zoom"); // times the fit scale, about the image point below
     QTest::addColumn<QPointF>("zoomAt");
-    QTest::addColumn<int>("selection");  // 0 hidden, 1 shown, 2 shown and modifiable (checkerboard)
-    QTest::addColumn<int>("ratio");      // device pixels per view pixel
+    QTest::addColumn<int>("selection"); // 0 hidden, 1 shown, 2 shown and modifiable (checkerboard)
+    QTest::addColumn<int>("ratio"); // device pixels per view pixel
 
     const int argb = QImage::Format_ARGB32;
     const int rgba64pm = QImage::Format_RGBA64_Premultiplied;
     const QSize view(200, 100);
-    QTest::newRow("rgba64 premultiplied, hidden") << rgba64pm << QSize(61, 37) << view << 1.7 << QPointF(30, 20) << 0 << 1;
-    QTest::newRow("rgba64 premultiplied, shown") << rgba64pm << QSize(61, 37) << view << 1.7 << QPointF(30, 20) << 1 << 1;
+    QTest::newRow("rgba64 premultiplied, hidden")
+        << rgba64pm << QSize(61, 37) << view << 1.7 << QPointF(30, 20) << 0 << 1;
+    QTest::newRow("rgba64 premultiplied, shown")
+        << rgba64pm << QSize(61, 37) << view << 1.7 << QPointF(30, 20) << 1 << 1;
     QTest::newRow("rgba64 premultiplied, checkerboard")
         << rgba64pm << QSize(61, 37) << view << 1.0 << QPointF() << 2 << 1;
     // The image's right and bottom edges at fractions of a view pixel, inside the view.
@@ -1103,9 +1149,10 @@ void TstImageOverlayWidget::shownPixelsMatchTheReference_data()
         << int(QImage::Format_Grayscale8) << QSize(41, 23) << view << 1.93 << QPointF(40, 22) << 2 << 1;
     QTest::newRow("ratio 2, fit") << argb << QSize(400, 200) << view << 1.0 << QPointF() << 2 << 2;
     QTest::newRow("ratio 2, zoomed") << argb << QSize(400, 200) << view << 3.3 << QPointF(399, 199) << 2 << 2;
-    QTest::newRow("ratio 2, shown") << int(QImage::Format_RGB888) << QSize(400, 200) << view << 1.0 << QPointF() << 1 << 2;
-    QTest::newRow("ratio 2, hidden") << int(QImage::Format_Grayscale8) << QSize(400, 200) << view << 2.0 << QPointF(5, 5)
-                                     << 0 << 2;
+    QTest::newRow("ratio 2, shown") << int(QImage::Format_RGB888) << QSize(400, 200) << view << 1.0 << QPointF() << 1
+                                    << 2;
+    QTest::newRow("ratio 2, hidden") << int(QImage::Format_Grayscale8) << QSize(400, 200) << view << 2.0
+                                     << QPointF(5, 5) << 0 << 2;
 }
 
 // Every device pixel as the view's painting rules give it: the image pixel under the pixel's centre,
@@ -1125,14 +1172,16 @@ void TstImageOverlayWidget::shownPixelsMatchTheReference()
     QImage source(imageSize, QImage::Format_ARGB32);
     for (int y = 0; y < source.height(); ++y)
         for (int x = 0; x < source.width(); ++x)
-            source.setPixel(x, y, qRgba((x * 37 + y) & 0xff, (y * 59 + x * 3) & 0xff, ((x + y) * 11) & 0xff,
-                                        (x * 13 + y * 29) & 0xff));
+            source.setPixel(
+                x, y,
+                qRgba((x * 37 + y) & 0xff, (y * 59 + x * 3) & 0xff, ((x + y) * 11) & 0xff, (x * 13 + y * 29) & 0xff));
     const QImage image = source.convertToFormat(QImage::Format(format));
     View v(viewSize);
     v.setImage(image);
     v.widget.setEnableSelection(selection >= 1);
     v.widget.setEnableModifySelection(selection == 2);
-    if (selection >= 1) {
+    if (selection >= 1)
+    {
         const QRect r = image.rect();
         v.widget.setSelection(QRegion(r.width() / 5, r.height() / 4, r.width() / 2, r.height() / 2)
                               + QRegion(0, 0, 3, 2) + QRegion(r.width() - 4, r.height() - 3, 4, 3));
@@ -1156,18 +1205,22 @@ void TstImageOverlayWidget::shownPixelsMatchTheReference()
     const int g = v.widget.bgGridSize();
     const QImage colours = image.convertToFormat(selection >= 1 ? QImage::Format_ARGB32 : QImage::Format_RGB32);
     const QImage mask = v.widget.selection();
-    for (int y = 0; y < shown.height(); ++y) {
-        for (int x = 0; x < shown.width(); ++x) {
+    for (int y = 0; y < shown.height(); ++y)
+    {
+        for (int x = 0; x < shown.width(); ++x)
+        {
             const QPoint logical(x / ratio, y / ratio);
             QRgb under = below;
-            if (selection == 2 && board.contains(logical)) {
+            if (selection == 2 && board.contains(logical))
+            {
                 const bool second = ((logical.x() / g) & 1) == ((logical.y() / g) & 1);
                 under = (second ? v.widget.colorBgGrid2() : v.widget.colorBgGrid1()).rgb();
             }
             QRgb want = under;
             const int c = int(std::floor((x + 0.5 - t.dx() * ratio) / s));
             const int r = int(std::floor((y + 0.5 - t.dy() * ratio) / s));
-            if (image.rect().contains(c, r)) {
+            if (image.rect().contains(c, r))
+            {
                 const QRgb pixel = colours.pixel(c, r);
                 const int a = selection >= 1 ? qAlpha(mask.pixel(c, r)) : 255;
                 const auto over = [a](int o, int u) { return (o * a + u * (255 - a) + 127) / 255; };
@@ -1178,7 +1231,12 @@ void TstImageOverlayWidget::shownPixelsMatchTheReference()
             if (std::abs(qRed(got) - qRed(want)) > 1 || std::abs(qGreen(got) - qGreen(want)) > 1
                 || std::abs(qBlue(got) - qBlue(want)) > 1 || qAlpha(got) != 255)
                 QFAIL(qPrintable(QString("device pixel %1,%2 (image %3,%4): %5 instead of %6")
-                                     .arg(x).arg(y).arg(c).arg(r).arg(got, 8, 16).arg(want, 8, 16)));
+                                     .arg(x)
+                                     .arg(y)
+                                     .arg(c)
+                                     .arg(r)
+                                     .arg(got, 8, 16)
+                                     .arg(want, 8, 16)));
         }
     }
 }
@@ -1200,7 +1258,8 @@ void TstImageOverlayWidget::pannedViewShowsWhatAFreshViewShows()
     // The view moves what it keeps on a pan by whole pixels and renders only what came into view.
     View panned;
     View fresh;
-    for (View* v : {&panned, &fresh}) {
+    for (View* v : {&panned, &fresh})
+    {
         v->setImage(patternImage(150, 70));
         v->widget.setEnableModifySelection(true);
         v->widget.setSelection(QRegion(20, 10, 40, 30));
@@ -1211,7 +1270,8 @@ void TstImageOverlayWidget::pannedViewShowsWhatAFreshViewShows()
     panned.grabbed();
     const QPoint start(100, 50);
     press(&panned.widget, start);
-    for (int step = 1; step <= 3; ++step) {
+    for (int step = 1; step <= 3; ++step)
+    {
         move(&panned.widget, start + shift * step / 3);
         panned.grabbed();
     }

@@ -12,33 +12,38 @@ QImage variedImage(int width, int height)
     QImage image(width, height, QImage::Format_ARGB32);
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x)
-            image.setPixel(x, y, qRgba((x * 37 + y) & 0xff, (y * 59 + x * 3) & 0xff, ((x + y) * 11) & 0xff,
-                                       (x * 13 + y * 29) & 0xff));
+            image.setPixel(
+                x, y,
+                qRgba((x * 37 + y) & 0xff, (y * 59 + x * 3) & 0xff, ((x + y) * 11) & 0xff, (x * 13 + y * 29) & 0xff));
     return image;
 }
 
 // The view's rendering, pixel by pixel: the pixel under each target pixel's centre of the image
 // converted to RGB32, or with a selection to ARGB32 with the selection's alpha, over the
 // checkerboard where it lies.
-QImage reference(const QImage& image, const QTransform& t, const QSize& view, const QImage& mask,
-                 uint unselectedAlpha, const ImageViewRenderer::Background* background)
+QImage reference(const QImage& image, const QTransform& t, const QSize& view, const QImage& mask, uint unselectedAlpha,
+                 const ImageViewRenderer::Background* background)
 {
     const QImage shown = image.convertToFormat(mask.isNull() ? QImage::Format_RGB32 : QImage::Format_ARGB32);
     QImage out(view, QImage::Format_ARGB32_Premultiplied);
     out.fill(0);
-    for (int y = 0; y < out.height(); ++y) {
-        for (int x = 0; x < out.width(); ++x) {
+    for (int y = 0; y < out.height(); ++y)
+    {
+        for (int x = 0; x < out.width(); ++x)
+        {
             const int c = int(std::floor((x + 0.5 - t.dx()) / t.m11()));
             const int r = int(std::floor((y + 0.5 - t.dy()) / t.m11()));
             QRgb pixel = 0;
-            if (image.rect().contains(c, r)) {
+            if (image.rect().contains(c, r))
+            {
                 int alpha = 255;
                 if (!mask.isNull())
                     alpha = mask.rect().contains(c, r) ? qAlpha(mask.pixel(c, r)) : int(unselectedAlpha);
                 const QRgb rgb = shown.pixel(c, r);
                 pixel = qPremultiply(qRgba(qRed(rgb), qGreen(rgb), qBlue(rgb), alpha));
             }
-            if (background && background->area.contains(x, y)) {
+            if (background && background->area.contains(x, y))
+            {
                 const int g = int(background->squareSize);
                 const bool second = ((x / g) & 1) == ((y / g) & 1);
                 const QRgb grid = (second ? background->grid2 : background->grid1).rgb();
@@ -56,12 +61,15 @@ QImage reference(const QImage& image, const QTransform& t, const QSize& view, co
 // Channels at most one step apart (the rounding of the blend may differ by one).
 bool close(const QImage& a, const QImage& b, QString* where)
 {
-    for (int y = 0; y < a.height(); ++y) {
-        for (int x = 0; x < a.width(); ++x) {
+    for (int y = 0; y < a.height(); ++y)
+    {
+        for (int x = 0; x < a.width(); ++x)
+        {
             const QRgb p = a.pixel(x, y);
             const QRgb q = b.pixel(x, y);
             if (std::abs(qRed(p) - qRed(q)) > 1 || std::abs(qGreen(p) - qGreen(q)) > 1
-                || std::abs(qBlue(p) - qBlue(q)) > 1 || std::abs(qAlpha(p) - qAlpha(q)) > 1) {
+                || std::abs(qBlue(p) - qBlue(q)) > 1 || std::abs(qAlpha(p) - qAlpha(q)) > 1)
+            {
                 *where = QString("(%1, %2): %3 instead of %4").arg(x).arg(y).arg(p, 8, 16).arg(q, 8, 16);
                 return false;
             }
@@ -88,15 +96,31 @@ void TstImageViewRenderer::readsEveryFormatAsItsConversion_data()
 {
     QTest::addColumn<int>("format");
     QTest::addColumn<bool>("selection");
-    const QImage::Format formats[] = {
-        QImage::Format_RGB32, QImage::Format_ARGB32, QImage::Format_ARGB32_Premultiplied, QImage::Format_RGB888,
-        QImage::Format_BGR888, QImage::Format_RGBX8888, QImage::Format_RGBA8888,
-        QImage::Format_RGBA8888_Premultiplied, QImage::Format_Grayscale8, QImage::Format_Grayscale16,
-        QImage::Format_Indexed8, QImage::Format_Mono, QImage::Format_MonoLSB, QImage::Format_RGB16,
-        QImage::Format_RGB444, QImage::Format_ARGB8565_Premultiplied, QImage::Format_RGB30,
-        QImage::Format_A2BGR30_Premultiplied, QImage::Format_A2RGB30_Premultiplied, QImage::Format_RGBX64,
-        QImage::Format_RGBA64, QImage::Format_RGBA64_Premultiplied, QImage::Format_Alpha8};
-    for (QImage::Format f : formats) {
+    const QImage::Format formats[] = {QImage::Format_RGB32,
+                                      QImage::Format_ARGB32,
+                                      QImage::Format_ARGB32_Premultiplied,
+                                      QImage::Format_RGB888,
+                                      QImage::Format_BGR888,
+                                      QImage::Format_RGBX8888,
+                                      QImage::Format_RGBA8888,
+                                      QImage::Format_RGBA8888_Premultiplied,
+                                      QImage::Format_Grayscale8,
+                                      QImage::Format_Grayscale16,
+                                      QImage::Format_Indexed8,
+                                      QImage::Format_Mono,
+                                      QImage::Format_MonoLSB,
+                                      QImage::Format_RGB16,
+                                      QImage::Format_RGB444,
+                                      QImage::Format_ARGB8565_Premultiplied,
+                                      QImage::Format_RGB30,
+                                      QImage::Format_A2BGR30_Premultiplied,
+                                      QImage::Format_A2RGB30_Premultiplied,
+                                      QImage::Format_RGBX64,
+                                      QImage::Format_RGBA64,
+                                      QImage::Format_RGBA64_Premultiplied,
+                                      QImage::Format_Alpha8};
+    for (QImage::Format f : formats)
+    {
         QTest::addRow("%d", int(f)) << int(f) << false;
         QTest::addRow("%d, selection shown", int(f)) << int(f) << true;
     }
@@ -113,7 +137,8 @@ void TstImageViewRenderer::readsEveryFormatAsItsConversion()
     ImageViewRenderer renderer;
     ImageViewRenderer::Content content;
     content.image = image;
-    if (selection) {
+    if (selection)
+    {
         mask = QImage(image.size(), QImage::Format_ARGB32);
         for (int y = 0; y < mask.height(); ++y)
             for (int x = 0; x < mask.width(); ++x)
@@ -121,13 +146,15 @@ void TstImageViewRenderer::readsEveryFormatAsItsConversion()
         content.selection = mask.convertToFormat(QImage::Format_Alpha8);
         content.selectionDetail = mask.rect();
     }
-    for (const double scale : {1.0, 0.37, 2.5}) {
+    for (const double scale : {1.0, 0.37, 2.5})
+    {
         const QTransform t = QTransform::fromScale(scale, scale) * QTransform::fromTranslate(3, 2);
         QImage shown(80, 60, QImage::Format_ARGB32_Premultiplied);
         shown.fill(0);
         renderer.render(shown, shown.rect(), t, content, nullptr);
         const QImage expected = reference(image, t, shown.size(), mask, 0, nullptr);
-        if (!selection) {
+        if (!selection)
+        {
             QCOMPARE(shown, expected);
             continue;
         }
@@ -150,8 +177,8 @@ void TstImageViewRenderer::tintAndCheckerboard_data()
     QTest::newRow("rgb32, fit") << int(QImage::Format_RGB32) << 0.37 << QSize(61, 37) << true;
     QTest::newRow("rgb888, smaller mask") << int(QImage::Format_RGB888) << 2.5 << QSize(40, 20) << true;
     QTest::newRow("rgbx64, no checkerboard") << int(QImage::Format_RGBX64) << 1.0 << QSize(61, 37) << false;
-    QTest::newRow("rgba64 premultiplied, zoomed") << int(QImage::Format_RGBA64_Premultiplied) << 2.5 << QSize(61, 37)
-                                                  << true;
+    QTest::newRow("rgba64 premultiplied, zoomed")
+        << int(QImage::Format_RGBA64_Premultiplied) << 2.5 << QSize(61, 37) << true;
 }
 
 void TstImageViewRenderer::tintAndCheckerboard()
@@ -216,7 +243,8 @@ void TstImageViewRenderer::uniformMaskPartsNeedNoReading()
     for (int x = 0; x < 61; ++x)
         painted.setPixel(x, 0, qRgba(0, 0, 0, 255));
     uniform.selection = painted.convertToFormat(QImage::Format_Alpha8);
-    for (const double scale : {0.6, 1.0, 3.0}) {
+    for (const double scale : {0.6, 1.0, 3.0})
+    {
         const QTransform t = QTransform::fromScale(scale, scale);
         const ImageViewRenderer::Background background{QColor(Qt::lightGray), QColor(Qt::gray), 5,
                                                        t.mapRect(mask.rect())};

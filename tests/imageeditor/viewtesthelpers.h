@@ -70,8 +70,7 @@ class RecordingOverlay : public IImageEditorOverlay
 public:
     explicit RecordingOverlay(const QRectF& area = QRectF())
         : area(area)
-    {
-    }
+    { }
     void paint(QPainter*, const QTransform&) override { ++paints; }
     bool hitTest(const QPointF& pos, const QTransform&) override { return area.contains(pos); }
     bool hover(const QPointF& pos, const QTransform&) override
@@ -97,7 +96,7 @@ public:
         dragging = false;
     }
     bool isEnabled() override { return true; }
-    void setEnabled(bool) override {}
+    void setEnabled(bool) override { }
 
     QRectF area;
     bool dragging = false;

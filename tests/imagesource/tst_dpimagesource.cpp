@@ -2,10 +2,10 @@
 #include <vantixdataprocessinggui/qml/dpimagesource.h>
 
 #include <vantixbase/pixeltype.h>
-#include <vantixutility/imageformatconverter.h>
 #include <vantixdataprocessingcore/bufferprovider.h>
 #include <vantixdataprocessingcore/image.h>
 #include <vantixdataprocessingcore/threading.h>
+#include <vantixutility/imageformatconverter.h>
 
 #include <QAbstractVideoSurface>
 #include <QRegularExpression>
@@ -63,7 +63,8 @@ public:
     bool start(QVideoSurfaceFormat const& format) override
     {
         ++startCount;
-        if (refuseStart) {
+        if (refuseStart)
+        {
             setError(UnsupportedFormatError);
             return false;
         }
@@ -72,7 +73,8 @@ public:
 
     bool present(QVideoFrame const& frame) override
     {
-        if (refuse) {
+        if (refuse)
+        {
             ++refusals;
             setError(IncorrectFormatError);
             return false;
@@ -95,7 +97,8 @@ public:
         received.push_back(r);
         heldFrames.push_back(frame);
         heldPictures.push_back(r.picture);
-        while (static_cast<int>(heldFrames.size()) > held) {
+        while (static_cast<int>(heldFrames.size()) > held)
+        {
             heldFrames.erase(heldFrames.begin());
             heldPictures.erase(heldPictures.begin());
         }
@@ -104,9 +107,11 @@ public:
 
     void checkHeld()
     {
-        for (size_t i = 0; i < heldFrames.size(); ++i) {
+        for (size_t i = 0; i < heldFrames.size(); ++i)
+        {
             QVideoFrame frame(heldFrames[i]);
-            if (!frame.map(QAbstractVideoBuffer::ReadOnly)) {
+            if (!frame.map(QAbstractVideoBuffer::ReadOnly))
+            {
                 changedWhileHeld = true;
                 continue;
             }
@@ -126,25 +131,32 @@ int cellValue(int x, int y, int width, int height, int index)
 
 ImagePtr makeImage(Vantix::EPixelType type, int width, int height, int padding, int index)
 {
-    ImagePtr image(new Core::Image(type, uint32_t(width), uint32_t(height), size_t(padding), Core::HeapBufferProvider::create(),
-                                   std::make_shared<Threading::RecursiveMutex>()));
+    ImagePtr image(new Core::Image(type, uint32_t(width), uint32_t(height), size_t(padding),
+                                   Core::HeapBufferProvider::create(), std::make_shared<Threading::RecursiveMutex>()));
     size_t paddingX = 0;
     auto* buffer = static_cast<uchar*>(image->getBuffer(paddingX));
     size_t const stride = image->getStride();
     // Planar: three planes of lines of one channel each.
     size_t const planeSize = (size_t(width) + size_t(padding)) * size_t(height);
-    for (int y = 0; y < height; ++y) {
+    for (int y = 0; y < height; ++y)
+    {
         uchar* line = buffer + size_t(y) * stride;
-        for (int x = 0; x < width; ++x) {
+        for (int x = 0; x < width; ++x)
+        {
             int const v = cellValue(x, y, width, height, index);
-            if (type == Vantix::PixelType_RGB8_Planar) {
+            if (type == Vantix::PixelType_RGB8_Planar)
+            {
                 uchar* p = buffer + size_t(y) * (size_t(width) + size_t(padding)) + size_t(x);
                 p[0] = uchar(v);
                 p[planeSize] = uchar(255 - v);
                 p[2 * planeSize] = uchar(index * 10);
-            } else if (type == Vantix::PixelType_Mono8) {
+            }
+            else if (type == Vantix::PixelType_Mono8)
+            {
                 line[x] = uchar(v);
-            } else {
+            }
+            else
+            {
                 line[3 * x] = uchar(v);
                 line[3 * x + 1] = uchar(255 - v);
                 line[3 * x + 2] = uchar(index * 10);
@@ -164,12 +176,15 @@ quint32 expectedPixel(Vantix::EPixelType type, int v, int index)
 // Checks the centre of every cell of the pattern in a received picture.
 bool showsPattern(QImage const& picture, Vantix::EPixelType type, int index, QString* why = nullptr)
 {
-    for (int cy = 0; cy < 2; ++cy) {
-        for (int cx = 0; cx < 4; ++cx) {
+    for (int cy = 0; cy < 2; ++cy)
+    {
+        for (int cx = 0; cx < 4; ++cx)
+        {
             int const x = (2 * cx + 1) * picture.width() / 8;
             int const y = (2 * cy + 1) * picture.height() / 4;
             quint32 const want = expectedPixel(type, cx * 50 + cy * 20 + index, index);
-            if (picture.pixel(x, y) != want) {
+            if (picture.pixel(x, y) != want)
+            {
                 if (why)
                     *why = QString::asprintf("pixel (%d, %d) is %08x, expected %08x", x, y, picture.pixel(x, y), want);
                 return false;
@@ -186,7 +201,6 @@ int sharedImages(std::vector<ImagePtr> const& images)
         shared += image.getRefCount() > 1 ? 1 : 0;
     return shared;
 }
-
 
 } // namespace
 
@@ -329,11 +343,13 @@ void tst_DPImageSource::framesArriveInOrder()
     RecordingSurface surface;
     source.setSize(itemSize);
     source.setVideoSurface(&surface);
-    for (int i = 0; i < 5; ++i) {
+    for (int i = 0; i < 5; ++i)
+    {
         source.updateDpImage(makeImage(type, imageSize.width(), imageSize.height(), padding, i));
         QTRY_COMPARE(surface.received.size(), size_t(i + 1));
     }
-    for (int i = 0; i < 5; ++i) {
+    for (int i = 0; i < 5; ++i)
+    {
         auto const& r = surface.received[size_t(i)];
         QCOMPARE(r.size, itemSize);
         QCOMPARE(r.format, QVideoFrame::Format_ARGB32);
@@ -356,11 +372,13 @@ void tst_DPImageSource::writtenFrameIsNeverTheShownOne()
         images.push_back(makeImage(Vantix::PixelType_Mono8, 320, 240, 0, i));
 
     // One at a time, then in bursts that overtake the GUI thread.
-    for (int i = 0; i < 10; ++i) {
+    for (int i = 0; i < 10; ++i)
+    {
         source.updateDpImage(images[size_t(i)]);
         QTRY_COMPARE(surface.received.size(), size_t(i + 1));
     }
-    for (int i = 10; i < 30; ++i) {
+    for (int i = 10; i < 30; ++i)
+    {
         source.updateDpImage(images[size_t(i)]);
         if (i % 5 == 4)
             QTRY_VERIFY(showsPattern(surface.received.back().picture, Vantix::PixelType_Mono8, i));
@@ -369,7 +387,8 @@ void tst_DPImageSource::writtenFrameIsNeverTheShownOne()
     QVERIFY(!surface.changedWhileHeld);
 
     std::set<uchar const*> blocks;
-    for (auto const& r : surface.received) {
+    for (auto const& r : surface.received)
+    {
         QVERIFY(!r.wasMapped);
         blocks.insert(r.bits);
     }
@@ -389,7 +408,8 @@ void tst_DPImageSource::floodIsBounded()
         images.push_back(makeImage(Vantix::PixelType_Mono8, 1000, 1000, 0, i % 50));
     // Pushed far faster than they are converted.
     int mostShared = 0;
-    for (auto const& image : images) {
+    for (auto const& image : images)
+    {
         source.updateDpImage(image);
         mostShared = std::max(mostShared, sharedImages(images));
     }
@@ -397,7 +417,8 @@ void tst_DPImageSource::floodIsBounded()
     QVERIFY2(mostShared <= Task::MaxQueuedImages + 1, qPrintable(QString::number(mostShared)));
 
     // The newest is shown, and what is shown keeps the order of the images.
-    QTRY_VERIFY(!surface.received.empty() && showsPattern(surface.received.back().picture, Vantix::PixelType_Mono8, (count - 1) % 50));
+    QTRY_VERIFY(!surface.received.empty()
+                && showsPattern(surface.received.back().picture, Vantix::PixelType_Mono8, (count - 1) % 50));
     QTRY_COMPARE(sharedImages(images), 1);
     QVERIFY(surface.received.size() <= size_t(count));
 }
@@ -411,7 +432,8 @@ void tst_DPImageSource::failedConversionIsReported()
     QTest::ignoreMessage(QtDebugMsg, QRegularExpression("^Failed to convert data processing image: .+"));
     source.updateDpImage(makeImage(Vantix::PixelType_Mono8, 8, 8, 0, 0));
     QTRY_COMPARE(surface.received.size(), size_t(1));
-    ImagePtr const odd(new Core::Image(static_cast<Vantix::EPixelType>(0x010800FF), 16, 16, 0, Core::HeapBufferProvider::create(),
+    ImagePtr const odd(new Core::Image(static_cast<Vantix::EPixelType>(0x010800FF), 16, 16, 0,
+                                       Core::HeapBufferProvider::create(),
                                        std::make_shared<Threading::RecursiveMutex>()));
     source.updateDpImage(odd);
     source.updateDpImage(makeImage(Vantix::PixelType_RGB8, 16, 16, 0, 7));
@@ -425,7 +447,8 @@ void tst_DPImageSource::refusedFrameIsReported()
     RecordingSurface surface;
     source.setVideoSurface(&surface);
     surface.refuse = true;
-    QTest::ignoreMessage(QtDebugMsg, "Could not present QVideoFrame to QAbstractVideoSurface, error: IncorrectFormatError");
+    QTest::ignoreMessage(QtDebugMsg,
+                         "Could not present QVideoFrame to QAbstractVideoSurface, error: IncorrectFormatError");
     source.updateDpImage(makeImage(Vantix::PixelType_Mono8, 32, 32, 0, 1));
     QTRY_COMPARE(surface.refusals, 1);
 
@@ -471,11 +494,12 @@ void tst_DPImageSource::frameTooLargeIsRefused()
     RecordingSurface surface;
     source.setVideoSurface(&surface);
     QCOMPARE(surface.startCount, 1);
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Cannot show pictures of %1 x %2 pixels: a video "
-                                                                         "frame of %3 bytes cannot be allocated\\.$")
-                                                              .arg(size.width())
-                                                              .arg(size.height())
-                                                              .arg(qint64(size.width()) * 4 * size.height())));
+    QTest::ignoreMessage(QtWarningMsg,
+                         QRegularExpression(QStringLiteral("^Cannot show pictures of %1 x %2 pixels: a video "
+                                                           "frame of %3 bytes cannot be allocated\\.$")
+                                                .arg(size.width())
+                                                .arg(size.height())
+                                                .arg(qint64(size.width()) * 4 * size.height())));
     source.setSize(size);
     QCOMPARE(surface.startCount, 1);
     QVERIFY(!surface.isActive());

@@ -81,8 +81,9 @@ public slots:
     {
         dlopen("libGLX_mesa.so.0", RTLD_NOW | RTLD_NODELETE);
         QByteArray const configured = qgetenv("LIBGL_DRIVERS_PATH");
-        for (QByteArray const& dir : {configured, QByteArray("/usr/lib/x86_64-linux-gnu/dri"), QByteArray("/usr/lib64/dri"),
-                                      QByteArray("/usr/lib/dri")}) {
+        for (QByteArray const& dir : {configured, QByteArray("/usr/lib/x86_64-linux-gnu/dri"),
+                                      QByteArray("/usr/lib64/dri"), QByteArray("/usr/lib/dri")})
+        {
             if (!dir.isEmpty() && dlopen((dir + "/swrast_dri.so").constData(), RTLD_NOW | RTLD_NODELETE))
                 break;
         }

@@ -33,32 +33,113 @@ template <class Tool>
 class RecordingMatching : public RecordingTool<Tool>
 {
 public:
-    void setTeachContrast(int v) override { this->note("contrast", v); Tool::setTeachContrast(v); }
-    void setTeachContrastIsAuto(bool v) override { this->note("contrastAuto", v); Tool::setTeachContrastIsAuto(v); }
-    void setEdgeColor(MatchingSettings::EdgeColor v) override { this->note("edgeColor", v); Tool::setEdgeColor(v); }
-    void setTeachScalingMethod(MatchingSettings::ScalingMethod v) override { this->note("method", v); Tool::setTeachScalingMethod(v); }
-    void setTeachScalingIsoMin(double v) override { this->note("isoMin", v); Tool::setTeachScalingIsoMin(v); }
-    void setTeachScalingIsoMax(double v) override { this->note("isoMax", v); Tool::setTeachScalingIsoMax(v); }
-    void setTeachScalingVerticalMin(double v) override { this->note("vMin", v); Tool::setTeachScalingVerticalMin(v); }
-    void setTeachScalingVerticalMax(double v) override { this->note("vMax", v); Tool::setTeachScalingVerticalMax(v); }
-    void setTeachScalingHorizontalMin(double v) override { this->note("hMin", v); Tool::setTeachScalingHorizontalMin(v); }
-    void setTeachScalingHorizontalMax(double v) override { this->note("hMax", v); Tool::setTeachScalingHorizontalMax(v); }
-    void setTeachPolarity(MatchingSettings::Polarity v) override { this->note("polarity", v); Tool::setTeachPolarity(v); }
-    void setTeachSearchAngleTarget(double v) override { this->note("target", v); Tool::setTeachSearchAngleTarget(v); }
-    void setTeachSearchAngleTolerance(double v) override { this->note("tolerance", v); Tool::setTeachSearchAngleTolerance(v); }
-    void setMaxNumMatches(int v) override { this->note("matches", v); Tool::setMaxNumMatches(v); }
-    void setMaxNumMatchesIsUnlimited(bool v) override { this->note("unlimited", v); Tool::setMaxNumMatchesIsUnlimited(v); }
-    void setMinScore(double v) override { this->note("score", v); Tool::setMinScore(v); }
-    void setTimeoutSeconds(double v) override { this->note("timeout", v); Tool::setTimeoutSeconds(v); }
-    void setTimeoutIsEnabled(bool v) override { this->note("timeoutEnabled", v); Tool::setTimeoutIsEnabled(v); }
-    void setReferencePointManualRow(double v) override { this->note("row", v); Tool::setReferencePointManualRow(v); }
-    void setReferencePointManualColumn(double v) override { this->note("column", v); Tool::setReferencePointManualColumn(v); }
+    void setTeachContrast(int v) override
+    {
+        this->note("contrast", v);
+        Tool::setTeachContrast(v);
+    }
+    void setTeachContrastIsAuto(bool v) override
+    {
+        this->note("contrastAuto", v);
+        Tool::setTeachContrastIsAuto(v);
+    }
+    void setEdgeColor(MatchingSettings::EdgeColor v) override
+    {
+        this->note("edgeColor", v);
+        Tool::setEdgeColor(v);
+    }
+    void setTeachScalingMethod(MatchingSettings::ScalingMethod v) override
+    {
+        this->note("method", v);
+        Tool::setTeachScalingMethod(v);
+    }
+    void setTeachScalingIsoMin(double v) override
+    {
+        this->note("isoMin", v);
+        Tool::setTeachScalingIsoMin(v);
+    }
+    void setTeachScalingIsoMax(double v) override
+    {
+        this->note("isoMax", v);
+        Tool::setTeachScalingIsoMax(v);
+    }
+    void setTeachScalingVerticalMin(double v) override
+    {
+        this->note("vMin", v);
+        Tool::setTeachScalingVerticalMin(v);
+    }
+    void setTeachScalingVerticalMax(double v) override
+    {
+        this->note("vMax", v);
+        Tool::setTeachScalingVerticalMax(v);
+    }
+    void setTeachScalingHorizontalMin(double v) override
+    {
+        this->note("hMin", v);
+        Tool::setTeachScalingHorizontalMin(v);
+    }
+    void setTeachScalingHorizontalMax(double v) override
+    {
+        this->note("hMax", v);
+        Tool::setTeachScalingHorizontalMax(v);
+    }
+    void setTeachPolarity(MatchingSettings::Polarity v) override
+    {
+        this->note("polarity", v);
+        Tool::setTeachPolarity(v);
+    }
+    void setTeachSearchAngleTarget(double v) override
+    {
+        this->note("target", v);
+        Tool::setTeachSearchAngleTarget(v);
+    }
+    void setTeachSearchAngleTolerance(double v) override
+    {
+        this->note("tolerance", v);
+        Tool::setTeachSearchAngleTolerance(v);
+    }
+    void setMaxNumMatches(int v) override
+    {
+        this->note("matches", v);
+        Tool::setMaxNumMatches(v);
+    }
+    void setMaxNumMatchesIsUnlimited(bool v) override
+    {
+        this->note("unlimited", v);
+        Tool::setMaxNumMatchesIsUnlimited(v);
+    }
+    void setMinScore(double v) override
+    {
+        this->note("score", v);
+        Tool::setMinScore(v);
+    }
+    void setTimeoutSeconds(double v) override
+    {
+        this->note("timeout", v);
+        Tool::setTimeoutSeconds(v);
+    }
+    void setTimeoutIsEnabled(bool v) override
+    {
+        this->note("timeoutEnabled", v);
+        Tool::setTimeoutIsEnabled(v);
+    }
+    void setReferencePointManualRow(double v) override
+    {
+        this->note("row", v);
+        Tool::setReferencePointManualRow(v);
+    }
+    void setReferencePointManualColumn(double v) override
+    {
+        this->note("column", v);
+        Tool::setReferencePointManualColumn(v);
+    }
 
     // What revertTransientSetting found: whether training 1 had been interrupted by then.
     void revertTransientSetting() override
     {
         TrainingControl::GateOutcome outcome = TrainingControl::GateOutcome::Released;
-        if (this->trainingControl().trainDataCount() > 0) {
+        if (this->trainingControl().trainDataCount() > 0)
+        {
             // The interrupt wakes the gate at once; without it the gate holds.
             for (int i = 0; i < 100 && !this->trainingControl().gateOutcome(1, &outcome); ++i)
                 QThread::msleep(5);
@@ -84,8 +165,8 @@ public:
 inline ImagePtr squareImage(int width, int height, QRect square, Vantix::EPixelType type = Vantix::PixelType_Mono8)
 {
     using namespace Vantix::DataProcessing;
-    auto* image = new Core::Image(type, std::uint32_t(width), std::uint32_t(height), 0, Core::HeapBufferProvider::create(),
-                                  std::make_shared<Threading::RecursiveMutex>());
+    auto* image = new Core::Image(type, std::uint32_t(width), std::uint32_t(height), 0,
+                                  Core::HeapBufferProvider::create(), std::make_shared<Threading::RecursiveMutex>());
     auto* p = static_cast<std::uint8_t*>(image->getBuffer());
     std::memset(p, 0, image->getBufferSize());
     const int bytes = type == Vantix::PixelType_Mono8 ? 1 : 2;
@@ -102,8 +183,7 @@ struct Editor : ToolFixture<Recording>
     explicit Editor(const char* module)
         : ToolFixture<Recording>(module)
         , dialog(new Vantix::DataProcessingGui::Qml::EditorWidgetDialog(this->editor.get(), nullptr))
-    {
-    }
+    { }
     ~Editor()
     {
         dialog->hide();

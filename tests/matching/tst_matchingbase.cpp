@@ -27,8 +27,9 @@ namespace {
 // A Mono8 image, black but for a white square [x0, x1) x [y0, y1).
 ImagePtr squareImage(int width, int height, int x0, int y0, int x1, int y1, std::uint8_t value = 255)
 {
-    auto* image = new Image(Vantix::PixelType_Mono8, std::uint32_t(width), std::uint32_t(height), 0,
-                            HeapBufferProvider::create(), std::make_shared<Vantix::DataProcessing::Threading::RecursiveMutex>());
+    auto* image =
+        new Image(Vantix::PixelType_Mono8, std::uint32_t(width), std::uint32_t(height), 0, HeapBufferProvider::create(),
+                  std::make_shared<Vantix::DataProcessing::Threading::RecursiveMutex>());
     auto* p = static_cast<std::uint8_t*>(image->getBuffer());
     std::memset(p, 0, image->getBufferSize());
     for (int y = y0; y < y1; ++y)
@@ -60,9 +61,11 @@ PreviewCount count(const ImagePtr& preview, std::uint8_t r, std::uint8_t g, std:
     PreviewCount c;
     const auto* p = static_cast<const std::uint8_t*>(preview->getConstBuffer());
     for (std::uint32_t y = 0; y < preview->getHeight(); ++y)
-        for (std::uint32_t x = 0; x < preview->getWidth(); ++x) {
+        for (std::uint32_t x = 0; x < preview->getWidth(); ++x)
+        {
             const std::uint8_t* q = p + y * preview->getStride() + x * 3;
-            if (q[0] || q[1] || q[2]) {
+            if (q[0] || q[1] || q[2])
+            {
                 ++c.edges;
                 c.colourOk = c.colourOk && q[0] == r && q[1] == g && q[2] == b;
             }
@@ -74,26 +77,27 @@ PreviewCount count(const ImagePtr& preview, std::uint8_t r, std::uint8_t g, std:
 // widget of its groups.
 constexpr bool hidesAGroupBesideTheExpander(const MatchingPolicy& p)
 {
-    return p.showModelSettingsExpander &&
-           (!p.showContrastSettings || !p.showScalingSettings || !p.showPolaritySettings || !p.showSearchAngleSettings);
+    return p.showModelSettingsExpander
+        && (!p.showContrastSettings || !p.showScalingSettings || !p.showPolaritySettings || !p.showSearchAngleSettings);
 }
 
 } // namespace
 
-static_assert(!hidesAGroupBesideTheExpander(GeometricPatternMatchingBasic::csm_matchingPolicy) &&
-                  !hidesAGroupBesideTheExpander(GeometricPatternMatchingPro::csm_matchingPolicy) &&
-                  !hidesAGroupBesideTheExpander(TemplateMatchingBasic::csm_matchingPolicy),
+static_assert(!hidesAGroupBesideTheExpander(GeometricPatternMatchingBasic::csm_matchingPolicy)
+                  && !hidesAGroupBesideTheExpander(GeometricPatternMatchingPro::csm_matchingPolicy)
+                  && !hidesAGroupBesideTheExpander(TemplateMatchingBasic::csm_matchingPolicy),
               "A hidden settings group beside the model-settings expander.");
-static_assert(TemplateMatchingBasic::csm_matchingPolicy.edgePreviewMode == 1 &&
-                  !TemplateMatchingBasic::csm_matchingPolicy.showContrastSettings &&
-                  !GeometricPatternMatchingBasic::csm_matchingPolicy.showScalingSettings,
+static_assert(TemplateMatchingBasic::csm_matchingPolicy.edgePreviewMode == 1
+                  && !TemplateMatchingBasic::csm_matchingPolicy.showContrastSettings
+                  && !GeometricPatternMatchingBasic::csm_matchingPolicy.showScalingSettings,
               "The editor tests take template matching without edge preview and contrast, and the basic "
               "geometric pattern matching without scaling.");
 // The editor couples the score and the time-out with the factors 20 and 100.
-static_assert(MatchingSettings::sm_maxMinScore * 20 <= INT_MAX && MatchingSettings::sm_maxTimeoutSeconds * 100 <= INT_MAX,
+static_assert(MatchingSettings::sm_maxMinScore * 20 <= INT_MAX
+                  && MatchingSettings::sm_maxTimeoutSeconds * 100 <= INT_MAX,
               "A limit does not fit the slider.");
-static_assert(MatchingSettings::Execution{}.maxNumMatches >= MatchingSettings::sm_minMaxNumMatches &&
-                  MatchingSettings::Execution{}.timeoutSeconds >= MatchingSettings::sm_minTimeoutSeconds,
+static_assert(MatchingSettings::Execution{}.maxNumMatches >= MatchingSettings::sm_minMaxNumMatches
+                  && MatchingSettings::Execution{}.timeoutSeconds >= MatchingSettings::sm_minTimeoutSeconds,
               "A default below its limit.");
 
 class tst_MatchingBase : public QObject
@@ -132,7 +136,7 @@ void tst_MatchingBase::previewEdges_data()
     QTest::addColumn<int>("colour");
     QTest::addColumn<QRect>("region");
     QTest::addColumn<int>("edges");
-    QTest::addColumn<QRect>("box");  // where the preview lies in the image; null: no preview
+    QTest::addColumn<QRect>("box"); // where the preview lies in the image; null: no preview
 
     // A 20 x 20 square of 255 at (10, 10): the central differences are 255 on the two pixel rings
     // along its border (magnitude 127.5; 180.3 on the four inner corners, where both are): 80 + 80 - 4.
@@ -144,10 +148,10 @@ void tst_MatchingBase::previewEdges_data()
                                << QRect(0, 0, 20, 40);
     QTest::newRow("lower right part") << 100 << false << int(MatchingSettings::EdgeColor_Pink) << QRect(15, 20, 25, 20)
                                       << 49 << QRect(15, 20, 25, 20);
-    QTest::newRow("clipped to the image") << 100 << false << int(MatchingSettings::EdgeColor_Cyan) << QRect(-50, -50, 200, 200)
-                                          << 156 << all;
-    QTest::newRow("outside the image") << 1 << false << int(MatchingSettings::EdgeColor_Cyan) << QRect(100, 100, 5, 5) << 0
-                                       << QRect();
+    QTest::newRow("clipped to the image")
+        << 100 << false << int(MatchingSettings::EdgeColor_Cyan) << QRect(-50, -50, 200, 200) << 156 << all;
+    QTest::newRow("outside the image") << 1 << false << int(MatchingSettings::EdgeColor_Cyan) << QRect(100, 100, 5, 5)
+                                       << 0 << QRect();
 }
 
 void tst_MatchingBase::previewEdges()
@@ -171,7 +175,8 @@ void tst_MatchingBase::previewEdges()
         preview = t.previewTemplateEdges();
         origin = t.previewTemplateEdgesOrigin();
     });
-    if (box.isNull()) {
+    if (box.isNull())
+    {
         QVERIFY(!preview);
         return;
     }
@@ -266,8 +271,10 @@ void tst_MatchingBase::training_data()
     QTest::newRow("edges") << true << QRect(0, 0, 40, 40) << 50 << int(BackgroundExecutorResult::Success);
     QTest::newRow("no image") << false << QRect(0, 0, 40, 40) << 50 << int(BackgroundExecutorResult::FailedWithMessage);
     QTest::newRow("no region") << true << QRect() << 50 << int(BackgroundExecutorResult::FailedWithMessage);
-    QTest::newRow("too few edges") << true << QRect(0, 0, 40, 40) << 200 << int(BackgroundExecutorResult::FailedWithMessage);
-    QTest::newRow("flat inside") << true << QRect(15, 15, 10, 10) << 50 << int(BackgroundExecutorResult::FailedWithMessage);
+    QTest::newRow("too few edges") << true << QRect(0, 0, 40, 40) << 200
+                                   << int(BackgroundExecutorResult::FailedWithMessage);
+    QTest::newRow("flat inside") << true << QRect(15, 15, 10, 10) << 50
+                                 << int(BackgroundExecutorResult::FailedWithMessage);
 }
 
 void tst_MatchingBase::training()

@@ -99,8 +99,9 @@ int overlayEdgePixels(const QImage& overlay)
 
 bool twoColumns(QWidget* editor)
 {
-    return !child<QScrollArea>(editor, "scrollArea2")->isHidden() &&
-           child<QWidget>(editor, "widgetSplit2")->parentWidget() == child<QWidget>(editor, "scrollAreaWidgetContents2");
+    return !child<QScrollArea>(editor, "scrollArea2")->isHidden()
+        && child<QWidget>(editor, "widgetSplit2")->parentWidget()
+        == child<QWidget>(editor, "scrollAreaWidgetContents2");
 }
 
 void resize(QWidget* editor, int w, int h)
@@ -318,7 +319,8 @@ void tst_MatchingEditorBase::teachWithoutInputsWarns()
     f.invoke("doTrain");
     f.grab(squareImage(100, 80, kSquare));
     f.invoke("doTrain");
-    QCOMPARE(dialogs.texts(), QStringList({"Grab a live image, or open an image file from disk.", "Select a region first."}));
+    QCOMPARE(dialogs.texts(),
+             QStringList({"Grab a live image, or open an image file from disk.", "Select a region first."}));
     QCOMPARE(dialogs.messageBoxes.at(0).title, QString("Geometric Pattern Matching Pro"));
     QCOMPARE(f.tool->trainingControl().trainDataCount(), 0);
 }
@@ -348,12 +350,18 @@ void tst_MatchingEditorBase::failingToolCallsAreCaughtInTheSlots_data()
 {
     QTest::addColumn<QString>("failing");
     QTest::addColumn<QString>("action");
-    QTest::newRow("teach-state evaluation") << "anyTeachInputDirty" << "reading the teach state";
-    QTest::newRow("marker following the tool") << "referencePointManualRow" << "reading the reference point";
-    QTest::newRow("manual reference point") << "setReferencePointManualMode" << "switching the reference point mode";
-    QTest::newRow("marker to the tool") << "setReferencePointManualRow" << "moving the reference point";
-    QTest::newRow("training result") << "handleTrainingResult" << "handing over the training result";
-    QTest::newRow("manual mode read by the refresh") << "referencePointManualMode" << "reading the reference point mode";
+    QTest::newRow("teach-state evaluation") << "anyTeachInputDirty"
+                                            << "reading the teach state";
+    QTest::newRow("marker following the tool") << "referencePointManualRow"
+                                               << "reading the reference point";
+    QTest::newRow("manual reference point") << "setReferencePointManualMode"
+                                            << "switching the reference point mode";
+    QTest::newRow("marker to the tool") << "setReferencePointManualRow"
+                                        << "moving the reference point";
+    QTest::newRow("training result") << "handleTrainingResult"
+                                     << "handing over the training result";
+    QTest::newRow("manual mode read by the refresh") << "referencePointManualMode"
+                                                     << "reading the reference point mode";
 }
 
 void tst_MatchingEditorBase::failingToolCallsAreCaughtInTheSlots()
@@ -370,22 +378,31 @@ void tst_MatchingEditorBase::failingToolCallsAreCaughtInTheSlots()
         f.paint(kRegion);
     f.tool->failing = failing.toStdString();
 
-    if (failing == "setReferencePointManualMode") {
+    if (failing == "setReferencePointManualMode")
+    {
         QVERIFY(QMetaObject::invokeMethod(f.editor.get(), "enableReferencePointManualMode", Q_ARG(bool, true)));
-    } else if (failing == "setReferencePointManualRow") {
+    }
+    else if (failing == "setReferencePointManualRow")
+    {
         f.invoke("referencePointMarkerToTool");
-    } else if (failing == "handleTrainingResult") {
+    }
+    else if (failing == "handleTrainingResult")
+    {
         f.invoke("doTrain");
         QTRY_VERIFY(f.editor->isEnabled());
         QCOMPARE(f.state().id(), int(MatchingSettings::TeachState::Id_Taught));
-    } else if (failing == "referencePointManualMode") {
+    }
+    else if (failing == "referencePointManualMode")
+    {
         // The refresh goes on to the end: the stored teach state is shown.
         f.tool->preset([](GeometricPatternMatchingPro& t) {
             t.setTeachState(MatchingSettings::TeachState(2, "Teaching was successful.", Severity(1)));
         });
         f.attach();
         QVERIFY(f.w<QPushButton>("pushButtonOk")->isEnabled());
-    } else {
+    }
+    else
+    {
         f.paint(kRegion);
     }
     const std::string logged = "Exception caught while " + action.toStdString() + ". Message: The tool failed.";
@@ -533,8 +550,10 @@ void tst_MatchingEditorBase::edgePreviewLiesOnTheRegion()
         const bool rows = (y == 19 || y == 20 || y == 59 || y == 60) && x >= 20 && x < 60;
         return columns || rows;
     };
-    for (int y = box.top(); y <= box.bottom(); ++y) {
-        for (int x = box.left(); x <= box.right(); ++x) {
+    for (int y = box.top(); y <= box.bottom(); ++y)
+    {
+        for (int x = box.left(); x <= box.right(); ++x)
+        {
             const bool shown = (overlay.pixel(x - box.left(), y - box.top()) & 0xffffffu) != 0;
             if (shown != onBorder(x, y))
                 QFAIL(qPrintable(QString("image pixel %1,%2: %3").arg(x).arg(y).arg(shown ? "edge" : "no edge")));
@@ -783,7 +802,8 @@ void tst_MatchingEditorBase::columns()
     ProEditor f(module.toLatin1().constData());
     resize(f.editor.get(), size.width(), size.height());
     QCOMPARE(twoColumns(f.editor.get()), two);
-    if (two) {
+    if (two)
+    {
         // Two equal halves of the new width.
         const QList<int> sizes = f.w<QSplitter>("splitter")->sizes();
         QCOMPARE(sizes.size(), 2);

@@ -26,13 +26,18 @@ inline ImagePtr grayImage(Vantix::EPixelType type, int width, int height, const 
     ImagePtr result(image);
     auto* bytes = static_cast<std::uint8_t*>(image->getBuffer());
     const bool deep = type != Vantix::PixelType_Mono8;
-    for (int y = 0; y < height; ++y) {
+    for (int y = 0; y < height; ++y)
+    {
         std::uint8_t* line = bytes + std::size_t(y) * image->getStride();
-        for (int x = 0; x < width; ++x) {
-            if (deep) {
+        for (int x = 0; x < width; ++x)
+        {
+            if (deep)
+            {
                 const auto v = std::uint16_t(value(x, y));
                 std::memcpy(line + 2 * x, &v, 2);
-            } else {
+            }
+            else
+            {
                 line[x] = std::uint8_t(value(x, y));
             }
         }

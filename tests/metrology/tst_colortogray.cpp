@@ -45,7 +45,8 @@ std::vector<std::uint8_t> bytesOf(const ImagePtr& image)
 std::vector<std::uint8_t> little16(std::initializer_list<int> values)
 {
     std::vector<std::uint8_t> bytes;
-    for (int v : values) {
+    for (int v : values)
+    {
         bytes.push_back(std::uint8_t(v & 0xFF));
         bytes.push_back(std::uint8_t(v >> 8));
     }
@@ -71,7 +72,9 @@ void tst_ColorToGray::converts_data()
     QTest::addColumn<QByteArray>("input");
     QTest::addColumn<Vantix::EPixelType>("grayType");
     QTest::addColumn<QByteArray>("gray");
-    auto bytes = [](const std::vector<std::uint8_t>& b) { return QByteArray(reinterpret_cast<const char*>(b.data()), int(b.size())); };
+    auto bytes = [](const std::vector<std::uint8_t>& b) {
+        return QByteArray(reinterpret_cast<const char*>(b.data()), int(b.size()));
+    };
     const std::vector<std::uint8_t> mono{0, 1, 2, 253, 254, 255};
     QTest::newRow("Mono8 kept") << Vantix::PixelType_Mono8 << bytes(mono) << Vantix::PixelType_Mono8 << bytes(mono);
     const auto deepMono = little16({0, 4095, 17, 2048, 1, 4000});
@@ -83,9 +86,11 @@ void tst_ColorToGray::converts_data()
     const std::vector<std::uint8_t> rgb{255, 0, 0, 0, 255, 0, 0, 0, 255, 255, 255, 255, 0, 0, 0, 100, 100, 100};
     const std::vector<std::uint8_t> luma{77, 149, 29, 255, 0, 100};
     QTest::newRow("RGB8") << Vantix::PixelType_RGB8 << bytes(rgb) << Vantix::PixelType_Mono8 << bytes(luma);
-    const std::vector<std::uint8_t> bgra{0, 0, 255, 9, 0, 255, 0, 9, 255, 0, 0, 9, 255, 255, 255, 9, 0, 0, 0, 9, 100, 100, 100, 9};
+    const std::vector<std::uint8_t> bgra{0,   0,   255, 9, 0, 255, 0, 9, 255, 0,   0,   9,
+                                         255, 255, 255, 9, 0, 0,   0, 9, 100, 100, 100, 9};
     QTest::newRow("BGRa8") << Vantix::PixelType_BGRa8 << bytes(bgra) << Vantix::PixelType_Mono8 << bytes(luma);
-    const auto rgb16 = little16({65535, 0, 0, 0, 65535, 0, 0, 0, 65535, 65535, 65535, 65535, 0, 0, 0, 1000, 1000, 1000});
+    const auto rgb16 =
+        little16({65535, 0, 0, 0, 65535, 0, 0, 0, 65535, 65535, 65535, 65535, 0, 0, 0, 1000, 1000, 1000});
     QTest::newRow("RGB16 to Mono16") << Vantix::PixelType_RGB16 << bytes(rgb16) << Vantix::PixelType_Mono16
                                      << bytes(little16({19712, 38399, 7424, 65535, 0, 1000}));
 }
@@ -114,8 +119,8 @@ void tst_ColorToGray::emptyGivesEmpty()
     const ImagePtr error(new Core::Image(Core::InvalidValueError("invalid file", Core::DateTime::now()),
                                          std::make_shared<Threading::RecursiveMutex>()));
     QVERIFY(!ColorToGray(error, provider));
-    const ImagePtr zeroSize(new Core::Image(Vantix::PixelType_RGB8, 0, 0, 0, provider,
-                                            std::make_shared<Threading::RecursiveMutex>()));
+    const ImagePtr zeroSize(
+        new Core::Image(Vantix::PixelType_RGB8, 0, 0, 0, provider, std::make_shared<Threading::RecursiveMutex>()));
     QVERIFY(!ColorToGray(zeroSize, provider));
 }
 

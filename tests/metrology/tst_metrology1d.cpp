@@ -161,7 +161,8 @@ void tst_Metrology1D::states_data()
     QTest::newRow("measured") << step << 50.0 << 100.0 << 60.0 << 1.0 << Metrology1D::TeachState_Measured;
     QTest::newRow("measured, no edge") << flat << 50.0 << 100.0 << 60.0 << 1.0 << Metrology1D::TeachState_Measured;
     QTest::newRow("centre left of the image") << step << 50.0 << -0.5 << 60.0 << 1.0 << Metrology1D::TeachState_Failed;
-    QTest::newRow("centre on the right border") << step << 50.0 << 200.0 << 60.0 << 1.0 << Metrology1D::TeachState_Failed;
+    QTest::newRow("centre on the right border")
+        << step << 50.0 << 200.0 << 60.0 << 1.0 << Metrology1D::TeachState_Failed;
     QTest::newRow("centre below the image") << step << 100.0 << 100.0 << 60.0 << 1.0 << Metrology1D::TeachState_Failed;
     QTest::newRow("last pixel") << step << 99.9 << 199.9 << 60.0 << 1.0 << Metrology1D::TeachState_Measured;
     QTest::newRow("packed pixels") << packed << 50.0 << 100.0 << 60.0 << 1.0 << Metrology1D::TeachState_Failed;
@@ -171,8 +172,8 @@ void tst_Metrology1D::states_data()
     QTest::newRow("18 pixels, sigma 3") << step << 50.0 << 100.0 << 18.9 << 3.0
                                         << Metrology1D::TeachState_RectangleTooShort;
     QTest::newRow("19 pixels, sigma 3") << step << 50.0 << 100.0 << 19.0 << 3.0 << Metrology1D::TeachState_Measured;
-    QTest::newRow("sigma 100, length 600") << step << 50.0 << 100.0 << 600.0 << 100.0
-                                           << Metrology1D::TeachState_RectangleTooShort;
+    QTest::newRow("sigma 100, length 600")
+        << step << 50.0 << 100.0 << 600.0 << 100.0 << Metrology1D::TeachState_RectangleTooShort;
 }
 
 void tst_Metrology1D::states()
@@ -259,8 +260,9 @@ void tst_Metrology1D::selection()
     QFETCH(Metrology1DSettings::Transition, transition);
     QFETCH(QString, found);
     // 40 -> 120 at 60, 120 -> 0 at 100, 0 -> 100 at 140.
-    const ImagePtr image = grayImage(Vantix::PixelType_Mono8, 200, 60,
-                                     [](int x, int) { return x < 60 ? 40 : x < 100 ? 120 : x < 140 ? 0 : 100; });
+    const ImagePtr image = grayImage(Vantix::PixelType_Mono8, 200, 60, [](int x, int) {
+        return x < 60 ? 40 : x < 100 ? 120 : x < 140 ? 0 : 100;
+    });
     Metrology1DSettings s = settingsOn(image, Rectangle2(30.0, 100.0, 0.0, 160.0, 5.0));
     s.setSelect(select);
     s.setTransition(transition);
@@ -275,8 +277,8 @@ void tst_Metrology1D::threshold()
     QCOMPARE(columns(preview(settingsOn(image, Rectangle2(30, 100, 0, 60, 5), 1.0, 14.0)).edges), QString());
 
     // Sixteen bits: the same in the deeper range.
-    const ImagePtr deep =
-        grayImage(Vantix::PixelType_Mono16, 200, 60, [](int x, int) { return x < 100 ? 1000 : 41000; }, 3);
+    const ImagePtr deep = grayImage(
+        Vantix::PixelType_Mono16, 200, 60, [](int x, int) { return x < 100 ? 1000 : 41000; }, 3);
     QCOMPARE(columns(preview(settingsOn(deep, Rectangle2(30, 100, 0, 60, 5), 1.0, 10000.0)).edges), QString("100.00"));
     QCOMPARE(columns(preview(settingsOn(deep, Rectangle2(30, 100, 0, 60, 5), 1.0, 14000.0)).edges), QString());
 }
@@ -288,7 +290,8 @@ void tst_Metrology1D::rotatedRectangleFollowsItsAxis()
     // 225 (left and down), with the centre on the edge's dark side.
     const ImagePtr image =
         grayImage(Vantix::PixelType_Mono8, 200, 200, [](int x, int y) { return x - y < -50 ? 30 : 220; });
-    for (double angle : {45.0, 225.0}) {
+    for (double angle : {45.0, 225.0})
+    {
         Metrology1DSettings s = settingsOn(image, Rectangle2(103.0, 50.0, angle, 80.0, 7.0));
         const Preview p = preview(s);
         QCOMPARE(p.edges.size(), std::size_t(1));

@@ -57,7 +57,8 @@ public:
         std::vector<EdgePoint> edges = Metrology1D::previewEdges(state);
         if (failPreview)
             throw toolError("The preview failed.");
-        if (scripted) {
+        if (scripted)
+        {
             state = scriptedState;
             return scriptedEdges;
         }
@@ -65,7 +66,8 @@ public:
     }
     void setMetrology1DSettings(const Metrology1DSettings& settings) override
     {
-        if (failPush) {
+        if (failPush)
+        {
             noteCall("setMetrology1DSettings");
             throw toolError("The settings are refused.");
         }
@@ -183,8 +185,8 @@ ImagePtr image(int width, int height, Vantix::EPixelType type = Vantix::PixelTyp
     using namespace Vantix::DataProcessing;
     if (type == Vantix::PixelType_Mono8 || type == Vantix::PixelType_Mono16)
         return grayImage(type, width, height, [value](int, int) { return value; });
-    auto* raw = new Core::Image(type, std::uint32_t(width), std::uint32_t(height), 0, Core::HeapBufferProvider::create(),
-                                std::make_shared<Threading::RecursiveMutex>());
+    auto* raw = new Core::Image(type, std::uint32_t(width), std::uint32_t(height), 0,
+                                Core::HeapBufferProvider::create(), std::make_shared<Threading::RecursiveMutex>());
     ImagePtr result(raw);
     std::memset(raw->getBuffer(), value, raw->getBufferSize());
     return result;
@@ -199,7 +201,8 @@ bool rectangleWidgetsEnabled(Fixture& f)
 {
     bool all = true, none = true;
     for (const char* name : {"spinboxRow", "sliderRow", "spinboxColumn", "sliderColumn", "spinboxAngle", "sliderAngle",
-                             "spinboxLength", "sliderLength", "spinboxWidth", "sliderWidth"}) {
+                             "spinboxLength", "sliderLength", "spinboxWidth", "sliderWidth"})
+    {
         const bool enabled = f.w<QWidget>(name)->isEnabled();
         all = all && enabled;
         none = none && !enabled;
@@ -211,7 +214,9 @@ bool rectangleWidgetsEnabled(Fixture& f)
 
 void mouse(QWidget* widget, QEvent::Type type, const QPointF& position, Qt::MouseButtons buttons)
 {
-    QMouseEvent event(type, position, type == QEvent::MouseButtonRelease ? Qt::LeftButton : (type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton),
+    QMouseEvent event(type, position,
+                      type == QEvent::MouseButtonRelease ? Qt::LeftButton
+                                                         : (type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton),
                       buttons, Qt::NoModifier);
     QApplication::sendEvent(widget, &event);
 }
@@ -277,7 +282,8 @@ void tst_Metrology1DEditor::firstImageAndItsLimits()
     QFETCH(int, diagonal);
     Fixture f;
     f.attach();
-    if (clearedFirst) {
+    if (clearedFirst)
+    {
         f.grab(ImagePtr());
         QVERIFY(!f.view()->hasImage());
         QCOMPARE(f.spin("spinboxRow")->maximum(), 1024.0);
@@ -379,7 +385,8 @@ void tst_Metrology1DEditor::angleMapping()
     QFETCH(double, shown);
     QFETCH(double, stored);
     Fixture f;
-    if (how == "stored") {
+    if (how == "stored")
+    {
         Metrology1DSettings s;
         s.setTeachImage(image(640, 480), nullptr);
         s.rect2().setAngleDeg(angle);
@@ -394,9 +401,11 @@ void tst_Metrology1DEditor::angleMapping()
         f.rectangle()->setAngleRad(angle * M_PI / 180.0);
 
     QCOMPARE(f.spin("spinboxAngle")->value(), shown);
-    QVERIFY2(std::fabs(f.pending().rect2().angleDeg() - stored) < 1e-9, qPrintable(QString::number(f.pending().rect2().angleDeg())));
+    QVERIFY2(std::fabs(f.pending().rect2().angleDeg() - stored) < 1e-9,
+             qPrintable(QString::number(f.pending().rect2().angleDeg())));
     // The overlay is pulled onto the tenth of a degree the record holds.
-    QVERIFY2(std::fabs(f.rectangle()->angleDeg() - stored) < 1e-9, qPrintable(QString::number(f.rectangle()->angleDeg())));
+    QVERIFY2(std::fabs(f.rectangle()->angleDeg() - stored) < 1e-9,
+             qPrintable(QString::number(f.rectangle()->angleDeg())));
     QCOMPARE(f.w<QSlider>("sliderAngle")->value(), int(std::lround(shown * 10)));
 }
 
@@ -443,7 +452,8 @@ void tst_Metrology1DEditor::previewStates_data()
     QTest::newRow("2, three edges") << 2 << 3 << "3 transitions detected." << iconTag("checkmark_green_24.svg") << true;
     QTest::newRow("3") << 3 << 0 << "Teaching failed." << iconTag("error_24.svg") << false;
     QTest::newRow("4") << 4 << 0 << "No image" << iconTag("info_blue_24.svg") << false;
-    QTest::newRow("5") << 5 << 0 << "The length of the measurement rectangle is too small for the current smoothing value."
+    QTest::newRow("5") << 5 << 0
+                       << "The length of the measurement rectangle is too small for the current smoothing value."
                        << iconTag("error_24.svg") << false;
     QTest::newRow("unknown") << 17 << 2 << none << none << false;
 }
@@ -581,7 +591,8 @@ void tst_Metrology1DEditor::dragStepEndsWithinTwoPushes()
 
     mouse(widget, QEvent::MouseButtonPress, start, Qt::LeftButton);
     QVERIFY(f.rectangle()->isDragging());
-    for (int i = 1; i <= 3; ++i) {
+    for (int i = 1; i <= 3; ++i)
+    {
         f.tool->clearCallLog();
         mouse(widget, QEvent::MouseMove, start + i * QPointF(step), Qt::LeftButton);
         QVERIFY(f.tool->calls("setMetrology1DSettings") <= 2);
@@ -611,8 +622,8 @@ void tst_Metrology1DEditor::dialogCancelRevertsOkApplies()
 {
     Vantix::DataProcessingGui::Core::EditorFactory factory(Vantix::DataProcessing::Core::PluginLoaderFlags{});
     factory.addSearchPath(pluginDirectory().toUtf8().constData());
-    const auto editorType =
-        Vantix::DataProcessing::Utils::TypeInfo::getByName("Plugin::VantixLumetTroveCompanion::Metrology1DEditor", true);
+    const auto editorType = Vantix::DataProcessing::Utils::TypeInfo::getByName(
+        "Plugin::VantixLumetTroveCompanion::Metrology1DEditor", true);
     auto tool = std::make_shared<ScriptedMetrology1D>();
     tool->setState(1);
     Metrology1DSettings s;

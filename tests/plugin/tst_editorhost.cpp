@@ -29,13 +29,15 @@ QProcessEnvironment environmentWithoutWindowServer()
     return environment;
 }
 
-Run runHost(const QStringList& arguments, const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment())
+Run runHost(const QStringList& arguments,
+            const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment())
 {
     QProcess process;
     process.setProcessEnvironment(environment);
     process.start(QStringLiteral(VANTIX_EDITORHOST), arguments);
     Run run;
-    if (!process.waitForFinished(60000)) {
+    if (!process.waitForFinished(60000))
+    {
         process.kill();
         process.waitForFinished();
         run.err = QStringLiteral("timed out");
@@ -54,9 +56,11 @@ double sampleShare(const QImage& picture)
 {
     const QImage image = picture.convertToFormat(QImage::Format_RGB32);
     qint64 dark = 0;
-    for (int y = 0; y < image.height(); ++y) {
+    for (int y = 0; y < image.height(); ++y)
+    {
         const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        for (int x = 0; x < image.width(); ++x) {
+        for (int x = 0; x < image.width(); ++x)
+        {
             const int r = qRed(line[x]), g = qGreen(line[x]), b = qBlue(line[x]);
             if (qMax(r, qMax(g, b)) - qMin(r, qMin(g, b)) < 12 && g >= 0x18 && g <= 0x90)
                 ++dark;
@@ -77,13 +81,15 @@ QStringList readmeEditorNames()
         return {};
     QStringList names;
     const QRegularExpression quoted(QStringLiteral("`([A-Za-z0-9:]+)`"));
-    for (const QString& row : text.mid(table).split(QLatin1Char('\n')).mid(2)) {
+    for (const QString& row : text.mid(table).split(QLatin1Char('\n')).mid(2))
+    {
         if (!row.startsWith(QLatin1Char('|')))
             break;
         const QStringList cells = row.split(QLatin1Char('|'));
         if (cells.size() < 5)
             continue;
-        for (const QString& cell : {cells.at(1), cells.at(3)}) {
+        for (const QString& cell : {cells.at(1), cells.at(3)})
+        {
             auto match = quoted.globalMatch(cell);
             while (match.hasNext())
                 names << match.next().captured(1);
@@ -100,11 +106,23 @@ QStringList linesOf(const QString& text)
 }
 
 const char* const moduleNames[] = {
-    "ColorClassifierBasicEditor", "RegionFeatureExtractionEditor", "RegionSelectionEditor", "RegionMorphologyEditor",
-    "CalibrationBasicEditor", "BarcodeReaderBasicEditor", "BarcodeReaderProEditor", "DataMatrixCodeReaderBasicEditor",
-    "DataMatrixCodeReaderProEditor", "QRCodeReaderBasicEditor", "QRCodeReaderProEditor",
-    "GeometricPatternMatchingBasicEditor", "GeometricPatternMatchingProEditor", "TemplateMatchingBasicEditor",
-    "MeasurementsBasicEditor", "AbsoluteThresholdingBasicEditor", "AutoThresholdingBasicEditor",
+    "ColorClassifierBasicEditor",
+    "RegionFeatureExtractionEditor",
+    "RegionSelectionEditor",
+    "RegionMorphologyEditor",
+    "CalibrationBasicEditor",
+    "BarcodeReaderBasicEditor",
+    "BarcodeReaderProEditor",
+    "DataMatrixCodeReaderBasicEditor",
+    "DataMatrixCodeReaderProEditor",
+    "QRCodeReaderBasicEditor",
+    "QRCodeReaderProEditor",
+    "GeometricPatternMatchingBasicEditor",
+    "GeometricPatternMatchingProEditor",
+    "TemplateMatchingBasicEditor",
+    "MeasurementsBasicEditor",
+    "AbsoluteThresholdingBasicEditor",
+    "AutoThresholdingBasicEditor",
     "RelativeThresholdingBasicEditor",
 };
 
@@ -137,7 +155,8 @@ void tst_EditorHost::listsTheRealPlugin()
     QCOMPARE(run.exitCode, 0);
     const QStringList lines = linesOf(run.out);
     QCOMPARE(lines.size(), 18);
-    for (int i = 0; i < lines.size(); ++i) {
+    for (int i = 0; i < lines.size(); ++i)
+    {
         const QStringList fields = lines.at(i).split(QLatin1Char('\t'));
         QCOMPARE(fields.size(), 4);
         QCOMPARE(fields.at(0), QString::fromLatin1(moduleNames[i]));
@@ -145,9 +164,10 @@ void tst_EditorHost::listsTheRealPlugin()
         QVERIFY(fields.at(2).startsWith(QLatin1String("Plugin::VantixLumetTroveCompanion::")));
         QVERIFY(fields.at(3).startsWith(QLatin1String("Plugin::VantixLumetTrove::")));
     }
-    QCOMPARE(lines.at(12), QStringLiteral("GeometricPatternMatchingProEditor\tEditor for Geometric Pattern Matching Pro\t"
-                                          "Plugin::VantixLumetTroveCompanion::PatternMatchingEditor\t"
-                                          "Plugin::VantixLumetTrove::PatternMatching"));
+    QCOMPARE(lines.at(12),
+             QStringLiteral("GeometricPatternMatchingProEditor\tEditor for Geometric Pattern Matching Pro\t"
+                            "Plugin::VantixLumetTroveCompanion::PatternMatchingEditor\t"
+                            "Plugin::VantixLumetTrove::PatternMatching"));
 }
 
 void tst_EditorHost::opensHeadless_data()
@@ -155,9 +175,11 @@ void tst_EditorHost::opensHeadless_data()
     QTest::addColumn<QStringList>("arguments");
     for (const char* name : moduleNames)
         QTest::newRow(name) << QStringList{QStringLiteral("--open"), QString::fromLatin1(name)};
-    QTest::newRow("by tool type") << QStringList{QStringLiteral("--open"), QStringLiteral("Plugin::VantixLumetTrove::ThresholdAuto")};
+    QTest::newRow("by tool type") << QStringList{QStringLiteral("--open"),
+                                                 QStringLiteral("Plugin::VantixLumetTrove::ThresholdAuto")};
     QTest::newRow("by short tool type") << QStringList{QStringLiteral("--open"), QStringLiteral("RegionMorphology")};
-    QTest::newRow("through QML") << QStringList{QStringLiteral("--open"), QStringLiteral("RegionSelectionEditor"), QStringLiteral("--qml")};
+    QTest::newRow("through QML") << QStringList{QStringLiteral("--open"), QStringLiteral("RegionSelectionEditor"),
+                                                QStringLiteral("--qml")};
 }
 
 void tst_EditorHost::opensHeadless()
@@ -183,20 +205,25 @@ void tst_EditorHost::failsClearly_data()
                                   << QStringLiteral("unknown editor or tool type \"NoSuchEditor\"");
     QTest::newRow("empty folder") << QStringList{QStringLiteral("--list"), QStringLiteral("--plugins"), empty->path()}
                                   << QStringLiteral("yields no editors");
-    QTest::newRow("missing folder") << QStringList{QStringLiteral("--list"), QStringLiteral("--plugins"), QStringLiteral("/nonexistent")}
+    QTest::newRow("missing folder") << QStringList{QStringLiteral("--list"), QStringLiteral("--plugins"),
+                                                   QStringLiteral("/nonexistent")}
                                     << QStringLiteral("is neither a folder nor a file");
     QTest::newRow("unreadable image") << QStringList{QStringLiteral("--open"), QStringLiteral("RegionSelectionEditor"),
-                                                     QStringLiteral("--image"), QStringLiteral(VANTIX_FIXTURE_DIR "/libNotALibraryEditor.so")}
+                                                     QStringLiteral("--image"),
+                                                     QStringLiteral(VANTIX_FIXTURE_DIR "/libNotALibraryEditor.so")}
                                       << QStringLiteral("cannot read the image file");
     QTest::newRow("broken files only") << QStringList{QStringLiteral("--list"), QStringLiteral("--plugins"),
-                                                      QStringLiteral(VANTIX_FIXTURE_DIR "/libFixtureWrongVersionEditor.so")}
+                                                      QStringLiteral(VANTIX_FIXTURE_DIR
+                                                                     "/libFixtureWrongVersionEditor.so")}
                                        << QStringLiteral("interface version is 3, expected 2");
-    QTest::newRow("throwing constructor") << QStringList{QStringLiteral("--open"), QStringLiteral("ThrowingEditor"),
-                                                         QStringLiteral("--plugins"), QStringLiteral(VANTIX_FIXTURE_DIR)}
-                                          << QStringLiteral("Fixture editor refuses to be built.");
-    QTest::newRow("object that is no editor") << QStringList{QStringLiteral("--open"), QStringLiteral("DisguisedEditor"),
-                                                             QStringLiteral("--plugins"), QStringLiteral(VANTIX_FIXTURE_DIR)}
-                                              << QStringLiteral("Failed to create node editor with given type info.");
+    QTest::newRow("throwing constructor")
+        << QStringList{QStringLiteral("--open"), QStringLiteral("ThrowingEditor"), QStringLiteral("--plugins"),
+                       QStringLiteral(VANTIX_FIXTURE_DIR)}
+        << QStringLiteral("Fixture editor refuses to be built.");
+    QTest::newRow("object that is no editor")
+        << QStringList{QStringLiteral("--open"), QStringLiteral("DisguisedEditor"), QStringLiteral("--plugins"),
+                       QStringLiteral(VANTIX_FIXTURE_DIR)}
+        << QStringLiteral("Failed to create node editor with given type info.");
     QTest::newRow("no action") << QStringList{} << QStringLiteral("give either --list or --open");
 }
 
@@ -212,13 +239,15 @@ void tst_EditorHost::failsClearly()
 // A folder of fixtures, most of them broken: the host lists what loaded and names what did not.
 void tst_EditorHost::fixtureFolder()
 {
-    const Run run = runHost({QStringLiteral("--list"), QStringLiteral("--plugins"), QStringLiteral(VANTIX_FIXTURE_DIR)});
+    const Run run =
+        runHost({QStringLiteral("--list"), QStringLiteral("--plugins"), QStringLiteral(VANTIX_FIXTURE_DIR)});
     QCOMPARE(run.exitCode, 0);
     QStringList names;
     for (const QString& line : linesOf(run.out))
         names << line.section(QLatin1Char('\t'), 0, 0);
-    QCOMPARE(names, (QStringList{QStringLiteral("GoodEditor"), QStringLiteral("SecondEditor"), QStringLiteral("DisguisedEditor"),
-                                 QStringLiteral("ThrowingEditor")}));
+    QCOMPARE(names,
+             (QStringList{QStringLiteral("GoodEditor"), QStringLiteral("SecondEditor"),
+                          QStringLiteral("DisguisedEditor"), QStringLiteral("ThrowingEditor")}));
     QVERIFY(run.err.contains(QStringLiteral("No valid factory name passed.")));
     QVERIFY(run.err.contains(QStringLiteral("libNotALibraryEditor.so")));
     QVERIFY(!run.err.contains(QStringLiteral("libFixtureHelper.so")));
@@ -230,7 +259,8 @@ void tst_EditorHost::withoutWindowServer_data()
     QTest::addColumn<int>("exitCode");
     QTest::addColumn<QString>("message");
     QTest::newRow("list") << QStringList{QStringLiteral("--list")} << 0 << QStringLiteral("RegionSelectionEditor\t");
-    QTest::newRow("screenshot") << QStringList{QStringLiteral("--open"), QStringLiteral("ThresholdAuto"), QStringLiteral("--screenshot")}
+    QTest::newRow("screenshot") << QStringList{QStringLiteral("--open"), QStringLiteral("ThresholdAuto"),
+                                               QStringLiteral("--screenshot")}
                                 << 0 << QStringLiteral("screenshot saved");
     QTest::newRow("window") << QStringList{QStringLiteral("--open"), QStringLiteral("ThresholdAuto")} << 2
                             << QStringLiteral("no window can be shown");
@@ -256,8 +286,10 @@ void tst_EditorHost::opensEveryNameOfTheReadme()
     const QStringList names = readmeEditorNames();
     QVERIFY2(names.size() >= 2 * 18, qPrintable(names.join(QLatin1Char(' '))));
     QTemporaryDir dir;
-    for (const QString& name : names) {
-        const Run run = runHost({QStringLiteral("--open"), name, QStringLiteral("--screenshot"), dir.filePath(QStringLiteral("dialog.png"))});
+    for (const QString& name : names)
+    {
+        const Run run = runHost({QStringLiteral("--open"), name, QStringLiteral("--screenshot"),
+                                 dir.filePath(QStringLiteral("dialog.png"))});
         QVERIFY2(run.exitCode == 0, qPrintable(name + QStringLiteral(": ") + run.err));
     }
 }
@@ -267,15 +299,24 @@ void tst_EditorHost::picturesShowTheSampleImage_data()
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<bool>("showsSample");
     const QString sample = QStringLiteral(VANTIX_SAMPLE_IMAGE);
-    for (const char* name : {"ColorClassifierBasicEditor", "GeometricPatternMatchingBasicEditor", "GeometricPatternMatchingProEditor",
-                             "TemplateMatchingBasicEditor", "MeasurementsBasicEditor"})
-        QTest::newRow(name) << QStringList{QStringLiteral("--open"), QString::fromLatin1(name), QStringLiteral("--image"), sample} << true;
-    QTest::newRow("calibration step 2") << QStringList{QStringLiteral("--open"), QStringLiteral("CalibrationBasicEditor"), QStringLiteral("--image"),
-                                                       sample, QStringLiteral("--taught"), QStringLiteral("--screenshot-configuration"),
+    for (const char* name :
+         {"ColorClassifierBasicEditor", "GeometricPatternMatchingBasicEditor", "GeometricPatternMatchingProEditor",
+          "TemplateMatchingBasicEditor", "MeasurementsBasicEditor"})
+        QTest::newRow(name) << QStringList{QStringLiteral("--open"), QString::fromLatin1(name),
+                                           QStringLiteral("--image"), sample}
+                            << true;
+    QTest::newRow("calibration step 2") << QStringList{QStringLiteral("--open"),
+                                                       QStringLiteral("CalibrationBasicEditor"),
+                                                       QStringLiteral("--image"),
+                                                       sample,
+                                                       QStringLiteral("--taught"),
+                                                       QStringLiteral("--screenshot-configuration"),
                                                        QStringLiteral("1")}
                                         << true;
-    QTest::newRow("no image: placeholder") << QStringList{QStringLiteral("--open"), QStringLiteral("TemplateMatchingBasicEditor")} << false;
-    QTest::newRow("no image view") << QStringList{QStringLiteral("--open"), QStringLiteral("RegionSelectionEditor"), QStringLiteral("--image"), sample}
+    QTest::newRow("no image: placeholder")
+        << QStringList{QStringLiteral("--open"), QStringLiteral("TemplateMatchingBasicEditor")} << false;
+    QTest::newRow("no image view") << QStringList{QStringLiteral("--open"), QStringLiteral("RegionSelectionEditor"),
+                                                  QStringLiteral("--image"), sample}
                                    << false;
 }
 
@@ -298,41 +339,58 @@ void tst_EditorHost::flags_data()
     QTest::addColumn<int>("exitCode");
     QTest::addColumn<QString>("message");
     QTest::addColumn<QByteArray>("pictureFormat"); // of the file PICTURE: empty for none
-    QTest::newRow("version") << QStringList{QStringLiteral("--version")} << 0 << QStringLiteral("editorhost " VANTIX_VERSION) << QByteArray();
+    QTest::newRow("version") << QStringList{QStringLiteral("--version")} << 0
+                             << QStringLiteral("editorhost " VANTIX_VERSION) << QByteArray();
     QTest::newRow("editor without screenshot configurations")
-        << QStringList{QStringLiteral("--open"), QStringLiteral("RegionSelectionEditor"), QStringLiteral("--screenshot-configuration"),
-                       QStringLiteral("0"), QStringLiteral("--screenshot"), QStringLiteral("PICTURE.png")}
+        << QStringList{QStringLiteral("--open"),
+                       QStringLiteral("RegionSelectionEditor"),
+                       QStringLiteral("--screenshot-configuration"),
+                       QStringLiteral("0"),
+                       QStringLiteral("--screenshot"),
+                       QStringLiteral("PICTURE.png")}
         << 2 << QStringLiteral("has no screenshot configurations; no picture is taken.") << QByteArray();
     QTest::newRow("screenshot configuration out of range")
-        << QStringList{QStringLiteral("--open"), QStringLiteral("MeasurementsBasicEditor"), QStringLiteral("--screenshot-configuration"),
-                       QStringLiteral("5"), QStringLiteral("--screenshot"), QStringLiteral("PICTURE.png")}
+        << QStringList{QStringLiteral("--open"),
+                       QStringLiteral("MeasurementsBasicEditor"),
+                       QStringLiteral("--screenshot-configuration"),
+                       QStringLiteral("5"),
+                       QStringLiteral("--screenshot"),
+                       QStringLiteral("PICTURE.png")}
         << 2 << QStringLiteral("has no screenshot configuration 5; no picture is taken.") << QByteArray();
-    QTest::newRow("screenshot configuration")
-        << QStringList{QStringLiteral("--open"), QStringLiteral("MeasurementsBasicEditor"), QStringLiteral("--screenshot-configuration"),
-                       QStringLiteral("1"), QStringLiteral("--screenshot"), QStringLiteral("PICTURE.png")}
-        << 0 << QStringLiteral("screenshot saved") << QByteArray("png");
+    QTest::newRow("screenshot configuration") << QStringList{QStringLiteral("--open"),
+                                                             QStringLiteral("MeasurementsBasicEditor"),
+                                                             QStringLiteral("--screenshot-configuration"),
+                                                             QStringLiteral("1"),
+                                                             QStringLiteral("--screenshot"),
+                                                             QStringLiteral("PICTURE.png")}
+                                              << 0 << QStringLiteral("screenshot saved") << QByteArray("png");
     QTest::newRow("screenshot configuration without screenshot")
-        << QStringList{QStringLiteral("--open"), QStringLiteral("MeasurementsBasicEditor"), QStringLiteral("--screenshot-configuration"),
-                       QStringLiteral("1")}
+        << QStringList{QStringLiteral("--open"), QStringLiteral("MeasurementsBasicEditor"),
+                       QStringLiteral("--screenshot-configuration"), QStringLiteral("1")}
         << 1 << QStringLiteral("--screenshot-configuration sets up the editor for --screenshot FILE") << QByteArray();
     QTest::newRow("taught without image")
         << QStringList{QStringLiteral("--open"), QStringLiteral("CalibrationBasicEditor"), QStringLiteral("--taught"),
                        QStringLiteral("--screenshot"), QStringLiteral("PICTURE.png")}
         << 1 << QStringLiteral("--taught takes the teach inputs from the --image FILE") << QByteArray();
-    QTest::newRow("jpg picture") << QStringList{QStringLiteral("--open"), QStringLiteral("ThresholdAuto"), QStringLiteral("--screenshot"),
-                                                QStringLiteral("PICTURE.jpg")}
+    QTest::newRow("jpg picture") << QStringList{QStringLiteral("--open"), QStringLiteral("ThresholdAuto"),
+                                                QStringLiteral("--screenshot"), QStringLiteral("PICTURE.jpg")}
                                  << 0 << QStringLiteral("screenshot saved") << QByteArray("jpeg");
     QTest::newRow("bmp picture, suffix in capitals")
-        << QStringList{QStringLiteral("--open"), QStringLiteral("ThresholdAuto"), QStringLiteral("--screenshot"), QStringLiteral("PICTURE.BMP")}
+        << QStringList{QStringLiteral("--open"), QStringLiteral("ThresholdAuto"), QStringLiteral("--screenshot"),
+                       QStringLiteral("PICTURE.BMP")}
         << 0 << QStringLiteral("screenshot saved") << QByteArray("bmp");
     QTest::newRow("picture of an unknown format")
-        << QStringList{QStringLiteral("--open"), QStringLiteral("ThresholdAuto"), QStringLiteral("--screenshot"), QStringLiteral("PICTURE.xyz")}
+        << QStringList{QStringLiteral("--open"), QStringLiteral("ThresholdAuto"), QStringLiteral("--screenshot"),
+                       QStringLiteral("PICTURE.xyz")}
         << 1 << QStringLiteral("its suffix names the format, one of") << QByteArray();
     QTest::newRow("picture without suffix")
-        << QStringList{QStringLiteral("--open"), QStringLiteral("ThresholdAuto"), QStringLiteral("--screenshot"), QStringLiteral("PICTURE")}
+        << QStringList{QStringLiteral("--open"), QStringLiteral("ThresholdAuto"), QStringLiteral("--screenshot"),
+                       QStringLiteral("PICTURE")}
         << 1 << QStringLiteral("its suffix names the format, one of") << QByteArray();
-    QTest::newRow("unknown language") << QStringList{QStringLiteral("--list"), QStringLiteral("--language"), QStringLiteral("fr")} << 1
-                                      << QStringLiteral("--language takes one of zh, en, ja, ko, not \"fr\"") << QByteArray();
+    QTest::newRow("unknown language") << QStringList{QStringLiteral("--list"), QStringLiteral("--language"),
+                                                     QStringLiteral("fr")}
+                                      << 1 << QStringLiteral("--language takes one of zh, en, ja, ko, not \"fr\"")
+                                      << QByteArray();
     QTest::newRow("missing plug-in folder, said once")
         << QStringList{QStringLiteral("--list"), QStringLiteral("--plugins"), QStringLiteral("/nonexistent")} << 2
         << QStringLiteral("Search path \"/nonexistent\" is neither a folder nor a file.") << QByteArray();
@@ -347,16 +405,20 @@ void tst_EditorHost::flags()
     QFETCH(QByteArray, pictureFormat);
     QTemporaryDir dir;
     QString picture;
-    for (QString& argument : arguments) {
+    for (QString& argument : arguments)
+    {
         if (argument.startsWith(QLatin1String("PICTURE")))
             argument = picture = dir.filePath(argument);
     }
     const Run run = runHost(arguments);
     QVERIFY2(run.exitCode == exitCode, qPrintable(run.out + run.err));
     QCOMPARE((run.out + run.err).count(message), 1);
-    if (pictureFormat.isEmpty()) {
+    if (pictureFormat.isEmpty())
+    {
         QVERIFY(picture.isEmpty() || !QFile::exists(picture));
-    } else {
+    }
+    else
+    {
         QImageReader reader(picture);
         QCOMPARE(reader.format(), pictureFormat);
         QVERIFY(!reader.read().isNull());
@@ -381,7 +443,8 @@ void tst_EditorHost::languageOfOneRun()
 
     auto picture = [&](const QStringList& language) {
         const QString file = home.filePath(QStringLiteral("dialog%1.png").arg(language.join(QString())));
-        const Run run = runHost(QStringList{QStringLiteral("--open"), QStringLiteral("AutoThresholdingBasicEditor"), QStringLiteral("--screenshot"), file}
+        const Run run = runHost(QStringList{QStringLiteral("--open"), QStringLiteral("AutoThresholdingBasicEditor"),
+                                            QStringLiteral("--screenshot"), file}
                                     + language,
                                 environment);
         return run.exitCode == 0 ? QImage(file) : QImage();
@@ -398,7 +461,8 @@ void tst_EditorHost::languageOfOneRun()
     QFile file(userSettings);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), userText);
-    QCOMPARE(QDir(home.filePath(QStringLiteral("Corvane"))).entryList(QDir::Files), QStringList{QStringLiteral("Global.conf")});
+    QCOMPARE(QDir(home.filePath(QStringLiteral("Corvane"))).entryList(QDir::Files),
+             QStringList{QStringLiteral("Global.conf")});
 }
 
 QTEST_GUILESS_MAIN(tst_EditorHost)

@@ -26,7 +26,8 @@ std::string fixture(const char* fileName)
     return std::string(VANTIX_FIXTURE_DIR) + "/" + fileName;
 }
 
-std::vector<std::shared_ptr<PluginInfo>> infosOf(const std::vector<std::shared_ptr<PluginInfo>>& infos, const std::string& file)
+std::vector<std::shared_ptr<PluginInfo>> infosOf(const std::vector<std::shared_ptr<PluginInfo>>& infos,
+                                                 const std::string& file)
 {
     std::vector<std::shared_ptr<PluginInfo>> result;
     for (const auto& info : infos)
@@ -145,10 +146,14 @@ void tst_PluginBaseLoader::brokenFiles_data()
     QTest::addColumn<QString>("reason");
     // The dynamic loader's own message starts with the path.
     QTest::newRow("no library") << "libNotALibraryEditor.so" << VANTIX_FIXTURE_DIR "/libNotALibraryEditor.so: ";
-    QTest::newRow("wrong version") << "libFixtureWrongVersionEditor.so" << "interface version is 3, expected 2";
-    QTest::newRow("no version") << "libFixtureNoVersionEditor.so" << "no function get_InterfaceVersion";
-    QTest::newRow("bad JSON") << "libFixtureBadJsonEditor.so" << "does not parse";
-    QTest::newRow("no modules") << "libFixtureNoModulesEditor.so" << "lacks the member \"Modules\"";
+    QTest::newRow("wrong version") << "libFixtureWrongVersionEditor.so"
+                                   << "interface version is 3, expected 2";
+    QTest::newRow("no version") << "libFixtureNoVersionEditor.so"
+                                << "no function get_InterfaceVersion";
+    QTest::newRow("bad JSON") << "libFixtureBadJsonEditor.so"
+                              << "does not parse";
+    QTest::newRow("no modules") << "libFixtureNoModulesEditor.so"
+                                << "lacks the member \"Modules\"";
 }
 
 // Each broken file gives one log record with its name and the reason, and no infos.
@@ -165,7 +170,8 @@ void tst_PluginBaseLoader::brokenFiles()
     QCOMPARE(log.count(reason.toStdString(), 3), 1);
 
     const auto failures = loader.getLoadFailures();
-    const auto failure = std::find_if(failures.begin(), failures.end(), [&](const auto& f) { return f.filePath.toStdString() == path; });
+    const auto failure =
+        std::find_if(failures.begin(), failures.end(), [&](const auto& f) { return f.filePath.toStdString() == path; });
     QVERIFY(failure != failures.end());
     QVERIFY(failure->reason.toStdString().find(reason.toStdString()) != std::string::npos);
     // The good file still loaded beside it.
@@ -220,7 +226,8 @@ void tst_PluginBaseLoader::searchesSubfoldersOnRequest()
 {
     QTemporaryDir dir;
     QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("sub")));
-    QVERIFY(QFile::link(QString::fromStdString(fixture("libFixtureGoodEditor.so")), dir.filePath(QStringLiteral("sub/libLinkedEditor.so"))));
+    QVERIFY(QFile::link(QString::fromStdString(fixture("libFixtureGoodEditor.so")),
+                        dir.filePath(QStringLiteral("sub/libLinkedEditor.so"))));
 
     PluginBaseLoader flat(PluginLoaderFlags(), EditorPattern);
     QVERIFY(flat.addPluginPaths({dir.path().toStdString()}).empty());
@@ -247,13 +254,15 @@ void tst_PluginBaseLoader::linksIntoTheTreeAreFollowedOnce_data()
     QTest::addColumn<QStringList>("links");
     QTest::addColumn<QString>("pluginFolder");
     QTest::addColumn<QString>("recordedUnder");
-    QTest::newRow("one link to itself") << QStringList{QStringLiteral("self:.")} << QString() << QStringLiteral("libLinkedEditor.so");
+    QTest::newRow("one link to itself") << QStringList{QStringLiteral("self:.")} << QString()
+                                        << QStringLiteral("libLinkedEditor.so");
     QTest::newRow("two links to itself") << QStringList{QStringLiteral("a:."), QStringLiteral("b:.")} << QString()
                                          << QStringLiteral("libLinkedEditor.so");
     QTest::newRow("a sub-folder linking back up") << QStringList{QStringLiteral("sub/up:..")} << QStringLiteral("sub")
                                                   << QStringLiteral("sub/libLinkedEditor.so");
-    QTest::newRow("a short link to a deep folder") << QStringList{QStringLiteral("deep/er/back:../.."), QStringLiteral("z:deep/er")}
-                                                   << QStringLiteral("deep/er") << QStringLiteral("z/libLinkedEditor.so");
+    QTest::newRow("a short link to a deep folder")
+        << QStringList{QStringLiteral("deep/er/back:../.."), QStringLiteral("z:deep/er")} << QStringLiteral("deep/er")
+        << QStringLiteral("z/libLinkedEditor.so");
 }
 
 // Folder links that lead back into the searched tree: every folder is searched once, and the
@@ -269,7 +278,8 @@ void tst_PluginBaseLoader::linksIntoTheTreeAreFollowedOnce()
     const QString plugin = root.filePath(pluginFolder.isEmpty() ? QStringLiteral("libLinkedEditor.so")
                                                                 : pluginFolder + QStringLiteral("/libLinkedEditor.so"));
     QVERIFY(QFile::link(QString::fromStdString(fixture("libFixtureGoodEditor.so")), plugin));
-    for (const QString& link : links) {
+    for (const QString& link : links)
+    {
         const QString name = link.section(QLatin1Char(':'), 0, 0);
         const QString target = link.section(QLatin1Char(':'), 1);
         QVERIFY(QFile::link(target, root.filePath(name)));

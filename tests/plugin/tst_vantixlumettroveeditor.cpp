@@ -34,31 +34,55 @@ struct Module
 
 const Module modules[] = {
     {"ColorClassifierBasicEditor", "1.1.0", "ColorClassifierEditor", "Color Classifier Basic", "ColorClassifier"},
-    {"RegionFeatureExtractionEditor", "1.1.0", "FeatureExtractionEditor", "Region Feature Extraction", "FeatureExtraction"},
+    {"RegionFeatureExtractionEditor", "1.1.0", "FeatureExtractionEditor", "Region Feature Extraction",
+     "FeatureExtraction"},
     {"RegionSelectionEditor", "1.1.0", "RegionSelectionEditor", "Region Selection", "RegionSelection"},
     {"RegionMorphologyEditor", "1.1.0", "RegionMorphologyEditor", "Region Morphology", "RegionMorphology"},
     {"CalibrationBasicEditor", "1.1.0", "CalibrationEditor", "Calibration Basic", "Calibration"},
     {"BarcodeReaderBasicEditor", "1.1.0", "BarcodeEditor", "Barcode Reader Basic", "Barcode"},
     {"BarcodeReaderProEditor", "1.0.0", "BarcodeEditorPro", "Barcode Reader Pro", "BarcodePro"},
-    {"DataMatrixCodeReaderBasicEditor", "1.1.0", "DataMatrixCodeEditor", "Data Matrix Code Reader Basic", "DataMatrixCode"},
-    {"DataMatrixCodeReaderProEditor", "1.0.0", "DataMatrixCodeEditorPro", "Data Matrix Code Reader Pro", "DataMatrixCodePro"},
+    {"DataMatrixCodeReaderBasicEditor", "1.1.0", "DataMatrixCodeEditor", "Data Matrix Code Reader Basic",
+     "DataMatrixCode"},
+    {"DataMatrixCodeReaderProEditor", "1.0.0", "DataMatrixCodeEditorPro", "Data Matrix Code Reader Pro",
+     "DataMatrixCodePro"},
     {"QRCodeReaderBasicEditor", "1.1.0", "QrCodeEditor", "QR Code Reader Basic", "QrCode"},
     {"QRCodeReaderProEditor", "1.0.0", "QrCodeEditorPro", "QR Code Reader Pro", "QrCodePro"},
-    {"GeometricPatternMatchingBasicEditor", "1.0.0", "PatternMatchingEditorBasic", "Geometric Pattern Matching Basic", "PatternMatchingBasic"},
-    {"GeometricPatternMatchingProEditor", "1.1.0", "PatternMatchingEditor", "Geometric Pattern Matching Pro", "PatternMatching"},
-    {"TemplateMatchingBasicEditor", "1.0.0", "TemplateMatchingEditorBasic", "Template Matching Basic", "TemplateMatchingBasic"},
+    {"GeometricPatternMatchingBasicEditor", "1.0.0", "PatternMatchingEditorBasic", "Geometric Pattern Matching Basic",
+     "PatternMatchingBasic"},
+    {"GeometricPatternMatchingProEditor", "1.1.0", "PatternMatchingEditor", "Geometric Pattern Matching Pro",
+     "PatternMatching"},
+    {"TemplateMatchingBasicEditor", "1.0.0", "TemplateMatchingEditorBasic", "Template Matching Basic",
+     "TemplateMatchingBasic"},
     {"MeasurementsBasicEditor", "1.1.0", "Metrology1DEditor", "Measurements Basic", "Metrology1D"},
-    {"AbsoluteThresholdingBasicEditor", "1.1.0", "ThresholdAbsoluteEditor", "Absolute Thresholding Basic", "ThresholdAbsolute"},
+    {"AbsoluteThresholdingBasicEditor", "1.1.0", "ThresholdAbsoluteEditor", "Absolute Thresholding Basic",
+     "ThresholdAbsolute"},
     {"AutoThresholdingBasicEditor", "1.1.0", "ThresholdAutoEditor", "Auto Thresholding Basic", "ThresholdAuto"},
-    {"RelativeThresholdingBasicEditor", "1.1.0", "ThresholdRelativeEditor", "Relative Thresholding Basic", "ThresholdRelative"},
+    {"RelativeThresholdingBasicEditor", "1.1.0", "ThresholdRelativeEditor", "Relative Thresholding Basic",
+     "ThresholdRelative"},
 };
 
 const char* const registeredNames[] = {
-    "BarcodeEditor", "BarcodeEditorPro", "CalibrationEditor", "ColorClassifierEditor", "DataCodeEditorBasic",
-    "DataCodeEditorPro", "DataMatrixCodeEditor", "DataMatrixCodeEditorPro", "QrCodeEditor", "QrCodeEditorPro",
-    "FeatureExtractionEditor", "MatchingEditorBase", "PatternMatchingEditorBasic", "PatternMatchingEditor",
-    "Metrology1DEditor", "RegionMorphologyEditor", "RegionSelectionEditor", "TemplateMatchingEditorBasic",
-    "ThresholdAbsoluteEditor", "ThresholdAutoEditor", "ThresholdRelativeEditor",
+    "BarcodeEditor",
+    "BarcodeEditorPro",
+    "CalibrationEditor",
+    "ColorClassifierEditor",
+    "DataCodeEditorBasic",
+    "DataCodeEditorPro",
+    "DataMatrixCodeEditor",
+    "DataMatrixCodeEditorPro",
+    "QrCodeEditor",
+    "QrCodeEditorPro",
+    "FeatureExtractionEditor",
+    "MatchingEditorBase",
+    "PatternMatchingEditorBasic",
+    "PatternMatchingEditor",
+    "Metrology1DEditor",
+    "RegionMorphologyEditor",
+    "RegionSelectionEditor",
+    "TemplateMatchingEditorBasic",
+    "ThresholdAbsoluteEditor",
+    "ThresholdAutoEditor",
+    "ThresholdRelativeEditor",
 };
 
 QString companion(const char* name)
@@ -132,11 +156,13 @@ QByteArray tst_VantixLumetTroveEditor::staticInfo()
 void tst_VantixLumetTroveEditor::staticDescriptionText()
 {
     QStringList lines;
-    lines << QStringLiteral("{") << QStringLiteral("    \"Version\" : \"1.2.0\",") << QStringLiteral("    \"Vendor\" : \"Corvane\",")
+    lines << QStringLiteral("{") << QStringLiteral("    \"Version\" : \"1.2.0\",")
+          << QStringLiteral("    \"Vendor\" : \"Corvane\",")
           << QStringLiteral("    \"Copyright\" : \"Copyright (C) 2019-2026 Corvane. All rights reserved.\",")
           << QStringLiteral("    \"License\" : \"%1\",").arg(licenseLiteral()) << QStringLiteral("    \"Modules\" : [");
     const int count = int(sizeof(modules) / sizeof(modules[0]));
-    for (int i = 0; i < count; ++i) {
+    for (int i = 0; i < count; ++i)
+    {
         const Module& m = modules[i];
         const QString display = QStringLiteral("Editor for ") + QLatin1String(m.title);
         const QString member = QStringLiteral("            \"%1\" : \"%2\",");
@@ -146,10 +172,12 @@ void tst_VantixLumetTroveEditor::staticDescriptionText()
               << member.arg(QStringLiteral("MinRequiredFileVersion"), QStringLiteral("1.0.0"))
               << member.arg(QStringLiteral("TypeName"), companion(m.typeName))
               << member.arg(QStringLiteral("InterfaceType"), QStringLiteral("Companion"))
-              << member.arg(QStringLiteral("DisplayName"), display) << member.arg(QStringLiteral("Category"), QStringLiteral("Default"))
+              << member.arg(QStringLiteral("DisplayName"), display)
+              << member.arg(QStringLiteral("Category"), QStringLiteral("Default"))
               << member.arg(QStringLiteral("ShortDescription"), display)
               << member.arg(QStringLiteral("DetailedDescription"), display)
-              << QStringLiteral("            \"SupportedTypes\" : [ \"Plugin::VantixLumetTrove::%1\" ],").arg(QLatin1String(m.toolType))
+              << QStringLiteral("            \"SupportedTypes\" : [ \"Plugin::VantixLumetTrove::%1\" ],")
+                     .arg(QLatin1String(m.toolType))
               << QStringLiteral("            \"HasDynamicInfo\" : \"False\"")
               << (i + 1 < count ? QStringLiteral("        },") : QStringLiteral("        }"));
     }
@@ -173,7 +201,8 @@ void tst_VantixLumetTroveEditor::staticDescriptionParses()
     const QJsonArray records = header.value(QLatin1String("Modules")).toArray();
     QCOMPARE(records.size(), 18);
     int oldVersions = 0;
-    for (const QJsonValue& record : records) {
+    for (const QJsonValue& record : records)
+    {
         QCOMPARE(record.toObject().keys().size(), 12);
         oldVersions += record.toObject().value(QLatin1String("ObjectVersion")).toString() == QLatin1String("1.0.0");
     }
@@ -237,8 +266,9 @@ void tst_VantixLumetTroveEditor::createAndDestroy()
     const QString className = QString::fromLatin1(editor->metaObject()->className());
     QVERIFY(className.startsWith(QLatin1String("Plugin::VantixLumetTroveCompanion::")));
     const QMetaObject* formClass = editor->metaObject();
-    while (formClass && QString::fromLatin1(formClass->className()).replace(QLatin1String("::"), QLatin1String("__")) !=
-                            editor->objectName())
+    while (formClass
+           && QString::fromLatin1(formClass->className()).replace(QLatin1String("::"), QLatin1String("__"))
+               != editor->objectName())
         formClass = formClass->superClass();
     QVERIFY2(formClass && QByteArray(formClass->className()).startsWith("Plugin::VantixLumetTroveCompanion::"),
              qPrintable(editor->objectName()));
@@ -272,7 +302,8 @@ void tst_VantixLumetTroveEditor::registeredTypes()
     const TypeInfo base = type(QStringLiteral("Vantix::DataProcessingGui::Core::EditorWidgetBase"));
     const TypeInfo object = type(QStringLiteral("Vantix::DataProcessing::Utils::IObject"));
     QVERIFY(base.isValid() && object.isValid());
-    for (const char* name : registeredNames) {
+    for (const char* name : registeredNames)
+    {
         const TypeInfo editor = type(companion(name));
         QVERIFY2(editor.isValid(), name);
         QVERIFY(editor.canConvert(base));

@@ -21,13 +21,11 @@ public:
     CountedRegion(int* destroyed)
         : Core::Region(std::make_shared<Threading::RecursiveMutex>())
         , m_destroyed(destroyed)
-    {
-    }
+    { }
     CountedRegion(const CountedRegion& other, const std::shared_ptr<Threading::RecursiveMutex>& lock)
         : Core::Region(other, lock)
         , m_destroyed(other.m_destroyed)
-    {
-    }
+    { }
     ~CountedRegion() override { ++*m_destroyed; }
 
 private:
@@ -45,9 +43,12 @@ Core::Image* newImage(std::uint8_t fill)
 template <class F>
 QString messageOf(F&& f)
 {
-    try {
+    try
+    {
         f();
-    } catch (const GenICam::GenericException& e) {
+    }
+    catch (const GenICam::GenericException& e)
+    {
         return QString::fromUtf8(e.what());
     }
     return QString();

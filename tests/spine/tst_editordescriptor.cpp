@@ -34,20 +34,25 @@ void tst_EditorDescriptor::validation_data()
     QTest::addColumn<QString>("error");
     QTest::addColumn<unsigned>("line");
 
-    QTest::newRow("valid") << "RegionSelectionEditor" << "Editor" << editor << std::vector<TypeInfo>{tool} << ""
-                           << 0u;
-    QTest::newRow("no supported types") << "A_1" << "Editor" << editor << std::vector<TypeInfo>{} << "" << 0u;
+    QTest::newRow("valid") << "RegionSelectionEditor"
+                           << "Editor" << editor << std::vector<TypeInfo>{tool} << "" << 0u;
+    QTest::newRow("no supported types") << "A_1"
+                                        << "Editor" << editor << std::vector<TypeInfo>{} << "" << 0u;
     QTest::newRow("bad name before empty display name")
-        << "1abc" << "" << editor << std::vector<TypeInfo>{tool} << "Invalid editor name." << 31u;
-    QTest::newRow("name with blank") << "a b" << "Editor" << editor << std::vector<TypeInfo>{} << "Invalid editor name."
-                                     << 31u;
-    QTest::newRow("empty name") << "" << "Editor" << editor << std::vector<TypeInfo>{} << "Invalid editor name." << 31u;
-    QTest::newRow("empty display name") << "Name" << "" << editor << std::vector<TypeInfo>{}
-                                        << "Invalid editor display name." << 36u;
-    QTest::newRow("invalid editor type") << "Name" << "Editor" << TypeInfo() << std::vector<TypeInfo>{tool}
+        << "1abc"
+        << "" << editor << std::vector<TypeInfo>{tool} << "Invalid editor name." << 31u;
+    QTest::newRow("name with blank") << "a b"
+                                     << "Editor" << editor << std::vector<TypeInfo>{} << "Invalid editor name." << 31u;
+    QTest::newRow("empty name") << ""
+                                << "Editor" << editor << std::vector<TypeInfo>{} << "Invalid editor name." << 31u;
+    QTest::newRow("empty display name") << "Name"
+                                        << "" << editor << std::vector<TypeInfo>{} << "Invalid editor display name."
+                                        << 36u;
+    QTest::newRow("invalid editor type") << "Name"
+                                         << "Editor" << TypeInfo() << std::vector<TypeInfo>{tool}
                                          << "Invalid editor type passed." << 41u;
-    QTest::newRow("invalid supported type") << "Name" << "Editor" << editor
-                                            << std::vector<TypeInfo>{tool, TypeInfo()}
+    QTest::newRow("invalid supported type") << "Name"
+                                            << "Editor" << editor << std::vector<TypeInfo>{tool, TypeInfo()}
                                             << "Invalid supported node type passed." << 48u;
 }
 
@@ -59,13 +64,16 @@ void tst_EditorDescriptor::validation()
     QFETCH(std::vector<TypeInfo>, supported);
     QFETCH(QString, error);
     QFETCH(unsigned, line);
-    try {
+    try
+    {
         EditorDescriptor descriptor(name.toStdString(), displayName.toStdString(), "short", "", editorType, supported,
                                     false);
         QVERIFY2(error.isEmpty(), "no exception");
         QCOMPARE(QString(descriptor.getName().c_str()), name);
         QCOMPARE(descriptor.getSupportedTypes().size(), supported.size());
-    } catch (const GenICam::InvalidArgumentException& e) {
+    }
+    catch (const GenICam::InvalidArgumentException& e)
+    {
         QCOMPARE(QString(e.what()), error);
         QCOMPARE(QString(e.getSourceFileName()), QString("editordescriptor"));
         QCOMPARE(e.getSourceLine(), line);
@@ -81,7 +89,8 @@ void tst_EditorDescriptor::copies()
     EditorDescriptor c(a);
     b = a;
     b = b;
-    for (const EditorDescriptor* d : {&b, &c}) {
+    for (const EditorDescriptor* d : {&b, &c})
+    {
         QCOMPARE(d->getName(), GenICam::gcstring("A"));
         QCOMPARE(d->getDisplayName(), GenICam::gcstring("Editor A"));
         QCOMPARE(d->getShortDescription(), GenICam::gcstring("short A"));

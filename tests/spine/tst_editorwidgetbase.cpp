@@ -70,7 +70,10 @@ namespace {
 class TestEditor : public EditorWidgetBase
 {
 public:
-    std::vector<TypeInfo> getSupportedTypes() const override { return {TypeInfo::getByName("Test::RecordingTool", true)}; }
+    std::vector<TypeInfo> getSupportedTypes() const override
+    {
+        return {TypeInfo::getByName("Test::RecordingTool", true)};
+    }
 };
 } // namespace
 
@@ -107,10 +110,13 @@ void tst_EditorWidgetBase::setObject()
     auto tool = std::make_shared<RecordingTool>();
     editor.setObject(tool);
     QCOMPARE(editor.getObject().get(), static_cast<Utils::IObject*>(tool.get()));
-    try {
+    try
+    {
         editor.setObject(std::shared_ptr<Utils::IObject>());
         QFAIL("no exception");
-    } catch (const GenICam::InvalidArgumentException& e) {
+    }
+    catch (const GenICam::InvalidArgumentException& e)
+    {
         QCOMPARE(QString(e.what()), QString("No valid object passed."));
         QCOMPARE(QString(e.getSourceFileName()), QString("editorwidgetbase"));
         QCOMPARE(e.getSourceLine(), 33u);
@@ -196,10 +202,13 @@ void tst_EditorWidgetBase::callPluginWithoutTool()
         editor.setObject(other);
     const long count = other.use_count();
     QVERIFY(!editor.callPlugin(&RecordingTool::setValue, 5));
-    try {
+    try
+    {
         editor.callPluginRet(&RecordingTool::value);
         QFAIL("no exception");
-    } catch (const GenICam::RuntimeException& e) {
+    }
+    catch (const GenICam::RuntimeException& e)
+    {
         QCOMPARE(QString(e.what()), QString("callPluginRet failed. Object is not attached!"));
         QCOMPARE(e.getSourceLine(), 214u);
     }

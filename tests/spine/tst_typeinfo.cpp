@@ -31,15 +31,16 @@ struct Payload
     double value = 1.0;
 };
 
-class Dog : public Payload, public Animal
+class Dog
+    : public Payload
+    , public Animal
 {
     VANTIX_OBJECT_PROTOCOL(Dog)
 
 public:
     explicit Dog(int* destroyed = nullptr)
         : m_destroyed(destroyed)
-    {
-    }
+    { }
     ~Dog() override
     {
         if (m_destroyed)
@@ -146,10 +147,13 @@ void tst_TypeInfo::identifierSizeChecks()
     // One short: refused, nothing written.
     std::string buffer(64, 'x');
     size = expectedSize - 1;
-    try {
+    try
+    {
         TypeInfo::getTypeIdentifier<Dog>(&buffer[0], &size);
         QFAIL("no exception");
-    } catch (const GenICam::InvalidArgumentException& e) {
+    }
+    catch (const GenICam::InvalidArgumentException& e)
+    {
         QCOMPARE(QString(e.what()), QString("Size is too small."));
         QCOMPARE(QString(e.getSourceFileName()), QString("typeinfo_impl"));
         QCOMPARE(e.getSourceLine(), 942u);
@@ -163,11 +167,15 @@ void tst_TypeInfo::identifierSizeChecks()
     QCOMPARE(QString(buffer.c_str()), QString("TestTypes::Dog"));
 
     // Null size: refused, with or without a buffer.
-    for (char* b : {static_cast<char*>(nullptr), &buffer[0]}) {
-        try {
+    for (char* b : {static_cast<char*>(nullptr), &buffer[0]})
+    {
+        try
+        {
             TypeInfo::getTypeIdentifier<Dog>(b, nullptr);
             QFAIL("no exception");
-        } catch (const GenICam::InvalidArgumentException& e) {
+        }
+        catch (const GenICam::InvalidArgumentException& e)
+        {
             QCOMPARE(QString(e.what()), QString("Passed size is null."));
             QCOMPARE(e.getSourceLine(), 915u);
         }
@@ -201,10 +209,13 @@ void tst_TypeInfo::unregisteredType()
 {
     Unregistered object;
     QVERIFY(!object.getTypeInfo(false).isValid());
-    try {
+    try
+    {
         object.getTypeInfo(true);
         QFAIL("no exception");
-    } catch (const GenICam::RuntimeException& e) {
+    }
+    catch (const GenICam::RuntimeException& e)
+    {
         QCOMPARE(QString(e.what()), QString("The requested type is not registered."));
         QCOMPARE(e.getSourceLine(), 729u);
     }
@@ -237,7 +248,8 @@ void tst_TypeInfo::rawCast()
     QCOMPARE(animal != nullptr, toAnimal);
     QCOMPARE(asDog != nullptr, toDog);
     QCOMPARE(Utils::type_cast<Stone>(object) != nullptr, toStone);
-    if (toDog) {
+    if (toDog)
+    {
         QCOMPARE(asDog, &dog);
         QCOMPARE(animal, static_cast<Animal*>(&dog));
     }
@@ -283,12 +295,16 @@ void tst_TypeInfo::typesByName_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("ancestor");
-    QTest::newRow("image") << "Vantix::DataProcessing::Core::Image" << "Vantix::DataProcessing::Core::IImage";
-    QTest::newRow("region") << "Vantix::DataProcessing::Core::Region" << "Vantix::DataProcessing::Core::IRegion";
+    QTest::newRow("image") << "Vantix::DataProcessing::Core::Image"
+                           << "Vantix::DataProcessing::Core::IImage";
+    QTest::newRow("region") << "Vantix::DataProcessing::Core::Region"
+                            << "Vantix::DataProcessing::Core::IRegion";
     QTest::newRow("image pointer") << "Vantix::DataProcessing::Utils::COWPtr<Vantix::DataProcessing::Core::IImage>"
                                    << "";
-    QTest::newRow("barcode") << "Plugin::VantixLumetTrove::Barcode" << "Plugin::VantixLumetTrove::BarcodeBase";
-    QTest::newRow("qr code") << "Plugin::VantixLumetTrove::QrCodePro" << "Plugin::VantixLumetTrove::DataCodeBase";
+    QTest::newRow("barcode") << "Plugin::VantixLumetTrove::Barcode"
+                             << "Plugin::VantixLumetTrove::BarcodeBase";
+    QTest::newRow("qr code") << "Plugin::VantixLumetTrove::QrCodePro"
+                             << "Plugin::VantixLumetTrove::DataCodeBase";
     QTest::newRow("matching") << "Plugin::VantixLumetTrove::PatternMatchingBasic"
                               << "Plugin::VantixLumetTrove::MatchingBase";
     QTest::newRow("editor base") << "Vantix::DataProcessingGui::Core::EditorWidgetBase"
@@ -302,7 +318,8 @@ void tst_TypeInfo::typesByName()
     const TypeInfo type = TypeInfo::getByName(name.toStdString(), true);
     QVERIFY(type.isValid());
     QCOMPARE(QString(type.getName().c_str()), name);
-    if (!ancestor.isEmpty()) {
+    if (!ancestor.isEmpty())
+    {
         const TypeInfo base = TypeInfo::getByName(ancestor.toStdString(), true);
         QVERIFY(type.canConvert(base));
         QVERIFY(!base.canConvert(type));

@@ -39,10 +39,13 @@ void tst_Variant::failures()
         variant = Core::Variant(RegionPtr(new Core::Region(std::make_shared<Threading::RecursiveMutex>())));
 
     QVERIFY(!variant.convertTo<ImagePtr>(false).isValid());
-    try {
+    try
+    {
         variant.convertTo<ImagePtr>(true);
         QFAIL("no exception");
-    } catch (const GenICam::RuntimeException& e) {
+    }
+    catch (const GenICam::RuntimeException& e)
+    {
         QCOMPARE(QString(e.what()), message);
         QCOMPARE(QString(e.getSourceFileName()), QString("variant_impl"));
         QCOMPARE(e.getSourceLine(), line);

@@ -19,8 +19,7 @@ using Vantix::DataProcessing::Threading::RecursiveMutex;
 using Runs = TeachInputs::Runs;
 using Result = std::shared_ptr<BackgroundExecutorResult>;
 
-namespace
-{
+namespace {
 TeachInputs::RegionPtr regionOf(const Runs& runs)
 {
     auto* region = new Region(std::make_shared<RecursiveMutex>());
@@ -31,13 +30,18 @@ TeachInputs::RegionPtr regionOf(const Runs& runs)
 // An RGB8 image, every pixel (r, g, b) = (x, y, 7), or a Mono8 image of x + y.
 TeachInputs::ImagePtr imageOf(Vantix::EPixelType type, std::uint32_t w, std::uint32_t h)
 {
-    TeachInputs::ImagePtr image(new Image(type, w, h, 0, HeapBufferProvider::create(), std::make_shared<RecursiveMutex>()));
+    TeachInputs::ImagePtr image(
+        new Image(type, w, h, 0, HeapBufferProvider::create(), std::make_shared<RecursiveMutex>()));
     auto* bytes = static_cast<std::uint8_t*>(image->getBuffer());
     for (std::uint32_t y = 0; y < h; ++y)
-        for (std::uint32_t x = 0; x < w; ++x) {
-            if (type == Vantix::PixelType_Mono8) {
+        for (std::uint32_t x = 0; x < w; ++x)
+        {
+            if (type == Vantix::PixelType_Mono8)
+            {
                 bytes[y * w + x] = std::uint8_t(x + y);
-            } else {
+            }
+            else
+            {
                 std::uint8_t* p = bytes + (y * w + x) * 3;
                 p[0] = std::uint8_t(x);
                 p[1] = std::uint8_t(y);
@@ -75,7 +79,8 @@ private slots:
 
 void tst_ColorClassifier::everySensitivityRoundTrips()
 {
-    for (int s = ColorClassifier::sm_minSensitivity; s <= ColorClassifier::sm_maxSensitivity; ++s) {
+    for (int s = ColorClassifier::sm_minSensitivity; s <= ColorClassifier::sm_maxSensitivity; ++s)
+    {
         const double value = RejectionThresholdSensitivity::fromSensitivity(s).value();
         QCOMPARE(RejectionThresholdSensitivity::fromValue(value).sensitivity(), s);
     }
@@ -120,8 +125,8 @@ void tst_ColorClassifier::training_data()
     QTest::newRow("region outside the image") << 1 << Runs{{0, 9, 40}, {20, 30, 1}, {-9, -1, 2}} << 1
                                               << "The marked region covers no pixel of the teach image." << 0.0;
     QTest::newRow("no region") << 1 << Runs{} << 1 << "The marked region covers no pixel of the teach image." << 0.0;
-    QTest::newRow("unsupported pixel type") << 3 << inside << 1
-                                            << "The pixel type of the teach image is not supported." << 0.0;
+    QTest::newRow("unsupported pixel type")
+        << 3 << inside << 1 << "The pixel type of the teach image is not supported." << 0.0;
 }
 
 void tst_ColorClassifier::training()
@@ -138,9 +143,9 @@ void tst_ColorClassifier::training()
         else if (image == 2)
             t.setTeachImage(imageOf(Vantix::PixelType_Mono8, 10, 6));
         else if (image == 3)
-            t.setTeachImage(TeachInputs::ImagePtr(new Image(Vantix::PixelType_YUV422_8, 10, 6, 0,
-                                                            HeapBufferProvider::create(),
-                                                            std::make_shared<RecursiveMutex>())));
+            t.setTeachImage(
+                TeachInputs::ImagePtr(new Image(Vantix::PixelType_YUV422_8, 10, 6, 0, HeapBufferProvider::create(),
+                                                std::make_shared<RecursiveMutex>())));
         t.setTeachRegion(regionOf(runs));
     });
     const Result result = trainNow(tool);

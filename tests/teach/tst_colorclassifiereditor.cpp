@@ -27,8 +27,8 @@
 #include <QPushButton>
 #include <QShowEvent>
 #include <QSpinBox>
-#include <QtTest>
 #include <QtTest/qtestspontaneevent.h>
+#include <QtTest>
 
 #include <algorithm>
 #include <functional>
@@ -61,7 +61,8 @@ TeachInputs::ImagePtr rgbImage(std::uint32_t w, std::uint32_t h, int seed = 0)
         new Image(Vantix::PixelType_RGB8, w, h, 0, HeapBufferProvider::create(), std::make_shared<RecursiveMutex>()));
     auto* bytes = static_cast<std::uint8_t*>(image->getBuffer());
     for (std::uint32_t y = 0; y < h; ++y)
-        for (std::uint32_t x = 0; x < w; ++x) {
+        for (std::uint32_t x = 0; x < w; ++x)
+        {
             std::uint8_t* p = bytes + (y * w + x) * 3;
             p[0] = std::uint8_t(x * 4 + seed);
             p[1] = std::uint8_t(y * 4);
@@ -102,7 +103,10 @@ void teachDirectly(ColorClassifier& tool)
     });
 }
 
-int stateId(const ColorClassifier& tool) { return tool.pendingSettings().teachState.id(); }
+int stateId(const ColorClassifier& tool)
+{
+    return tool.pendingSettings().teachState.id();
+}
 
 bool contains(const std::vector<std::string>& names, const char* name)
 {
@@ -128,8 +132,7 @@ struct Form
         , spinbox(child<QSpinBox>(editor, "spinboxRejectionThreshold"))
         , slider(child<QAbstractSlider>(editor, "sliderRejectionThreshold"))
         , invert(child<QCheckBox>(editor, "checkboxInvert"))
-    {
-    }
+    { }
     void grab() { QMetaObject::invokeMethod(view, "grabLiveTriggered"); }
     void openFile() { QMetaObject::invokeMethod(view, "grabFromFileTriggered"); }
     void teach() { QMetaObject::invokeMethod(view, "trainTriggered"); }
@@ -318,7 +321,8 @@ void tst_ColorClassifierEditor::teachThenCancel()
         form.teach();
         if (when >= 1)
             QTRY_COMPARE(tool->trainingControl().waitingCount(), 1);
-        if (when == 2) {
+        if (when == 2)
+        {
             tool->trainingControl().release(1);
             QVERIFY(tool->trainingControl().waitForFinished(1, 5s));
         }
@@ -326,7 +330,8 @@ void tst_ColorClassifierEditor::teachThenCancel()
         QTRY_COMPARE(tool->trainingControl().handledResultCount(), 1);
         QTRY_VERIFY(editor->isEnabled());
         QCOMPARE(stateId(*tool), state);
-        if (state == 5) {
+        if (state == 5)
+        {
             QCOMPARE(form.message->text(), kCanceled);
             QCOMPARE(form.iconPath(), QString(":/style/icons/info_blue_24.svg"));
         }
@@ -364,16 +369,21 @@ void tst_ColorClassifierEditor::replaceQuestion()
         form.grab();
         QCOMPARE(dialogs.messageBoxes.size(), 1);
         const QtUtils::MessageBoxRequest& box = dialogs.messageBoxes[0];
-        QCOMPARE(box.text, QString("The current image will be discarded if you add a new image.<br>Do you really "
-                                   "want to add a new image?"));
+        QCOMPARE(box.text,
+                 QString("The current image will be discarded if you add a new image.<br>Do you really "
+                         "want to add a new image?"));
         QCOMPARE(box.title, QString("Color Classifier Basic"));
         QCOMPARE(int(box.buttons), int(QMessageBox::Yes | QMessageBox::No));
         QCOMPARE(box.defaultButton, QMessageBox::No);
-        if (answer == QMessageBox::Yes) {
+        if (answer == QMessageBox::Yes)
+        {
             QCOMPARE(tool->pendingSettings().teachImage->getWidth(), 32u);
-            QVERIFY(TeachInputs::normalizedRuns(tool->pendingSettings().teachRegion).empty()); // another size: the marks go
+            QVERIFY(
+                TeachInputs::normalizedRuns(tool->pendingSettings().teachRegion).empty()); // another size: the marks go
             QCOMPARE(stateId(*tool), 4);
-        } else {
+        }
+        else
+        {
             QVERIFY(tool->pendingSettings().teachImage.get() == shown.get());
             QVERIFY(!TeachInputs::normalizedRuns(tool->pendingSettings().teachRegion).empty());
             QCOMPARE(stateId(*tool), 3);
@@ -408,7 +418,8 @@ void tst_ColorClassifierEditor::closeQuestionWhileTraining()
                          "will be created and all changes will be lost. Do you really want to close the Color "
                          "Classifier Lumet?"));
         stayedOpen = dialog->isVisible();
-        if (stayedOpen) {
+        if (stayedOpen)
+        {
             QTest::qWait(20);
             QCOMPARE(tool->trainingControl().waitingCount(), 1);
             QVERIFY(tool->pendingSettings().teachImage);
@@ -420,8 +431,7 @@ void tst_ColorClassifierEditor::closeQuestionWhileTraining()
     }));
     QCOMPARE(stayedOpen, answer == QMessageBox::No);
     QTRY_COMPARE(tool->trainingControl().handledResultCount(), 1);
-    QCOMPARE(tool->trainingControl().handledErrors(),
-             std::vector<int>{answer == QMessageBox::No ? 0 : 3});
+    QCOMPARE(tool->trainingControl().handledErrors(), std::vector<int>{answer == QMessageBox::No ? 0 : 3});
     // Either way the dialog was left without OK: nothing of it stays.
     QVERIFY(!tool->pendingSettings().teachImage);
     QVERIFY(!tool->pendingSettings().model);
@@ -468,12 +478,14 @@ void tst_ColorClassifierEditor::escapeToTheWindow()
         Form form(editor);
         form.grab();
         form.paint(QRegion(0, 0, 8, 8));
-        if (training) {
+        if (training)
+        {
             form.teach();
             QTRY_COMPARE(tool->trainingControl().waitingCount(), 1);
         }
         QTest::keyClick(dialog, Qt::Key_Escape);
-        if (training) {
+        if (training)
+        {
             QVERIFY(dialog->isVisible());
             QTRY_COMPARE(stateId(*tool), 5);
             QTRY_VERIFY(editor->isEnabled());
@@ -499,7 +511,8 @@ void tst_ColorClassifierEditor::refreshShowsStoredState_data()
     QTest::addColumn<int>("severity");
     QTest::addColumn<QString>("icon");
     QTest::newRow("differs from the model") << 8 << kDiffers << 3 << ":/style/icons/warning_yellow_24.svg";
-    QTest::newRow("failed with reason") << 6 << "Teaching failed. Reason: Too dark." << 4 << ":/style/icons/error_24.svg";
+    QTest::newRow("failed with reason") << 6 << "Teaching failed. Reason: Too dark." << 4
+                                        << ":/style/icons/error_24.svg";
 }
 
 void tst_ColorClassifierEditor::refreshShowsStoredState()
@@ -556,8 +569,9 @@ void tst_ColorClassifierEditor::teachImageShownOverTheToolsPixels()
     a.editor->show();
     QVERIFY(QTest::qWaitForWindowExposed(a.editor.get()));
     ScriptedDialogs dialogs;
-    if (grab) {
-        dialogs.answerMessageBox(QMessageBox::Yes);  // the stored image is replaced
+    if (grab)
+    {
+        dialogs.answerMessageBox(QMessageBox::Yes); // the stored image is replaced
         a.form.grab();
     }
     // No converted copy: the view shows the tool's own image, which the tool is handed back.
@@ -572,8 +586,10 @@ void tst_ColorClassifierEditor::unreadableFile_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("plain") << "broken.png" << "broken.png";
-    QTest::newRow("markup in the name") << "a<b>&c.png" << "a&lt;b&gt;&amp;c.png";
+    QTest::newRow("plain") << "broken.png"
+                           << "broken.png";
+    QTest::newRow("markup in the name") << "a<b>&c.png"
+                                        << "a&lt;b&gt;&amp;c.png";
 }
 
 void tst_ColorClassifierEditor::unreadableFile()
@@ -656,7 +672,8 @@ void tst_ColorClassifierEditor::teachStateEvaluation()
     QFETCH(int, state);
     QFETCH(bool, teach);
     auto tool = runningTool();
-    if (taught) {
+    if (taught)
+    {
         locked(*tool, [](ColorClassifier& t) {
             t.setTeachImage(t.inputImage());
             t.setTeachRegion(regionOf(QRect(0, 0, 8, 8)));
@@ -689,7 +706,8 @@ void tst_ColorClassifierEditor::trainingResults_data()
     QTest::newRow("success") << 0 << QString() << 2 << kTaught << ":/style/icons/checkmark_green_24.svg";
     QTest::newRow("failed with a reason") << 1 << "Too dark." << 6 << "Teaching failed. Reason: Too dark."
                                           << ":/style/icons/error_24.svg";
-    QTest::newRow("failed") << 2 << QString() << 7 << "Teaching failed." << ":/style/icons/error_24.svg";
+    QTest::newRow("failed") << 2 << QString() << 7 << "Teaching failed."
+                            << ":/style/icons/error_24.svg";
     QTest::newRow("cancelled") << 3 << QString() << 5 << kCanceled << ":/style/icons/info_blue_24.svg";
 }
 
@@ -735,7 +753,8 @@ void tst_ColorClassifierEditor::sensitivityFromTheTool()
     settings.rejectionValue = value;
     tool->presetSettings(settings);
     // Opened twice: the value shown is the nearest step, and the tool keeps its own.
-    for (int opening = 0; opening < 2; ++opening) {
+    for (int opening = 0; opening < 2; ++opening)
+    {
         Attached a(tool);
         QCOMPARE(a.form.spinbox->value(), shown);
         QCOMPARE(a.form.slider->value(), shown);
@@ -800,7 +819,9 @@ void tst_ColorClassifierEditor::trainingThatCannotStartIsLogged()
     LogCapture log;
     a.form.teach();
     QCOMPARE(log.count(QString::asprintf("ColorClassifierEditor %p: Could not start training",
-                                         static_cast<void*>(a.editor.get())).toStdString(), 3),
+                                         static_cast<void*>(a.editor.get()))
+                           .toStdString(),
+                       3),
              1);
     QVERIFY(a.editor->isEnabled());
     QCOMPARE(stateId(*tool), 3);

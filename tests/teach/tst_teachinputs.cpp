@@ -17,8 +17,7 @@ using Runs = TeachInputs::Runs;
 
 Q_DECLARE_METATYPE(Runs)
 
-namespace
-{
+namespace {
 TeachInputs::RegionPtr regionOf(const Runs& runs)
 {
     auto* region = new Region(std::make_shared<RecursiveMutex>());
@@ -29,8 +28,8 @@ TeachInputs::RegionPtr regionOf(const Runs& runs)
 // A Mono8 image whose pixel (x, y) is x + y, with `pad` bytes of garbage after each line.
 TeachInputs::ImagePtr imageOf(std::uint32_t w, std::uint32_t h, std::size_t pad, int changedPixel = -1)
 {
-    TeachInputs::ImagePtr image(
-        new Image(Vantix::PixelType_Mono8, w, h, pad, HeapBufferProvider::create(), std::make_shared<RecursiveMutex>()));
+    TeachInputs::ImagePtr image(new Image(Vantix::PixelType_Mono8, w, h, pad, HeapBufferProvider::create(),
+                                          std::make_shared<RecursiveMutex>()));
     auto* bytes = static_cast<std::uint8_t*>(image->getBuffer());
     std::memset(bytes, int(pad * 17), image->getBufferSize());
     for (std::uint32_t y = 0; y < h; ++y)
@@ -60,8 +59,8 @@ void tst_TeachInputs::normalizedRuns_data()
     QTest::addColumn<Runs>("runs");
     QTest::addColumn<Runs>("expected");
     QTest::newRow("empty") << Runs{} << Runs{};
-    QTest::newRow("sorted by row then column") << Runs{{5, 6, 2}, {0, 1, 2}, {3, 3, 0}}
-                                               << Runs{{3, 3, 0}, {0, 1, 2}, {5, 6, 2}};
+    QTest::newRow("sorted by row then column")
+        << Runs{{5, 6, 2}, {0, 1, 2}, {3, 3, 0}} << Runs{{3, 3, 0}, {0, 1, 2}, {5, 6, 2}};
     QTest::newRow("overlapping merge") << Runs{{0, 5, 1}, {3, 9, 1}, {4, 4, 1}} << Runs{{0, 9, 1}};
     QTest::newRow("touching merge") << Runs{{0, 4, 1}, {5, 9, 1}} << Runs{{0, 9, 1}};
     QTest::newRow("gap stays") << Runs{{0, 4, 1}, {6, 9, 1}} << Runs{{0, 4, 1}, {6, 9, 1}};
@@ -107,8 +106,8 @@ void tst_TeachInputs::sameRegion_data()
     QTest::newRow("one pixel more") << Runs{{0, 9, 0}} << Runs{{0, 10, 0}} << false;
     QTest::newRow("other row") << Runs{{0, 9, 0}} << Runs{{0, 9, 1}} << false;
     QTest::newRow("both empty") << Runs{} << Runs{} << true;
-    QTest::newRow("banded and row by row") << Runs{{0, 4, 0}, {0, 4, 1}, {6, 9, 0}, {6, 9, 1}}
-                                           << Runs{{0, 4, 0}, {6, 9, 0}, {0, 4, 1}, {6, 9, 1}} << true;
+    QTest::newRow("banded and row by row")
+        << Runs{{0, 4, 0}, {0, 4, 1}, {6, 9, 0}, {6, 9, 1}} << Runs{{0, 4, 0}, {6, 9, 0}, {0, 4, 1}, {6, 9, 1}} << true;
     QTest::newRow("both banded, one pixel apart") << Runs{{0, 4, 0}, {0, 4, 1}, {6, 9, 0}, {6, 9, 1}}
                                                   << Runs{{0, 4, 0}, {0, 4, 1}, {6, 8, 0}, {6, 8, 1}} << false;
 }
@@ -142,16 +141,28 @@ void tst_TeachInputs::sameImage()
     const TeachInputs::ImagePtr image = imageOf(7, 5, 0);
     TeachInputs::ImagePtr a = image;
     TeachInputs::ImagePtr b;
-    switch (which) {
-    case 0: b = image; break;
-    case 1: b = imageOf(7, 5, 3); break;
-    case 2: b = imageOf(7, 5, 3, 12); break;
-    case 3: b = imageOf(5, 7, 0); break;
+    switch (which)
+    {
+    case 0:
+        b = image;
+        break;
+    case 1:
+        b = imageOf(7, 5, 3);
+        break;
+    case 2:
+        b = imageOf(7, 5, 3, 12);
+        break;
+    case 3:
+        b = imageOf(5, 7, 0);
+        break;
     case 4:
         a = TeachInputs::ImagePtr();
         b = TeachInputs::ImagePtr(new Image(InvalidValueError("invalid file", {}), std::make_shared<RecursiveMutex>()));
         break;
-    default: a = TeachInputs::ImagePtr(); b = image; break;
+    default:
+        a = TeachInputs::ImagePtr();
+        b = image;
+        break;
     }
     QCOMPARE(TeachInputs::sameImage(a, b), same);
     QCOMPARE(TeachInputs::sameImage(b, a), same);

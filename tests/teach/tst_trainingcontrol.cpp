@@ -11,8 +11,7 @@ using Plugin::VantixLumetTrove::TrainingControl;
 using Result = std::shared_ptr<BackgroundExecutorResult>;
 using namespace std::chrono_literals;
 
-namespace
-{
+namespace {
 // A training as a stand-in's trainData() makes it, with a body that succeeds with `message`.
 struct Training
 {
@@ -20,8 +19,7 @@ struct Training
         : data(TrainingControl::controlledTraining(control, [message](TrainData&, const Interruptor&) {
             return std::make_shared<BackgroundExecutorResult>(0, message);
         }))
-    {
-    }
+    { }
     // Runs it on a thread of its own, as the executor does.
     void run()
     {

@@ -5,9 +5,15 @@
 namespace GenICam_3_1_Corvane_vantix {
 
 gcstring::gcstring() = default;
-gcstring::gcstring(const char* text) : m_text(text ? text : "") {}
-gcstring::gcstring(const char* text, std::size_t length) : m_text(text ? std::string(text, length) : std::string()) {}
-gcstring::gcstring(const std::string& text) : m_text(text) {}
+gcstring::gcstring(const char* text)
+    : m_text(text ? text : "")
+{ }
+gcstring::gcstring(const char* text, std::size_t length)
+    : m_text(text ? std::string(text, length) : std::string())
+{ }
+gcstring::gcstring(const std::string& text)
+    : m_text(text)
+{ }
 gcstring::gcstring(const gcstring& other) = default;
 gcstring::gcstring(gcstring&& other) noexcept = default;
 gcstring::~gcstring() = default;
@@ -20,9 +26,18 @@ gcstring& gcstring::operator+=(const gcstring& other)
     return *this;
 }
 
-const char* gcstring::c_str() const { return m_text.c_str(); }
-std::size_t gcstring::size() const { return m_text.size(); }
-bool gcstring::empty() const { return m_text.empty(); }
+const char* gcstring::c_str() const
+{
+    return m_text.c_str();
+}
+std::size_t gcstring::size() const
+{
+    return m_text.size();
+}
+bool gcstring::empty() const
+{
+    return m_text.empty();
+}
 
 gcstring operator+(const gcstring& a, const gcstring& b)
 {
@@ -31,6 +46,9 @@ gcstring operator+(const gcstring& a, const gcstring& b)
     return result;
 }
 
-std::ostream& operator<<(std::ostream& out, const gcstring& text) { return out << text.toStdString(); }
+std::ostream& operator<<(std::ostream& out, const gcstring& text)
+{
+    return out << text.toStdString();
+}
 
 } // namespace GenICam_3_1_Corvane_vantix

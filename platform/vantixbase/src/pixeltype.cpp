@@ -36,10 +36,13 @@ unsigned int BitPerPixel(EPixelType pixelType)
 
 unsigned int PlanarBytesPerChannel(EPixelType pixelType)
 {
-    switch (pixelType) {
+    switch (pixelType)
+    {
     case PixelType_RGB8_Planar:
         return 1;
-    case PixelType_RGB10_Planar: case PixelType_RGB12_Planar: case PixelType_RGB16_Planar:
+    case PixelType_RGB10_Planar:
+    case PixelType_RGB12_Planar:
+    case PixelType_RGB16_Planar:
         return 2;
     default:
         return 0;
@@ -70,12 +73,24 @@ std::size_t ComputeBufferSize(EPixelType pixelType, std::uint32_t width, std::ui
 
 bool IsMono(EPixelType pixelType)
 {
-    switch (pixelType) {
-    case PixelType_Mono1p: case PixelType_Mono2p: case PixelType_Mono4p:
-    case PixelType_Mono8: case PixelType_Mono8s: case PixelType_Mono10: case PixelType_Mono10Packed:
-    case PixelType_Mono10p: case PixelType_Mono12: case PixelType_Mono12Packed: case PixelType_Mono12p:
-    case PixelType_Mono14: case PixelType_Mono16:
-    case PixelType_Custom_Mono1: case PixelType_Custom_Mono2: case PixelType_Custom_Mono4:
+    switch (pixelType)
+    {
+    case PixelType_Mono1p:
+    case PixelType_Mono2p:
+    case PixelType_Mono4p:
+    case PixelType_Mono8:
+    case PixelType_Mono8s:
+    case PixelType_Mono10:
+    case PixelType_Mono10Packed:
+    case PixelType_Mono10p:
+    case PixelType_Mono12:
+    case PixelType_Mono12Packed:
+    case PixelType_Mono12p:
+    case PixelType_Mono14:
+    case PixelType_Mono16:
+    case PixelType_Custom_Mono1:
+    case PixelType_Custom_Mono2:
+    case PixelType_Custom_Mono4:
         return true;
     default:
         return false;
@@ -84,15 +99,36 @@ bool IsMono(EPixelType pixelType)
 
 bool IsBayer(EPixelType pixelType)
 {
-    switch (pixelType) {
-    case PixelType_BayerGR8: case PixelType_BayerRG8: case PixelType_BayerGB8: case PixelType_BayerBG8:
-    case PixelType_BayerGR10: case PixelType_BayerRG10: case PixelType_BayerGB10: case PixelType_BayerBG10:
-    case PixelType_BayerGR12: case PixelType_BayerRG12: case PixelType_BayerGB12: case PixelType_BayerBG12:
-    case PixelType_BayerGR12Packed: case PixelType_BayerRG12Packed: case PixelType_BayerGB12Packed:
-    case PixelType_BayerBG12Packed: case PixelType_BayerGR10p: case PixelType_BayerRG10p:
-    case PixelType_BayerGB10p: case PixelType_BayerBG10p: case PixelType_BayerGR12p: case PixelType_BayerRG12p:
-    case PixelType_BayerGB12p: case PixelType_BayerBG12p: case PixelType_BayerGR16: case PixelType_BayerRG16:
-    case PixelType_BayerGB16: case PixelType_BayerBG16:
+    switch (pixelType)
+    {
+    case PixelType_BayerGR8:
+    case PixelType_BayerRG8:
+    case PixelType_BayerGB8:
+    case PixelType_BayerBG8:
+    case PixelType_BayerGR10:
+    case PixelType_BayerRG10:
+    case PixelType_BayerGB10:
+    case PixelType_BayerBG10:
+    case PixelType_BayerGR12:
+    case PixelType_BayerRG12:
+    case PixelType_BayerGB12:
+    case PixelType_BayerBG12:
+    case PixelType_BayerGR12Packed:
+    case PixelType_BayerRG12Packed:
+    case PixelType_BayerGB12Packed:
+    case PixelType_BayerBG12Packed:
+    case PixelType_BayerGR10p:
+    case PixelType_BayerRG10p:
+    case PixelType_BayerGB10p:
+    case PixelType_BayerBG10p:
+    case PixelType_BayerGR12p:
+    case PixelType_BayerRG12p:
+    case PixelType_BayerGB12p:
+    case PixelType_BayerBG12p:
+    case PixelType_BayerGR16:
+    case PixelType_BayerRG16:
+    case PixelType_BayerGB16:
+    case PixelType_BayerBG16:
         return true;
     default:
         return false;
@@ -111,31 +147,64 @@ bool IsCustom(EPixelType pixelType)
 
 unsigned int BitDepth(EPixelType pixelType)
 {
-    switch (pixelType) {
+    switch (pixelType)
+    {
     case PixelType_Undefined:
         return 0;
-    case PixelType_Mono1p: case PixelType_Custom_Mono1:
+    case PixelType_Mono1p:
+    case PixelType_Custom_Mono1:
         return 1;
-    case PixelType_Mono2p: case PixelType_Custom_Mono2:
+    case PixelType_Mono2p:
+    case PixelType_Custom_Mono2:
         return 2;
-    case PixelType_Mono4p: case PixelType_Custom_Mono4:
+    case PixelType_Mono4p:
+    case PixelType_Custom_Mono4:
         return 4;
-    case PixelType_Mono10: case PixelType_Mono10Packed: case PixelType_Mono10p:
-    case PixelType_BayerGR10: case PixelType_BayerRG10: case PixelType_BayerGB10: case PixelType_BayerBG10:
-    case PixelType_BayerGR10p: case PixelType_BayerRG10p: case PixelType_BayerGB10p: case PixelType_BayerBG10p:
-    case PixelType_RGB10: case PixelType_BGR10: case PixelType_RGB10_Planar:
+    case PixelType_Mono10:
+    case PixelType_Mono10Packed:
+    case PixelType_Mono10p:
+    case PixelType_BayerGR10:
+    case PixelType_BayerRG10:
+    case PixelType_BayerGB10:
+    case PixelType_BayerBG10:
+    case PixelType_BayerGR10p:
+    case PixelType_BayerRG10p:
+    case PixelType_BayerGB10p:
+    case PixelType_BayerBG10p:
+    case PixelType_RGB10:
+    case PixelType_BGR10:
+    case PixelType_RGB10_Planar:
         return 10;
-    case PixelType_Mono12: case PixelType_Mono12Packed: case PixelType_Mono12p:
-    case PixelType_BayerGR12: case PixelType_BayerRG12: case PixelType_BayerGB12: case PixelType_BayerBG12:
-    case PixelType_BayerGR12Packed: case PixelType_BayerRG12Packed: case PixelType_BayerGB12Packed:
-    case PixelType_BayerBG12Packed: case PixelType_BayerGR12p: case PixelType_BayerRG12p: case PixelType_BayerGB12p:
-    case PixelType_BayerBG12p: case PixelType_RGB12: case PixelType_BGR12: case PixelType_RGB12_Planar:
+    case PixelType_Mono12:
+    case PixelType_Mono12Packed:
+    case PixelType_Mono12p:
+    case PixelType_BayerGR12:
+    case PixelType_BayerRG12:
+    case PixelType_BayerGB12:
+    case PixelType_BayerBG12:
+    case PixelType_BayerGR12Packed:
+    case PixelType_BayerRG12Packed:
+    case PixelType_BayerGB12Packed:
+    case PixelType_BayerBG12Packed:
+    case PixelType_BayerGR12p:
+    case PixelType_BayerRG12p:
+    case PixelType_BayerGB12p:
+    case PixelType_BayerBG12p:
+    case PixelType_RGB12:
+    case PixelType_BGR12:
+    case PixelType_RGB12_Planar:
     case PixelType_Custom_Color12:
         return 12;
     case PixelType_Mono14:
         return 14;
-    case PixelType_Mono16: case PixelType_BayerGR16: case PixelType_BayerRG16: case PixelType_BayerGB16:
-    case PixelType_BayerBG16: case PixelType_RGB16: case PixelType_RGB16_Planar: case PixelType_Custom_Color16:
+    case PixelType_Mono16:
+    case PixelType_BayerGR16:
+    case PixelType_BayerRG16:
+    case PixelType_BayerGB16:
+    case PixelType_BayerBG16:
+    case PixelType_RGB16:
+    case PixelType_RGB16_Planar:
+    case PixelType_Custom_Color16:
         return 16;
     default:
         return 8;

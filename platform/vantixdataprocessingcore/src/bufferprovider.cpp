@@ -6,7 +6,10 @@ namespace Core {
 
 IBufferProvider::~IBufferProvider() = default;
 
-std::shared_ptr<IBufferProvider> HeapBufferProvider::create() { return std::make_shared<HeapBufferProvider>(); }
+std::shared_ptr<IBufferProvider> HeapBufferProvider::create()
+{
+    return std::make_shared<HeapBufferProvider>();
+}
 
 std::shared_ptr<std::uint8_t> HeapBufferProvider::allocate(std::size_t size)
 {

@@ -27,7 +27,8 @@ bool isValidGCIdentifier(const GenICam::gcstring& name)
     const unsigned char first = static_cast<unsigned char>(s[0]);
     if (!std::isalpha(first) && first != '_')
         return false;
-    for (char c : s) {
+    for (char c : s)
+    {
         const unsigned char u = static_cast<unsigned char>(c);
         if (!std::isalnum(u) && u != '_')
             return false;

@@ -8,12 +8,14 @@ IGraphNode::~IGraphNode() = default;
 
 GraphNode::GraphNode(std::shared_ptr<Utils::IObject> object)
     : m_object(std::move(object))
-{
-}
+{ }
 
 GraphNode::~GraphNode() = default;
 
-std::shared_ptr<Utils::IObject> GraphNode::getObject() const { return m_object; }
+std::shared_ptr<Utils::IObject> GraphNode::getObject() const
+{
+    return m_object;
+}
 
 } // namespace Core
 } // namespace DataProcessing

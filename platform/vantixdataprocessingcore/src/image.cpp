@@ -8,13 +8,15 @@ namespace Vantix {
 namespace DataProcessing {
 namespace Core {
 
-DateTime DateTime::now() { return DateTime{std::chrono::system_clock::now()}; }
+DateTime DateTime::now()
+{
+    return DateTime{std::chrono::system_clock::now()};
+}
 
 InvalidValueError::InvalidValueError(const GenICam::gcstring& message, const DateTime& time)
     : m_message(message)
     , m_time(time)
-{
-}
+{ }
 
 Image::Image(Vantix::EPixelType pixelType, std::uint32_t width, std::uint32_t height, std::size_t paddingX,
              const std::shared_ptr<IBufferProvider>& bufferProvider,
@@ -28,7 +30,8 @@ Image::Image(Vantix::EPixelType pixelType, std::uint32_t width, std::uint32_t he
 {
     if (!bufferProvider)
         throw GenICam::InvalidArgumentException("No buffer provider passed.", "image", __LINE__);
-    if (m_bufferSize > 0) {
+    if (m_bufferSize > 0)
+    {
         m_buffer = bufferProvider->allocate(m_bufferSize);
         if (!m_buffer)
             throw GenICam::BadAllocException("Could not allocate the image buffer.", "image", __LINE__);
@@ -45,7 +48,8 @@ Image::Image(const Image& other, const std::shared_ptr<Threading::RecursiveMutex
     , m_error(other.m_error)
     , m_lock(lock)
 {
-    if (other.m_buffer && m_bufferSize > 0) {
+    if (other.m_buffer && m_bufferSize > 0)
+    {
         m_buffer = HeapBufferProvider().allocate(m_bufferSize);
         std::memcpy(m_buffer.get(), other.m_buffer.get(), m_bufferSize);
     }
@@ -55,8 +59,7 @@ Image::Image(const InvalidValueError& error, const std::shared_ptr<Threading::Re
     : m_hasError(true)
     , m_error(error)
     , m_lock(lock)
-{
-}
+{ }
 
 Image::~Image() = default;
 
@@ -67,17 +70,50 @@ bool Image::isEmpty(bool errorIsEmpty) const
     return !m_buffer || m_width == 0 || m_height == 0;
 }
 
-bool Image::hasError() const { return m_hasError; }
-InvalidValueError Image::getError() const { return m_error; }
-Vantix::EPixelType Image::getPixelType() const { return m_pixelType; }
-std::uint32_t Image::getWidth() const { return m_width; }
-std::uint32_t Image::getHeight() const { return m_height; }
-std::size_t Image::getPaddingX() const { return m_paddingX; }
-std::size_t Image::getStride() const { return Vantix::ComputeStride(m_width, m_pixelType, m_paddingX); }
-std::size_t Image::getBufferSize() const { return m_bufferSize; }
-void* Image::getBuffer() { return m_buffer.get(); }
-const void* Image::getConstBuffer() const { return m_buffer.get(); }
-std::shared_ptr<Threading::RecursiveMutex> Image::getLock() const { return m_lock; }
+bool Image::hasError() const
+{
+    return m_hasError;
+}
+InvalidValueError Image::getError() const
+{
+    return m_error;
+}
+Vantix::EPixelType Image::getPixelType() const
+{
+    return m_pixelType;
+}
+std::uint32_t Image::getWidth() const
+{
+    return m_width;
+}
+std::uint32_t Image::getHeight() const
+{
+    return m_height;
+}
+std::size_t Image::getPaddingX() const
+{
+    return m_paddingX;
+}
+std::size_t Image::getStride() const
+{
+    return Vantix::ComputeStride(m_width, m_pixelType, m_paddingX);
+}
+std::size_t Image::getBufferSize() const
+{
+    return m_bufferSize;
+}
+void* Image::getBuffer()
+{
+    return m_buffer.get();
+}
+const void* Image::getConstBuffer() const
+{
+    return m_buffer.get();
+}
+std::shared_ptr<Threading::RecursiveMutex> Image::getLock() const
+{
+    return m_lock;
+}
 
 } // namespace Core
 } // namespace DataProcessing

@@ -60,14 +60,16 @@ void createLogEntry(int severity, int categoryId, const char* format, ...)
     LogRecord record;
     record.severity = severity;
     record.category = getCategoryName(categoryId);
-    if (format) {
+    if (format)
+    {
         va_list args;
         va_start(args, format);
         va_list copy;
         va_copy(copy, args);
         const int length = std::vsnprintf(nullptr, 0, format, copy);
         va_end(copy);
-        if (length > 0) {
+        if (length > 0)
+        {
             std::vector<char> buffer(static_cast<std::size_t>(length) + 1);
             std::vsnprintf(buffer.data(), buffer.size(), format, args);
             record.message.assign(buffer.data(), static_cast<std::size_t>(length));
@@ -81,7 +83,8 @@ void createLogEntry(int severity, int categoryId, const char* format, ...)
         std::lock_guard<std::mutex> guard(s.mutex);
         handler = s.handler;
     }
-    if (handler) {
+    if (handler)
+    {
         handler(record);
         return;
     }

@@ -54,11 +54,11 @@ struct PluginBaseLoader::Private
     Private(PluginLoaderFlags f, const GenICam::gcstring& p)
         : flags(f)
         , pattern(p)
-    {
-    }
+    { }
 
     std::vector<std::shared_ptr<PluginInfo>> loadFile(const fs::path& file);
-    std::vector<std::shared_ptr<PluginInfo>> readModules(const std::string& filePath, void* handle, const std::string& text);
+    std::vector<std::shared_ptr<PluginInfo>> readModules(const std::string& filePath, void* handle,
+                                                         const std::string& text);
     void collectCandidates(const fs::path& root, std::vector<fs::path>& files);
     bool isLeftAlone(const std::string& fileName) const;
     void fail(const std::string& filePath, const std::string& reason);
@@ -78,7 +78,8 @@ struct PluginBaseLoader::Private
 PluginBaseLoader::PluginBaseLoader(PluginLoaderFlags flags, const GenICam::gcstring& fileNamePattern)
     : d(new Private(flags, fileNamePattern))
 {
-    if (!fileNamePattern.empty()) {
+    if (!fileNamePattern.empty())
+    {
         // The pattern must match the whole file name.
         d->regex.setPattern(QRegularExpression::anchoredPattern(QString::fromUtf8(fileNamePattern.c_str())));
         if (!d->regex.isValid())
@@ -91,33 +92,41 @@ PluginBaseLoader::~PluginBaseLoader() = default;
 
 std::vector<std::shared_ptr<PluginInfo>> PluginBaseLoader::addPluginPaths(const GenICam::gcstring_vector& paths)
 {
-    for (const GenICam::gcstring& path : paths) {
+    for (const GenICam::gcstring& path : paths)
+    {
         if (Helper::trim(path).empty())
             throw GenICam::InvalidArgumentException("Empty plugin path passed.", "pluginbaseloader", __LINE__);
     }
 
     std::lock_guard<std::mutex> lock(d->mutex);
     std::vector<std::shared_ptr<PluginInfo>> added;
-    for (const GenICam::gcstring& path : paths) {
+    for (const GenICam::gcstring& path : paths)
+    {
         if (std::find(d->paths.begin(), d->paths.end(), path) == d->paths.end())
             d->paths.push_back(path);
 
         const fs::path root(path.toStdString());
         std::error_code ec;
         std::vector<fs::path> candidates;
-        if (fs::is_directory(root, ec)) {
+        if (fs::is_directory(root, ec))
+        {
             d->collectCandidates(root, candidates);
-        } else if (fs::is_regular_file(root, ec)) {
+        }
+        else if (fs::is_regular_file(root, ec))
+        {
             if (!d->isLeftAlone(root.filename().string()))
                 candidates.push_back(root);
-        } else {
+        }
+        else
+        {
             Utils::createLogEntry(Utils::Severity_Error, logCategory(),
                                   "PluginBaseLoader %p: Search path \"%s\" is neither a folder nor a file.",
                                   static_cast<const void*>(this), path.c_str());
             continue;
         }
 
-        for (const fs::path& file : candidates) {
+        for (const fs::path& file : candidates)
+        {
             const std::vector<std::shared_ptr<PluginInfo>> infos = d->loadFile(file);
             added.insert(added.end(), infos.begin(), infos.end());
         }
@@ -167,27 +176,34 @@ void PluginBaseLoader::Private::collectCandidates(const fs::path& root, std::vec
     std::error_code ec;
     visited.insert(fs::canonical(root, ec));
     std::vector<fs::path> level{root};
-    while (!level.empty()) {
+    while (!level.empty())
+    {
         std::vector<fs::path> next;
-        for (const fs::path& dir : level) {
+        for (const fs::path& dir : level)
+        {
             std::vector<fs::path> entries;
             std::error_code listEc;
             for (fs::directory_iterator it(dir, listEc), end; !listEc && it != end; it.increment(listEc))
                 entries.push_back(it->path());
-            if (listEc) {
+            if (listEc)
+            {
                 failFolder(dir.string(), listEc.message());
                 continue;
             }
             std::sort(entries.begin(), entries.end());
-            for (const fs::path& entry : entries) {
+            for (const fs::path& entry : entries)
+            {
                 std::error_code entryEc;
-                if (fs::is_directory(entry, entryEc)) {
+                if (fs::is_directory(entry, entryEc))
+                {
                     if (!flags.testFlag(PluginLoaderFlag::SearchSubdirectories))
                         continue;
                     const fs::path canonical = fs::canonical(entry, entryEc);
                     if (!entryEc && visited.insert(canonical).second)
                         next.push_back(entry);
-                } else if (fs::is_regular_file(entry, entryEc) && !isLeftAlone(entry.filename().string())) {
+                }
+                else if (fs::is_regular_file(entry, entryEc) && !isLeftAlone(entry.filename().string()))
+                {
                     out.push_back(entry);
                 }
             }
@@ -198,15 +214,16 @@ void PluginBaseLoader::Private::collectCandidates(const fs::path& root, std::vec
 
 void PluginBaseLoader::Private::failFolder(const std::string& folderPath, const std::string& reason)
 {
-    Utils::createLogEntry(Utils::Severity_Error, logCategory(), "PluginBaseLoader: Cannot list plug-in folder \"%s\": %s.",
-                          folderPath.c_str(), reason.c_str());
+    Utils::createLogEntry(Utils::Severity_Error, logCategory(),
+                          "PluginBaseLoader: Cannot list plug-in folder \"%s\": %s.", folderPath.c_str(),
+                          reason.c_str());
     failures.push_back({GenICam::gcstring(folderPath), GenICam::gcstring("cannot list it: " + reason)});
 }
 
 void PluginBaseLoader::Private::fail(const std::string& filePath, const std::string& reason)
 {
-    Utils::createLogEntry(Utils::Severity_Error, logCategory(), "PluginBaseLoader: Cannot load plug-in file \"%s\": %s.",
-                          filePath.c_str(), reason.c_str());
+    Utils::createLogEntry(Utils::Severity_Error, logCategory(),
+                          "PluginBaseLoader: Cannot load plug-in file \"%s\": %s.", filePath.c_str(), reason.c_str());
     failures.push_back({GenICam::gcstring(filePath), GenICam::gcstring(reason)});
 }
 
@@ -221,13 +238,15 @@ std::vector<std::shared_ptr<PluginInfo>> PluginBaseLoader::Private::loadFile(con
 
     const std::string filePath = file.string();
     std::vector<std::shared_ptr<PluginInfo>>& entry = files[key];
-    try {
+    try
+    {
         // Bound at once and never unloaded: the type registry keeps the plug-in's cast functions.
-        const int mode = RTLD_NOW | RTLD_NODELETE
-            | (flags.testFlag(PluginLoaderFlag::GlobalSymbols) ? RTLD_GLOBAL : RTLD_LOCAL);
+        const int mode =
+            RTLD_NOW | RTLD_NODELETE | (flags.testFlag(PluginLoaderFlag::GlobalSymbols) ? RTLD_GLOBAL : RTLD_LOCAL);
         dlerror();
         void* handle = dlopen(filePath.c_str(), mode);
-        if (!handle) {
+        if (!handle)
+        {
             const char* message = dlerror();
             throw FileError{message ? message : "the dynamic loader cannot open it"};
         }
@@ -254,13 +273,19 @@ std::vector<std::shared_ptr<PluginInfo>> PluginBaseLoader::Private::loadFile(con
         destroyInfo(&buffer);
 
         entry = readModules(filePath, handle, text);
-    } catch (const FileError& error) {
+    }
+    catch (const FileError& error)
+    {
         fail(filePath, error.reason);
         entry.clear();
-    } catch (const std::exception& e) {
+    }
+    catch (const std::exception& e)
+    {
         fail(filePath, std::string("exception while reading it: ") + e.what());
         entry.clear();
-    } catch (...) {
+    }
+    catch (...)
+    {
         fail(filePath, "unknown exception while reading it");
         entry.clear();
     }
@@ -268,22 +293,27 @@ std::vector<std::shared_ptr<PluginInfo>> PluginBaseLoader::Private::loadFile(con
     return entry;
 }
 
-std::vector<std::shared_ptr<PluginInfo>> PluginBaseLoader::Private::readModules(const std::string& filePath, void* handle,
-                                                                                const std::string& text)
+std::vector<std::shared_ptr<PluginInfo>> PluginBaseLoader::Private::readModules(const std::string& filePath,
+                                                                                void* handle, const std::string& text)
 {
     std::vector<PluginInfo::Record> records;
-    try {
+    try
+    {
         records = parseStaticDescription(filePath, text);
-    } catch (const StaticDescriptionError& error) {
+    }
+    catch (const StaticDescriptionError& error)
+    {
         throw FileError{std::string("its ") + error.what()};
     }
 
     std::vector<std::shared_ptr<PluginInfo>> result;
-    for (std::size_t index = 0; index < records.size(); ++index) {
+    for (std::size_t index = 0; index < records.size(); ++index)
+    {
         PluginInfo::Record& record = records[index];
         PluginInfoImpl::CreateFunction create = nullptr;
         PluginInfoImpl::DestroyFunction destroy = nullptr;
-        if (record.errorMessage.empty()) {
+        if (record.errorMessage.empty())
+        {
             const std::string createName = "create_" + record.name.toStdString();
             const std::string destroyName = "destroy_" + record.name.toStdString();
             create = reinterpret_cast<PluginInfoImpl::CreateFunction>(dlsym(handle, createName.c_str()));
@@ -293,10 +323,12 @@ std::vector<std::shared_ptr<PluginInfo>> PluginBaseLoader::Private::readModules(
             else if (!destroy)
                 record.errorMessage = "it has no function " + destroyName;
         }
-        if (!record.errorMessage.empty()) {
+        if (!record.errorMessage.empty())
+        {
             Utils::createLogEntry(Utils::Severity_Error, logCategory(),
                                   "PluginBaseLoader: Module %d (\"%s\") of plug-in file \"%s\" cannot be used: %s.",
-                                  static_cast<int>(index), record.name.c_str(), filePath.c_str(), record.errorMessage.c_str());
+                                  static_cast<int>(index), record.name.c_str(), filePath.c_str(),
+                                  record.errorMessage.c_str());
             create = nullptr;
             destroy = nullptr;
         }

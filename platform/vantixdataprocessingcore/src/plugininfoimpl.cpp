@@ -26,32 +26,39 @@ PluginInfoImpl::PluginInfoImpl(Record record, void* libraryHandle, CreateFunctio
     , m_libraryHandle(libraryHandle)
     , m_create(create)
     , m_destroy(destroy)
-{
-}
+{ }
 
 PluginInfoImpl::~PluginInfoImpl() = default;
 
 Utils::IObject* PluginInfoImpl::createPluginResource(const PluginResourcePool& pool) const
 {
     (void)pool;
-    if (hasError() || !m_create) {
+    if (hasError() || !m_create)
+    {
         Utils::createLogEntry(Utils::Severity_Error, logCategory(),
-                              "PluginInfoImpl %p: Module \"%s\" of \"%s\" cannot create objects: %s", static_cast<const void*>(this),
-                              record().name.c_str(), record().filePath.c_str(),
+                              "PluginInfoImpl %p: Module \"%s\" of \"%s\" cannot create objects: %s",
+                              static_cast<const void*>(this), record().name.c_str(), record().filePath.c_str(),
                               hasError() ? record().errorMessage.c_str() : "no create function.");
         throw GenICam::RuntimeException("The plug-in module cannot create objects.", "plugininfoimpl", __LINE__);
     }
-    try {
+    try
+    {
         return m_create();
-    } catch (const std::exception& e) {
-        Utils::createLogEntry(Utils::Severity_Exception, logCategory(),
-                              "PluginInfoImpl %p: Exception caught while creating an object of module \"%s\" of \"%s\". Message: %s",
-                              static_cast<const void*>(this), record().name.c_str(), record().filePath.c_str(), e.what());
+    }
+    catch (const std::exception& e)
+    {
+        Utils::createLogEntry(
+            Utils::Severity_Exception, logCategory(),
+            "PluginInfoImpl %p: Exception caught while creating an object of module \"%s\" of \"%s\". Message: %s",
+            static_cast<const void*>(this), record().name.c_str(), record().filePath.c_str(), e.what());
         throw;
-    } catch (...) {
-        Utils::createLogEntry(Utils::Severity_Exception, logCategory(),
-                              "PluginInfoImpl %p: Unknown exception caught while creating an object of module \"%s\" of \"%s\".",
-                              static_cast<const void*>(this), record().name.c_str(), record().filePath.c_str());
+    }
+    catch (...)
+    {
+        Utils::createLogEntry(
+            Utils::Severity_Exception, logCategory(),
+            "PluginInfoImpl %p: Unknown exception caught while creating an object of module \"%s\" of \"%s\".",
+            static_cast<const void*>(this), record().name.c_str(), record().filePath.c_str());
         throw;
     }
 }
@@ -60,23 +67,32 @@ void PluginInfoImpl::destroyPluginResource(Utils::IObject* object) const
 {
     if (!object)
         return;
-    if (!m_destroy) {
-        Utils::createLogEntry(Utils::Severity_Error, logCategory(),
-                              "PluginInfoImpl %p: Module \"%s\" of \"%s\" has no destroy function; object %p is left alone.",
-                              static_cast<const void*>(this), record().name.c_str(), record().filePath.c_str(),
-                              static_cast<const void*>(object));
+    if (!m_destroy)
+    {
+        Utils::createLogEntry(
+            Utils::Severity_Error, logCategory(),
+            "PluginInfoImpl %p: Module \"%s\" of \"%s\" has no destroy function; object %p is left alone.",
+            static_cast<const void*>(this), record().name.c_str(), record().filePath.c_str(),
+            static_cast<const void*>(object));
         return;
     }
-    try {
+    try
+    {
         m_destroy(object);
-    } catch (const std::exception& e) {
-        Utils::createLogEntry(Utils::Severity_Exception, logCategory(),
-                              "PluginInfoImpl %p: Exception caught while destroying an object of module \"%s\". Message: %s",
-                              static_cast<const void*>(this), record().name.c_str(), e.what());
-    } catch (...) {
-        Utils::createLogEntry(Utils::Severity_Exception, logCategory(),
-                              "PluginInfoImpl %p: Unknown exception caught while destroying an object of module \"%s\".",
-                              static_cast<const void*>(this), record().name.c_str());
+    }
+    catch (const std::exception& e)
+    {
+        Utils::createLogEntry(
+            Utils::Severity_Exception, logCategory(),
+            "PluginInfoImpl %p: Exception caught while destroying an object of module \"%s\". Message: %s",
+            static_cast<const void*>(this), record().name.c_str(), e.what());
+    }
+    catch (...)
+    {
+        Utils::createLogEntry(
+            Utils::Severity_Exception, logCategory(),
+            "PluginInfoImpl %p: Unknown exception caught while destroying an object of module \"%s\".",
+            static_cast<const void*>(this), record().name.c_str());
     }
 }
 

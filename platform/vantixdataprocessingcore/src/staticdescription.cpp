@@ -29,12 +29,14 @@ GenICam::gcstring toGc(const QString& text)
 bool readString(const QJsonObject& object, const char* key, bool required, GenICam::gcstring& out, std::string& error)
 {
     const QJsonValue value = object.value(QLatin1String(key));
-    if (value.isUndefined()) {
+    if (value.isUndefined())
+    {
         if (required)
             error = std::string("lacks the member \"") + key + "\"";
         return !required;
     }
-    if (!value.isString()) {
+    if (!value.isString())
+    {
         error = std::string("member \"") + key + "\" is no string";
         return false;
     }
@@ -47,7 +49,8 @@ PluginInfo::Record readModule(const PluginInfo::Record& base, const QJsonValue& 
 {
     PluginInfo::Record record = base;
     std::string error;
-    if (!value.isObject()) {
+    if (!value.isObject())
+    {
         record.errorMessage = "is no JSON object";
         return record;
     }
@@ -65,13 +68,17 @@ PluginInfo::Record readModule(const PluginInfo::Record& base, const QJsonValue& 
         && readString(module, "DetailedDescription", false, record.detailedDescription, error)
         && readString(module, "HasDynamicInfo", false, dynamicInfo, error);
     record.interfaceType = PluginInfo::interfaceTypeFromName(record.interfaceTypeName);
-    record.hasDynamicInfo = QString::fromUtf8(dynamicInfo.c_str()).compare(QLatin1String("True"), Qt::CaseInsensitive) == 0;
-    if (ok) {
+    record.hasDynamicInfo =
+        QString::fromUtf8(dynamicInfo.c_str()).compare(QLatin1String("True"), Qt::CaseInsensitive) == 0;
+    if (ok)
+    {
         const QJsonValue supported = module.value(QLatin1String("SupportedTypes"));
         if (!supported.isUndefined() && !supported.isArray())
             error = "member \"SupportedTypes\" is no array";
-        for (const QJsonValue& type : supported.toArray()) {
-            if (!type.isString()) {
+        for (const QJsonValue& type : supported.toArray())
+        {
+            if (!type.isString())
+            {
                 error = "member \"SupportedTypes\" holds a value that is no string";
                 break;
             }
@@ -94,8 +101,8 @@ std::vector<PluginInfo::Record> parseStaticDescription(const std::string& filePa
     const QJsonDocument document =
         QJsonDocument::fromJson(QByteArray(text.data(), static_cast<int>(text.size())), &parseError);
     if (parseError.error != QJsonParseError::NoError)
-        throw StaticDescriptionError("description does not parse (" + parseError.errorString().toStdString() + " at offset "
-                                     + std::to_string(parseError.offset) + ")");
+        throw StaticDescriptionError("description does not parse (" + parseError.errorString().toStdString()
+                                     + " at offset " + std::to_string(parseError.offset) + ")");
     if (!document.isObject())
         throw StaticDescriptionError("description is no JSON object");
 
@@ -104,7 +111,8 @@ std::vector<PluginInfo::Record> parseStaticDescription(const std::string& filePa
     base.filePath = filePath;
     base.pluginInterfaceVersion = PluginBaseLoader::InterfaceVersion;
     std::string error;
-    if (!readString(header, "Version", true, base.pluginVersion, error) || !readString(header, "Vendor", false, base.vendor, error)
+    if (!readString(header, "Version", true, base.pluginVersion, error)
+        || !readString(header, "Vendor", false, base.vendor, error)
         || !readString(header, "Copyright", false, base.copyright, error))
         throw StaticDescriptionError("description " + error);
     const QJsonValue modules = header.value(QLatin1String("Modules"));

@@ -6,14 +6,22 @@ namespace Threading {
 
 Mutex::Mutex() = default;
 Mutex::~Mutex() = default;
-void Mutex::lock() { m_mutex.lock(); }
-void Mutex::unlock() { m_mutex.unlock(); }
-bool Mutex::tryLock() { return m_mutex.try_lock(); }
+void Mutex::lock()
+{
+    m_mutex.lock();
+}
+void Mutex::unlock()
+{
+    m_mutex.unlock();
+}
+bool Mutex::tryLock()
+{
+    return m_mutex.try_lock();
+}
 
 RecursiveMutex::RecursiveMutex()
     : m_owner(std::thread::id())
-{
-}
+{ }
 RecursiveMutex::~RecursiveMutex() = default;
 
 void RecursiveMutex::lock()
@@ -39,7 +47,10 @@ bool RecursiveMutex::tryLock()
     return true;
 }
 
-bool RecursiveMutex::isLockedByCurrentThread() const { return m_owner.load() == std::this_thread::get_id(); }
+bool RecursiveMutex::isLockedByCurrentThread() const
+{
+    return m_owner.load() == std::this_thread::get_id();
+}
 
 } // namespace Threading
 } // namespace DataProcessing

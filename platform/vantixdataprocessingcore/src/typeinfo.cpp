@@ -29,8 +29,7 @@ class TypeInfoData final : public ITypeInfoData
 public:
     explicit TypeInfoData(const GenICam::gcstring& name)
         : m_name(name)
-    {
-    }
+    { }
     const GenICam::gcstring& getName() const override { return m_name; }
     void addBase(bool direct, const ITypeInfoData* base, CastFunction cast) override
     {
@@ -58,8 +57,7 @@ class RegisteredType final : public TypeInfo::IRegisteredType
 public:
     explicit RegisteredType(Registry* registry)
         : m_registry(registry)
-    {
-    }
+    { }
     ITypeInfoData* getTypeInfoData() const override;
     void install(ITypeInfoData* data) override;
 
@@ -107,8 +105,14 @@ private:
     std::map<GenICam::gcstring, const ITypeInfoData*> m_byName;
 };
 
-ITypeInfoData* RegisteredType::getTypeInfoData() const { return m_data.load(std::memory_order_acquire); }
-void RegisteredType::install(ITypeInfoData* data) { m_registry->install(this, data); }
+ITypeInfoData* RegisteredType::getTypeInfoData() const
+{
+    return m_data.load(std::memory_order_acquire);
+}
+void RegisteredType::install(ITypeInfoData* data)
+{
+    m_registry->install(this, data);
+}
 
 Registry& registry()
 {
@@ -117,7 +121,10 @@ Registry& registry()
     return *instance;
 }
 
-const TypeInfoData* asData(const ITypeInfoData* data) { return static_cast<const TypeInfoData*>(data); }
+const TypeInfoData* asData(const ITypeInfoData* data)
+{
+    return static_cast<const TypeInfoData*>(data);
+}
 
 } // namespace
 
@@ -126,19 +133,23 @@ IObject::~IObject() = default;
 
 TypeInfo::TypeInfo()
     : m_data(nullptr)
-{
-}
+{ }
 TypeInfo::TypeInfo(const ITypeInfoData* data)
     : m_data(data)
-{
-}
+{ }
 TypeInfo::TypeInfo(const TypeInfo& other) = default;
 TypeInfo& TypeInfo::operator=(const TypeInfo& other) = default;
 TypeInfo::~TypeInfo() = default;
 
-bool TypeInfo::isValid() const { return m_data != nullptr; }
+bool TypeInfo::isValid() const
+{
+    return m_data != nullptr;
+}
 
-GenICam::gcstring TypeInfo::getName() const { return m_data ? m_data->getName() : GenICam::gcstring(); }
+GenICam::gcstring TypeInfo::getName() const
+{
+    return m_data ? m_data->getName() : GenICam::gcstring();
+}
 
 bool TypeInfo::canConvert(const TypeInfo& other) const
 {
@@ -147,7 +158,10 @@ bool TypeInfo::canConvert(const TypeInfo& other) const
     return m_data == other.m_data || asData(m_data)->findBase(other.m_data) != nullptr;
 }
 
-bool TypeInfo::operator==(const TypeInfo& other) const { return m_data == other.m_data; }
+bool TypeInfo::operator==(const TypeInfo& other) const
+{
+    return m_data == other.m_data;
+}
 
 bool TypeInfo::operator<(const TypeInfo& other) const
 {
@@ -165,7 +179,10 @@ TypeInfo TypeInfo::getByName(const GenICam::gcstring& name, bool mustExist)
     return TypeInfo(data);
 }
 
-TypeInfo::ITypeRegistration* TypeInfo::getTypeRegistration() { return &registry(); }
+TypeInfo::ITypeRegistration* TypeInfo::getTypeRegistration()
+{
+    return &registry();
+}
 
 ITypeInfoData* TypeInfo::createTypeInfoData(const GenICam::gcstring& name, ObjectFactory)
 {
@@ -174,7 +191,10 @@ ITypeInfoData* TypeInfo::createTypeInfoData(const GenICam::gcstring& name, Objec
     return new TypeInfoData(name);
 }
 
-void TypeInfo::destroyTypeInfoData(ITypeInfoData* data) { delete data; }
+void TypeInfo::destroyTypeInfoData(ITypeInfoData* data)
+{
+    delete data;
+}
 
 void* type_cast(void* p, const TypeInfo& from, const TypeInfo& to)
 {

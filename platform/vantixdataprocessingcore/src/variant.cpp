@@ -9,8 +9,14 @@ Variant::Variant(const Variant& other) = default;
 Variant& Variant::operator=(const Variant& other) = default;
 Variant::~Variant() = default;
 
-bool Variant::isValid() const { return m_value && m_value->isValid(); }
-const Utils::COWPtrBase* Variant::getCOWPtr() const { return m_value.get(); }
+bool Variant::isValid() const
+{
+    return m_value && m_value->isValid();
+}
+const Utils::COWPtrBase* Variant::getCOWPtr() const
+{
+    return m_value.get();
+}
 
 } // namespace Core
 } // namespace DataProcessing

@@ -5,8 +5,7 @@ namespace VantixLumetTrove {
 
 BarcodeBase::BarcodeBase(const BarcodePolicy& policy)
     : m_settings(this, BarcodeSettings(policy))
-{
-}
+{ }
 
 BarcodeBase::~BarcodeBase() = default;
 

@@ -7,12 +7,14 @@ const BarcodePolicy BarcodeBasic::csm_barcodePolicy = {2, 1};
 
 BarcodeBasic::BarcodeBasic()
     : BarcodeBase(csm_barcodePolicy)
-{
-}
+{ }
 
 BarcodeBasic::~BarcodeBasic() = default;
 
-GenICam::gcstring BarcodeBasic::getTitle() const { return "Barcode Reader Basic"; }
+GenICam::gcstring BarcodeBasic::getTitle() const
+{
+    return "Barcode Reader Basic";
+}
 
 } // namespace VantixLumetTrove
 } // namespace Plugin

@@ -7,12 +7,14 @@ const BarcodePolicy BarcodePro::csm_barcodePolicy = {20, 1};
 
 BarcodePro::BarcodePro()
     : BarcodeBase(csm_barcodePolicy)
-{
-}
+{ }
 
 BarcodePro::~BarcodePro() = default;
 
-GenICam::gcstring BarcodePro::getTitle() const { return "Barcode Reader Pro"; }
+GenICam::gcstring BarcodePro::getTitle() const
+{
+    return "Barcode Reader Pro";
+}
 
 } // namespace VantixLumetTrove
 } // namespace Plugin

@@ -21,8 +21,7 @@ BarcodeSettings::BarcodeSettings(const BarcodePolicy& policy_)
     , numCodesUnlimited(false)
     , timeoutSecs(sm_defaultTimeoutSecs)
     , timeoutEnabled(true)
-{
-}
+{ }
 
 bool operator==(const BarcodeSettings& a, const BarcodeSettings& b)
 {

@@ -7,8 +7,8 @@
 #include <cctype>
 #include <chrono>
 #include <cmath>
-#include <mutex>
 #include <cstdio>
+#include <mutex>
 #include <string>
 #include <thread>
 
@@ -49,15 +49,18 @@ bool findSizeMm(const std::string& text, std::string& digits)
 {
     const auto isDigit = [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; };
     const auto isM = [](char c) { return c == 'm' || c == 'M'; };
-    for (std::size_t start = 0; start < text.size(); ++start) {
+    for (std::size_t start = 0; start < text.size(); ++start)
+    {
         std::size_t run = 0;
         while (start + run < text.size() && run < 6 && isDigit(text[start + run]))
             ++run;
-        for (; run > 0; --run) {
+        for (; run > 0; --run)
+        {
             std::size_t next = start + run;
             while (next < text.size() && std::isspace(static_cast<unsigned char>(text[next])))
                 ++next;
-            if (next + 1 < text.size() && isM(text[next]) && isM(text[next + 1])) {
+            if (next + 1 < text.size() && isM(text[next]) && isM(text[next + 1]))
+            {
                 digits = text.substr(start, run);
                 return true;
             }
@@ -84,7 +87,8 @@ std::shared_ptr<BackgroundExecutorResult> failure(const char* message)
     return std::make_shared<CalibrationTrainingResult>(BackgroundExecutorResult::FailedWithMessage, message);
 }
 
-void addRow(TextResult& text, const GenICam::gcstring& criterion, const GenICam::gcstring& value, const GenICam::gcstring& quality)
+void addRow(TextResult& text, const GenICam::gcstring& criterion, const GenICam::gcstring& value,
+            const GenICam::gcstring& quality)
 {
     text.criteria.push_back(criterion);
     text.values.push_back(value);
@@ -94,13 +98,15 @@ void addRow(TextResult& text, const GenICam::gcstring& criterion, const GenICam:
 void calibrateMachine(const CalibrationTrainData& data, CalibrationTrainingResult& result)
 {
     TextResult text;
-    if (!data.applyMachine) {
+    if (!data.applyMachine)
+    {
         text.state = 2;
         text.header = "Machine calibration is switched off.";
         result.setTextResultMachine(text);
         return;
     }
-    if (!TeachInputs::hasPixels(data.machineImage)) {
+    if (!TeachInputs::hasPixels(data.machineImage))
+    {
         text.state = 3;
         text.header = "No machine calibration image.";
         result.setTextResultMachine(text);
@@ -132,7 +138,8 @@ void calibrateMachine(const CalibrationTrainData& data, CalibrationTrainingResul
 std::shared_ptr<BackgroundExecutorResult> train(TrainData& trainData, const Interruptor& interruptor)
 {
     const auto& data = static_cast<const CalibrationTrainData&>(trainData);
-    for (int step = 0; step < 4; ++step) {
+    for (int step = 0; step < 4; ++step)
+    {
         if (interruptor.isInterrupted())
             return std::make_shared<CalibrationTrainingResult>(BackgroundExecutorResult::Cancelled);
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
@@ -187,8 +194,7 @@ Calibration::Calibration()
     , m_machineImage(this, ImagePtr())
     , m_model(this, nullptr)
     , m_scriptedResult(std::make_shared<ScriptedResult>())
-{
-}
+{ }
 
 void Calibration::setNextResult(std::shared_ptr<BackgroundExecutorResult> result)
 {
@@ -198,14 +204,41 @@ void Calibration::setNextResult(std::shared_ptr<BackgroundExecutorResult> result
 
 Calibration::~Calibration() = default;
 
-GenICam::gcstring Calibration::getTitle() const { return "Calibration Basic"; }
+GenICam::gcstring Calibration::getTitle() const
+{
+    return "Calibration Basic";
+}
 
-GenICam::gcstring Calibration::teachCalibPlateDescriptionPath() const { noteAccess(); return m_platePath.get(); }
-void Calibration::setTeachCalibPlateDescriptionPath(const GenICam::gcstring& path) { noteCall("setTeachCalibPlateDescriptionPath"); m_platePath.set(path); }
-GenICam::gcstring Calibration::teachMachineCszDirection() const { noteAccess(); return m_direction.get(); }
-void Calibration::setTeachMachineCszDirection(const GenICam::gcstring& direction) { noteCall("setTeachMachineCszDirection"); m_direction.set(direction); }
-bool Calibration::getApplyMachineCalib() const { noteAccess(); return m_applyMachine.get(); }
-void Calibration::setApplyMachineCalib(bool apply) { noteCall("setApplyMachineCalib"); m_applyMachine.set(apply); }
+GenICam::gcstring Calibration::teachCalibPlateDescriptionPath() const
+{
+    noteAccess();
+    return m_platePath.get();
+}
+void Calibration::setTeachCalibPlateDescriptionPath(const GenICam::gcstring& path)
+{
+    noteCall("setTeachCalibPlateDescriptionPath");
+    m_platePath.set(path);
+}
+GenICam::gcstring Calibration::teachMachineCszDirection() const
+{
+    noteAccess();
+    return m_direction.get();
+}
+void Calibration::setTeachMachineCszDirection(const GenICam::gcstring& direction)
+{
+    noteCall("setTeachMachineCszDirection");
+    m_direction.set(direction);
+}
+bool Calibration::getApplyMachineCalib() const
+{
+    noteAccess();
+    return m_applyMachine.get();
+}
+void Calibration::setApplyMachineCalib(bool apply)
+{
+    noteCall("setApplyMachineCalib");
+    m_applyMachine.set(apply);
+}
 
 InputWorldCoordinatesMachine Calibration::teachInputWorldCoordinatesMachine() const
 {
@@ -231,10 +264,26 @@ void Calibration::setTeachInputImageCoordinatesMachine(const InputImageCoordinat
     m_imageCoordinates.set(coordinates);
 }
 
-Calibration::ImagePtr Calibration::teachCameraImage() const { noteAccess(); return m_cameraImage.get(); }
-void Calibration::setTeachCameraImage(const ImagePtr& image) { noteCall("setTeachCameraImage"); m_cameraImage.set(image); }
-Calibration::ImagePtr Calibration::teachMachineImage() const { noteAccess(); return m_machineImage.get(); }
-void Calibration::setTeachMachineImage(const ImagePtr& image) { noteCall("setTeachMachineImage"); m_machineImage.set(image); }
+Calibration::ImagePtr Calibration::teachCameraImage() const
+{
+    noteAccess();
+    return m_cameraImage.get();
+}
+void Calibration::setTeachCameraImage(const ImagePtr& image)
+{
+    noteCall("setTeachCameraImage");
+    m_cameraImage.set(image);
+}
+Calibration::ImagePtr Calibration::teachMachineImage() const
+{
+    noteAccess();
+    return m_machineImage.get();
+}
+void Calibration::setTeachMachineImage(const ImagePtr& image)
+{
+    noteCall("setTeachMachineImage");
+    m_machineImage.set(image);
+}
 
 bool Calibration::isTeached() const
 {
@@ -242,7 +291,10 @@ bool Calibration::isTeached() const
     return m_model.get() != nullptr;
 }
 
-std::shared_ptr<const CalibrationTrainingResult> Calibration::model() const { return m_model.get(); }
+std::shared_ptr<const CalibrationTrainingResult> Calibration::model() const
+{
+    return m_model.get();
+}
 
 std::shared_ptr<TrainData> Calibration::trainData()
 {

@@ -62,24 +62,29 @@ bool toMillimetres(const std::string& text, double& value)
 // is checked before anything is read, and the read itself is bounded as well.
 bool readSmallFile(const GenICam::gcstring& path, std::string& text, GenICam::gcstring& reason)
 {
-    struct stat status{};
-    if (::stat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) {
+    struct stat status
+    { };
+    if (::stat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode))
+    {
         reason = "The calibration plate file cannot be opened.";
         return false;
     }
-    if (status.st_size > kMaximumFileSize) {
+    if (status.st_size > kMaximumFileSize)
+    {
         reason = "The calibration plate file is too large.";
         return false;
     }
     std::ifstream in(path.c_str(), std::ios::binary);
-    if (!in) {
+    if (!in)
+    {
         reason = "The calibration plate file cannot be opened.";
         return false;
     }
     text.resize(std::size_t(kMaximumFileSize) + 1);
     in.read(&text[0], std::streamsize(text.size()));
     text.resize(std::size_t(in.gcount()));
-    if (text.size() > std::size_t(kMaximumFileSize)) {
+    if (text.size() > std::size_t(kMaximumFileSize))
+    {
         reason = "The calibration plate file is too large.";
         return false;
     }
@@ -100,8 +105,10 @@ bool CalibrationPlate::read(const GenICam::gcstring& path, CalibrationPlate& pla
     bool numbersValid = true;
     std::string line;
     int lines = 0;
-    while (std::getline(in, line)) {
-        if (++lines > kMaximumLines) {
+    while (std::getline(in, line))
+    {
+        if (++lines > kMaximumLines)
+        {
             reason = "The calibration plate file is too long.";
             return false;
         }
@@ -109,7 +116,8 @@ bool CalibrationPlate::read(const GenICam::gcstring& path, CalibrationPlate& pla
         if (line.empty() || line[0] == '#')
             continue;
         const auto eq = line.find('=');
-        if (eq == std::string::npos) {
+        if (eq == std::string::npos)
+        {
             reason = "The calibration plate file has a line without \"=\".";
             return false;
         }
@@ -128,8 +136,9 @@ bool CalibrationPlate::read(const GenICam::gcstring& path, CalibrationPlate& pla
         else if (key == "dot_distance_mm")
             numbersValid = toMillimetres(value, result.dotDistanceMm) && numbersValid;
     }
-    if (!formatSeen || !numbersValid || result.sizeMm <= 0.0 || result.rows < 2 || result.columns < 2 ||
-        result.dotDistanceMm <= 0.0) {
+    if (!formatSeen || !numbersValid || result.sizeMm <= 0.0 || result.rows < 2 || result.columns < 2
+        || result.dotDistanceMm <= 0.0)
+    {
         reason = "The calibration plate file is not a valid plate description.";
         return false;
     }

@@ -5,8 +5,7 @@ namespace VantixLumetTrove {
 
 CalibrationTrainingResult::CalibrationTrainingResult(int error, const GenICam::gcstring& userMessage)
     : BackgroundExecutorResult(error, userMessage)
-{
-}
+{ }
 
 CalibrationTrainingResult::~CalibrationTrainingResult() = default;
 

@@ -26,15 +26,31 @@ struct PixelLayout
 
 bool layoutOf(Vantix::EPixelType type, PixelLayout& layout)
 {
-    switch (type) {
-    case Vantix::PixelType_Mono8: layout = {1, 1, 1, {0, 0, 0}}; return true;
-    case Vantix::PixelType_Mono16: layout = {1, 2, 2, {0, 0, 0}}; return true;
-    case Vantix::PixelType_RGB8: layout = {3, 1, 3, {0, 1, 2}}; return true;
-    case Vantix::PixelType_BGR8: layout = {3, 1, 3, {2, 1, 0}}; return true;
-    case Vantix::PixelType_RGBa8: layout = {3, 1, 4, {0, 1, 2}}; return true;
-    case Vantix::PixelType_BGRa8: layout = {3, 1, 4, {2, 1, 0}}; return true;
-    case Vantix::PixelType_RGB16: layout = {3, 2, 6, {0, 1, 2}}; return true;
-    default: return false;
+    switch (type)
+    {
+    case Vantix::PixelType_Mono8:
+        layout = {1, 1, 1, {0, 0, 0}};
+        return true;
+    case Vantix::PixelType_Mono16:
+        layout = {1, 2, 2, {0, 0, 0}};
+        return true;
+    case Vantix::PixelType_RGB8:
+        layout = {3, 1, 3, {0, 1, 2}};
+        return true;
+    case Vantix::PixelType_BGR8:
+        layout = {3, 1, 3, {2, 1, 0}};
+        return true;
+    case Vantix::PixelType_RGBa8:
+        layout = {3, 1, 4, {0, 1, 2}};
+        return true;
+    case Vantix::PixelType_BGRa8:
+        layout = {3, 1, 4, {2, 1, 0}};
+        return true;
+    case Vantix::PixelType_RGB16:
+        layout = {3, 2, 6, {0, 1, 2}};
+        return true;
+    default:
+        return false;
     }
 }
 
@@ -74,7 +90,8 @@ RejectionThresholdSensitivity RejectionThresholdSensitivity::fromValue(double va
     // The nearest step, checked against its neighbours by the values themselves, so that the value of
     // a step always comes back to that step.
     int best = int(std::lround(steps));
-    for (int candidate = best - 1; candidate <= best + 1; ++candidate) {
+    for (int candidate = best - 1; candidate <= best + 1; ++candidate)
+    {
         const RejectionThresholdSensitivity c = fromSensitivity(candidate);
         const RejectionThresholdSensitivity b = fromSensitivity(best);
         const double dc = std::abs(c.value() - value);
@@ -93,8 +110,7 @@ double RejectionThresholdSensitivity::value() const
 ColorClassifierTrainingResult::ColorClassifierTrainingResult(std::shared_ptr<const ColorClassifierModel> model)
     : BackgroundExecutorResult(Success)
     , m_model(std::move(model))
-{
-}
+{ }
 
 ColorClassifierTrainingResult::~ColorClassifierTrainingResult() = default;
 
@@ -118,12 +134,14 @@ ColorClassifierSettings defaultSettings()
 ColorClassifier::ColorClassifier()
     : m_settings(this, defaultSettings())
     , m_training(std::make_shared<TrainingControl>())
-{
-}
+{ }
 
 ColorClassifier::~ColorClassifier() = default;
 
-GenICam::gcstring ColorClassifier::getTitle() const { return "Color Classifier Basic"; }
+GenICam::gcstring ColorClassifier::getTitle() const
+{
+    return "Color Classifier Basic";
+}
 
 double ColorClassifier::rejectionValue() const
 {
@@ -220,7 +238,8 @@ bool ColorClassifier::anyTeachInputDirty() const
     // Two canonical banded lists cover the same pixels exactly when they are equal.
     if (model.banded && settings.teachBanded)
         return (model.region ? model.region->entries() : none) != teachRuns;
-    const TeachInputs::Runs normalized = settings.teachRuns ? TeachInputs::Runs() : TeachInputs::normalizedRuns(teachRuns);
+    const TeachInputs::Runs normalized =
+        settings.teachRuns ? TeachInputs::Runs() : TeachInputs::normalizedRuns(teachRuns);
     const TeachInputs::Runs& teach = settings.teachRuns ? *settings.teachRuns : normalized;
     return !TeachInputs::sameRuns(model.runs ? *model.runs : none, teach);
 }
@@ -234,12 +253,13 @@ std::shared_ptr<TrainData> ColorClassifier::trainData()
     data->region = settings.teachRegion;
     data->banded = settings.teachBanded;
     data->runs = settings.teachRuns;
-    data->setTrainingFunction(TrainingControl::controlledTraining(
-        m_training, [](TrainData& trainData, const Interruptor& interruptor) {
+    data->setTrainingFunction(
+        TrainingControl::controlledTraining(m_training, [](TrainData& trainData, const Interruptor& interruptor) {
             auto& own = static_cast<ColorClassifierTrainData&>(trainData);
             // Normalized here, on the training's thread, when the region did not need it before.
-            const std::shared_ptr<const TeachInputs::Runs> runs =
-                own.runs ? own.runs : std::make_shared<const TeachInputs::Runs>(TeachInputs::normalizedRuns(own.region));
+            const std::shared_ptr<const TeachInputs::Runs> runs = own.runs
+                ? own.runs
+                : std::make_shared<const TeachInputs::Runs>(TeachInputs::normalizedRuns(own.region));
             std::shared_ptr<BackgroundExecutorResult> result = train(own.image, runs, interruptor);
             if (auto* trained = dynamic_cast<ColorClassifierTrainingResult*>(result.get()))
                 trained->setTeachRegion(own.region, own.banded);
@@ -274,7 +294,8 @@ std::shared_ptr<BackgroundExecutorResult> ColorClassifier::train(const TeachInpu
                                                                  const std::shared_ptr<const TeachInputs::Runs>& runs,
                                                                  const Interruptor& interruptor)
 {
-    try {
+    try
+    {
         if (!TeachInputs::hasPixels(image))
             return failure("There is no teach image.");
         PixelLayout layout;
@@ -291,7 +312,8 @@ std::shared_ptr<BackgroundExecutorResult> ColorClassifier::train(const TeachInpu
         double sumSquares[3] = {0, 0, 0};
         std::size_t count = 0;
         std::size_t done = 0;
-        for (const auto& run : runs ? *runs : TeachInputs::Runs()) {
+        for (const auto& run : runs ? *runs : TeachInputs::Runs())
+        {
             if (++done % kRunsPerInterruptCheck == 0 && interruptor.isInterrupted())
                 return std::make_shared<BackgroundExecutorResult>(BackgroundExecutorResult::Cancelled,
                                                                   "Training interrupted.");
@@ -300,12 +322,15 @@ std::shared_ptr<BackgroundExecutorResult> ColorClassifier::train(const TeachInpu
             const int first = std::max(run.startColumn, 0);
             const int last = std::min(run.endColumn, width - 1);
             const std::uint8_t* line = pixels + std::size_t(run.row) * stride;
-            for (int x = first; x <= last; ++x) {
+            for (int x = first; x <= last; ++x)
+            {
                 const std::uint8_t* pixel = line + std::size_t(x) * std::size_t(layout.bytesPerPixel);
-                for (int c = 0; c < layout.channels; ++c) {
+                for (int c = 0; c < layout.channels; ++c)
+                {
                     const std::uint8_t* channel = pixel + layout.order[c] * layout.bytesPerChannel;
                     double v = *channel;
-                    if (layout.bytesPerChannel == 2) {
+                    if (layout.bytesPerChannel == 2)
+                    {
                         std::uint16_t wide;
                         std::memcpy(&wide, channel, sizeof(wide));
                         v = wide;
@@ -318,14 +343,16 @@ std::shared_ptr<BackgroundExecutorResult> ColorClassifier::train(const TeachInpu
                 count += std::size_t(last - first + 1);
         }
         if (interruptor.isInterrupted())
-            return std::make_shared<BackgroundExecutorResult>(BackgroundExecutorResult::Cancelled, "Training interrupted.");
+            return std::make_shared<BackgroundExecutorResult>(BackgroundExecutorResult::Cancelled,
+                                                              "Training interrupted.");
         if (count == 0)
             return failure("The marked region covers no pixel of the teach image.");
 
         auto model = std::make_shared<ColorClassifierModel>();
         model->channels = layout.channels;
         model->pixelCount = count;
-        for (int c = 0; c < layout.channels; ++c) {
+        for (int c = 0; c < layout.channels; ++c)
+        {
             const double mean = sum[c] / double(count);
             const double variance = std::max(0.0, sumSquares[c] / double(count) - mean * mean);
             model->mean[c] = mean;
@@ -335,7 +362,9 @@ std::shared_ptr<BackgroundExecutorResult> ColorClassifier::train(const TeachInpu
         model->image = image;
         model->runs = runs;
         return std::make_shared<ColorClassifierTrainingResult>(model);
-    } catch (...) {
+    }
+    catch (...)
+    {
         return std::make_shared<BackgroundExecutorResult>(BackgroundExecutorResult::FailedWithoutMessage);
     }
 }

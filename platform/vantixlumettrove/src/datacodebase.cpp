@@ -5,8 +5,7 @@ namespace VantixLumetTrove {
 
 DataCodeBase::DataCodeBase(const DatacodePolicy& policy)
     : m_settings(this, DataCodeSettings(policy))
-{
-}
+{ }
 
 DataCodeBase::~DataCodeBase() = default;
 

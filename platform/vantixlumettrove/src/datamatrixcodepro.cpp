@@ -5,12 +5,14 @@ namespace VantixLumetTrove {
 
 DataMatrixCodePro::DataMatrixCodePro()
     : DataCodeBase(csm_datacodePolicy)
-{
-}
+{ }
 
 DataMatrixCodePro::~DataMatrixCodePro() = default;
 
-GenICam::gcstring DataMatrixCodePro::getTitle() const { return "Data Matrix Code Reader Pro"; }
+GenICam::gcstring DataMatrixCodePro::getTitle() const
+{
+    return "Data Matrix Code Reader Pro";
+}
 
 } // namespace VantixLumetTrove
 } // namespace Plugin

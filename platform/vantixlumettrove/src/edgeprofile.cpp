@@ -54,7 +54,8 @@ EdgeProfile::EdgeProfile(const Rectangle2& rectangle, int samples, int lines)
 std::vector<EdgePoint> EdgeProfile::measure(const Metrology1DSettings& settings, Metrology1D::TeachStateId& state)
 {
     const IImage* image = settings.sharedTeachImage().get();
-    if (!image || image->isEmpty(true)) {
+    if (!image || image->isEmpty(true))
+    {
         state = Metrology1D::TeachState_NoImage;
         return {};
     }
@@ -64,8 +65,10 @@ std::vector<EdgePoint> EdgeProfile::measure(const Metrology1DSettings& settings,
     const Rectangle2& rectangle = settings.rect2();
     const double column = rectangle.columnCenter();
     const double row = rectangle.rowCenter();
-    if ((!eightBit && !sixteenBit) || !(column >= 0.0 && column < image->getWidth()) || !(row >= 0.0 && row < image->getHeight())
-        || !std::isfinite(rectangle.fullLength1()) || !std::isfinite(rectangle.fullLength2())) {
+    if ((!eightBit && !sixteenBit) || !(column >= 0.0 && column < image->getWidth())
+        || !(row >= 0.0 && row < image->getHeight()) || !std::isfinite(rectangle.fullLength1())
+        || !std::isfinite(rectangle.fullLength2()))
+    {
         state = Metrology1D::TeachState_Failed;
         return {};
     }
@@ -73,7 +76,8 @@ std::vector<EdgePoint> EdgeProfile::measure(const Metrology1DSettings& settings,
     const int samples = int(std::min(std::max(rectangle.fullLength1(), 0.0), 1e6));
     const int lines = std::max(1, int(std::min(std::max(rectangle.fullLength2(), 0.0), 1e6)));
     const double sigma = std::isfinite(settings.sigma()) ? std::min(std::max(settings.sigma(), 0.0), 1e5) : 0.0;
-    if (samples < 3 || samples < 2 * kernelRadius(sigma) + 1) {
+    if (samples < 3 || samples < 2 * kernelRadius(sigma) + 1)
+    {
         state = Metrology1D::TeachState_RectangleTooShort;
         return {};
     }
@@ -112,12 +116,15 @@ void EdgeProfile::sample(const IImage& image)
 
     m_values.assign(std::size_t(m_samples), 0.0f);
     const float perLine = 1.0f / float(m_lines);
-    for (int i = 0; i < m_samples; ++i) {
+    for (int i = 0; i < m_samples; ++i)
+    {
         const double lineX = startX + i * m_majorX;
         const double lineY = startY + i * m_majorY;
         float sum = 0.0f;
-        if (inside) {
-            for (int j = 0; j < m_lines; ++j) {
+        if (inside)
+        {
+            for (int j = 0; j < m_lines; ++j)
+            {
                 const double x = lineX + j * m_minorX;
                 const double y = lineY + j * m_minorY;
                 const int x0 = int(x);
@@ -134,8 +141,11 @@ void EdgeProfile::sample(const IImage& image)
                 const float bottom = c + fx * (d - c);
                 sum += top + fy * (bottom - top);
             }
-        } else {
-            for (int j = 0; j < m_lines; ++j) {
+        }
+        else
+        {
+            for (int j = 0; j < m_lines; ++j)
+            {
                 const double x = std::min(std::max(lineX + j * m_minorX, 0.0), double(width - 1));
                 const double y = std::min(std::max(lineY + j * m_minorY, 0.0), double(height - 1));
                 const int x0 = int(x);
@@ -166,7 +176,8 @@ void EdgeProfile::smooth(double sigma)
         return;
     std::vector<float> kernel(std::size_t(2 * radius + 1));
     double total = 0.0;
-    for (int k = -radius; k <= radius; ++k) {
+    for (int k = -radius; k <= radius; ++k)
+    {
         const double w = std::exp(-0.5 * k * k / (sigma * sigma));
         kernel[std::size_t(k + radius)] = float(w);
         total += w;
@@ -176,13 +187,17 @@ void EdgeProfile::smooth(double sigma)
 
     const int last = m_samples - 1;
     std::vector<float> smoothed(m_values.size());
-    for (int i = 0; i < m_samples; ++i) {
+    for (int i = 0; i < m_samples; ++i)
+    {
         float sum = 0.0f;
-        if (i >= radius && i + radius <= last) {
+        if (i >= radius && i + radius <= last)
+        {
             const float* v = m_values.data() + (i - radius);
             for (int k = 0; k <= 2 * radius; ++k)
                 sum += kernel[std::size_t(k)] * v[k];
-        } else {
+        }
+        else
+        {
             for (int k = -radius; k <= radius; ++k)
                 sum += kernel[std::size_t(k + radius)] * m_values[std::size_t(std::min(std::max(i + k, 0), last))];
         }
@@ -201,7 +216,8 @@ std::vector<EdgePoint> EdgeProfile::edges(double threshold, Metrology1DSettings:
             0.5 * (double(m_values[std::size_t(std::min(i + 1, last))]) - m_values[std::size_t(std::max(i - 1, 0))]);
 
     std::vector<Candidate> found;
-    for (int i = 1; i < last; ++i) {
+    for (int i = 1; i < last; ++i)
+    {
         const double s = slope[std::size_t(i)];
         // Rising and falling edges alike as a peak of the slope's magnitude in its own direction.
         const double sign = s > 0.0 ? 1.0 : -1.0;
@@ -222,7 +238,8 @@ std::vector<EdgePoint> EdgeProfile::edges(double threshold, Metrology1DSettings:
 
     const bool single = select == Metrology1DSettings::Select_First || select == Metrology1DSettings::Select_Last
         || select == Metrology1DSettings::Select_Strongest;
-    if (!found.empty() && single) {
+    if (!found.empty() && single)
+    {
         Candidate kept = found.front();
         if (select == Metrology1DSettings::Select_Last)
             kept = found.back();

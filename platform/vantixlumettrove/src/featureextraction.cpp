@@ -7,12 +7,14 @@ const FeatureExtraction::FeatureSet FeatureExtraction::sm_defaultFeatures = {Are
 
 FeatureExtraction::FeatureExtraction()
     : m_features(this, sm_defaultFeatures)
-{
-}
+{ }
 
 FeatureExtraction::~FeatureExtraction() = default;
 
-GenICam::gcstring FeatureExtraction::getTitle() const { return "Region Feature Extraction"; }
+GenICam::gcstring FeatureExtraction::getTitle() const
+{
+    return "Region Feature Extraction";
+}
 
 FeatureExtraction::FeatureSet FeatureExtraction::featuresSelected() const
 {

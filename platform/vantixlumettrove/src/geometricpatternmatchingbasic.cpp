@@ -6,7 +6,10 @@ namespace VantixLumetTrove {
 GeometricPatternMatchingBasic::GeometricPatternMatchingBasic() = default;
 GeometricPatternMatchingBasic::~GeometricPatternMatchingBasic() = default;
 
-GenICam::gcstring GeometricPatternMatchingBasic::getTitle() const { return "Geometric Pattern Matching Basic"; }
+GenICam::gcstring GeometricPatternMatchingBasic::getTitle() const
+{
+    return "Geometric Pattern Matching Basic";
+}
 
 } // namespace VantixLumetTrove
 } // namespace Plugin

@@ -6,7 +6,10 @@ namespace VantixLumetTrove {
 GeometricPatternMatchingPro::GeometricPatternMatchingPro() = default;
 GeometricPatternMatchingPro::~GeometricPatternMatchingPro() = default;
 
-GenICam::gcstring GeometricPatternMatchingPro::getTitle() const { return "Geometric Pattern Matching Pro"; }
+GenICam::gcstring GeometricPatternMatchingPro::getTitle() const
+{
+    return "Geometric Pattern Matching Pro";
+}
 
 } // namespace VantixLumetTrove
 } // namespace Plugin

@@ -106,15 +106,20 @@ ImagePtr ReadImage(const GenICam::gcstring& path, const std::shared_ptr<IBufferP
 
     Vantix::EPixelType type = Vantix::PixelType_RGB8;
     int bytesPerPixel = 3;
-    if (image.isGrayscale() && !image.hasAlphaChannel()) {
+    if (image.isGrayscale() && !image.hasAlphaChannel())
+    {
         image = image.convertToFormat(QImage::Format_Grayscale8);
         type = Vantix::PixelType_Mono8;
         bytesPerPixel = 1;
-    } else if (image.hasAlphaChannel()) {
+    }
+    else if (image.hasAlphaChannel())
+    {
         image = image.convertToFormat(QImage::Format_RGBA8888);
         type = Vantix::PixelType_RGBa8;
         bytesPerPixel = 4;
-    } else {
+    }
+    else
+    {
         image = image.convertToFormat(QImage::Format_RGB888);
     }
     if (image.isNull())
@@ -146,7 +151,8 @@ ImagePtr ColorToGray(const ImagePtr& image, const std::shared_ptr<IBufferProvide
     if (source->getBufferSize() < (height - 1) * sourceStride + Vantix::ComputeStride(width, type))
         throw GenICam::InvalidArgumentException("The image buffer is too small.", "imageprocessing", __LINE__);
 
-    if (Vantix::IsMono(type)) {
+    if (Vantix::IsMono(type))
+    {
         // Gray already: the same pixels in a buffer of the caller's provider.
         ImagePtr result = makeImage(type, width, height, bufferProvider);
         auto* target = static_cast<std::uint8_t*>(result->getBuffer());
@@ -159,31 +165,54 @@ ImagePtr ColorToGray(const ImagePtr& image, const std::shared_ptr<IBufferProvide
     int channels = 0;
     int red = 0, green = 1, blue = 2;
     bool deep = false;
-    switch (type) {
-    case Vantix::PixelType_RGB8: channels = 3; break;
-    case Vantix::PixelType_BGR8: channels = 3; red = 2; blue = 0; break;
-    case Vantix::PixelType_RGBa8: channels = 4; break;
-    case Vantix::PixelType_BGRa8: channels = 4; red = 2; blue = 0; break;
-    case Vantix::PixelType_RGB16: channels = 3; deep = true; break;
+    switch (type)
+    {
+    case Vantix::PixelType_RGB8:
+        channels = 3;
+        break;
+    case Vantix::PixelType_BGR8:
+        channels = 3;
+        red = 2;
+        blue = 0;
+        break;
+    case Vantix::PixelType_RGBa8:
+        channels = 4;
+        break;
+    case Vantix::PixelType_BGRa8:
+        channels = 4;
+        red = 2;
+        blue = 0;
+        break;
+    case Vantix::PixelType_RGB16:
+        channels = 3;
+        deep = true;
+        break;
     default:
         throw GenICam::InvalidArgumentException("Pixel type not supported.", "imageprocessing", __LINE__);
     }
 
     // Rec. 601 luma in fixed point.
-    ImagePtr result = makeImage(deep ? Vantix::PixelType_Mono16 : Vantix::PixelType_Mono8, width, height, bufferProvider);
+    ImagePtr result =
+        makeImage(deep ? Vantix::PixelType_Mono16 : Vantix::PixelType_Mono8, width, height, bufferProvider);
     auto* target = static_cast<std::uint8_t*>(result->getBuffer());
-    for (std::uint32_t y = 0; y < height; ++y) {
+    for (std::uint32_t y = 0; y < height; ++y)
+    {
         const std::uint8_t* row = pixels + std::size_t(y) * sourceStride;
-        if (deep) {
-            for (std::uint32_t x = 0; x < width; ++x) {
+        if (deep)
+        {
+            for (std::uint32_t x = 0; x < width; ++x)
+            {
                 std::uint16_t p[3];
                 std::memcpy(p, row + std::size_t(x) * 6, sizeof(p));
                 const std::uint16_t grey = std::uint16_t((77u * p[red] + 150u * p[green] + 29u * p[blue] + 128u) >> 8);
                 std::memcpy(target + (std::size_t(y) * width + x) * 2, &grey, sizeof(grey));
             }
-        } else {
+        }
+        else
+        {
             std::uint8_t* out = target + std::size_t(y) * width;
-            for (std::uint32_t x = 0; x < width; ++x) {
+            for (std::uint32_t x = 0; x < width; ++x)
+            {
                 const std::uint8_t* p = row + std::size_t(x) * std::size_t(channels);
                 out[x] = std::uint8_t((77u * p[red] + 150u * p[green] + 29u * p[blue] + 128u) >> 8);
             }

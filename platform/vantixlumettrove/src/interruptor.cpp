@@ -10,13 +10,11 @@ struct Interruptor::State
     std::atomic<bool> interrupted{false};
 };
 
-
 Interruptor::Interruptor() = default;
 
 Interruptor::Interruptor(std::shared_ptr<State> state)
     : m_state(std::move(state))
-{
-}
+{ }
 
 Interruptor Interruptor::fromCurrentThread()
 {
@@ -40,7 +38,10 @@ bool Interruptor::isInterrupted() const
     return m_state && m_state->interrupted.load(std::memory_order_acquire);
 }
 
-bool Interruptor::isValid() const { return m_state != nullptr; }
+bool Interruptor::isValid() const
+{
+    return m_state != nullptr;
+}
 
 } // namespace VantixLumetTrove
 } // namespace Plugin

@@ -28,11 +28,16 @@ struct Rgb
 
 Rgb colourOf(MatchingSettings::EdgeColor colour)
 {
-    switch (colour) {
-    case MatchingSettings::EdgeColor_Cyan: return {0, 255, 255};
-    case MatchingSettings::EdgeColor_Pink: return {255, 64, 200};
-    case MatchingSettings::EdgeColor_Yellow: return {255, 255, 0};
-    default: return {0, 255, 0};
+    switch (colour)
+    {
+    case MatchingSettings::EdgeColor_Cyan:
+        return {0, 255, 255};
+    case MatchingSettings::EdgeColor_Pink:
+        return {255, 64, 200};
+    case MatchingSettings::EdgeColor_Yellow:
+        return {255, 255, 0};
+    default:
+        return {0, 255, 0};
     }
 }
 
@@ -41,12 +46,13 @@ class MatchingTrainData : public TrainData
 {
 public:
     MatchingTrainData(MatchingBase::Model snapshot, const std::shared_ptr<TrainingControl>& control)
-        : TrainData(TrainingControl::controlledTraining(control, [](TrainData& data, const Interruptor& interruptor) {
-            return MatchingBase::train(static_cast<MatchingTrainData&>(data).m_snapshot, interruptor);
-        }))
+        : TrainData(TrainingControl::controlledTraining(
+            control,
+            [](TrainData& data, const Interruptor& interruptor) {
+                return MatchingBase::train(static_cast<MatchingTrainData&>(data).m_snapshot, interruptor);
+            }))
         , m_snapshot(std::move(snapshot))
-    {
-    }
+    { }
 
 private:
     MatchingBase::Model m_snapshot;
@@ -54,11 +60,11 @@ private:
 
 } // namespace
 
-MatchingBase::TrainingResult::TrainingResult(int error, const GenICam::gcstring& message, std::shared_ptr<const Model> model)
+MatchingBase::TrainingResult::TrainingResult(int error, const GenICam::gcstring& message,
+                                             std::shared_ptr<const Model> model)
     : BackgroundExecutorResult(error, message)
     , m_model(std::move(model))
-{
-}
+{ }
 
 MatchingBase::MatchingBase()
     : m_settings(this, MatchingSettings())
@@ -67,12 +73,14 @@ MatchingBase::MatchingBase()
     , m_referencePoint(this, ReferencePoint())
     , m_teachState(this, MatchingSettings::TeachState())
     , m_model(this, nullptr)
-{
-}
+{ }
 
 MatchingBase::~MatchingBase() = default;
 
-GenICam::gcstring MatchingBase::getTitle() const { return "Matching"; }
+GenICam::gcstring MatchingBase::getTitle() const
+{
+    return "Matching";
+}
 
 template <class F>
 void MatchingBase::changeSettings(F&& f)
@@ -105,22 +113,23 @@ void MatchingBase::setTeachRegion(const RegionPtr& region)
     noteCall("setTeachRegion");
     m_teachRegion.set(region);
     ReferencePoint point = m_referencePoint.get();
-    if (!point.manual || !point.placedByHand) {
+    if (!point.manual || !point.placedByHand)
+    {
         deriveReferencePoint(point);
         m_referencePoint.set(point);
     }
 }
 
-#define VANTIX_MATCHING_SETTING(Type, getter, setter, field)                                                    \
-    Type MatchingBase::getter() const                                                                          \
-    {                                                                                                          \
-        noteAccess();                                                                                          \
-        return m_settings.get().field;                                                                         \
-    }                                                                                                          \
-    void MatchingBase::setter(Type value)                                                                      \
-    {                                                                                                          \
-        noteCall(#setter);                                                                                     \
-        changeSettings([value](MatchingSettings& s) { s.field = value; });                                     \
+#define VANTIX_MATCHING_SETTING(Type, getter, setter, field) \
+    Type MatchingBase::getter() const \
+    { \
+        noteAccess(); \
+        return m_settings.get().field; \
+    } \
+    void MatchingBase::setter(Type value) \
+    { \
+        noteCall(#setter); \
+        changeSettings([value](MatchingSettings& s) { s.field = value; }); \
     }
 
 VANTIX_MATCHING_SETTING(int, teachContrast, setTeachContrast, teach.contrast)
@@ -150,8 +159,10 @@ MatchingBase::ImagePtr MatchingBase::previewTemplateEdges()
     const ImagePtr& image = m_teachImage.get();
     const RegionPtr& region = m_teachRegion.get();
     m_previewOrigin = PixelPosition();
-    if (!image || image->isEmpty(true) || !region || region->isEmpty() ||
-        !m_previewEdges.load(*image, MatchingEdges::clip(region->entries(), int(image->getWidth()), int(image->getHeight())))) {
+    if (!image || image->isEmpty(true) || !region || region->isEmpty()
+        || !m_previewEdges.load(
+            *image, MatchingEdges::clip(region->entries(), int(image->getWidth()), int(image->getHeight()))))
+    {
         m_preview.reset();
         return ImagePtr();
     }
@@ -171,8 +182,8 @@ MatchingBase::ImagePtr MatchingBase::previewTemplateEdges()
     const Rgb colour = colourOf(settings.execution.edgeColor);
     const std::size_t stride = target.getStride();
     m_previewEdges.forEachEdge(contrast, [&](int row, int column) {
-        std::uint8_t* p = buffer + std::size_t(row - m_previewOrigin.row) * stride +
-                          std::size_t(column - m_previewOrigin.column) * 3;
+        std::uint8_t* p =
+            buffer + std::size_t(row - m_previewOrigin.row) * stride + std::size_t(column - m_previewOrigin.column) * 3;
         p[0] = colour.r;
         p[1] = colour.g;
         p[2] = colour.b;
@@ -259,13 +270,15 @@ void MatchingBase::deriveReferencePoint(ReferencePoint& point) const
     double pixels = 0.0;
     double rows = 0.0;
     double columns = 0.0;
-    for (const RegionEntry& run : MatchingEdges::clip(region->entries(), width, height)) {
+    for (const RegionEntry& run : MatchingEdges::clip(region->entries(), width, height))
+    {
         const double n = double(run.endColumn - run.startColumn + 1);
         pixels += n;
         rows += n * run.row;
         columns += n * (double(run.startColumn) + double(run.endColumn)) / 2.0;
     }
-    if (pixels > 0.0) {
+    if (pixels > 0.0)
+    {
         point.row = rows / pixels;
         point.column = columns / pixels;
     }
@@ -295,8 +308,8 @@ bool MatchingBase::anyTeachInputDirty() const
     const std::shared_ptr<const Model>& model = m_model.get();
     if (!model)
         return true;
-    return model->teach != m_settings.get().teach || !TeachInputs::sameImage(model->image, m_teachImage.get()) ||
-           !TeachInputs::sameRegion(model->region, m_teachRegion.get());
+    return model->teach != m_settings.get().teach || !TeachInputs::sameImage(model->image, m_teachImage.get())
+        || !TeachInputs::sameRegion(model->region, m_teachRegion.get());
 }
 
 int MatchingBase::modelEdgePixels() const
@@ -336,7 +349,9 @@ void MatchingBase::handleTrainingResult(std::shared_ptr<BackgroundExecutorResult
 
 std::shared_ptr<BackgroundExecutorResult> MatchingBase::train(const Model& snapshot, const Interruptor& interruptor)
 {
-    auto interrupted = [&interruptor] { return interruptor.isInterrupted() || Interruptor::isCurrentThreadInterrupted(); };
+    auto interrupted = [&interruptor] {
+        return interruptor.isInterrupted() || Interruptor::isCurrentThreadInterrupted();
+    };
     auto failed = [](const char* message) {
         return std::make_shared<TrainingResult>(BackgroundExecutorResult::FailedWithMessage, message, nullptr);
     };
@@ -364,7 +379,8 @@ std::shared_ptr<BackgroundExecutorResult> MatchingBase::train(const Model& snaps
     bool stopped = false;
     int visited = 0;
     const int count = edges.forEachEdge(contrast, [&](int, int) {
-        if ((++visited & 0xfff) == 0 && interrupted()) {
+        if ((++visited & 0xfff) == 0 && interrupted())
+        {
             stopped = true;
             return false;
         }

@@ -14,7 +14,8 @@ std::vector<RegionEntry> MatchingEdges::clip(const std::vector<RegionEntry>& run
 {
     std::vector<RegionEntry> clipped;
     clipped.reserve(runs.size());
-    for (const RegionEntry& run : runs) {
+    for (const RegionEntry& run : runs)
+    {
         if (run.row < 0 || run.row >= height)
             continue;
         const int start = std::max(run.startColumn, 0);
@@ -27,10 +28,17 @@ std::vector<RegionEntry> MatchingEdges::clip(const std::vector<RegionEntry>& run
 
 bool MatchingEdges::canRead(Vantix::EPixelType pixelType)
 {
-    switch (pixelType) {
-    case Vantix::PixelType_Mono8: case Vantix::PixelType_Mono10: case Vantix::PixelType_Mono12:
-    case Vantix::PixelType_Mono14: case Vantix::PixelType_Mono16: case Vantix::PixelType_RGB8:
-    case Vantix::PixelType_BGR8: case Vantix::PixelType_RGBa8: case Vantix::PixelType_BGRa8:
+    switch (pixelType)
+    {
+    case Vantix::PixelType_Mono8:
+    case Vantix::PixelType_Mono10:
+    case Vantix::PixelType_Mono12:
+    case Vantix::PixelType_Mono14:
+    case Vantix::PixelType_Mono16:
+    case Vantix::PixelType_RGB8:
+    case Vantix::PixelType_BGR8:
+    case Vantix::PixelType_RGBa8:
+    case Vantix::PixelType_BGRa8:
         return true;
     default:
         return false;
@@ -50,7 +58,8 @@ bool MatchingEdges::load(const IImage& image, std::vector<RegionEntry> clippedRu
     m_top = m_bottom = m_runs.front().row;
     m_left = m_runs.front().startColumn;
     m_right = m_runs.front().endColumn;
-    for (const RegionEntry& run : m_runs) {
+    for (const RegionEntry& run : m_runs)
+    {
         m_top = std::min(m_top, run.row);
         m_bottom = std::max(m_bottom, run.row);
         m_left = std::min(m_left, run.startColumn);
@@ -68,12 +77,30 @@ bool MatchingEdges::load(const IImage& image, std::vector<RegionEntry> clippedRu
     int channels = 1;
     int red = 0;
     int blue = 0;
-    switch (type) {
-    case Vantix::PixelType_RGB8: channels = 3; red = 0; blue = 2; break;
-    case Vantix::PixelType_BGR8: channels = 3; red = 2; blue = 0; break;
-    case Vantix::PixelType_RGBa8: channels = 4; red = 0; blue = 2; break;
-    case Vantix::PixelType_BGRa8: channels = 4; red = 2; blue = 0; break;
-    default: break;
+    switch (type)
+    {
+    case Vantix::PixelType_RGB8:
+        channels = 3;
+        red = 0;
+        blue = 2;
+        break;
+    case Vantix::PixelType_BGR8:
+        channels = 3;
+        red = 2;
+        blue = 0;
+        break;
+    case Vantix::PixelType_RGBa8:
+        channels = 4;
+        red = 0;
+        blue = 2;
+        break;
+    case Vantix::PixelType_BGRa8:
+        channels = 4;
+        red = 2;
+        blue = 0;
+        break;
+    default:
+        break;
     }
     const bool wide = Vantix::BitPerPixel(type) == 16;
 
@@ -81,20 +108,26 @@ bool MatchingEdges::load(const IImage& image, std::vector<RegionEntry> clippedRu
     const int first = std::max(m_left - 1, 0);
     const int last = std::min(m_right + 1, width - 1);
     const int lead = first - (m_left - 1);
-    for (int i = 0; i < rows; ++i) {
+    for (int i = 0; i < rows; ++i)
+    {
         const int row = std::min(std::max(m_top - 1 + i, 0), height - 1);
         const std::uint8_t* line = base + std::size_t(row) * stride;
         std::int32_t* out = m_grey.data() + std::size_t(i) * std::size_t(m_stride) + lead;
         const int n = last - first + 1;
-        if (wide) {
+        if (wide)
+        {
             const auto* values = reinterpret_cast<const std::uint16_t*>(line) + first;
             for (int j = 0; j < n; ++j)
                 out[j] = values[j];
-        } else if (channels == 1) {
+        }
+        else if (channels == 1)
+        {
             const std::uint8_t* values = line + first;
             for (int j = 0; j < n; ++j)
                 out[j] = values[j];
-        } else {
+        }
+        else
+        {
             const std::uint8_t* p = line + std::size_t(first) * std::size_t(channels);
             for (int j = 0; j < n; ++j, p += channels)
                 out[j] = (77 * p[red] + 150 * p[1] + 29 * p[blue]) >> 8;

@@ -7,12 +7,14 @@ namespace VantixLumetTrove {
 
 Metrology1D::Metrology1D()
     : m_settings(this, Metrology1DSettings())
-{
-}
+{ }
 
 Metrology1D::~Metrology1D() = default;
 
-GenICam::gcstring Metrology1D::getTitle() const { return "Measurements Basic"; }
+GenICam::gcstring Metrology1D::getTitle() const
+{
+    return "Measurements Basic";
+}
 
 Metrology1DSettings Metrology1D::metrology1DSettings() const
 {

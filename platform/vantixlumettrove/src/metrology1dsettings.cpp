@@ -33,8 +33,7 @@ Metrology1DSettings::ImagePtr copyImage(const Metrology1DSettings::ImagePtr& ima
 Metrology1DSettings::Metrology1DSettings()
     : m_rect2(sm_defaultRowCenter, sm_defaultColumnCenter, sm_defaultAngleDeg, sm_defaultFullLength1,
               sm_defaultFullLength2)
-{
-}
+{ }
 
 Metrology1DSettings::ImagePtr Metrology1DSettings::teachImage(const BufferProviderPtr& bufferProvider) const
 {

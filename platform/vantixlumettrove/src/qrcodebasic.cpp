@@ -5,12 +5,14 @@ namespace VantixLumetTrove {
 
 QrCodeBasic::QrCodeBasic()
     : DataCodeBase(csm_datacodePolicy)
-{
-}
+{ }
 
 QrCodeBasic::~QrCodeBasic() = default;
 
-GenICam::gcstring QrCodeBasic::getTitle() const { return "QR Code Reader Basic"; }
+GenICam::gcstring QrCodeBasic::getTitle() const
+{
+    return "QR Code Reader Basic";
+}
 
 } // namespace VantixLumetTrove
 } // namespace Plugin

@@ -16,7 +16,8 @@ Rectangle2::Rectangle2(double rowCenter, double columnCenter, double angleDeg, d
 
 void Rectangle2::setAngleDeg(double degrees)
 {
-    if (!std::isfinite(degrees)) {
+    if (!std::isfinite(degrees))
+    {
         m_angleDeg = 0.0;
         return;
     }

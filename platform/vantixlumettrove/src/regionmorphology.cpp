@@ -5,18 +5,21 @@ namespace VantixLumetTrove {
 
 bool operator==(const MorphOpParams& a, const MorphOpParams& b)
 {
-    return a.morphOp == b.morphOp && a.maskShape == b.maskShape && a.maskRadius == b.maskRadius && a.maskWidth == b.maskWidth
-        && a.maskHeight == b.maskHeight && a.findConnectedComponents == b.findConnectedComponents;
+    return a.morphOp == b.morphOp && a.maskShape == b.maskShape && a.maskRadius == b.maskRadius
+        && a.maskWidth == b.maskWidth && a.maskHeight == b.maskHeight
+        && a.findConnectedComponents == b.findConnectedComponents;
 }
 
 RegionMorphology::RegionMorphology()
     : m_params(this, MorphOpParams())
-{
-}
+{ }
 
 RegionMorphology::~RegionMorphology() = default;
 
-GenICam::gcstring RegionMorphology::getTitle() const { return "Region Morphology"; }
+GenICam::gcstring RegionMorphology::getTitle() const
+{
+    return "Region Morphology";
+}
 
 template <class F>
 void RegionMorphology::change(F&& f)

@@ -5,21 +5,23 @@ namespace VantixLumetTrove {
 
 bool operator==(const RegionSelectionParams& a, const RegionSelectionParams& b)
 {
-    return a.areaIsEnabled == b.areaIsEnabled && a.areaUnit == b.areaUnit && a.areaMin == b.areaMin && a.areaMax == b.areaMax
-        && a.areaMaxIsUnlimited == b.areaMaxIsUnlimited && a.roundnessIsEnabled == b.roundnessIsEnabled
-        && a.roundnessMin == b.roundnessMin && a.roundnessMax == b.roundnessMax
-        && a.rectangularityIsEnabled == b.rectangularityIsEnabled && a.rectangularityMin == b.rectangularityMin
-        && a.rectangularityMax == b.rectangularityMax;
+    return a.areaIsEnabled == b.areaIsEnabled && a.areaUnit == b.areaUnit && a.areaMin == b.areaMin
+        && a.areaMax == b.areaMax && a.areaMaxIsUnlimited == b.areaMaxIsUnlimited
+        && a.roundnessIsEnabled == b.roundnessIsEnabled && a.roundnessMin == b.roundnessMin
+        && a.roundnessMax == b.roundnessMax && a.rectangularityIsEnabled == b.rectangularityIsEnabled
+        && a.rectangularityMin == b.rectangularityMin && a.rectangularityMax == b.rectangularityMax;
 }
 
 RegionSelection::RegionSelection()
     : m_params(this, RegionSelectionParams())
-{
-}
+{ }
 
 RegionSelection::~RegionSelection() = default;
 
-GenICam::gcstring RegionSelection::getTitle() const { return "Region Selection"; }
+GenICam::gcstring RegionSelection::getTitle() const
+{
+    return "Region Selection";
+}
 
 template <class F>
 void RegionSelection::change(F&& f)
@@ -157,7 +159,10 @@ bool RegionSelection::isTransformationConnected() const
     return m_transformationConnected.load();
 }
 
-void RegionSelection::setTransformationConnected(bool connected) { m_transformationConnected = connected; }
+void RegionSelection::setTransformationConnected(bool connected)
+{
+    m_transformationConnected = connected;
+}
 
 } // namespace VantixLumetTrove
 } // namespace Plugin

@@ -3,9 +3,9 @@
 #include <vantixbase/pixeltype.h>
 
 #include <algorithm>
-#include <iterator>
 #include <cstdint>
 #include <cstring>
+#include <iterator>
 
 namespace Plugin {
 namespace VantixLumetTrove {
@@ -31,12 +31,15 @@ inline bool isValid(const RegionEntry& run)
 // runs with each other and with out[kept - 1]; returns the new kept count.
 inline std::size_t appendMerged(const RegionEntry* first, const RegionEntry* last, RegionEntry* out, std::size_t kept)
 {
-    for (; first != last; ++first) {
+    for (; first != last; ++first)
+    {
         const RegionEntry& run = *first;
-        if (kept > 0) {
+        if (kept > 0)
+        {
             RegionEntry& previous = out[kept - 1];
             // Touching runs (next column) merge too.
-            if (previous.row == run.row && run.startColumn - 1 <= previous.endColumn) {
+            if (previous.row == run.row && run.startColumn - 1 <= previous.endColumn)
+            {
                 previous.endColumn = std::max(previous.endColumn, run.endColumn);
                 continue;
             }
@@ -63,33 +66,39 @@ bool isCanonicalBanded(const Runs& runs)
     const auto sameColumns = [&rects](std::size_t a, std::size_t aEnd, std::size_t b, std::size_t bEnd) {
         if (aEnd - a != bEnd - b)
             return false;
-        for (; a < aEnd; ++a, ++b) {
+        for (; a < aEnd; ++a, ++b)
+        {
             if (rects[a].start != rects[b].start || rects[a].end != rects[b].end)
                 return false;
         }
         return true;
     };
-    for (std::size_t i = 0; i < runs.size();) {
+    for (std::size_t i = 0; i < runs.size();)
+    {
         const RegionEntry& first = runs[i];
         if (!isValid(first))
             return false;
         std::size_t j = i + 1;
-        while (j < runs.size() && runs[j].startColumn == first.startColumn && runs[j].endColumn == first.endColumn &&
-               runs[j].row == runs[j - 1].row + 1)
+        while (j < runs.size() && runs[j].startColumn == first.startColumn && runs[j].endColumn == first.endColumn
+               && runs[j].row == runs[j - 1].row + 1)
             ++j;
         const Rect rect{first.startColumn, first.endColumn, first.row, runs[j - 1].row};
-        if (!rects.empty()) {
+        if (!rects.empty())
+        {
             const Rect& previous = rects.back();
-            if (rect.top == previous.top && rect.bottom == previous.bottom) {
+            if (rect.top == previous.top && rect.bottom == previous.bottom)
+            {
                 // Same band: left to right, neither overlapping nor touching.
                 if (rect.start <= previous.end + 1)
                     return false;
-            } else {
+            }
+            else
+            {
                 // A new band below; one right below the last must differ from it in its columns.
                 if (rect.top <= previous.bottom)
                     return false;
-                if (currentBand > previousBand && rects[previousBand].bottom + 1 == rects[currentBand].top &&
-                    sameColumns(previousBand, currentBand, currentBand, rects.size()))
+                if (currentBand > previousBand && rects[previousBand].bottom + 1 == rects[currentBand].top
+                    && sameColumns(previousBand, currentBand, currentBand, rects.size()))
                     return false;
                 previousBand = currentBand;
                 currentBand = rects.size();
@@ -98,8 +107,8 @@ bool isCanonicalBanded(const Runs& runs)
         rects.push_back(rect);
         i = j;
     }
-    return !(currentBand > previousBand && rects[previousBand].bottom + 1 == rects[currentBand].top &&
-             sameColumns(previousBand, currentBand, currentBand, rects.size()));
+    return !(currentBand > previousBand && rects[previousBand].bottom + 1 == rects[currentBand].top
+             && sameColumns(previousBand, currentBand, currentBand, rects.size()));
 }
 
 Runs normalizedRuns(const Runs& runs)
@@ -114,7 +123,8 @@ Runs normalizedRuns(const Runs& runs)
     bool valid = true;
     int minRow = runs.front().row;
     int maxRow = minRow;
-    for (std::size_t i = 0; i < runs.size(); ++i) {
+    for (std::size_t i = 0; i < runs.size(); ++i)
+    {
         const RegionEntry& run = runs[i];
         minRow = std::min(minRow, run.row);
         maxRow = std::max(maxRow, run.row);
@@ -122,14 +132,16 @@ Runs normalizedRuns(const Runs& runs)
         sorted &= i == 0 || !before(run, runs[i - 1]);
     }
     out.resize(runs.size());
-    if (sorted && valid) {
+    if (sorted && valid)
+    {
         out.resize(appendMerged(runs.data(), runs.data() + runs.size(), out.data(), 0));
         return out;
     }
 
     Runs ordered;
     const std::int64_t span = std::int64_t(maxRow) - minRow + 1;
-    if (span > std::int64_t(runs.size()) * 4 + 4096) {
+    if (span > std::int64_t(runs.size()) * 4 + 4096)
+    {
         ordered.reserve(runs.size());
         std::copy_if(runs.begin(), runs.end(), std::back_inserter(ordered), isValid);
         std::sort(ordered.begin(), ordered.end(), before);
@@ -145,14 +157,16 @@ Runs normalizedRuns(const Runs& runs)
     for (std::size_t row = 1; row < next.size(); ++row)
         next[row] += next[row - 1];
     ordered.resize(next.back());
-    for (const RegionEntry& run : runs) {
+    for (const RegionEntry& run : runs)
+    {
         if (isValid(run))
             ordered[next[std::size_t(run.row - minRow)]++] = run;
     }
     // next[row] now ends each row.
     std::size_t kept = 0;
     std::size_t rowBegin = 0;
-    for (std::size_t row = 0; row + 1 < next.size(); ++row) {
+    for (std::size_t row = 0; row + 1 < next.size(); ++row)
+    {
         const std::size_t rowEnd = next[row];
         RegionEntry* first = ordered.data() + rowBegin;
         RegionEntry* last = ordered.data() + rowEnd;
@@ -217,7 +231,8 @@ bool sameImage(const ImagePtr& a, const ImagePtr& b)
     if (strideA == lineBytes && strideB == lineBytes)
         return std::memcmp(pa, pb, lineBytes * planes * a->getHeight()) == 0;
     const std::size_t lines = planes * a->getHeight();
-    for (std::size_t line = 0; line < lines; ++line) {
+    for (std::size_t line = 0; line < lines; ++line)
+    {
         if (std::memcmp(pa + line * strideA, pb + line * strideB, lineBytes) != 0)
             return false;
     }

@@ -6,7 +6,10 @@ namespace VantixLumetTrove {
 TemplateMatchingBasic::TemplateMatchingBasic() = default;
 TemplateMatchingBasic::~TemplateMatchingBasic() = default;
 
-GenICam::gcstring TemplateMatchingBasic::getTitle() const { return "Template Matching Basic"; }
+GenICam::gcstring TemplateMatchingBasic::getTitle() const
+{
+    return "Template Matching Basic";
+}
 
 } // namespace VantixLumetTrove
 } // namespace Plugin

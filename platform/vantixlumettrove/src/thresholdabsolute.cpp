@@ -10,12 +10,14 @@ bool operator==(const ThresholdAbsoluteSettings& a, const ThresholdAbsoluteSetti
 
 ThresholdAbsolute::ThresholdAbsolute()
     : m_settings(this, ThresholdAbsoluteSettings())
-{
-}
+{ }
 
 ThresholdAbsolute::~ThresholdAbsolute() = default;
 
-GenICam::gcstring ThresholdAbsolute::getTitle() const { return "Absolute Thresholding Basic"; }
+GenICam::gcstring ThresholdAbsolute::getTitle() const
+{
+    return "Absolute Thresholding Basic";
+}
 
 ThresholdAbsoluteSettings ThresholdAbsolute::settings() const
 {

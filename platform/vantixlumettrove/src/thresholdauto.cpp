@@ -10,12 +10,14 @@ bool operator==(const ThresholdAutoSettings& a, const ThresholdAutoSettings& b)
 
 ThresholdAuto::ThresholdAuto()
     : m_settings(this, ThresholdAutoSettings())
-{
-}
+{ }
 
 ThresholdAuto::~ThresholdAuto() = default;
 
-GenICam::gcstring ThresholdAuto::getTitle() const { return "Auto Thresholding Basic"; }
+GenICam::gcstring ThresholdAuto::getTitle() const
+{
+    return "Auto Thresholding Basic";
+}
 
 ThresholdAutoSettings ThresholdAuto::settings() const
 {

@@ -10,12 +10,14 @@ bool operator==(const ThresholdRelativeSettings& a, const ThresholdRelativeSetti
 
 ThresholdRelative::ThresholdRelative()
     : m_settings(this, ThresholdRelativeSettings())
-{
-}
+{ }
 
 ThresholdRelative::~ThresholdRelative() = default;
 
-GenICam::gcstring ThresholdRelative::getTitle() const { return "Relative Thresholding Basic"; }
+GenICam::gcstring ThresholdRelative::getTitle() const
+{
+    return "Relative Thresholding Basic";
+}
 
 ThresholdRelativeSettings ThresholdRelative::settings() const
 {

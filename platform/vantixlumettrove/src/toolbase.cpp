@@ -69,7 +69,10 @@ void ToolBase::noteCall(const char* name) const
     m_callLog.push_back(CallRecord{name, locked});
 }
 
-void ToolBase::registerSetting(ITransientSetting* setting) { m_settings.push_back(setting); }
+void ToolBase::registerSetting(ITransientSetting* setting)
+{
+    m_settings.push_back(setting);
+}
 
 void ToolBase::noteAccess() const
 {

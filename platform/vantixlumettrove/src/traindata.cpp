@@ -8,12 +8,14 @@ TrainData::TrainData() = default;
 
 TrainData::TrainData(TrainingFunction trainingFunction)
     : m_trainingFunction(std::move(trainingFunction))
-{
-}
+{ }
 
 TrainData::~TrainData() = default;
 
-const TrainData::TrainingFunction& TrainData::trainingFunction() const { return m_trainingFunction; }
+const TrainData::TrainingFunction& TrainData::trainingFunction() const
+{
+    return m_trainingFunction;
+}
 
 void TrainData::setTrainingFunction(TrainingFunction trainingFunction)
 {

@@ -127,7 +127,8 @@ TrainData::TrainingFunction TrainingControl::controlledTraining(const std::share
     const int training = control->noteTrainData();
     return [control, training, body](TrainData& data) -> ResultPtr {
         ResultPtr result;
-        try {
+        try
+        {
             const Interruptor interruptor = Interruptor::fromCurrentThread();
             if (control->passGate(training, interruptor) != GateOutcome::Released)
                 result = std::make_shared<BackgroundExecutorResult>(BackgroundExecutorResult::Cancelled,
@@ -138,7 +139,9 @@ TrainData::TrainingFunction TrainingControl::controlledTraining(const std::share
                 result.reset();
             if (!result)
                 result = body ? body(data, interruptor) : ResultPtr();
-        } catch (...) {
+        }
+        catch (...)
+        {
             result.reset();
         }
         if (!result)
@@ -150,8 +153,8 @@ TrainData::TrainingFunction TrainingControl::controlledTraining(const std::share
 
 bool TrainingControl::failedOrCancelled(int error)
 {
-    return error == BackgroundExecutorResult::FailedWithMessage || error == BackgroundExecutorResult::FailedWithoutMessage ||
-           error == BackgroundExecutorResult::Cancelled;
+    return error == BackgroundExecutorResult::FailedWithMessage
+        || error == BackgroundExecutorResult::FailedWithoutMessage || error == BackgroundExecutorResult::Cancelled;
 }
 
 int TrainingControl::noteTrainData()
@@ -174,20 +177,25 @@ TrainingControl::GateOutcome TrainingControl::passGate(int training, const Inter
     std::unique_lock<std::mutex> lock(m_mutex);
     Gate& gate = m_gates[training];
     GateOutcome outcome = GateOutcome::Released;
-    if (gate.gated) {
+    if (gate.gated)
+    {
         ++m_waiting;
         m_changed.notify_all();
         const auto deadline = std::chrono::steady_clock::now() + m_safetyTimeout;
-        while (true) {
-            if (gate.released) {
+        while (true)
+        {
+            if (gate.released)
+            {
                 outcome = GateOutcome::Released;
                 break;
             }
-            if (interruptor.isInterrupted()) {
+            if (interruptor.isInterrupted())
+            {
                 outcome = GateOutcome::Interrupted;
                 break;
             }
-            if (std::chrono::steady_clock::now() >= deadline) {
+            if (std::chrono::steady_clock::now() >= deadline)
+            {
                 outcome = GateOutcome::TimedOut;
                 break;
             }

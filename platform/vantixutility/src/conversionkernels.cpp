@@ -73,11 +73,14 @@ VANTIX_AVX2 inline void yuv422Block(__m256i source, __m256i& first, __m256i& sec
     const __m256i d = _mm256_sub_epi16(UFirst ? _mm256_and_si256(source, lowByte) : _mm256_srli_epi16(source, 8),
                                        _mm256_set1_epi16(128));
     const __m256i blueRed = _mm256_mulhrs_epi16(_mm256_slli_epi16(d, 7), _mm256_set1_epi32((359 << 16) | 454));
-    const __m256i green = _mm256_add_epi32(_mm256_madd_epi16(d, _mm256_set1_epi32((183 << 16) | 88)),
-                                           _mm256_set1_epi32(128));
-    const __m256i evenWord = _mm256_broadcastsi128_si256(_mm_setr_epi8(0, 1, 0, 1, 4, 5, 4, 5, 8, 9, 8, 9, 12, 13, 12, 13));
-    const __m256i oddWord = _mm256_broadcastsi128_si256(_mm_setr_epi8(2, 3, 2, 3, 6, 7, 6, 7, 10, 11, 10, 11, 14, 15, 14, 15));
-    const __m256i middle = _mm256_broadcastsi128_si256(_mm_setr_epi8(1, 2, 1, 2, 5, 6, 5, 6, 9, 10, 9, 10, 13, 14, 13, 14));
+    const __m256i green =
+        _mm256_add_epi32(_mm256_madd_epi16(d, _mm256_set1_epi32((183 << 16) | 88)), _mm256_set1_epi32(128));
+    const __m256i evenWord =
+        _mm256_broadcastsi128_si256(_mm_setr_epi8(0, 1, 0, 1, 4, 5, 4, 5, 8, 9, 8, 9, 12, 13, 12, 13));
+    const __m256i oddWord =
+        _mm256_broadcastsi128_si256(_mm_setr_epi8(2, 3, 2, 3, 6, 7, 6, 7, 10, 11, 10, 11, 14, 15, 14, 15));
+    const __m256i middle =
+        _mm256_broadcastsi128_si256(_mm_setr_epi8(1, 2, 1, 2, 5, 6, 5, 6, 9, 10, 9, 10, 13, 14, 13, 14));
     const __m256i b = _mm256_add_epi16(y, _mm256_shuffle_epi8(blueRed, evenWord));
     const __m256i r = _mm256_add_epi16(y, _mm256_shuffle_epi8(blueRed, oddWord));
     const __m256i g = _mm256_sub_epi16(y, _mm256_shuffle_epi8(green, middle));
@@ -96,7 +99,8 @@ template <bool UFirst>
 VANTIX_AVX2 std::size_t yuv422Avx2(const u8* source, std::size_t pixels, u8* target)
 {
     std::size_t x = 0;
-    for (; x + 16 <= pixels; x += 16) {
+    for (; x + 16 <= pixels; x += 16)
+    {
         __m256i first, second;
         yuv422Block<UFirst>(load(source + 2 * x), first, second);
         store(target + 4 * x, first);
@@ -125,10 +129,11 @@ VANTIX_AVX512 inline void yuv422Block(__m512i source, __m512i& first, __m512i& s
     const __m512i d = _mm512_sub_epi16(UFirst ? _mm512_and_si512(source, lowByte) : _mm512_srli_epi16(source, 8),
                                        _mm512_set1_epi16(128));
     const __m512i blueRed = _mm512_mulhrs_epi16(_mm512_slli_epi16(d, 7), _mm512_set1_epi32((359 << 16) | 454));
-    const __m512i green = _mm512_add_epi32(_mm512_madd_epi16(d, _mm512_set1_epi32((183 << 16) | 88)),
-                                           _mm512_set1_epi32(128));
+    const __m512i green =
+        _mm512_add_epi32(_mm512_madd_epi16(d, _mm512_set1_epi32((183 << 16) | 88)), _mm512_set1_epi32(128));
     const __m512i evenWord = _mm512_broadcast_i32x4(_mm_setr_epi8(0, 1, 0, 1, 4, 5, 4, 5, 8, 9, 8, 9, 12, 13, 12, 13));
-    const __m512i oddWord = _mm512_broadcast_i32x4(_mm_setr_epi8(2, 3, 2, 3, 6, 7, 6, 7, 10, 11, 10, 11, 14, 15, 14, 15));
+    const __m512i oddWord =
+        _mm512_broadcast_i32x4(_mm_setr_epi8(2, 3, 2, 3, 6, 7, 6, 7, 10, 11, 10, 11, 14, 15, 14, 15));
     const __m512i middle = _mm512_broadcast_i32x4(_mm_setr_epi8(1, 2, 1, 2, 5, 6, 5, 6, 9, 10, 9, 10, 13, 14, 13, 14));
     const __m512i b = _mm512_add_epi16(y, _mm512_shuffle_epi8(blueRed, evenWord));
     const __m512i r = _mm512_add_epi16(y, _mm512_shuffle_epi8(blueRed, oddWord));
@@ -147,7 +152,8 @@ template <bool UFirst>
 VANTIX_AVX512 std::size_t yuv422Avx512(const u8* source, std::size_t pixels, u8* target)
 {
     std::size_t x = 0;
-    for (; x + 32 <= pixels; x += 32) {
+    for (; x + 32 <= pixels; x += 32)
+    {
         __m512i first, second;
         yuv422Block<UFirst>(_mm512_loadu_si512(source + 2 * x), first, second);
         _mm512_storeu_si512(target + 4 * x, first);
@@ -183,7 +189,8 @@ VANTIX_AVX2 std::size_t bayerAvx2(const u8* up, const u8* centre, const u8* down
     const __m256i one = _mm256_set1_epi16(1);
     const __m256i two = _mm256_set1_epi16(2);
     std::size_t x = 2;
-    for (; x + 33 <= width; x += 32) {
+    for (; x + 33 <= width; x += 32)
+    {
         const Columns u = columns(up, x);
         const Columns c = columns(centre, x);
         const Columns d = columns(down, x);
@@ -191,8 +198,10 @@ VANTIX_AVX2 std::size_t bayerAvx2(const u8* up, const u8* centre, const u8* down
         const __m256i sumE = _mm256_add_epi16(u.e, d.e);
         const __m256i sumO = _mm256_add_epi16(u.o, d.o);
         __m256i colour, green, other; // the line's colour (red or blue), green, the other colour
-        if (ColourAtEven) {
-            const __m256i cross = _mm256_srli_epi16(_mm256_add_epi16(_mm256_add_epi16(sumE, _mm256_add_epi16(c.before, c.o)), two), 2);
+        if (ColourAtEven)
+        {
+            const __m256i cross =
+                _mm256_srli_epi16(_mm256_add_epi16(_mm256_add_epi16(sumE, _mm256_add_epi16(c.before, c.o)), two), 2);
             const __m256i diagonal = _mm256_srli_epi16(
                 _mm256_add_epi16(_mm256_add_epi16(_mm256_add_epi16(u.before, d.before), sumO), two), 2);
             const __m256i horizontal = _mm256_srli_epi16(_mm256_add_epi16(_mm256_add_epi16(c.e, c.after), one), 1);
@@ -200,10 +209,13 @@ VANTIX_AVX2 std::size_t bayerAvx2(const u8* up, const u8* centre, const u8* down
             colour = bytes(c.e, horizontal);
             green = bytes(cross, c.o);
             other = bytes(diagonal, vertical);
-        } else {
-            const __m256i cross = _mm256_srli_epi16(_mm256_add_epi16(_mm256_add_epi16(sumO, _mm256_add_epi16(c.e, c.after)), two), 2);
-            const __m256i diagonal = _mm256_srli_epi16(
-                _mm256_add_epi16(_mm256_add_epi16(_mm256_add_epi16(u.after, d.after), sumE), two), 2);
+        }
+        else
+        {
+            const __m256i cross =
+                _mm256_srli_epi16(_mm256_add_epi16(_mm256_add_epi16(sumO, _mm256_add_epi16(c.e, c.after)), two), 2);
+            const __m256i diagonal =
+                _mm256_srli_epi16(_mm256_add_epi16(_mm256_add_epi16(_mm256_add_epi16(u.after, d.after), sumE), two), 2);
             const __m256i horizontal = _mm256_srli_epi16(_mm256_add_epi16(_mm256_add_epi16(c.before, c.o), one), 1);
             const __m256i vertical = _mm256_srli_epi16(_mm256_add_epi16(sumE, one), 1);
             colour = bytes(horizontal, c.o);
@@ -226,15 +238,20 @@ VANTIX_AVX2 std::size_t unpackAvx2(const u8* source, std::size_t lineBytes, std:
     constexpr std::size_t step = GigE ? 12 : Bits; // bytes of 8 values
     constexpr int up = 16 - Bits;
     __m256i order, multiplier;
-    if (GigE) {
+    if (GigE)
+    {
         // Even lanes (middle byte, first byte), odd lanes (middle byte, last byte) of each 3-byte pair.
         order = _mm256_broadcastsi128_si256(_mm_setr_epi8(1, 0, 1, 2, 4, 3, 4, 5, 7, 6, 7, 8, 10, 9, 10, 11));
         multiplier = _mm256_setzero_si256();
-    } else if (Bits == 12) {
+    }
+    else if (Bits == 12)
+    {
         order = _mm256_broadcastsi128_si256(_mm_setr_epi8(0, 1, 1, 2, 3, 4, 4, 5, 6, 7, 7, 8, 9, 10, 10, 11));
         // Shift each value's top bit to bit 15: value k starts at bit 12k % 8 of its lane.
         multiplier = _mm256_broadcastsi128_si256(_mm_setr_epi16(16, 1, 16, 1, 16, 1, 16, 1));
-    } else {
+    }
+    else
+    {
         order = _mm256_broadcastsi128_si256(_mm_setr_epi8(0, 1, 1, 2, 2, 3, 3, 4, 5, 6, 6, 7, 7, 8, 8, 9));
         multiplier = _mm256_broadcastsi128_si256(_mm_setr_epi16(64, 16, 4, 1, 64, 16, 4, 1));
     }
@@ -242,15 +259,21 @@ VANTIX_AVX2 std::size_t unpackAvx2(const u8* source, std::size_t lineBytes, std:
     const __m256i highByte = _mm256_set1_epi16(short(0xFF00));
     const __m256i lowBits = _mm256_set1_epi16((1 << (Bits - 8)) - 1);
     std::size_t x = 0;
-    for (std::size_t at = 0; x + 16 <= pixels && at + step + 16 <= lineBytes; x += 16, at += 2 * step) {
+    for (std::size_t at = 0; x + 16 <= pixels && at + step + 16 <= lineBytes; x += 16, at += 2 * step)
+    {
         const __m128i first = _mm_loadu_si128(reinterpret_cast<const __m128i*>(source + at));
         const __m128i second = _mm_loadu_si128(reinterpret_cast<const __m128i*>(source + at + step));
-        const __m256i lanes = _mm256_shuffle_epi8(_mm256_inserti128_si256(_mm256_castsi128_si256(first), second, 1), order);
+        const __m256i lanes =
+            _mm256_shuffle_epi8(_mm256_inserti128_si256(_mm256_castsi128_si256(first), second, 1), order);
         __m256i value; // the value in the top Bits bits
-        if (GigE) {
+        if (GigE)
+        {
             const __m256i low = _mm256_blend_epi16(lanes, _mm256_srli_epi16(lanes, 4), 0xAA);
-            value = _mm256_or_si256(_mm256_and_si256(lanes, highByte), _mm256_slli_epi16(_mm256_and_si256(low, lowBits), up));
-        } else {
+            value = _mm256_or_si256(_mm256_and_si256(lanes, highByte),
+                                    _mm256_slli_epi16(_mm256_and_si256(low, lowBits), up));
+        }
+        else
+        {
             value = _mm256_and_si256(_mm256_mullo_epi16(lanes, multiplier), top);
         }
         store(reinterpret_cast<u8*>(target + x), _mm256_or_si256(value, _mm256_srli_epi16(value, Bits)));
@@ -283,7 +306,8 @@ std::size_t bayerToBGRa(const u8* up, const u8* centre, const u8* down, std::siz
                         bool colourIsRed, u8* target)
 {
 #ifdef VANTIX_KERNELS_X86
-    if (hasAvx2()) {
+    if (hasAvx2())
+    {
         if (colourAtEven)
             return colourIsRed ? bayerAvx2<true, true>(up, centre, down, width, target)
                                : bayerAvx2<true, false>(up, centre, down, width, target);
@@ -299,7 +323,8 @@ std::size_t unpackTo16(const u8* source, std::size_t lineBytes, std::size_t pixe
                        u16* target)
 {
 #ifdef VANTIX_KERNELS_X86
-    if (hasAvx2()) {
+    if (hasAvx2())
+    {
         if (bits == 12)
             return gige ? unpackAvx2<12, true>(source, lineBytes, pixels, target)
                         : unpackAvx2<12, false>(source, lineBytes, pixels, target);

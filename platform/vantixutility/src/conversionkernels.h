@@ -17,8 +17,8 @@ std::size_t yuv422ToBGRa(const std::uint8_t* source, std::size_t pixels, bool uF
 // Bilinear demosaic of one 8-bit Bayer line into BGRa8, from the lines above, at and below. The colour
 // site of this line (red or blue) lies at even columns when `colourAtEven`. Does columns 2 to the
 // returned end, reading columns 1 to end; the caller does columns 0 and 1 and from the end on.
-std::size_t bayerToBGRa(const std::uint8_t* up, const std::uint8_t* centre, const std::uint8_t* down,
-                        std::size_t width, bool colourAtEven, bool colourIsRed, std::uint8_t* target);
+std::size_t bayerToBGRa(const std::uint8_t* up, const std::uint8_t* centre, const std::uint8_t* down, std::size_t width,
+                        bool colourAtEven, bool colourIsRed, std::uint8_t* target);
 
 // Packed mono values scaled to 16 bits (top bits repeated in the low ones). `bits` is 10 or 12;
 // `gige`: two values in three bytes with the low bits in the middle byte, else an LSB-first bit

@@ -56,20 +56,26 @@ struct Layout
     Layout(EPixelType type, std::uint32_t width, std::uint32_t height, std::size_t paddingX)
     {
         // width x bits per pixel fits: at most 2^32 x 2^8.
-        if (const unsigned int bytes = PlanarBytesPerChannel(type)) {
+        if (const unsigned int bytes = PlanarBytesPerChannel(type))
+        {
             planes = 3;
             lineBytes = std::size_t(width) * bytes;
-        } else {
+        }
+        else
+        {
             lineBytes = (std::size_t(width) * BitPerPixel(type) + 7) / 8;
         }
         if (height == 0 || lineBytes == 0)
             return;
         lineStride = checkedAdd(lineBytes, paddingX);
         const std::size_t lastLine = checkedAdd(checkedMul(lineStride, height - 1), lineBytes);
-        if (planes > 1) {
+        if (planes > 1)
+        {
             planeSize = checkedMul(lineStride, height);
             requiredBytes = checkedAdd(checkedMul(planeSize, std::size_t(planes - 1)), lastLine);
-        } else {
+        }
+        else
+        {
             requiredBytes = lastLine;
         }
     }
@@ -99,17 +105,22 @@ void unpackLsb(const u8* src, std::size_t lineBytes, std::uint32_t count, unsign
 {
     const u16 mask = u16((1u << bits) - 1u);
     std::uint32_t x = 0;
-    if (bits == 12) {
+    if (bits == 12)
+    {
         const std::size_t pairs = std::min<std::size_t>(count / 2, lineBytes / 3);
-        for (std::size_t i = 0; i < pairs; ++i) {
+        for (std::size_t i = 0; i < pairs; ++i)
+        {
             const u8* p = src + i * 3;
             out[2 * i] = u16(p[0] | ((p[1] & 0x0F) << 8));
             out[2 * i + 1] = u16((p[1] >> 4) | (p[2] << 4));
         }
         x = std::uint32_t(pairs * 2);
-    } else if (bits == 10) {
+    }
+    else if (bits == 10)
+    {
         const std::size_t quads = std::min<std::size_t>(count / 4, lineBytes / 5);
-        for (std::size_t i = 0; i < quads; ++i) {
+        for (std::size_t i = 0; i < quads; ++i)
+        {
             const u8* p = src + i * 5;
             out[4 * i] = u16(p[0] | ((p[1] & 0x03) << 8));
             out[4 * i + 1] = u16((p[1] >> 2) | ((p[2] & 0x0F) << 6));
@@ -118,7 +129,8 @@ void unpackLsb(const u8* src, std::size_t lineBytes, std::uint32_t count, unsign
         }
         x = std::uint32_t(quads * 4);
     }
-    for (; x < count; ++x) {
+    for (; x < count; ++x)
+    {
         const std::size_t bit = std::size_t(x) * bits;
         std::uint32_t value = 0;
         for (std::size_t b = bit / 8, shift = 0; b <= (bit + bits - 1) / 8; ++b, shift += 8)
@@ -133,13 +145,15 @@ void unpackGigE(const u8* src, std::size_t lineBytes, std::uint32_t count, unsig
     const unsigned int low = bits - 8; // 2 for 10 bits, 4 for 12 bits
     const unsigned int lowMask = (1u << low) - 1u;
     const std::size_t pairs = std::min<std::size_t>(count / 2, lineBytes / 3);
-    for (std::size_t i = 0; i < pairs; ++i) {
+    for (std::size_t i = 0; i < pairs; ++i)
+    {
         const u8* p = src + i * 3;
         out[2 * i] = u16((p[0] << low) | (p[1] & lowMask));
         out[2 * i + 1] = u16((p[2] << low) | ((p[1] >> 4) & lowMask));
     }
     std::uint32_t x = std::uint32_t(pairs * 2);
-    if (x < count) {
+    if (x < count)
+    {
         const std::size_t at = std::size_t(x / 2) * 3;
         const u8 b0 = at < lineBytes ? src[at] : 0;
         const u8 b1 = at + 1 < lineBytes ? src[at + 1] : 0;
@@ -155,7 +169,8 @@ inline void scaleTo16(u16* values, std::size_t count, unsigned int bits)
     const unsigned int up = 16 - bits;
     const unsigned int down = bits > up ? bits - up : bits;
     const u16 mask = u16((1u << bits) - 1u);
-    for (std::size_t i = 0; i < count; ++i) {
+    for (std::size_t i = 0; i < count; ++i)
+    {
         const unsigned int v = values[i] & mask;
         values[i] = u16((v << up) | (v >> down));
     }
@@ -180,12 +195,15 @@ void scaleLine16(const u8* src, std::size_t count, unsigned int bits, u16* out)
 #ifdef __SSE2__
     const __m128i lanes = _mm_set1_epi16(short(mask));
     const __m128i left = _mm_cvtsi32_si128(int(up)), right = _mm_cvtsi32_si128(int(down));
-    for (; x + 8 <= count; x += 8) {
+    for (; x + 8 <= count; x += 8)
+    {
         const __m128i v = _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(src + 2 * x)), lanes);
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x), _mm_or_si128(_mm_sll_epi16(v, left), _mm_srl_epi16(v, right)));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x),
+                         _mm_or_si128(_mm_sll_epi16(v, left), _mm_srl_epi16(v, right)));
     }
 #endif
-    for (; x < count; ++x) {
+    for (; x < count; ++x)
+    {
         u16 v;
         std::memcpy(&v, src + 2 * x, 2);
         v &= mask;
@@ -202,7 +220,8 @@ void narrowLine8(const u8* src, std::size_t count, unsigned int bits, u8* out)
 #ifdef __SSE2__
     const __m128i lanes = _mm_set1_epi16(short(mask));
     const __m128i right = _mm_cvtsi32_si128(int(shift));
-    for (; x + 16 <= count; x += 16) {
+    for (; x + 16 <= count; x += 16)
+    {
         const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + 2 * x));
         const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + 2 * x + 16));
         _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x),
@@ -210,7 +229,8 @@ void narrowLine8(const u8* src, std::size_t count, unsigned int bits, u8* out)
                                           _mm_srl_epi16(_mm_and_si128(b, lanes), right)));
     }
 #endif
-    for (; x < count; ++x) {
+    for (; x < count; ++x)
+    {
         u16 v;
         std::memcpy(&v, src + 2 * x, 2);
         out[x] = u8((v & mask) >> shift);
@@ -221,35 +241,68 @@ void narrowLine8(const u8* src, std::size_t count, unsigned int bits, u8* out)
 struct MonoSource
 {
     unsigned int bits = 0;
-    enum Packing { Plain16, Lsb, GigE } packing = Plain16;
+    enum Packing
+    {
+        Plain16,
+        Lsb,
+        GigE
+    } packing = Plain16;
 };
 
 bool monoSource(EPixelType type, MonoSource& source)
 {
-    switch (type) {
-    case PixelType_Mono10: source = {10, MonoSource::Plain16}; return true;
-    case PixelType_Mono12: source = {12, MonoSource::Plain16}; return true;
-    case PixelType_Mono16: source = {16, MonoSource::Plain16}; return true;
-    case PixelType_Mono10p: source = {10, MonoSource::Lsb}; return true;
-    case PixelType_Mono12p: source = {12, MonoSource::Lsb}; return true;
-    case PixelType_Mono10Packed: source = {10, MonoSource::GigE}; return true;
-    case PixelType_Mono12Packed: source = {12, MonoSource::GigE}; return true;
-    default: return false;
+    switch (type)
+    {
+    case PixelType_Mono10:
+        source = {10, MonoSource::Plain16};
+        return true;
+    case PixelType_Mono12:
+        source = {12, MonoSource::Plain16};
+        return true;
+    case PixelType_Mono16:
+        source = {16, MonoSource::Plain16};
+        return true;
+    case PixelType_Mono10p:
+        source = {10, MonoSource::Lsb};
+        return true;
+    case PixelType_Mono12p:
+        source = {12, MonoSource::Lsb};
+        return true;
+    case PixelType_Mono10Packed:
+        source = {10, MonoSource::GigE};
+        return true;
+    case PixelType_Mono12Packed:
+        source = {12, MonoSource::GigE};
+        return true;
+    default:
+        return false;
     }
 }
 
 void readMono16(const MonoSource& source, const u8* src, std::size_t lineBytes, std::uint32_t width, u16* out)
 {
-    switch (source.packing) {
-    case MonoSource::Plain16: load16(src, width, out); break;
-    case MonoSource::Lsb: unpackLsb(src, lineBytes, width, source.bits, out); break;
-    case MonoSource::GigE: unpackGigE(src, lineBytes, width, source.bits, out); break;
+    switch (source.packing)
+    {
+    case MonoSource::Plain16:
+        load16(src, width, out);
+        break;
+    case MonoSource::Lsb:
+        unpackLsb(src, lineBytes, width, source.bits, out);
+        break;
+    case MonoSource::GigE:
+        unpackGigE(src, lineBytes, width, source.bits, out);
+        break;
     }
 }
 
 // ---- Bayer ------------------------------------------------------------------------------------
 
-enum Colour { Red = 0, Green = 1, Blue = 2 };
+enum Colour
+{
+    Red = 0,
+    Green = 1,
+    Blue = 2
+};
 
 struct BayerSource
 {
@@ -261,44 +314,105 @@ struct BayerSource
 
 bool bayerSource(EPixelType type, BayerSource& source)
 {
-    switch (type) {
-    case PixelType_BayerRG8: case PixelType_BayerRG10: case PixelType_BayerRG12: case PixelType_BayerRG16:
-    case PixelType_BayerRG12Packed: case PixelType_BayerRG10p: case PixelType_BayerRG12p:
-        source.topLeft = Red; source.topRight = Green; break;
-    case PixelType_BayerGR8: case PixelType_BayerGR10: case PixelType_BayerGR12: case PixelType_BayerGR16:
-    case PixelType_BayerGR12Packed: case PixelType_BayerGR10p: case PixelType_BayerGR12p:
-        source.topLeft = Green; source.topRight = Red; break;
-    case PixelType_BayerGB8: case PixelType_BayerGB10: case PixelType_BayerGB12: case PixelType_BayerGB16:
-    case PixelType_BayerGB12Packed: case PixelType_BayerGB10p: case PixelType_BayerGB12p:
-        source.topLeft = Green; source.topRight = Blue; break;
-    case PixelType_BayerBG8: case PixelType_BayerBG10: case PixelType_BayerBG12: case PixelType_BayerBG16:
-    case PixelType_BayerBG12Packed: case PixelType_BayerBG10p: case PixelType_BayerBG12p:
-        source.topLeft = Blue; source.topRight = Green; break;
+    switch (type)
+    {
+    case PixelType_BayerRG8:
+    case PixelType_BayerRG10:
+    case PixelType_BayerRG12:
+    case PixelType_BayerRG16:
+    case PixelType_BayerRG12Packed:
+    case PixelType_BayerRG10p:
+    case PixelType_BayerRG12p:
+        source.topLeft = Red;
+        source.topRight = Green;
+        break;
+    case PixelType_BayerGR8:
+    case PixelType_BayerGR10:
+    case PixelType_BayerGR12:
+    case PixelType_BayerGR16:
+    case PixelType_BayerGR12Packed:
+    case PixelType_BayerGR10p:
+    case PixelType_BayerGR12p:
+        source.topLeft = Green;
+        source.topRight = Red;
+        break;
+    case PixelType_BayerGB8:
+    case PixelType_BayerGB10:
+    case PixelType_BayerGB12:
+    case PixelType_BayerGB16:
+    case PixelType_BayerGB12Packed:
+    case PixelType_BayerGB10p:
+    case PixelType_BayerGB12p:
+        source.topLeft = Green;
+        source.topRight = Blue;
+        break;
+    case PixelType_BayerBG8:
+    case PixelType_BayerBG10:
+    case PixelType_BayerBG12:
+    case PixelType_BayerBG16:
+    case PixelType_BayerBG12Packed:
+    case PixelType_BayerBG10p:
+    case PixelType_BayerBG12p:
+        source.topLeft = Blue;
+        source.topRight = Green;
+        break;
     default:
         return false;
     }
-    switch (type) {
-    case PixelType_BayerRG8: case PixelType_BayerGR8: case PixelType_BayerGB8: case PixelType_BayerBG8:
-        source.eightBit = true; source.mono = {8, MonoSource::Plain16}; break;
-    case PixelType_BayerRG10: case PixelType_BayerGR10: case PixelType_BayerGB10: case PixelType_BayerBG10:
-        source.mono = {10, MonoSource::Plain16}; break;
-    case PixelType_BayerRG12: case PixelType_BayerGR12: case PixelType_BayerGB12: case PixelType_BayerBG12:
-        source.mono = {12, MonoSource::Plain16}; break;
-    case PixelType_BayerRG16: case PixelType_BayerGR16: case PixelType_BayerGB16: case PixelType_BayerBG16:
-        source.mono = {16, MonoSource::Plain16}; break;
-    case PixelType_BayerRG12Packed: case PixelType_BayerGR12Packed: case PixelType_BayerGB12Packed:
+    switch (type)
+    {
+    case PixelType_BayerRG8:
+    case PixelType_BayerGR8:
+    case PixelType_BayerGB8:
+    case PixelType_BayerBG8:
+        source.eightBit = true;
+        source.mono = {8, MonoSource::Plain16};
+        break;
+    case PixelType_BayerRG10:
+    case PixelType_BayerGR10:
+    case PixelType_BayerGB10:
+    case PixelType_BayerBG10:
+        source.mono = {10, MonoSource::Plain16};
+        break;
+    case PixelType_BayerRG12:
+    case PixelType_BayerGR12:
+    case PixelType_BayerGB12:
+    case PixelType_BayerBG12:
+        source.mono = {12, MonoSource::Plain16};
+        break;
+    case PixelType_BayerRG16:
+    case PixelType_BayerGR16:
+    case PixelType_BayerGB16:
+    case PixelType_BayerBG16:
+        source.mono = {16, MonoSource::Plain16};
+        break;
+    case PixelType_BayerRG12Packed:
+    case PixelType_BayerGR12Packed:
+    case PixelType_BayerGB12Packed:
     case PixelType_BayerBG12Packed:
-        source.mono = {12, MonoSource::GigE}; break;
-    case PixelType_BayerRG10p: case PixelType_BayerGR10p: case PixelType_BayerGB10p: case PixelType_BayerBG10p:
-        source.mono = {10, MonoSource::Lsb}; break;
+        source.mono = {12, MonoSource::GigE};
+        break;
+    case PixelType_BayerRG10p:
+    case PixelType_BayerGR10p:
+    case PixelType_BayerGB10p:
+    case PixelType_BayerBG10p:
+        source.mono = {10, MonoSource::Lsb};
+        break;
     default:
-        source.mono = {12, MonoSource::Lsb}; break;
+        source.mono = {12, MonoSource::Lsb};
+        break;
     }
     return true;
 }
 
 // Kinds of Bayer sites: red, blue, green in a red row, green in a blue row.
-enum Site { SiteR, SiteB, SiteGR, SiteGB };
+enum Site
+{
+    SiteR,
+    SiteB,
+    SiteGR,
+    SiteGB
+};
 
 // Value of one channel at a site, from the centre and the four neighbour averages.
 template <Site S, Colour C>
@@ -328,19 +442,20 @@ void demosaicLine(const u8* __restrict u, const u8* __restrict c, const u8* __re
 {
     constexpr Site Odd = partner(Even);
     const std::size_t n = width;
-    for (std::size_t x = 0; x < n; ++x) {
+    for (std::size_t x = 0; x < n; ++x)
+    {
         const unsigned int centre = c[x + 1];
         const unsigned int cross = (unsigned(u[x + 1]) + d[x + 1] + c[x] + c[x + 2] + 2u) >> 2;
         const unsigned int diagonal = (unsigned(u[x]) + u[x + 2] + d[x] + d[x + 2] + 2u) >> 2;
         const unsigned int horizontal = (unsigned(c[x]) + c[x + 2] + 1u) >> 1;
         const unsigned int vertical = (unsigned(u[x + 1]) + d[x + 1] + 1u) >> 1;
         const unsigned int m = evenMask[x];
-        r[x] = u8((siteChannel<Even, Red>(centre, cross, diagonal, horizontal, vertical) & m) |
-                  (siteChannel<Odd, Red>(centre, cross, diagonal, horizontal, vertical) & ~m));
-        g[x] = u8((siteChannel<Even, Green>(centre, cross, diagonal, horizontal, vertical) & m) |
-                  (siteChannel<Odd, Green>(centre, cross, diagonal, horizontal, vertical) & ~m));
-        b[x] = u8((siteChannel<Even, Blue>(centre, cross, diagonal, horizontal, vertical) & m) |
-                  (siteChannel<Odd, Blue>(centre, cross, diagonal, horizontal, vertical) & ~m));
+        r[x] = u8((siteChannel<Even, Red>(centre, cross, diagonal, horizontal, vertical) & m)
+                  | (siteChannel<Odd, Red>(centre, cross, diagonal, horizontal, vertical) & ~m));
+        g[x] = u8((siteChannel<Even, Green>(centre, cross, diagonal, horizontal, vertical) & m)
+                  | (siteChannel<Odd, Green>(centre, cross, diagonal, horizontal, vertical) & ~m));
+        b[x] = u8((siteChannel<Even, Blue>(centre, cross, diagonal, horizontal, vertical) & m)
+                  | (siteChannel<Odd, Blue>(centre, cross, diagonal, horizontal, vertical) & ~m));
     }
 }
 
@@ -356,11 +471,20 @@ Site siteOf(Colour colour, bool redRow)
 void demosaicDispatch(Site even, const u8* u, const u8* c, const u8* d, std::uint32_t width, const u8* evenMask, u8* r,
                       u8* g, u8* b)
 {
-    switch (even) {
-    case SiteR: demosaicLine<SiteR>(u, c, d, width, evenMask, r, g, b); break;
-    case SiteGR: demosaicLine<SiteGR>(u, c, d, width, evenMask, r, g, b); break;
-    case SiteB: demosaicLine<SiteB>(u, c, d, width, evenMask, r, g, b); break;
-    case SiteGB: demosaicLine<SiteGB>(u, c, d, width, evenMask, r, g, b); break;
+    switch (even)
+    {
+    case SiteR:
+        demosaicLine<SiteR>(u, c, d, width, evenMask, r, g, b);
+        break;
+    case SiteGR:
+        demosaicLine<SiteGR>(u, c, d, width, evenMask, r, g, b);
+        break;
+    case SiteB:
+        demosaicLine<SiteB>(u, c, d, width, evenMask, r, g, b);
+        break;
+    case SiteGB:
+        demosaicLine<SiteGB>(u, c, d, width, evenMask, r, g, b);
+        break;
     }
 }
 
@@ -404,12 +528,22 @@ struct YuvLayout
 
 bool yuvLayout(EPixelType type, YuvLayout& layout)
 {
-    switch (type) {
-    case PixelType_YUV411_8_UYYVYY: layout = {6, 4, {1, 2, 4, 5}, 0, 3}; return true;
-    case PixelType_YUV422_8_UYVY: layout = {4, 2, {1, 3, 0, 0}, 0, 2}; return true;
-    case PixelType_YUV422_8: layout = {4, 2, {0, 2, 0, 0}, 1, 3}; return true;
-    case PixelType_YUV8_UYV: layout = {3, 1, {1, 0, 0, 0}, 0, 2}; return true;
-    default: return false;
+    switch (type)
+    {
+    case PixelType_YUV411_8_UYYVYY:
+        layout = {6, 4, {1, 2, 4, 5}, 0, 3};
+        return true;
+    case PixelType_YUV422_8_UYVY:
+        layout = {4, 2, {1, 3, 0, 0}, 0, 2};
+        return true;
+    case PixelType_YUV422_8:
+        layout = {4, 2, {0, 2, 0, 0}, 1, 3};
+        return true;
+    case PixelType_YUV8_UYV:
+        layout = {3, 1, {1, 0, 0, 0}, 0, 2};
+        return true;
+    default:
+        return false;
     }
 }
 
@@ -419,11 +553,13 @@ std::uint32_t yuvGroups(const u8* src, std::size_t lineBytes, std::uint32_t widt
 {
     const std::uint32_t groups = std::uint32_t(std::min<std::size_t>(width / GroupPixels, lineBytes / GroupBytes));
     const int ys[4] = {Y0, Y1, Y2, Y3};
-    for (std::uint32_t i = 0; i < groups; ++i) {
+    for (std::uint32_t i = 0; i < groups; ++i)
+    {
         const u8* p = src + std::size_t(i) * GroupBytes;
         int dr, dg, db;
         colourTerms(p[U], p[V], dr, dg, db);
-        for (int k = 0; k < GroupPixels; ++k) {
+        for (int k = 0; k < GroupPixels; ++k)
+        {
             const int y = p[ys[k]];
             const std::size_t x = std::size_t(i) * GroupPixels + std::size_t(k);
             r[x] = clamp8(y + dr);
@@ -438,17 +574,28 @@ void yuvLine(EPixelType type, const YuvLayout& layout, const u8* src, std::size_
              u8* g, u8* b)
 {
     std::uint32_t x = 0;
-    switch (type) {
-    case PixelType_YUV411_8_UYYVYY: x = yuvGroups<6, 4, 1, 2, 4, 5, 0, 3>(src, lineBytes, width, r, g, b); break;
-    case PixelType_YUV422_8_UYVY: x = yuvGroups<4, 2, 1, 3, 0, 0, 0, 2>(src, lineBytes, width, r, g, b); break;
-    case PixelType_YUV422_8: x = yuvGroups<4, 2, 0, 2, 0, 0, 1, 3>(src, lineBytes, width, r, g, b); break;
-    case PixelType_YUV8_UYV: x = yuvGroups<3, 1, 1, 0, 0, 0, 0, 2>(src, lineBytes, width, r, g, b); break;
-    default: break;
+    switch (type)
+    {
+    case PixelType_YUV411_8_UYYVYY:
+        x = yuvGroups<6, 4, 1, 2, 4, 5, 0, 3>(src, lineBytes, width, r, g, b);
+        break;
+    case PixelType_YUV422_8_UYVY:
+        x = yuvGroups<4, 2, 1, 3, 0, 0, 0, 2>(src, lineBytes, width, r, g, b);
+        break;
+    case PixelType_YUV422_8:
+        x = yuvGroups<4, 2, 0, 2, 0, 0, 1, 3>(src, lineBytes, width, r, g, b);
+        break;
+    case PixelType_YUV8_UYV:
+        x = yuvGroups<3, 1, 1, 0, 0, 0, 0, 2>(src, lineBytes, width, r, g, b);
+        break;
+    default:
+        break;
     }
     const std::size_t groupBytes = std::size_t(layout.groupBytes);
     const std::uint32_t groupPixels = std::uint32_t(layout.groupPixels);
     // A group cut short by the line's end: missing bytes read as neutral chroma and black luma.
-    for (std::size_t at = std::size_t(x / groupPixels) * groupBytes; x < width; x += groupPixels, at += groupBytes) {
+    for (std::size_t at = std::size_t(x / groupPixels) * groupBytes; x < width; x += groupPixels, at += groupBytes)
+    {
         u8 group[6] = {0, 0, 0, 0, 0, 0};
         group[layout.u] = 128;
         group[layout.v] = 128;
@@ -510,7 +657,8 @@ void unpackSmall(const u8* src, std::uint32_t width, u8* dst)
     constexpr unsigned int mask = (1u << Bits) - 1u;
     constexpr unsigned int scale = 255u / mask;
     const std::uint32_t whole = width / perByte;
-    for (std::uint32_t i = 0; i < whole; ++i) {
+    for (std::uint32_t i = 0; i < whole; ++i)
+    {
         const unsigned int byte = src[i];
         for (unsigned int k = 0; k < perByte; ++k)
             dst[i * perByte + k] = u8(((byte >> (k * Bits)) & mask) * scale);
@@ -523,27 +671,49 @@ bool toMono8(const Job& job)
 {
     const std::uint32_t w = job.width;
     unsigned int bits = 0;
-    switch (job.sourceType) {
-    case PixelType_Mono8: bits = 8; break;
-    case PixelType_Mono8s: bits = 8; break;
-    case PixelType_Custom_Mono1: bits = 1; break;
-    case PixelType_Custom_Mono2: bits = 2; break;
-    case PixelType_Custom_Mono4: bits = 4; break;
-    default: return false;
+    switch (job.sourceType)
+    {
+    case PixelType_Mono8:
+        bits = 8;
+        break;
+    case PixelType_Mono8s:
+        bits = 8;
+        break;
+    case PixelType_Custom_Mono1:
+        bits = 1;
+        break;
+    case PixelType_Custom_Mono2:
+        bits = 2;
+        break;
+    case PixelType_Custom_Mono4:
+        bits = 4;
+        break;
+    default:
+        return false;
     }
-    for (std::uint32_t y = 0; y < job.height; ++y) {
+    for (std::uint32_t y = 0; y < job.height; ++y)
+    {
         const u8* src = job.in.line(job.source, y);
         u8* dst = job.out.line(job.target, job.outRow(y));
-        if (job.sourceType == PixelType_Mono8) {
+        if (job.sourceType == PixelType_Mono8)
+        {
             std::memcpy(dst, src, w);
-        } else if (job.sourceType == PixelType_Mono8s) {
+        }
+        else if (job.sourceType == PixelType_Mono8s)
+        {
             for (std::size_t x = 0; x < w; ++x)
                 dst[x] = u8(src[x] ^ 0x80u);
-        } else if (bits == 1) {
+        }
+        else if (bits == 1)
+        {
             unpackSmall<1>(src, w, dst);
-        } else if (bits == 2) {
+        }
+        else if (bits == 2)
+        {
             unpackSmall<2>(src, w, dst);
-        } else {
+        }
+        else
+        {
             unpackSmall<4>(src, w, dst);
         }
     }
@@ -558,16 +728,23 @@ bool toMono16(const Job& job)
     if (!eightBit && !monoSource(job.sourceType, mono))
         return false;
     Line16 line;
-    for (std::uint32_t y = 0; y < job.height; ++y) {
+    for (std::uint32_t y = 0; y < job.height; ++y)
+    {
         const u8* src = job.in.line(job.source, y);
         u16* values = line.begin(job.out.line(job.target, job.outRow(y)), w);
-        if (eightBit) {
+        if (eightBit)
+        {
             for (std::size_t x = 0; x < w; ++x)
                 values[x] = u16(src[x] * 257u);
-        } else {
-            if (mono.packing == MonoSource::Plain16) {
+        }
+        else
+        {
+            if (mono.packing == MonoSource::Plain16)
+            {
                 scaleLine16(src, w, mono.bits, values);
-            } else {
+            }
+            else
+            {
                 const std::size_t x =
                     Kernels::unpackTo16(src, job.in.lineBytes, w, mono.bits, mono.packing == MonoSource::GigE, values);
                 // Whole bytes: x is a multiple of 16.
@@ -587,30 +764,51 @@ bool toRGB16(const Job& job)
     unsigned int bits = 16;
     bool swap = false;
     bool planar = false;
-    switch (job.sourceType) {
-    case PixelType_RGB10: bits = 10; break;
-    case PixelType_BGR10: bits = 10; swap = true; break;
-    case PixelType_RGB12: bits = 12; break;
-    case PixelType_BGR12: bits = 12; swap = true; break;
-    case PixelType_RGB16: break;
-    case PixelType_RGB16_Planar: planar = true; break;
-    default: return false;
+    switch (job.sourceType)
+    {
+    case PixelType_RGB10:
+        bits = 10;
+        break;
+    case PixelType_BGR10:
+        bits = 10;
+        swap = true;
+        break;
+    case PixelType_RGB12:
+        bits = 12;
+        break;
+    case PixelType_BGR12:
+        bits = 12;
+        swap = true;
+        break;
+    case PixelType_RGB16:
+        break;
+    case PixelType_RGB16_Planar:
+        planar = true;
+        break;
+    default:
+        return false;
     }
     const std::size_t count = std::size_t(w) * 3;
     Line16 line;
     std::vector<u16> plane(planar ? w : 0);
-    for (std::uint32_t y = 0; y < job.height; ++y) {
+    for (std::uint32_t y = 0; y < job.height; ++y)
+    {
         u16* values = line.begin(job.out.line(job.target, job.outRow(y)), count);
-        if (planar) {
-            for (int p = 0; p < 3; ++p) {
+        if (planar)
+        {
+            for (int p = 0; p < 3; ++p)
+            {
                 load16(job.in.line(job.source, y, p), w, plane.data());
                 for (std::size_t x = 0; x < w; ++x)
                     values[std::size_t(x) * 3 + std::size_t(p)] = plane[x];
             }
-        } else {
+        }
+        else
+        {
             load16(job.in.line(job.source, y), w * 3, values);
             scaleTo16(values, count, bits);
-            if (swap) {
+            if (swap)
+            {
                 for (std::size_t x = 0; x < w; ++x)
                     std::swap(values[std::size_t(x) * 3], values[std::size_t(x) * 3 + 2]);
             }
@@ -625,7 +823,8 @@ inline void interleaveBGRa(const u8* __restrict r, const u8* __restrict g, const
                            u8* __restrict dst)
 {
     const std::size_t n = width;
-    for (std::size_t x = 0; x < n; ++x) {
+    for (std::size_t x = 0; x < n; ++x)
+    {
         const std::uint32_t v = 0xFF000000u | (std::uint32_t(r[x]) << 16) | (std::uint32_t(g[x]) << 8) | b[x];
         std::memcpy(dst + 4 * x, &v, 4);
     }
@@ -637,17 +836,21 @@ class ColourSink
 {
 public:
     ColourSink(const Job& job, bool interleave)
-        : m_job(job), m_interleave(interleave), m_scratch(interleave ? std::size_t(job.width) * 3 : 0)
-    {
-    }
+        : m_job(job)
+        , m_interleave(interleave)
+        , m_scratch(interleave ? std::size_t(job.width) * 3 : 0)
+    { }
     void begin(std::uint32_t y, u8*& r, u8*& g, u8*& b)
     {
         m_row = m_job.outRow(y);
-        if (m_interleave) {
+        if (m_interleave)
+        {
             r = m_scratch.data();
             g = r + m_job.width;
             b = g + m_job.width;
-        } else {
+        }
+        else
+        {
             r = m_job.out.line(m_job.target, m_row, 0);
             g = m_job.out.line(m_job.target, m_row, 1);
             b = m_job.out.line(m_job.target, m_row, 2);
@@ -655,7 +858,8 @@ public:
     }
     void end()
     {
-        if (m_interleave) {
+        if (m_interleave)
+        {
             const u8* r = m_scratch.data();
             interleaveBGRa(r, r + m_job.width, r + 2 * std::size_t(m_job.width), m_job.width,
                            m_job.out.line(m_job.target, m_row));
@@ -693,11 +897,15 @@ bool bayerToPlanar(const Job& job, const BayerSource& bayer, bool interleave)
     auto extended = [&](std::uint32_t y) -> const u8* {
         const int slot = int(y % 3);
         u8* line = ring.data() + std::size_t(slot) * extendedBytes;
-        if (ringLine[slot] != std::int64_t(y)) {
+        if (ringLine[slot] != std::int64_t(y))
+        {
             const u8* src = job.in.line(job.source, y);
-            if (bayer.eightBit) {
+            if (bayer.eightBit)
+            {
                 std::memcpy(line + 1, src, w);
-            } else {
+            }
+            else
+            {
                 readMono16(bayer.mono, src, job.in.lineBytes, w, values.data());
                 narrowTo8(values.data(), w, bayer.mono.bits, line + 1);
             }
@@ -711,7 +919,8 @@ bool bayerToPlanar(const Job& job, const BayerSource& bayer, bool interleave)
     const Colour bottomLeft = bayer.topLeft == Green ? (bayer.topRight == Red ? Blue : Red) : Green;
     const bool topIsRedRow = bayer.topLeft == Red || bayer.topRight == Red;
 
-    for (std::uint32_t y = 0; y < h; ++y) {
+    for (std::uint32_t y = 0; y < h; ++y)
+    {
         const std::uint32_t yu = mirrorRow(std::int64_t(y) - 1);
         const std::uint32_t yd = mirrorRow(std::int64_t(y) + 1);
         // Lines y - 1, y and y + 1 fall into different ring slots, so the three pointers stay valid.
@@ -741,15 +950,19 @@ void bayerPixelsBGRa(const u8* u, const u8* c, const u8* d, std::uint32_t width,
             x = width > 1 ? std::int64_t(width) - 2 : 0;
         return line[x];
     };
-    for (std::size_t x = from; x < to; ++x) {
+    for (std::size_t x = from; x < to; ++x)
+    {
         const std::int64_t i = std::int64_t(x);
         const unsigned int left = at(c, i - 1), right = at(c, i + 1);
         unsigned int colour, green, other;
-        if ((x % 2 == 0) == colourAtEven) {
+        if ((x % 2 == 0) == colourAtEven)
+        {
             colour = c[x];
             green = (unsigned(u[x]) + d[x] + left + right + 2u) >> 2;
             other = (at(u, i - 1) + at(u, i + 1) + at(d, i - 1) + at(d, i + 1) + 2u) >> 2;
-        } else {
+        }
+        else
+        {
             colour = (left + right + 1u) >> 1;
             green = c[x];
             other = (unsigned(u[x]) + d[x] + 1u) >> 1;
@@ -779,14 +992,18 @@ bool bayerToBGRa(const Job& job, const BayerSource& bayer)
             return src;
         const int slot = int(y % 3);
         u8* narrowed = ring.data() + std::size_t(slot) * w;
-        if (ringLine[slot] != y) {
+        if (ringLine[slot] != y)
+        {
             const MonoSource& mono = bayer.mono;
-            if (mono.packing == MonoSource::Plain16) {
+            if (mono.packing == MonoSource::Plain16)
+            {
                 narrowLine8(src, w, mono.bits, narrowed);
-            } else {
+            }
+            else
+            {
                 // Unpacked and scaled to 16 bits: their top 8 bits are the narrowed values.
-                const std::size_t x =
-                    Kernels::unpackTo16(src, job.in.lineBytes, w, mono.bits, mono.packing == MonoSource::GigE, values.data());
+                const std::size_t x = Kernels::unpackTo16(src, job.in.lineBytes, w, mono.bits,
+                                                          mono.packing == MonoSource::GigE, values.data());
                 narrowLine8(reinterpret_cast<const u8*>(values.data()), x, 16, narrowed);
                 const std::size_t at = mono.packing == MonoSource::GigE ? x / 2 * 3 : x * mono.bits / 8;
                 readMono16(mono, src + at, job.in.lineBytes - at, std::uint32_t(w - x), values.data());
@@ -798,7 +1015,8 @@ bool bayerToBGRa(const Job& job, const BayerSource& bayer)
     };
     const bool topColourAtEven = bayer.topLeft != Green;
     const bool topIsRedRow = bayer.topLeft == Red || bayer.topRight == Red;
-    for (std::uint32_t y = 0; y < h; ++y) {
+    for (std::uint32_t y = 0; y < h; ++y)
+    {
         // Lines y - 1, y and y + 1 fall into different ring slots, so the three pointers stay valid.
         const u8* u = line(std::int64_t(y) - 1);
         const u8* c = line(y);
@@ -824,9 +1042,10 @@ inline std::uint32_t bgraOf(int y, int dr, int dg, int db)
 // YUV 4:4:4 (U, Y, V) and 4:1:1 (U, Y, Y, V, Y, Y) whole groups into BGRa8, one pixel per store, in
 // loops that the compiler vectorises for the CPU at hand.
 __attribute__((target_clones("avx2", "default"))) void uyvToBGRa(const u8* __restrict src, std::size_t pixels,
-                                                                  u8* __restrict dst)
+                                                                 u8* __restrict dst)
 {
-    for (std::size_t x = 0; x < pixels; ++x) {
+    for (std::size_t x = 0; x < pixels; ++x)
+    {
         const u8* p = src + 3 * x;
         int dr, dg, db;
         colourTerms(p[0], p[2], dr, dg, db);
@@ -836,9 +1055,10 @@ __attribute__((target_clones("avx2", "default"))) void uyvToBGRa(const u8* __res
 }
 
 __attribute__((target_clones("avx2", "default"))) void uyyvyyToBGRa(const u8* __restrict src, std::size_t groups,
-                                                                     u8* __restrict dst)
+                                                                    u8* __restrict dst)
 {
-    for (std::size_t i = 0; i < groups; ++i) {
+    for (std::size_t i = 0; i < groups; ++i)
+    {
         const u8* p = src + 6 * i;
         int dr, dg, db;
         colourTerms(p[0], p[3], dr, dg, db);
@@ -852,20 +1072,33 @@ __attribute__((target_clones("avx2", "default"))) void uyyvyyToBGRa(const u8* __
 bool yuvToBGRa(const Job& job, const YuvLayout& layout)
 {
     const std::uint32_t w = job.width;
-    const std::size_t groups = std::min<std::size_t>(w / std::uint32_t(layout.groupPixels),
-                                                     job.in.lineBytes / std::size_t(layout.groupBytes));
+    const std::size_t groups =
+        std::min<std::size_t>(w / std::uint32_t(layout.groupPixels), job.in.lineBytes / std::size_t(layout.groupBytes));
     u8 scratch[3 * 64];
-    for (std::uint32_t y = 0; y < job.height; ++y) {
+    for (std::uint32_t y = 0; y < job.height; ++y)
+    {
         const u8* src = job.in.line(job.source, y);
         u8* dst = job.out.line(job.target, job.outRow(y));
         std::size_t x = 0; // a whole number of groups
-        switch (job.sourceType) {
-        case PixelType_YUV422_8_UYVY: x = Kernels::yuv422ToBGRa(src, w, true, dst); break;
-        case PixelType_YUV422_8: x = Kernels::yuv422ToBGRa(src, w, false, dst); break;
-        case PixelType_YUV8_UYV: uyvToBGRa(src, groups, dst); x = groups; break;
-        default: uyyvyyToBGRa(src, groups, dst); x = groups * 4; break;
+        switch (job.sourceType)
+        {
+        case PixelType_YUV422_8_UYVY:
+            x = Kernels::yuv422ToBGRa(src, w, true, dst);
+            break;
+        case PixelType_YUV422_8:
+            x = Kernels::yuv422ToBGRa(src, w, false, dst);
+            break;
+        case PixelType_YUV8_UYV:
+            uyvToBGRa(src, groups, dst);
+            x = groups;
+            break;
+        default:
+            uyyvyyToBGRa(src, groups, dst);
+            x = groups * 4;
+            break;
         }
-        while (x < w) {
+        while (x < w)
+        {
             const std::uint32_t n = std::uint32_t(std::min<std::size_t>(64, w - x));
             const std::size_t at = x / std::uint32_t(layout.groupPixels) * std::size_t(layout.groupBytes);
             yuvLine(job.sourceType, layout, src + at, job.in.lineBytes - at, n, scratch, scratch + 64, scratch + 128);
@@ -889,34 +1122,45 @@ bool toRGB8Planar(const Job& job, bool interleave = false)
     ColourSink sink(job, interleave);
 
     std::vector<u16> values(job.sourceType == PixelType_Custom_Color12 ? w : 0);
-    if (!isYuv && job.sourceType != PixelType_Custom_Color12 && job.sourceType != PixelType_Custom_Color16 &&
-        job.sourceType != PixelType_Custom_Color24)
+    if (!isYuv && job.sourceType != PixelType_Custom_Color12 && job.sourceType != PixelType_Custom_Color16
+        && job.sourceType != PixelType_Custom_Color24)
         return false;
 
-    for (std::uint32_t y = 0; y < job.height; ++y) {
+    for (std::uint32_t y = 0; y < job.height; ++y)
+    {
         const u8* src = job.in.line(job.source, y);
         u8 *r, *g, *b;
         sink.begin(y, r, g, b);
-        if (isYuv) {
+        if (isYuv)
+        {
             yuvLine(job.sourceType, yuv, src, job.in.lineBytes, w, r, g, b);
-        } else if (job.sourceType == PixelType_Custom_Color12) {
+        }
+        else if (job.sourceType == PixelType_Custom_Color12)
+        {
             unpackLsb(src, job.in.lineBytes, w, 12, values.data());
-            for (std::size_t x = 0; x < w; ++x) {
+            for (std::size_t x = 0; x < w; ++x)
+            {
                 const unsigned int v = values[x];
                 r[x] = u8((v & 0xF) * 17u);
                 g[x] = u8(((v >> 4) & 0xF) * 17u);
                 b[x] = u8(((v >> 8) & 0xF) * 17u);
             }
-        } else if (job.sourceType == PixelType_Custom_Color16) {
-            for (std::size_t x = 0; x < w; ++x) {
+        }
+        else if (job.sourceType == PixelType_Custom_Color16)
+        {
+            for (std::size_t x = 0; x < w; ++x)
+            {
                 const unsigned int v = unsigned(src[2 * x]) | (unsigned(src[2 * x + 1]) << 8);
                 const unsigned int r5 = (v >> 11) & 0x1F, g6 = (v >> 5) & 0x3F, b5 = v & 0x1F;
                 r[x] = u8((r5 << 3) | (r5 >> 2));
                 g[x] = u8((g6 << 2) | (g6 >> 4));
                 b[x] = u8((b5 << 3) | (b5 >> 2));
             }
-        } else {
-            for (std::size_t x = 0; x < w; ++x) {
+        }
+        else
+        {
+            for (std::size_t x = 0; x < w; ++x)
+            {
                 b[x] = src[3 * x];
                 g[x] = src[3 * x + 1];
                 r[x] = src[3 * x + 2];
@@ -934,10 +1178,11 @@ template <int RedAt> // 0 for RGB8, 2 for BGR8
 inline void rgb8ToBGRa(const u8* __restrict src, std::uint32_t width, u8* __restrict dst)
 {
     const std::size_t n = width;
-    for (std::size_t x = 0; x < n; ++x) {
+    for (std::size_t x = 0; x < n; ++x)
+    {
         const u8* p = src + 3 * x;
-        const std::uint32_t v = 0xFF000000u | (std::uint32_t(p[RedAt]) << 16) | (std::uint32_t(p[1]) << 8) |
-                                std::uint32_t(p[2 - RedAt]);
+        const std::uint32_t v =
+            0xFF000000u | (std::uint32_t(p[RedAt]) << 16) | (std::uint32_t(p[1]) << 8) | std::uint32_t(p[2 - RedAt]);
         std::memcpy(dst + 4 * x, &v, 4);
     }
 }
@@ -945,7 +1190,8 @@ inline void rgb8ToBGRa(const u8* __restrict src, std::uint32_t width, u8* __rest
 inline void rgba8ToBGRa(const u8* __restrict src, std::uint32_t width, u8* __restrict dst)
 {
     const std::size_t n = width;
-    for (std::size_t x = 0; x < n; ++x) {
+    for (std::size_t x = 0; x < n; ++x)
+    {
         std::uint32_t v;
         std::memcpy(&v, src + 4 * x, 4);
         v = (v & 0xFF00FF00u) | ((v & 0xFFu) << 16) | ((v >> 16) & 0xFFu); // swap red and blue
@@ -956,7 +1202,8 @@ inline void rgba8ToBGRa(const u8* __restrict src, std::uint32_t width, u8* __res
 inline void mono8ToBGRa(const u8* __restrict src, std::uint32_t width, u8* __restrict dst)
 {
     const std::size_t n = width;
-    for (std::size_t x = 0; x < n; ++x) {
+    for (std::size_t x = 0; x < n; ++x)
+    {
         const std::uint32_t v = 0xFF000000u | std::uint32_t(src[x]) * 0x010101u;
         std::memcpy(dst + 4 * x, &v, 4);
     }
@@ -977,25 +1224,36 @@ bool libyuvToBGRa(const Job& job)
     const int out = job.bottomUp ? -int(job.out.lineStride) : int(job.out.lineStride);
     u8* dst = job.out.line(job.target, job.outRow(0));
     const u8* src = job.source;
-    switch (job.sourceType) {
-    case PixelType_RGB8: return libyuv::RAWToARGB(src, in, dst, out, w, h) == 0;
-    case PixelType_BGR8: return libyuv::RGB24ToARGB(src, in, dst, out, w, h) == 0;
-    case PixelType_RGBa8: return libyuv::ABGRToARGB(src, in, dst, out, w, h) == 0;
-    case PixelType_Mono8: return libyuv::J400ToARGB(src, in, dst, out, w, h) == 0;
+    switch (job.sourceType)
+    {
+    case PixelType_RGB8:
+        return libyuv::RAWToARGB(src, in, dst, out, w, h) == 0;
+    case PixelType_BGR8:
+        return libyuv::RGB24ToARGB(src, in, dst, out, w, h) == 0;
+    case PixelType_RGBa8:
+        return libyuv::ABGRToARGB(src, in, dst, out, w, h) == 0;
+    case PixelType_Mono8:
+        return libyuv::J400ToARGB(src, in, dst, out, w, h) == 0;
     case PixelType_RGB8_Planar:
         libyuv::MergeARGBPlane(job.in.line(src, 0, 0), in, job.in.line(src, 0, 1), in, job.in.line(src, 0, 2), in,
                                nullptr, 0, dst, out, w, h);
         return true;
-    default: return false;
+    default:
+        return false;
     }
 }
 
 bool toBGRa8(const Job& job)
 {
     const std::uint32_t w = job.width;
-    switch (job.sourceType) {
-    case PixelType_RGB8: case PixelType_BGR8: case PixelType_RGBa8: case PixelType_BGRa8:
-    case PixelType_RGB8_Planar: case PixelType_Mono8:
+    switch (job.sourceType)
+    {
+    case PixelType_RGB8:
+    case PixelType_BGR8:
+    case PixelType_RGBa8:
+    case PixelType_BGRa8:
+    case PixelType_RGB8_Planar:
+    case PixelType_Mono8:
         break;
     default:
         // Bayer, YUV and the custom colour types: one pass, line by line through scratch planes.
@@ -1003,10 +1261,12 @@ bool toBGRa8(const Job& job)
     }
     if (libyuvToBGRa(job))
         return true;
-    for (std::uint32_t y = 0; y < job.height; ++y) {
+    for (std::uint32_t y = 0; y < job.height; ++y)
+    {
         const u8* src = job.in.line(job.source, y);
         u8* dst = job.out.line(job.target, job.outRow(y));
-        switch (job.sourceType) {
+        switch (job.sourceType)
+        {
         case PixelType_RGB8:
             rgb8ToBGRa<0>(src, w, dst);
             break;
@@ -1023,8 +1283,8 @@ bool toBGRa8(const Job& job)
             mono8ToBGRa(src, w, dst);
             break;
         default: // RGB8_Planar
-            interleaveBGRa(job.in.line(job.source, y, 0), job.in.line(job.source, y, 1), job.in.line(job.source, y, 2), w,
-                           dst);
+            interleaveBGRa(job.in.line(job.source, y, 0), job.in.line(job.source, y, 1), job.in.line(job.source, y, 2),
+                           w, dst);
             break;
         }
     }
@@ -1033,27 +1293,30 @@ bool toBGRa8(const Job& job)
 
 bool isSupported(EPixelType source, EPixelType target)
 {
-    switch (target) {
+    switch (target)
+    {
     case PixelType_Mono8:
-        return source == PixelType_Mono8 || source == PixelType_Mono8s || source == PixelType_Custom_Mono1 ||
-               source == PixelType_Custom_Mono2 || source == PixelType_Custom_Mono4;
-    case PixelType_Mono16: {
+        return source == PixelType_Mono8 || source == PixelType_Mono8s || source == PixelType_Custom_Mono1
+            || source == PixelType_Custom_Mono2 || source == PixelType_Custom_Mono4;
+    case PixelType_Mono16:
+    {
         MonoSource mono;
         return source == PixelType_Mono8 || monoSource(source, mono);
     }
     case PixelType_RGB16:
-        return source == PixelType_RGB10 || source == PixelType_BGR10 || source == PixelType_RGB12 ||
-               source == PixelType_BGR12 || source == PixelType_RGB16 || source == PixelType_RGB16_Planar;
-    case PixelType_RGB8_Planar: {
+        return source == PixelType_RGB10 || source == PixelType_BGR10 || source == PixelType_RGB12
+            || source == PixelType_BGR12 || source == PixelType_RGB16 || source == PixelType_RGB16_Planar;
+    case PixelType_RGB8_Planar:
+    {
         BayerSource bayer;
         YuvLayout yuv;
-        return bayerSource(source, bayer) || yuvLayout(source, yuv) || source == PixelType_Custom_Color12 ||
-               source == PixelType_Custom_Color16 || source == PixelType_Custom_Color24;
+        return bayerSource(source, bayer) || yuvLayout(source, yuv) || source == PixelType_Custom_Color12
+            || source == PixelType_Custom_Color16 || source == PixelType_Custom_Color24;
     }
     case PixelType_BGRa8:
-        return source == PixelType_RGB8 || source == PixelType_BGR8 || source == PixelType_RGBa8 ||
-               source == PixelType_BGRa8 || source == PixelType_RGB8_Planar || source == PixelType_Mono8 ||
-               isSupported(source, PixelType_RGB8_Planar);
+        return source == PixelType_RGB8 || source == PixelType_BGR8 || source == PixelType_RGBa8
+            || source == PixelType_BGRa8 || source == PixelType_RGB8_Planar || source == PixelType_Mono8
+            || isSupported(source, PixelType_RGB8_Planar);
     default:
         return false;
     }
@@ -1063,10 +1326,22 @@ bool isSupported(EPixelType source, EPixelType target)
 
 CImageFormatConverter::CImageFormatConverter() = default;
 
-void CImageFormatConverter::SetOutputPixelFormat(EPixelType pixelType) { m_outputPixelFormat = pixelType; }
-EPixelType CImageFormatConverter::GetOutputPixelFormat() const { return m_outputPixelFormat; }
-void CImageFormatConverter::SetOutputPaddingX(std::size_t paddingX) { m_outputPaddingX = paddingX; }
-std::size_t CImageFormatConverter::GetOutputPaddingX() const { return m_outputPaddingX; }
+void CImageFormatConverter::SetOutputPixelFormat(EPixelType pixelType)
+{
+    m_outputPixelFormat = pixelType;
+}
+EPixelType CImageFormatConverter::GetOutputPixelFormat() const
+{
+    return m_outputPixelFormat;
+}
+void CImageFormatConverter::SetOutputPaddingX(std::size_t paddingX)
+{
+    m_outputPaddingX = paddingX;
+}
+std::size_t CImageFormatConverter::GetOutputPaddingX() const
+{
+    return m_outputPaddingX;
+}
 
 bool CImageFormatConverter::IsSupportedConversion(EPixelType sourcePixelType, EPixelType targetPixelType)
 {
@@ -1094,20 +1369,36 @@ void CImageFormatConverter::Convert(void* target, std::size_t targetSize, const 
     if (!target || !source)
         refuse("No buffer passed.", __LINE__);
 
-    Job job{static_cast<u8*>(target), static_cast<const u8*>(source), sourcePixelType, width, height,
+    Job job{static_cast<u8*>(target),
+            static_cast<const u8*>(source),
+            sourcePixelType,
+            width,
+            height,
             Layout(sourcePixelType, width, height, sourcePaddingX),
-            Layout(m_outputPixelFormat, width, height, m_outputPaddingX), orientation == ImageOrientation_BottomUp};
+            Layout(m_outputPixelFormat, width, height, m_outputPaddingX),
+            orientation == ImageOrientation_BottomUp};
     if (sourceSize < job.in.required())
         refuse("Source buffer is too small.", __LINE__);
     if (targetSize < job.out.required())
         refuse("Target buffer is too small.", __LINE__);
 
-    switch (m_outputPixelFormat) {
-    case PixelType_Mono8: toMono8(job); break;
-    case PixelType_Mono16: toMono16(job); break;
-    case PixelType_RGB16: toRGB16(job); break;
-    case PixelType_RGB8_Planar: toRGB8Planar(job); break;
-    default: toBGRa8(job); break;
+    switch (m_outputPixelFormat)
+    {
+    case PixelType_Mono8:
+        toMono8(job);
+        break;
+    case PixelType_Mono16:
+        toMono16(job);
+        break;
+    case PixelType_RGB16:
+        toRGB16(job);
+        break;
+    case PixelType_RGB8_Planar:
+        toRGB8Planar(job);
+        break;
+    default:
+        toBGRa8(job);
+        break;
     }
 }
 

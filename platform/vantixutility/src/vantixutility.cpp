@@ -1,4 +1,7 @@
 // Camera SDK utility library.
 namespace Vantix {
-const char* utilityLibraryVersion() { return "1.0.0"; }
+const char* utilityLibraryVersion()
+{
+    return "1.0.0";
+}
 } // namespace Vantix

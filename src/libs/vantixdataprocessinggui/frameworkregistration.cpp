@@ -17,12 +17,12 @@ using namespace Vantix::DataProcessingGui::Core;
 namespace Utils = Vantix::DataProcessing::Utils;
 using Utils::TypeRegistrar;
 
-const TypeRegistrar<IEditorFactory, Utils::IObject> registerEditorFactory(
-    "Vantix::DataProcessingGui::Core::IEditorFactory");
-const TypeRegistrar<IEditorWidgetFactory, IEditorFactory, Utils::IObject> registerEditorWidgetFactory(
-    "Vantix::DataProcessingGui::Core::IEditorWidgetFactory");
-const TypeRegistrar<EditorWidgetBase, Utils::IObject> registerEditorWidgetBase(
-    "Vantix::DataProcessingGui::Core::EditorWidgetBase");
+const TypeRegistrar<IEditorFactory, Utils::IObject>
+    registerEditorFactory("Vantix::DataProcessingGui::Core::IEditorFactory");
+const TypeRegistrar<IEditorWidgetFactory, IEditorFactory, Utils::IObject>
+    registerEditorWidgetFactory("Vantix::DataProcessingGui::Core::IEditorWidgetFactory");
+const TypeRegistrar<EditorWidgetBase, Utils::IObject>
+    registerEditorWidgetBase("Vantix::DataProcessingGui::Core::EditorWidgetBase");
 
 // The QML module "Corvane.DataProcessing" 1.0: the image source, then the dialog controller.
 struct QmlRegistration
@@ -31,7 +31,8 @@ struct QmlRegistration
     {
         qmlRegisterType<Vantix_DataProcessingGui_QmlDPImageSource>("Corvane.DataProcessing", 1, 0, "DPImageSource");
         qmlRegisterUncreatableType<Vantix_DataProcessingGui_QmlEditorWidgetController>(
-            "Corvane.DataProcessing", 1, 0, "DPEditorWidgetController", QStringLiteral("Not met to be created in qml."));
+            "Corvane.DataProcessing", 1, 0, "DPEditorWidgetController",
+            QStringLiteral("Not met to be created in qml."));
     }
 };
 const QmlRegistration registerQmlTypes;

@@ -1,8 +1,8 @@
 #pragma once
 
 #include <vantixdataprocessinggui/core/editorwidgetbase.h>
-#include <vantixlumettroveeditor_base/initqttranslation.h>
 #include <vantixlumettrove/barcodesettings.h>
+#include <vantixlumettroveeditor_base/initqttranslation.h>
 
 #include <vantixdataprocessingcore/utils/typeinfo_impl.h>
 
@@ -14,11 +14,13 @@ namespace Plugin {
 namespace VantixLumetTroveCompanion {
 namespace Ui {
 class BarcodeEditorBasic;
-}
+} // namespace Ui
 
 // Configures the basic barcode reader: one barcode type group, one or two codes and a time-out.
 // Every change sends the whole settings record to the tool.
-class BarcodeEditorBasic : public Vantix::DataProcessingGui::Core::EditorWidgetBase, public InitQtTranslation
+class BarcodeEditorBasic
+    : public Vantix::DataProcessingGui::Core::EditorWidgetBase
+    , public InitQtTranslation
 {
     Q_OBJECT
     VANTIX_OBJECT_PROTOCOL(BarcodeEditorBasic)

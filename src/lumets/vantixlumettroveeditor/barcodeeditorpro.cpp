@@ -198,8 +198,8 @@ void BarcodeEditorPro::setupTypeGroup(QCheckBox* groupBox, const QList<QCheckBox
     {
         member->setTristate(false);
         connect(member, &QCheckBox::toggled, this, [this, groupBox, members] {
-            const auto checked = std::count_if(members.begin(), members.end(),
-                                               [](const QCheckBox* box) { return box->isChecked(); });
+            const auto checked =
+                std::count_if(members.begin(), members.end(), [](const QCheckBox* box) { return box->isChecked(); });
             const Qt::CheckState state = checked == members.size() ? Qt::Checked
                 : checked == 0                                     ? Qt::Unchecked
                                                                    : Qt::PartiallyChecked;

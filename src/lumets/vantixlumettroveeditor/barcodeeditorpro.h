@@ -1,8 +1,8 @@
 #pragma once
 
 #include <vantixdataprocessinggui/core/editorwidgetbase.h>
-#include <vantixlumettroveeditor_base/initqttranslation.h>
 #include <vantixlumettrove/barcodesettings.h>
+#include <vantixlumettroveeditor_base/initqttranslation.h>
 
 #include <vantixdataprocessingcore/utils/typeinfo_impl.h>
 
@@ -19,12 +19,14 @@ namespace Plugin {
 namespace VantixLumetTroveCompanion {
 namespace Ui {
 class BarcodeEditorPro;
-}
+} // namespace Ui
 
 // Configures the pro barcode reader: any set of the 28 barcode types in five foldable groups, a
 // bounded or unlimited number of codes and a time-out. Every change sends the whole settings
 // record to the tool; OK needs at least one type.
-class BarcodeEditorPro : public Vantix::DataProcessingGui::Core::EditorWidgetBase, public InitQtTranslation
+class BarcodeEditorPro
+    : public Vantix::DataProcessingGui::Core::EditorWidgetBase
+    , public InitQtTranslation
 {
     Q_OBJECT
     VANTIX_OBJECT_PROTOCOL(BarcodeEditorPro)

@@ -52,15 +52,19 @@ void ButtonExpand::setIsExpanded(bool checked)
 
 void ButtonExpand::setVisibleControlledWidgets(bool checked)
 {
-    if (!m_groupCollected) {
+    if (!m_groupCollected)
+    {
         const QString target = property("targetGroupName").toString();
-        if (QWidget* parent = parentWidget()) {
+        if (QWidget* parent = parentWidget())
+        {
             const QList<QWidget*> candidates = parent->findChildren<QWidget*>();
-            for (QWidget* candidate : candidates) {
+            for (QWidget* candidate : candidates)
+            {
                 if (candidate == this)
                     continue;
                 const QVariant group = candidate->property("groupName");
-                if (group.isValid() && group.toString() == target) {
+                if (group.isValid() && group.toString() == target)
+                {
                     m_groupWidgets.append(candidate);
                     forgetWhenDestroyed(candidate);
                 }
@@ -68,7 +72,8 @@ void ButtonExpand::setVisibleControlledWidgets(bool checked)
         }
         m_groupCollected = true;
     }
-    for (QWidget* widget : qAsConst(m_controlledWidgets)) {
+    for (QWidget* widget : qAsConst(m_controlledWidgets))
+    {
         if (widget)
             widget->setVisible(checked);
     }

@@ -57,7 +57,8 @@ void setupTimeoutWidgets(QWidget* editor, QSlider* slider, QDoubleSpinBox* spinB
                          const std::function<void(bool)>& onNoTimeout)
 {
     QtUtils::entangleSpinboxSlider(slider, spinBox, min, 0.02, max, 100);
-    QObject::connect(spinBox, QOverload<double>::of(&QDoubleSpinBox::valueChanged), editor, [onSeconds] { onSeconds(); });
+    QObject::connect(spinBox, QOverload<double>::of(&QDoubleSpinBox::valueChanged), editor,
+                     [onSeconds] { onSeconds(); });
     QObject::connect(noTimeout, &QCheckBox::toggled, editor, [spinBox, slider, onNoTimeout](bool checked) {
         spinBox->setEnabled(!checked);
         slider->setEnabled(!checked);

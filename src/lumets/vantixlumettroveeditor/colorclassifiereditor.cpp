@@ -52,16 +52,22 @@ constexpr unsigned kTrainableStates = 0x1e8;
 
 int severityOf(int id)
 {
-    switch (id) {
-    case StateTaught: return TeachStateDisplay::SeveritySuccess;
+    switch (id)
+    {
+    case StateTaught:
+        return TeachStateDisplay::SeveritySuccess;
     case StateNoModel:
     case StateImageWithoutMarks:
-    case StateCanceled: return TeachStateDisplay::SeverityInformation;
+    case StateCanceled:
+        return TeachStateDisplay::SeverityInformation;
     case StateNeverTaught:
-    case StateDiffersFromModel: return TeachStateDisplay::SeverityWarning;
+    case StateDiffersFromModel:
+        return TeachStateDisplay::SeverityWarning;
     case StateFailedWithReason:
-    case StateFailed: return TeachStateDisplay::SeverityError;
-    default: return TeachStateDisplay::SeverityNone;
+    case StateFailed:
+        return TeachStateDisplay::SeverityError;
+    default:
+        return TeachStateDisplay::SeverityNone;
     }
 }
 
@@ -74,9 +80,12 @@ int categoryId()
 // The image as the view shows it, over the tool's own pixels where their type allows.
 QImage toQImage(const ImagePtr& image)
 {
-    try {
+    try
+    {
         return VantixQt::VantixImageToSharedQImage(image);
-    } catch (...) {
+    }
+    catch (...)
+    {
         return QImage();
     }
 }
@@ -216,7 +225,8 @@ void ColorClassifierEditor::updateToPluginRejectionThreshold()
 
 void ColorClassifierEditor::updateUiElements()
 {
-    ToolCall::guarded(this, m_title, kLogCategory, "applying the settings", [this] { ToolCall::commit<ColorClassifier>(*this); });
+    ToolCall::guarded(this, m_title, kLogCategory, "applying the settings",
+                      [this] { ToolCall::commit<ColorClassifier>(*this); });
 
     int nodeState = -1;
     double rejectionValue = 0;
@@ -226,7 +236,8 @@ void ColorClassifierEditor::updateUiElements()
     ColorClassifier::TeachState state;
     QImage image;
     QRegion region;
-    try {
+    try
+    {
         const std::shared_ptr<ColorClassifier> tool = attachedTool();
         if (!tool)
             throw std::runtime_error("no tool attached");
@@ -239,7 +250,9 @@ void ColorClassifierEditor::updateUiElements()
         state = tool->teachState();
         image = VantixQt::VantixImageToSharedQImage(teachImage);
         region = VantixQt::VantixRegionToQRegion(teachRegion);
-    } catch (...) {
+    }
+    catch (...)
+    {
         // Nothing to show; as every refresh, this one evaluates nothing.
         ToolCall::ScopedFlag updating(m_updatingFromTool);
         ui->imageOverlayEditor->clearImage();
@@ -290,8 +303,9 @@ void ColorClassifierEditor::hideEvent(QHideEvent* event)
 
 bool ColorClassifierEditor::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape &&
-        m_training->isRunning()) {
+    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape
+        && m_training->isRunning())
+    {
         cancelTraining();
         return true;
     }
@@ -300,13 +314,15 @@ bool ColorClassifierEditor::eventFilter(QObject* watched, QEvent* event)
 
 void ColorClassifierEditor::dialogCloseEvent(QCloseEvent* event)
 {
-    if (m_training->isRunning()) {
+    if (m_training->isRunning())
+    {
         const int answer = QtUtils::warningMessageBoxCustom(
             this, m_title,
             tr("The teaching hasn’t been completed. If you close the Color Classifier Lumet now, no model will be "
                "created and all changes will be lost. Do you really want to close the Color Classifier Lumet?"),
             QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
-        if (answer != QMessageBox::Yes) {
+        if (answer != QMessageBox::Yes)
+        {
             event->ignore();
             return;
         }
@@ -346,9 +362,12 @@ void ColorClassifierEditor::grabLiveImage()
     if (!confirmImageReplacement())
         return;
     ImagePtr image;
-    try {
+    try
+    {
         image = callPluginRet<ColorClassifier>(&ColorClassifier::inputImage);
-    } catch (...) {
+    }
+    catch (...)
+    {
         image = ImagePtr();
     }
     const QImage converted = toQImage(image);
@@ -359,8 +378,9 @@ void ColorClassifierEditor::selectTemplateImageFile()
 {
     if (m_imageFiles->isLoading() || !confirmImageReplacement())
         return;
-    const QString fileName = QtUtils::getOpenFileName(this, tr("Open Image", "file dialog title"), QString(),
-                                                      tr("Image Files (*.png *.jpg *.bmp)", "file dialog: supported extensions"));
+    const QString fileName =
+        QtUtils::getOpenFileName(this, tr("Open Image", "file dialog title"), QString(),
+                                 tr("Image Files (*.png *.jpg *.bmp)", "file dialog: supported extensions"));
     if (fileName.isNull())
         return;
     m_imageFiles->start(fileName, [this, fileName](const ImagePtr& image) { onImageLoaded(fileName, image); });
@@ -368,7 +388,8 @@ void ColorClassifierEditor::selectTemplateImageFile()
 
 void ColorClassifierEditor::onImageLoaded(const QString& fileName, const ImagePtr& image)
 {
-    if (!isUsable(image)) {
+    if (!isUsable(image))
+    {
         QtUtils::warningMessageBoxCustom(this, m_title,
                                          tr("Could not open the image file %1").arg(QtUtils::escapedPath(fileName)),
                                          QMessageBox::Ok, QMessageBox::Ok);
@@ -410,9 +431,12 @@ void ColorClassifierEditor::setTeachImageInTool()
 {
     if (m_updatingFromTool)
         return;
-    try {
+    try
+    {
         callPluginRet<ColorClassifier>(&ColorClassifier::setTeachImage, ui->imageOverlayEditor->vantixImage());
-    } catch (...) {
+    }
+    catch (...)
+    {
         logError("Could not set teach image in tool");
     }
 }
@@ -421,10 +445,13 @@ void ColorClassifierEditor::setTeachRegionInTool()
 {
     if (m_updatingFromTool)
         return;
-    try {
+    try
+    {
         const RegionPtr region = VantixQt::QRegionToVantixRegionPtr(ui->imageOverlayEditor->selectionRegion());
         callPluginRet<ColorClassifier>(&ColorClassifier::setTeachRegion, region);
-    } catch (...) {
+    }
+    catch (...)
+    {
         logError("Could not set teach region in tool");
     }
 }
@@ -435,7 +462,8 @@ void ColorClassifierEditor::evaluateTeachStateAfterChange()
         return;
     const bool hasImage = ui->imageOverlayEditor->hasImage();
     const bool empty = !ui->imageOverlayEditor->hasSelectedPixels();
-    if (empty) {
+    if (empty)
+    {
         updateTeachState(hasImage ? StateImageWithoutMarks : StateNoModel);
         return;
     }
@@ -462,18 +490,22 @@ void ColorClassifierEditor::evaluateTeachStateAfterChange()
 
 void ColorClassifierEditor::doTrain()
 {
-    if (!ui->imageOverlayEditor->hasImage()) {
-        QtUtils::warningMessageBoxCustom(this, m_title, tr("Please grab a live image or read an image from disk first."),
+    if (!ui->imageOverlayEditor->hasImage())
+    {
+        QtUtils::warningMessageBoxCustom(this, m_title,
+                                         tr("Please grab a live image or read an image from disk first."),
                                          QMessageBox::Ok, QMessageBox::Ok);
         return;
     }
     const QRegion selection = ui->imageOverlayEditor->selectionRegion();
-    if (selection.isEmpty()) {
+    if (selection.isEmpty())
+    {
         QtUtils::warningMessageBoxCustom(this, m_title, tr("Please select a region first."), QMessageBox::Ok,
                                          QMessageBox::Ok);
         return;
     }
-    try {
+    try
+    {
         const ImagePtr image = ui->imageOverlayEditor->vantixImage();
         const RegionPtr region = VantixQt::QRegionToVantixRegionPtr(selection);
         const std::shared_ptr<ColorClassifier> tool = attachedTool();
@@ -482,7 +514,9 @@ void ColorClassifierEditor::doTrain()
         Vantix::DataProcessingGui::Core::Detail::NodeLockGuard guard(tool->getLock());
         tool->setTeachImage(image);
         tool->setTeachRegion(region);
-    } catch (...) {
+    }
+    catch (...)
+    {
         logError("Could not set teach inputs");
         return;
     }
@@ -497,59 +531,88 @@ void ColorClassifierEditor::cancelTraining()
 void ColorClassifierEditor::handleTrainingResultGui(const TrainingOutcome& outcome)
 {
     const std::shared_ptr<BackgroundExecutorResult>& result = outcome.result;
-    if (outcome.discarded) {
+    if (outcome.discarded)
+    {
         qDebug() << "result of training discarded, dialog was closed in the meantime";
-    } else if (result->error() == BackgroundExecutorResult::Cancelled) {
+    }
+    else if (result->error() == BackgroundExecutorResult::Cancelled)
+    {
         qDebug() << "training was cancelled/interrupted";
         updateTeachState(StateCanceled);
-    } else if (result->error() == BackgroundExecutorResult::FailedWithMessage) {
+    }
+    else if (result->error() == BackgroundExecutorResult::FailedWithMessage)
+    {
         const QString reason = QString::fromUtf8(result->userMessage().c_str());
         qDebug() << "training failed:" << reason;
         updateTeachState(StateFailedWithReason, [reason](const QString& message) { return message.arg(reason); });
-    } else if (result->error() == BackgroundExecutorResult::FailedWithoutMessage) {
+    }
+    else if (result->error() == BackgroundExecutorResult::FailedWithoutMessage)
+    {
         updateTeachState(StateFailed);
-    } else if (!outcome.isTaken()) {
+    }
+    else if (!outcome.isTaken())
+    {
         qDebug() << "result of training discarded, dialog was canceled in the meantime";
-    } else {
+    }
+    else
+    {
         updateTeachState(StateTaught);
     }
     // After the new state, every result; a success that is not taken arrives as cancelled.
     const std::shared_ptr<BackgroundExecutorResult> toolResult = outcome.toolResult();
-    ToolCall::guardedCall<ColorClassifier>(*this, m_title, kLogCategory, "handing over the training result",
-                                           [&toolResult](ColorClassifier& tool) { tool.handleTrainingResult(toolResult); });
+    ToolCall::guardedCall<ColorClassifier>(
+        *this, m_title, kLogCategory, "handing over the training result",
+        [&toolResult](ColorClassifier& tool) { tool.handleTrainingResult(toolResult); });
 }
 
 void ColorClassifierEditor::updateTeachState(int id, const std::function<QString(const QString&)>& formatter)
 {
     QString message;
-    switch (id) {
-    case StateNoModel: message = tr("No model has been taught yet."); break;
-    case StateTaught: message = tr("Teaching was completed successfully."); break;
+    switch (id)
+    {
+    case StateNoModel:
+        message = tr("No model has been taught yet.");
+        break;
+    case StateTaught:
+        message = tr("Teaching was completed successfully.");
+        break;
     case StateNeverTaught:
         message = tr("Changes have been made that require teaching. To teach the new model, click the <b>Teach</b> "
                      "button.");
         break;
-    case StateImageWithoutMarks: message = tr("You have loaded an image but haven't marked any pixels."); break;
-    case StateCanceled: message = tr("Teaching canceled."); break;
-    case StateFailedWithReason: message = tr("Teaching failed. Reason: %1"); break;
-    case StateFailed: message = tr("Teaching failed."); break;
+    case StateImageWithoutMarks:
+        message = tr("You have loaded an image but haven't marked any pixels.");
+        break;
+    case StateCanceled:
+        message = tr("Teaching canceled.");
+        break;
+    case StateFailedWithReason:
+        message = tr("Teaching failed. Reason: %1");
+        break;
+    case StateFailed:
+        message = tr("Teaching failed.");
+        break;
     case StateDiffersFromModel:
         message = tr("The image and/or the markings are different from the model currently trained. To create a "
                      "model with the current settings, click the <b>Teach</b> button.");
         break;
-    default: break;
+    default:
+        break;
     }
     if (formatter)
         message = formatter(message);
     const int severity = severityOf(id);
     showTeachState(id, severity, message);
 
-    try {
+    try
+    {
         callPluginRet<ColorClassifier>(
             &ColorClassifier::setTeachState,
             ColorClassifier::TeachState(id, message.toUtf8().constData(),
                                         static_cast<Plugin::VantixLumetTrove::Severity>(severity)));
-    } catch (...) {
+    }
+    catch (...)
+    {
         logError("Could not set teach state in tool");
         return;
     }

@@ -19,14 +19,14 @@ class QCloseEvent;
 namespace Plugin {
 namespace VantixLumetTrove {
 class ColorClassifier;
-}
+} // namespace VantixLumetTrove
 } // namespace Plugin
 
 namespace Plugin {
 namespace VantixLumetTroveCompanion {
 namespace Ui {
 class ColorClassifierEditor;
-}
+} // namespace Ui
 class ImageFileLoader;
 class TrainingJob;
 struct TrainingOutcome;
@@ -35,7 +35,9 @@ struct TrainingOutcome;
 // file, paints the pixels of the wanted colour, teaches the tool on a worker thread (cancellable) and
 // sets the sensitivity and the inversion of the result. The teach state shows what the model needs.
 // Only OK keeps the changes; leaving the dialog any other way cancels a running training and reverts.
-class ColorClassifierEditor : public Vantix::DataProcessingGui::Core::EditorWidgetBase, public InitQtTranslation
+class ColorClassifierEditor
+    : public Vantix::DataProcessingGui::Core::EditorWidgetBase
+    , public InitQtTranslation
 {
     Q_OBJECT
     VANTIX_OBJECT_PROTOCOL(ColorClassifierEditor)

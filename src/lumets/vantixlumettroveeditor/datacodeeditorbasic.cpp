@@ -8,8 +8,7 @@ namespace VantixLumetTroveCompanion {
 
 DataCodeEditorBasic::DataCodeEditorBasic(Plugin::VantixLumetTrove::DatacodePolicy policy)
     : DataCodeEditorCommon(policy)
-{
-}
+{ }
 
 DataCodeEditorBasic::~DataCodeEditorBasic() = default;
 

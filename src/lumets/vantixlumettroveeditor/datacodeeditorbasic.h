@@ -10,7 +10,7 @@ namespace Plugin {
 namespace VantixLumetTroveCompanion {
 namespace Ui {
 class DataCodeEditorBasic;
-}
+} // namespace Ui
 
 // Common base of the basic Data Matrix and QR code editors: up to three codes and a time-out. The
 // subclass names the code type that the texts show, the title and the help chapter.

@@ -1,8 +1,8 @@
 #pragma once
 
 #include <vantixdataprocessinggui/core/editorwidgetbase.h>
-#include <vantixlumettroveeditor_base/initqttranslation.h>
 #include <vantixlumettrove/datacodesettings.h>
+#include <vantixlumettroveeditor_base/initqttranslation.h>
 
 #include <QByteArray>
 #include <QString>
@@ -20,7 +20,9 @@ namespace VantixLumetTroveCompanion {
 // the tool converted to DataCodeBase. The edition adds the widgets of the number of codes (and more)
 // through setupCodeWidgets and fillCodeWidgets.
 template <class Form>
-class DataCodeEditorCommon : public Vantix::DataProcessingGui::Core::EditorWidgetBase, public InitQtTranslation
+class DataCodeEditorCommon
+    : public Vantix::DataProcessingGui::Core::EditorWidgetBase
+    , public InitQtTranslation
 {
 public:
     ~DataCodeEditorCommon() override;

@@ -14,8 +14,7 @@ using Settings = Plugin::VantixLumetTrove::DataCodeSettings;
 DataCodeEditorPro::DataCodeEditorPro(Plugin::VantixLumetTrove::DatacodePolicy policy)
     : DataCodeEditorCommon(policy)
     , m_polarities({{2, tr("Any")}, {0, tr("Dark on Light")}, {1, tr("Light on Dark")}})
-{
-}
+{ }
 
 DataCodeEditorPro::~DataCodeEditorPro() = default;
 

@@ -12,7 +12,7 @@ namespace Plugin {
 namespace VantixLumetTroveCompanion {
 namespace Ui {
 class DataCodeEditorPro;
-}
+} // namespace Ui
 
 // Common base of the pro Data Matrix and QR code editors: a bounded or unlimited number of codes,
 // enhanced recognition, the code polarity and a time-out. The subclass names the code type that

@@ -10,7 +10,8 @@ DataMatrixCodeEditorBasic::DataMatrixCodeEditorBasic()
     , m_title(tr("Data Matrix Code Reader Basic", "title of this tool as used in message boxes"))
 {
     EditorWidgetBase::setWindowTitle(m_title);
-    finishSetup(tr("Data Matrix", "used to replace actually used data code type in the otherwise generic data code reader dialog"),
+    finishSetup(tr("Data Matrix",
+                   "used to replace actually used data code type in the otherwise generic data code reader dialog"),
                 tr("<chaptername>", "set the KDQ mapid as 'translation' here"));
 }
 

@@ -30,8 +30,7 @@ class FailureReport : public QObject
 public:
     explicit FailureReport(QWidget* editor)
         : QObject(editor)
-    {
-    }
+    { }
 
     static FailureReport* of(QWidget* editor)
     {
@@ -42,12 +41,14 @@ public:
     void add(const QString& title, const QString& text)
     {
         m_text = text;
-        if (m_box) {
+        if (m_box)
+        {
             ++m_further;
             updateBox();
             return;
         }
-        if (m_due) {
+        if (m_due)
+        {
             ++m_further;
             return;
         }
@@ -73,7 +74,8 @@ private:
         request.title = m_title;
         request.buttons = QMessageBox::Ok;
         request.defaultButton = QMessageBox::Ok;
-        if (QtUtils::dialogHandler()) {
+        if (QtUtils::dialogHandler())
+        {
             // Answered in place of the user, at once: what folded in so far goes with the text.
             request.text = m_further == 0 ? m_text : m_text + QLatin1Char('\n') + furtherText();
             m_further = 0;
@@ -110,7 +112,8 @@ private:
 };
 } // namespace
 
-void reportFailure(QWidget* editor, const QString& title, const char* logCategory, const char* action, const char* message)
+void reportFailure(QWidget* editor, const QString& title, const char* logCategory, const char* action,
+                   const char* message)
 {
     try
     {
@@ -125,12 +128,11 @@ void reportFailure(QWidget* editor, const QString& title, const char* logCategor
             Log::createLogEntry(Log::Severity_Exception, catId, "%s %p: Unknown exception caught while %s.",
                                 className.constData(), static_cast<void*>(editor), action);
 
-        const QString text = message
-            ? QCoreApplication::translate("Plugin::VantixLumetTroveCompanion::ToolCall",
-                                          "The tool reported an error:\n%1")
-                  .arg(QString::fromUtf8(message))
-            : QCoreApplication::translate("Plugin::VantixLumetTroveCompanion::ToolCall",
-                                          "The tool reported an unknown error.");
+        const QString text = message ? QCoreApplication::translate("Plugin::VantixLumetTroveCompanion::ToolCall",
+                                                                   "The tool reported an error:\n%1")
+                                           .arg(QString::fromUtf8(message))
+                                     : QCoreApplication::translate("Plugin::VantixLumetTroveCompanion::ToolCall",
+                                                                   "The tool reported an unknown error.");
         QCoreApplication* application = QCoreApplication::instance();
         if (!application)
             return;

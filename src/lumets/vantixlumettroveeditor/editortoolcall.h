@@ -107,8 +107,7 @@ public:
     // updating: the editor's guard, set while its refresh writes the widgets.
     explicit KeptValues(const bool& updating)
         : m_updating(updating)
-    {
-    }
+    { }
     ~KeptValues();
     KeptValues(const KeptValues&) = delete;
     KeptValues& operator=(const KeptValues&) = delete;
@@ -161,8 +160,7 @@ void attachObject(EditorWidgetBase& editor, QLayout* mainLayout,
             refresh();
         }
         catch (...)
-        {
-        }
+        { }
         mainLayout->setEnabled(true);
         throw;
     }

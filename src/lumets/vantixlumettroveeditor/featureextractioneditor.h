@@ -14,10 +14,12 @@ namespace Plugin {
 namespace VantixLumetTroveCompanion {
 namespace Ui {
 class FeatureExtractionEditor;
-}
+} // namespace Ui
 
 // Chooses the region features that the feature extraction tool computes.
-class FeatureExtractionEditor : public Vantix::DataProcessingGui::Core::EditorWidgetBase, public InitQtTranslation
+class FeatureExtractionEditor
+    : public Vantix::DataProcessingGui::Core::EditorWidgetBase
+    , public InitQtTranslation
 {
     Q_OBJECT
     VANTIX_OBJECT_PROTOCOL(FeatureExtractionEditor)

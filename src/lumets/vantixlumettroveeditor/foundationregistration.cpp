@@ -23,8 +23,7 @@ static void cleanupFoundationResources()
     Q_CLEANUP_RESOURCE(vantix);
 }
 
-namespace
-{
+namespace {
 struct FoundationRegistration
 {
     FoundationRegistration()

@@ -6,15 +6,12 @@
 
 #include <utility>
 
-namespace Plugin
-{
-namespace VantixLumetTroveCompanion
-{
+namespace Plugin {
+namespace VantixLumetTroveCompanion {
 ImageFileLoader::ImageFileLoader(QWidget* editor)
     : QObject(editor)
     , m_editor(editor)
-{
-}
+{ }
 
 ImageFileLoader::~ImageFileLoader()
 {

@@ -9,10 +9,8 @@
 
 class QWidget;
 
-namespace Plugin
-{
-namespace VantixLumetTroveCompanion
-{
+namespace Plugin {
+namespace VantixLumetTroveCompanion {
 // The image files an editor opens, read one at a time through ImageLoaderAsync. While a read runs,
 // the editor is disabled under the application's wait cursor. Its image reaches the editor only while
 // the editor still waits for it: drop() (the editor was hidden, the dialog left) gives the editor

@@ -6,10 +6,8 @@
 
 #include <gcbase/gcstring.h>
 
-namespace Plugin
-{
-namespace VantixLumetTroveCompanion
-{
+namespace Plugin {
+namespace VantixLumetTroveCompanion {
 using Vantix::DataProcessing::Core::Image;
 using Vantix::DataProcessing::Core::InvalidValueError;
 using Vantix::DataProcessing::Threading::RecursiveMutex;
@@ -17,19 +15,27 @@ using Vantix::DataProcessing::Threading::RecursiveMutex;
 void ImagerLoaderWorker::doWork(QString filename)
 {
     COWPtr_IImage image;
-    try {
+    try
+    {
         const auto bufferProvider = Vantix::DataProcessing::Core::HeapBufferProvider::create();
         const QByteArray path = filename.toUtf8();
         const GenICam::gcstring gcPath(path.constData(), std::size_t(path.size()));
         image = Plugin::VantixLumetTrove::ImageProcessing::ReadImage(gcPath, bufferProvider);
-    } catch (...) {
+    }
+    catch (...)
+    {
         image.reset();
     }
-    if (!image) {
-        try {
-            image = COWPtr_IImage(new Image(InvalidValueError("invalid file", Vantix::DataProcessing::Core::DateTime::now()),
-                                            std::make_shared<RecursiveMutex>()));
-        } catch (...) {
+    if (!image)
+    {
+        try
+        {
+            image = COWPtr_IImage(
+                new Image(InvalidValueError("invalid file", Vantix::DataProcessing::Core::DateTime::now()),
+                          std::make_shared<RecursiveMutex>()));
+        }
+        catch (...)
+        {
             // Out of memory even for the error image: deliver the empty pointer, which is empty as well.
         }
     }

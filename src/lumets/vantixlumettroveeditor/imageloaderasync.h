@@ -10,10 +10,8 @@
 
 #include <vantixdataprocessinggui/core/imagemetatype.h>
 
-namespace Plugin
-{
-namespace VantixLumetTroveCompanion
-{
+namespace Plugin {
+namespace VantixLumetTroveCompanion {
 using COWPtr_IImage = Vantix::DataProcessing::Utils::COWPtr<Vantix::DataProcessing::Core::IImage>;
 
 // Reads one image file on the loader's thread.

@@ -30,19 +30,18 @@ void LabelGetHelp::setKdqChapter(QString kdqChapter)
     EditorWidgetBase* editor = nullptr;
     for (QObject* ancestor = parent(); ancestor && !editor; ancestor = ancestor->parent())
         editor = qobject_cast<EditorWidgetBase*>(ancestor);
-    if (!editor) {
+    if (!editor)
+    {
         qWarning("parent of LabelGetHelp must be an instance of EditorWidgetBase*");
         return;
     }
 
     delete m_helpLink;
     m_helpLink = new HelpLink(m_kdqChapter, this, this);
-    connect(m_helpLink, &HelpLink::callHelpLink, this, [this, editor](QString const&) {
-        emit editor->callHelpUrl(m_kdqChapter);
-    });
-    connect(m_helpLink, &HelpLink::getHelpLink, this, [this, editor](QString const&, QString& url) {
-        emit editor->getHelpUrl(m_kdqChapter, url);
-    });
+    connect(m_helpLink, &HelpLink::callHelpLink, this,
+            [this, editor](QString const&) { emit editor->callHelpUrl(m_kdqChapter); });
+    connect(m_helpLink, &HelpLink::getHelpLink, this,
+            [this, editor](QString const&, QString& url) { emit editor->getHelpUrl(m_kdqChapter, url); });
 
     if (m_kdqChapter != previous)
         emit kdqChapterChanged(m_kdqChapter);

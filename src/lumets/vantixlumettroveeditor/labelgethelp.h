@@ -3,14 +3,11 @@
 #include <QLabel>
 #include <QString>
 
-namespace Vantix
-{
-namespace DataProcessingGui
-{
-namespace Core
-{
+namespace Vantix {
+namespace DataProcessingGui {
+namespace Core {
 class HelpLink;
-}
+} // namespace Core
 } // namespace DataProcessingGui
 } // namespace Vantix
 

@@ -219,8 +219,8 @@ void Metrology1DEditor::setupSettingsWidgets()
            rect.rowCenter());
     couple(ui->sliderColumn, ui->spinboxColumn, 0, 1, 1000, 0, 1, none, none, &Metrology1DEditor::updateToTool_Column,
            rect.columnCenter());
-    couple(ui->sliderAngle, ui->spinboxAngle, -180, 1, 180, 1, kTenths, none, none, &Metrology1DEditor::updateToTool_Angle,
-           shownAngle(rect.angleDeg()));
+    couple(ui->sliderAngle, ui->spinboxAngle, -180, 1, 180, 1, kTenths, none, none,
+           &Metrology1DEditor::updateToTool_Angle, shownAngle(rect.angleDeg()));
     couple(ui->sliderLength, ui->spinboxLength, 2, 1, 1000, 0, 1, none, none, &Metrology1DEditor::updateToTool_Length,
            rect.fullLength1());
     couple(ui->sliderWidth, ui->spinboxWidth, 1, 1, 1000, 0, 1, none, none, &Metrology1DEditor::updateToTool_Width,
@@ -460,8 +460,8 @@ void Metrology1DEditor::showGrayImage(const ImagePtr& image)
     ImagePtr gray;
     QImage shown;
     const bool converted = runLogged(this, "Could not convert the image", [&] {
-        gray = VantixLumetTrove::ImageProcessing::ColorToGray(image,
-                                                              Vantix::DataProcessing::Core::HeapBufferProvider::create());
+        gray = VantixLumetTrove::ImageProcessing::ColorToGray(
+            image, Vantix::DataProcessing::Core::HeapBufferProvider::create());
         shown = VantixQt::VantixImageToSharedQImage(gray);
     });
     if (!converted)
@@ -497,9 +497,9 @@ void Metrology1DEditor::handleImageChanged(QImage image, ImagePtr vantixImage)
 
     const int rows = hasImage ? image.height() : kMaximumWithoutImage;
     const int columns = hasImage ? image.width() : kMaximumWithoutImage;
-    const int diagonal =
-        hasImage ? int(std::sqrt(double(image.width()) * image.width() + double(image.height()) * image.height()))
-                 : kMaximumWithoutImage;
+    const int diagonal = hasImage
+        ? int(std::sqrt(double(image.width()) * image.width() + double(image.height()) * image.height()))
+        : kMaximumWithoutImage;
     const auto setMaximum = [](QDoubleSpinBox* spinBox, QSlider* slider, int maximum) {
         spinBox->setMaximum(maximum);
         slider->setMaximum(int(spinBox->maximum()));
@@ -683,7 +683,8 @@ void Metrology1DEditor::previewEdges()
     {
         try
         {
-            const std::vector<VantixLumetTrove::EdgePoint> edges = callPluginRet<Metrology1D>(&Metrology1D::previewEdges, state);
+            const std::vector<VantixLumetTrove::EdgePoint> edges =
+                callPluginRet<Metrology1D>(&Metrology1D::previewEdges, state);
             points.reserve(edges.size());
             for (const VantixLumetTrove::EdgePoint& e : edges)
                 points.emplace_back(e.row, e.column);

@@ -24,12 +24,14 @@ namespace Plugin {
 namespace VantixLumetTroveCompanion {
 namespace Ui {
 class Metrology1DEditor;
-}
+} // namespace Ui
 class ImageFileLoader;
 
 // Configures the 1-D edge measurement: a gray teach image grabbed or loaded, the measuring rectangle
 // dragged on it or typed in, the detection settings, and the edges the tool finds previewed at once.
-class Metrology1DEditor : public Vantix::DataProcessingGui::Core::EditorWidgetBase, public InitQtTranslation
+class Metrology1DEditor
+    : public Vantix::DataProcessingGui::Core::EditorWidgetBase
+    , public InitQtTranslation
 {
     Q_OBJECT
     VANTIX_OBJECT_PROTOCOL(Metrology1DEditor)

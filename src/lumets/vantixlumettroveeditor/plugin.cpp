@@ -45,9 +45,9 @@ void destroyEditorOfModule(IObject* object, const char* module)
     if (!editor)
     {
         static const int category = Vantix::DataProcessing::Utils::getCatId("vantix.dataprocessing.lumet.Plugin");
-        Vantix::DataProcessing::Utils::createLogEntry(3, category,
-                                                      "destroy_%s %p: The object is not an editor of this module; it is not deleted.",
-                                                      module, static_cast<void*>(object));
+        Vantix::DataProcessing::Utils::createLogEntry(
+            3, category, "destroy_%s %p: The object is not an editor of this module; it is not deleted.", module,
+            static_cast<void*>(object));
         return;
     }
     delete editor;
@@ -58,14 +58,14 @@ void destroyEditorOfModule(IObject* object, const char* module)
 // The editor is built without parent and without object; `new` frees the memory again when the
 // constructor throws. The destroy function casts back through the type registry, so that only an
 // editor of its own module is deleted.
-#define VANTIX_DEFINE_EDITOR_MODULE(Module, Class)                                                                     \
-    IObject* create_##Module()                                                                                         \
-    {                                                                                                                  \
-        return static_cast<IObject*>(new Plugin::VantixLumetTroveCompanion::Class());                                  \
-    }                                                                                                                  \
-    void destroy_##Module(IObject* object)                                                                             \
-    {                                                                                                                  \
-        destroyEditorOfModule<Plugin::VantixLumetTroveCompanion::Class>(object, #Module);                              \
+#define VANTIX_DEFINE_EDITOR_MODULE(Module, Class) \
+    IObject* create_##Module() \
+    { \
+        return static_cast<IObject*>(new Plugin::VantixLumetTroveCompanion::Class()); \
+    } \
+    void destroy_##Module(IObject* object) \
+    { \
+        destroyEditorOfModule<Plugin::VantixLumetTroveCompanion::Class>(object, #Module); \
     }
 
 extern "C" {

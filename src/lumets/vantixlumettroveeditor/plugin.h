@@ -6,14 +6,14 @@ namespace Vantix {
 namespace DataProcessing {
 namespace Utils {
 class IObject;
-}
+} // namespace Utils
 } // namespace DataProcessing
 } // namespace Vantix
 
 #define VANTIX_PLUGIN_EXPORT __attribute__((visibility("default")))
 
-#define VANTIX_DECLARE_EDITOR_MODULE(Module)                                                                           \
-    VANTIX_PLUGIN_EXPORT Vantix::DataProcessing::Utils::IObject* create_##Module();                                   \
+#define VANTIX_DECLARE_EDITOR_MODULE(Module) \
+    VANTIX_PLUGIN_EXPORT Vantix::DataProcessing::Utils::IObject* create_##Module(); \
     VANTIX_PLUGIN_EXPORT void destroy_##Module(Vantix::DataProcessing::Utils::IObject* object);
 
 extern "C" {

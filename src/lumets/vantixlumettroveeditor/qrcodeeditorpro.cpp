@@ -10,8 +10,9 @@ QrCodeEditorPro::QrCodeEditorPro()
     , m_title(tr("QR Code Reader Pro", "title of this tool as used in message boxes"))
 {
     EditorWidgetBase::setWindowTitle(m_title);
-    finishSetup(tr("QR", "used to replace actually used data code type in the otherwise generic data code reader dialog"),
-                tr("<chaptername>", "set the KDQ mapid as 'translation' here"));
+    finishSetup(
+        tr("QR", "used to replace actually used data code type in the otherwise generic data code reader dialog"),
+        tr("<chaptername>", "set the KDQ mapid as 'translation' here"));
 }
 
 QrCodeEditorPro::~QrCodeEditorPro() = default;

@@ -117,18 +117,22 @@ void RegionMorphologyEditor::setupMaskShape()
     connect(ui->rbCircular, &QRadioButton::toggled, this, &RegionMorphologyEditor::updateToTool_MaskShape);
 
     // One slider step is half a pixel of radius.
-    QtUtils::entangleSpinboxSlider(ui->sliderRadius, ui->spinBoxRadius, Params::sm_minMaskRadius, 0.5, Params::sm_maxMaskRadius, 2);
+    QtUtils::entangleSpinboxSlider(ui->sliderRadius, ui->spinBoxRadius, Params::sm_minMaskRadius, 0.5,
+                                   Params::sm_maxMaskRadius, 2);
     ui->sliderRadius->setPageStep(2);
     connect(ui->spinBoxRadius, QOverload<double>::of(&QDoubleSpinBox::valueChanged), this,
             &RegionMorphologyEditor::updateToTool_MaskSizeRadius);
     ui->spinBoxRadius->setValue(Params::sm_defaultMaskRadius);
 
     const char* const sameRange = "rewrite this code to set mask width and height to individual values";
-    for (auto pair : {std::make_pair(ui->spinBoxWidth, ui->sliderWidth), std::make_pair(ui->spinBoxHeight, ui->sliderHeight)})
+    for (auto pair :
+         {std::make_pair(ui->spinBoxWidth, ui->sliderWidth), std::make_pair(ui->spinBoxHeight, ui->sliderHeight)})
     {
         QtUtils::entangleSpinboxSlider(pair.second, pair.first, Params::sm_minMaskWidth, 1, Params::sm_maxMaskWidth, 1);
-        ToolCall::checkInvariant(Params::sm_minMaskWidth == Params::sm_minMaskHeight, "RegionMorphologyEditor", sameRange);
-        ToolCall::checkInvariant(Params::sm_maxMaskWidth == Params::sm_maxMaskHeight, "RegionMorphologyEditor", sameRange);
+        ToolCall::checkInvariant(Params::sm_minMaskWidth == Params::sm_minMaskHeight, "RegionMorphologyEditor",
+                                 sameRange);
+        ToolCall::checkInvariant(Params::sm_maxMaskWidth == Params::sm_maxMaskHeight, "RegionMorphologyEditor",
+                                 sameRange);
         pair.second->setPageStep(10);
     }
     ui->spinBoxWidth->setValue(Params::sm_defaultMaskWidth);
@@ -141,7 +145,8 @@ void RegionMorphologyEditor::setupMaskShape()
 
 void RegionMorphologyEditor::setupConnectedComponents()
 {
-    connect(ui->cbConnectedComponents, &QCheckBox::toggled, this, &RegionMorphologyEditor::updateToTool_ConnectedComponents);
+    connect(ui->cbConnectedComponents, &QCheckBox::toggled, this,
+            &RegionMorphologyEditor::updateToTool_ConnectedComponents);
     if (Params::sm_defaultFindConnected)
         ui->cbConnectedComponents->setChecked(true);
 }
@@ -192,8 +197,8 @@ void RegionMorphologyEditor::updateToTool_MaskShape()
     if (m_updatingFromTool)
         return;
     const bool circular = ui->rbCircular->isChecked();
-    ToolCall::checkInvariant(circular || ui->rbRectangular->isChecked(), "RegionMorphologyEditor::updateToTool_MaskShape",
-                             "one mask shape must be checked");
+    ToolCall::checkInvariant(circular || ui->rbRectangular->isChecked(),
+                             "RegionMorphologyEditor::updateToTool_MaskShape", "one mask shape must be checked");
     const auto shape = static_cast<Params::MaskShape>(circular ? 0 : 1);
     ToolCall::guardedCall<RegionMorphology>(*this, m_title, kLogCategory, "changing the mask shape",
                                             [shape](RegionMorphology& tool) { tool.setMaskShape(shape); });

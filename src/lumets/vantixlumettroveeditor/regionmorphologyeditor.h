@@ -12,10 +12,12 @@ namespace Plugin {
 namespace VantixLumetTroveCompanion {
 namespace Ui {
 class RegionMorphologyEditor;
-}
+} // namespace Ui
 
 // Configures the region morphology tool: operation, mask shape and size, region splitting.
-class RegionMorphologyEditor : public Vantix::DataProcessingGui::Core::EditorWidgetBase, public InitQtTranslation
+class RegionMorphologyEditor
+    : public Vantix::DataProcessingGui::Core::EditorWidgetBase
+    , public InitQtTranslation
 {
     Q_OBJECT
     VANTIX_OBJECT_PROTOCOL(RegionMorphologyEditor)

@@ -143,11 +143,13 @@ void RegionSelectionEditor::setupAreaMinMaxConnections()
     ui->spinBoxAreaMax->setToolTip(ui->labelAreaMax->toolTip());
 
     const char* const sameRange = "rewrite this code to set area min and max to individual values";
-    for (auto pair : {std::make_pair(ui->spinBoxAreaMin, ui->sliderAreaMin), std::make_pair(ui->spinBoxAreaMax, ui->sliderAreaMax)})
+    for (auto pair :
+         {std::make_pair(ui->spinBoxAreaMin, ui->sliderAreaMin), std::make_pair(ui->spinBoxAreaMax, ui->sliderAreaMax)})
     {
         QtUtils::entangleSpinboxSlider(pair.second, pair.first, Params::sm_minAreaMin, 1.0, Params::sm_maxAreaMin, 10);
         QtUtils::enableSoftLimit(pair.second, pair.first, Params::sm_minAreaMin, 999999.0);
-        checkSameRange(Params::sm_minAreaMin, Params::sm_minAreaMax, Params::sm_maxAreaMin, Params::sm_maxAreaMax, sameRange);
+        checkSameRange(Params::sm_minAreaMin, Params::sm_minAreaMax, Params::sm_maxAreaMin, Params::sm_maxAreaMax,
+                       sameRange);
     }
 
     connect(ui->spinBoxAreaMin, QOverload<double>::of(&QDoubleSpinBox::valueChanged), this,
@@ -183,10 +185,11 @@ void RegionSelectionEditor::setupRoundnessMinMaxConnections()
     ui->spinBoxRoundnessMax->setToolTip(ui->labelRoundnessMax->toolTip());
 
     const char* const sameRange = "rewrite this code to set roundness min and max to individual values";
-    for (auto pair :
-         {std::make_pair(ui->spinBoxRoundnessMin, ui->sliderRoundnessMin), std::make_pair(ui->spinBoxRoundnessMax, ui->sliderRoundnessMax)})
+    for (auto pair : {std::make_pair(ui->spinBoxRoundnessMin, ui->sliderRoundnessMin),
+                      std::make_pair(ui->spinBoxRoundnessMax, ui->sliderRoundnessMax)})
     {
-        QtUtils::entangleSpinboxSlider(pair.second, pair.first, Params::sm_minRoundnessMin, 0.1, Params::sm_maxRoundnessMin, 100);
+        QtUtils::entangleSpinboxSlider(pair.second, pair.first, Params::sm_minRoundnessMin, 0.1,
+                                       Params::sm_maxRoundnessMin, 100);
         checkSameRange(Params::sm_minRoundnessMin, Params::sm_minRoundnessMax, Params::sm_maxRoundnessMin,
                        Params::sm_maxRoundnessMax, sameRange);
     }
@@ -226,8 +229,8 @@ void RegionSelectionEditor::setupRectangularityMinMaxConnections()
     {
         QtUtils::entangleSpinboxSlider(pair.second, pair.first, Params::sm_minRectangularityMin, 0.1,
                                        Params::sm_maxRectangularityMin, 100);
-        checkSameRange(Params::sm_minRectangularityMin, Params::sm_minRectangularityMax, Params::sm_maxRectangularityMin,
-                       Params::sm_maxRectangularityMax, sameRange);
+        checkSameRange(Params::sm_minRectangularityMin, Params::sm_minRectangularityMax,
+                       Params::sm_maxRectangularityMin, Params::sm_maxRectangularityMax, sameRange);
     }
 
     connect(ui->spinBoxRectangularityMin, QOverload<double>::of(&QDoubleSpinBox::valueChanged), this, [this](double v) {
@@ -313,9 +316,10 @@ void RegionSelectionEditor::enableGroupRoundness(bool enabled)
 void RegionSelectionEditor::enableGroupRectangularity(bool enabled)
 {
     ui->cbRectangularityEnable->setChecked(enabled);
-    for (QWidget* w : {static_cast<QWidget*>(ui->labelRectangularityMin), static_cast<QWidget*>(ui->spinBoxRectangularityMin),
-                       static_cast<QWidget*>(ui->sliderRectangularityMin), static_cast<QWidget*>(ui->labelRectangularityMax),
-                       static_cast<QWidget*>(ui->spinBoxRectangularityMax), static_cast<QWidget*>(ui->sliderRectangularityMax)})
+    for (QWidget* w :
+         {static_cast<QWidget*>(ui->labelRectangularityMin), static_cast<QWidget*>(ui->spinBoxRectangularityMin),
+          static_cast<QWidget*>(ui->sliderRectangularityMin), static_cast<QWidget*>(ui->labelRectangularityMax),
+          static_cast<QWidget*>(ui->spinBoxRectangularityMax), static_cast<QWidget*>(ui->sliderRectangularityMax)})
         w->setEnabled(enabled);
     if (m_updatingFromTool)
         return;

@@ -11,10 +11,12 @@ namespace Plugin {
 namespace VantixLumetTroveCompanion {
 namespace Ui {
 class RegionSelectionEditor;
-}
+} // namespace Ui
 
 // Configures the region selection tool: area, roundness and rectangularity ranges.
-class RegionSelectionEditor : public Vantix::DataProcessingGui::Core::EditorWidgetBase, public InitQtTranslation
+class RegionSelectionEditor
+    : public Vantix::DataProcessingGui::Core::EditorWidgetBase
+    , public InitQtTranslation
 {
     Q_OBJECT
     VANTIX_OBJECT_PROTOCOL(RegionSelectionEditor)

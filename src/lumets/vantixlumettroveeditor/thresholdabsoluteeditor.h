@@ -1,8 +1,8 @@
 #pragma once
 
 #include <vantixdataprocessinggui/core/editorwidgetbase.h>
-#include <vantixlumettroveeditor_base/initqttranslation.h>
 #include <vantixlumettrove/thresholdabsolute.h>
+#include <vantixlumettroveeditor_base/initqttranslation.h>
 
 #include <vantixdataprocessingcore/utils/typeinfo_impl.h>
 
@@ -12,10 +12,12 @@ namespace Plugin {
 namespace VantixLumetTroveCompanion {
 namespace Ui {
 class ThresholdAbsoluteEditor;
-}
+} // namespace Ui
 
 // Configures the absolute threshold tool: the gray range of the output region.
-class ThresholdAbsoluteEditor : public Vantix::DataProcessingGui::Core::EditorWidgetBase, public InitQtTranslation
+class ThresholdAbsoluteEditor
+    : public Vantix::DataProcessingGui::Core::EditorWidgetBase
+    , public InitQtTranslation
 {
     Q_OBJECT
     VANTIX_OBJECT_PROTOCOL(ThresholdAbsoluteEditor)

@@ -1,8 +1,8 @@
 #pragma once
 
 #include <vantixdataprocessinggui/core/editorwidgetbase.h>
-#include <vantixlumettroveeditor_base/initqttranslation.h>
 #include <vantixlumettrove/thresholdauto.h>
+#include <vantixlumettroveeditor_base/initqttranslation.h>
 
 #include <QList>
 #include <QPair>
@@ -14,10 +14,12 @@ namespace Plugin {
 namespace VantixLumetTroveCompanion {
 namespace Ui {
 class ThresholdAutoEditor;
-}
+} // namespace Ui
 
 // Configures the automatic threshold tool: which part of the image is output.
-class ThresholdAutoEditor : public Vantix::DataProcessingGui::Core::EditorWidgetBase, public InitQtTranslation
+class ThresholdAutoEditor
+    : public Vantix::DataProcessingGui::Core::EditorWidgetBase
+    , public InitQtTranslation
 {
     Q_OBJECT
     VANTIX_OBJECT_PROTOCOL(ThresholdAutoEditor)

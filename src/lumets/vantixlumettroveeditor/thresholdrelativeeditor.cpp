@@ -82,8 +82,8 @@ void ThresholdRelativeEditor::onCancelClicked()
     emit closeDialog(0);
 }
 
-void ThresholdRelativeEditor::setupSpinBoxSlider(QLabel* label, QSpinBox* spinBox, QSlider* slider, int min, int max, int softMax,
-                                                 int Settings::*field, int initial)
+void ThresholdRelativeEditor::setupSpinBoxSlider(QLabel* label, QSpinBox* spinBox, QSlider* slider, int min, int max,
+                                                 int softMax, int Settings::*field, int initial)
 {
     spinBox->setToolTip(label->toolTip());
     QtUtils::entangleSpinboxSlider(slider, spinBox, min, 1, max, 1);

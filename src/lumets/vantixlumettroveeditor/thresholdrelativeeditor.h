@@ -1,8 +1,8 @@
 #pragma once
 
 #include <vantixdataprocessinggui/core/editorwidgetbase.h>
-#include <vantixlumettroveeditor_base/initqttranslation.h>
 #include <vantixlumettrove/thresholdrelative.h>
+#include <vantixlumettroveeditor_base/initqttranslation.h>
 
 #include <QList>
 #include <QPair>
@@ -18,10 +18,12 @@ namespace Plugin {
 namespace VantixLumetTroveCompanion {
 namespace Ui {
 class ThresholdRelativeEditor;
-}
+} // namespace Ui
 
 // Configures the relative threshold tool: mean filter size, threshold and polarity.
-class ThresholdRelativeEditor : public Vantix::DataProcessingGui::Core::EditorWidgetBase, public InitQtTranslation
+class ThresholdRelativeEditor
+    : public Vantix::DataProcessingGui::Core::EditorWidgetBase
+    , public InitQtTranslation
 {
     Q_OBJECT
     VANTIX_OBJECT_PROTOCOL(ThresholdRelativeEditor)

@@ -14,16 +14,13 @@ static void initStyleBundle()
     Q_INIT_RESOURCE(vantix);
 }
 
-namespace Plugin
-{
-namespace VantixLumetTroveCompanion
-{
+namespace Plugin {
+namespace VantixLumetTroveCompanion {
 using Plugin::VantixLumetTrove::Interruptor;
 using Plugin::VantixLumetTrove::TrainData;
 using Plugin::VantixLumetTrove::TrainableTool;
 
-namespace
-{
+namespace {
 SharedPtr<BackgroundExecutorResult> failedWithoutMessage()
 {
     return std::make_shared<BackgroundExecutorResult>(BackgroundExecutorResult::FailedWithoutMessage);
@@ -32,14 +29,14 @@ SharedPtr<BackgroundExecutorResult> failedWithoutMessage()
 
 BackgroundExecutorWorker::BackgroundExecutorWorker(std::shared_ptr<TrainData> trainData)
     : m_trainData(std::move(trainData))
-{
-}
+{ }
 
 BackgroundExecutorWorker::~BackgroundExecutorWorker() = default;
 
 void BackgroundExecutorWorker::doWork()
 {
-    try {
+    try
+    {
         const Interruptor interruptor = Interruptor::fromCurrentThread();
         {
             std::lock_guard<std::mutex> lock(m_mutex);
@@ -49,19 +46,25 @@ void BackgroundExecutorWorker::doWork()
                 m_interruptor.interrupt();
         }
         emit interruptorAvailable(interruptor);
-    } catch (...) {
+    }
+    catch (...)
+    {
         // The run goes on without an interruptor.
     }
 
     // Nothing may leave the worker thread: a throwing, empty or missing training is a failure
     // without message, delivered like any other result.
     SharedPtr<BackgroundExecutorResult> result;
-    try {
-        if (m_trainData) {
+    try
+    {
+        if (m_trainData)
+        {
             const TrainData::TrainingFunction function = m_trainData->trainingFunction();
             result = function(*m_trainData);
         }
-    } catch (...) {
+    }
+    catch (...)
+    {
         result.reset();
     }
     if (!result)
@@ -126,9 +129,12 @@ BackgroundExecutor::~BackgroundExecutor()
     disconnect(m_thread, nullptr, this, nullptr);
     disconnect(this, nullptr, m_worker, nullptr);
     m_thread->quit();
-    if (m_thread->wait(static_cast<unsigned long>(m_shutdownTimeout.count()))) {
+    if (m_thread->wait(static_cast<unsigned long>(m_shutdownTimeout.count())))
+    {
         delete m_thread;
-    } else {
+    }
+    else
+    {
         // The training ignores the interruption: the thread's own finishing frees the worker
         // (connected in the constructor) and then the thread; it is never destroyed while it runs.
         qWarning("BackgroundExecutor: training did not stop in time; its thread is left to finish on its own");
@@ -200,10 +206,12 @@ void BackgroundExecutor::changeGui()
     QPointer<QWidget> widget = qobject_cast<QWidget*>(parent());
     const bool waitCursor = m_useWaitCursor;
     const bool spinner = m_useSpinner;
-    if (widget) {
+    if (widget)
+    {
         holdPaints(widget);
         widget->setEnabled(false);
-        if (waitCursor) {
+        if (waitCursor)
+        {
             QApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
             m_waitCursorActive = true;
         }
@@ -211,20 +219,21 @@ void BackgroundExecutor::changeGui()
             showTimedSpinner(std::chrono::milliseconds(1));
     }
     // Also without a widget parent, so that the executor frees itself after the result.
-    connect(m_worker, &BackgroundExecutorWorker::resultReady, this, [this, widget, waitCursor, spinner]() {
-        restoreGui(widget, waitCursor, spinner);
-    });
+    connect(m_worker, &BackgroundExecutorWorker::resultReady, this,
+            [this, widget, waitCursor, spinner]() { restoreGui(widget, waitCursor, spinner); });
 }
 
 void BackgroundExecutor::restoreGui(QPointer<QWidget> widget, bool waitCursor, bool spinner)
 {
-    if (widget) {
+    if (widget)
+    {
         if (spinner)
             hideSpinner();
         widget->setEnabled(true);
         releasePaints();
     }
-    if (waitCursor && m_waitCursorActive) {
+    if (waitCursor && m_waitCursorActive)
+    {
         QApplication::restoreOverrideCursor();
         m_waitCursorActive = false;
     }
@@ -298,11 +307,13 @@ void BackgroundExecutor::hideSpinner()
 
 bool BackgroundExecutor::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::UpdateRequest && watched == m_heldWindow) {
+    if (event->type() == QEvent::UpdateRequest && watched == m_heldWindow)
+    {
         m_paintRequested = true;
         return true;
     }
-    if (event->type() == QEvent::Resize && watched == parent() && m_spinner) {
+    if (event->type() == QEvent::Resize && watched == parent() && m_spinner)
+    {
         const QSize size = static_cast<QResizeEvent*>(event)->size();
         m_spinner->move((size.width() - m_spinner->width()) / 2, (size.height() - m_spinner->height()) / 2);
     }

@@ -22,10 +22,8 @@ class QThread;
 Q_DECLARE_METATYPE(Plugin::VantixLumetTrove::Interruptor)
 Q_DECLARE_METATYPE(std::shared_ptr<BackgroundExecutorResult>)
 
-namespace Plugin
-{
-namespace VantixLumetTroveCompanion
-{
+namespace Plugin {
+namespace VantixLumetTroveCompanion {
 using Vantix::DataProcessing::Utils::SharedPtr;
 
 // Runs the training function of a TrainData on the executor's own thread.
@@ -123,8 +121,8 @@ private:
     bool m_waitCursorActive = false;
     std::chrono::milliseconds m_shutdownTimeout{5000};
     std::chrono::milliseconds m_greyOutDelay{1};
-    QPointer<QWidget> m_heldWindow;  // the parent's window while its paints are held back
-    bool m_paintRequested = false;  // the held window asked to be painted
+    QPointer<QWidget> m_heldWindow; // the parent's window while its paints are held back
+    bool m_paintRequested = false; // the held window asked to be painted
 };
 } // namespace VantixLumetTroveCompanion
 } // namespace Plugin

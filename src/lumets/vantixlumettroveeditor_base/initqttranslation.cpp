@@ -2,10 +2,8 @@
 
 #include "qtutils.h"
 
-namespace Plugin
-{
-namespace VantixLumetTroveCompanion
-{
+namespace Plugin {
+namespace VantixLumetTroveCompanion {
 InitQtTranslation::InitQtTranslation()
 {
     QtUtils::initTranslation();

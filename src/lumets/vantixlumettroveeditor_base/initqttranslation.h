@@ -1,9 +1,7 @@
 #pragma once
 
-namespace Plugin
-{
-namespace VantixLumetTroveCompanion
-{
+namespace Plugin {
+namespace VantixLumetTroveCompanion {
 // Mixin base of every editor (listed after EditorWidgetBase): installs the translations, once per
 // process, before the editor builds its form.
 class InitQtTranslation

@@ -21,10 +21,8 @@ static void initTranslationsBundle()
     Q_INIT_RESOURCE(lumet_translations);
 }
 
-namespace QtUtils
-{
-namespace
-{
+namespace QtUtils {
+namespace {
 bool s_translationsBundleRegistered = false;
 bool s_translationInitialised = false;
 // Installed for the rest of the process, never deleted.
@@ -34,7 +32,8 @@ QTranslator* s_translator = nullptr;
 bool copyFitting(const QByteArray& text, char* buffer, std::size_t size, bool cutAllowed)
 {
     std::size_t length = std::size_t(text.size());
-    if (length + 1 > size) {
+    if (length + 1 > size)
+    {
         if (!cutAllowed)
             return false;
         length = size - 1;
@@ -68,7 +67,8 @@ void hideWidgetsByPropertyName(QWidget* widget, const char* propertyName)
     if (!widget || !propertyName)
         return;
     const QList<QWidget*> children = widget->findChildren<QWidget*>();
-    for (QWidget* child : children) {
+    for (QWidget* child : children)
+    {
         if (!child->property(propertyName).isValid())
             continue;
         QSizePolicy policy = child->sizePolicy();
@@ -89,7 +89,8 @@ void setIsLastOnAction(QAction* action)
 
 int loadLanguageId()
 {
-    QSettings settings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Corvane"), QStringLiteral("Global"));
+    QSettings settings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Corvane"),
+                       QStringLiteral("Global"));
     const QByteArray key = settings.value(QStringLiteral("Language"), QStringLiteral("en")).toString().toUtf8();
     const QMetaEnum languages = QMetaEnum::fromType<Language>();
     bool found = false;
@@ -103,7 +104,8 @@ int loadLanguageId()
 
 void initTranslation()
 {
-    if (!s_translationsBundleRegistered) {
+    if (!s_translationsBundleRegistered)
+    {
         initTranslationsBundle();
         s_translationsBundleRegistered = true;
     }
@@ -113,8 +115,8 @@ void initTranslation()
     Plugin::VantixLumetTrove::installDoubleToStringFunction(&doubleToString);
 
     const QString key = QString::fromLatin1(QMetaEnum::fromType<Language>().valueToKey(loadLanguageId()));
-    const QString path = QDir::cleanPath(QStringLiteral(":/lumet_translations/") + QDir::separator() +
-                                         QStringLiteral("vantixlumettrove_%1").arg(key));
+    const QString path = QDir::cleanPath(QStringLiteral(":/lumet_translations/") + QDir::separator()
+                                         + QStringLiteral("vantixlumettrove_%1").arg(key));
     s_translator = new QTranslator();
     if (!s_translator->load(path))
         qWarning("%s", qPrintable(QStringLiteral("could not load translation for language '%1'").arg(key)));
@@ -122,11 +124,8 @@ void initTranslation()
     s_translationInitialised = true;
 }
 
-int warningMessageBoxCustom(QWidget* widget,
-                            const QString& title,
-                            const QString& text,
-                            QMessageBox::StandardButtons buttons,
-                            QMessageBox::StandardButton defaultButton)
+int warningMessageBoxCustom(QWidget* widget, const QString& title, const QString& text,
+                            QMessageBox::StandardButtons buttons, QMessageBox::StandardButton defaultButton)
 {
     // Through the dialog seam, so that tests answer it; a box offering Yes or No is a question.
     const bool asks = buttons & (QMessageBox::Yes | QMessageBox::No);

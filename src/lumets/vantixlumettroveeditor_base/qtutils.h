@@ -21,8 +21,7 @@ class QWidget;
 
 // Small Qt helpers of the plug-in: user-interface language and translations, number formatting for
 // the vision-tool library, message boxes, widget helpers and the spin-box/slider coupling.
-namespace QtUtils
-{
+namespace QtUtils {
 Q_NAMESPACE
 
 enum Language
@@ -52,14 +51,10 @@ int loadLanguageId();
 // Installs the number formatter and the translator of the configured language, once per process.
 void initTranslation();
 
-int warningMessageBoxCustom(QWidget* widget,
-                            const QString& title,
-                            const QString& text,
-                            QMessageBox::StandardButtons buttons,
-                            QMessageBox::StandardButton defaultButton);
+int warningMessageBoxCustom(QWidget* widget, const QString& title, const QString& text,
+                            QMessageBox::StandardButtons buttons, QMessageBox::StandardButton defaultButton);
 
-namespace Detail
-{
+namespace Detail {
 // The value type of a spin box: int for QSpinBox, double for QDoubleSpinBox.
 template <typename SB>
 struct SpinBoxValue
@@ -157,10 +152,11 @@ void entangleSpinboxSlider(QSlider* slider, SB* spinBox, typename Detail::Identi
                            typename Detail::Identity<T>::type singleStep, typename Detail::Identity<T>::type max,
                            int factor)
 {
-    static_assert((std::is_same<SB, QSpinBox>::value && std::is_same<T, int>::value) ||
-                      (std::is_same<SB, QDoubleSpinBox>::value && std::is_same<T, double>::value),
+    static_assert((std::is_same<SB, QSpinBox>::value && std::is_same<T, int>::value)
+                      || (std::is_same<SB, QDoubleSpinBox>::value && std::is_same<T, double>::value),
                   "entangleSpinboxSlider takes QSpinBox with int or QDoubleSpinBox with double");
-    if (!slider || !spinBox) {
+    if (!slider || !spinBox)
+    {
         qWarning("entangleSpinboxSlider: no slider or spin box passed");
         return;
     }
@@ -171,8 +167,7 @@ void entangleSpinboxSlider(QSlider* slider, SB* spinBox, typename Detail::Identi
     spinBox->setMaximum(max);
     spinBox->setSingleStep(singleStep);
 
-    Q_ASSERT_X(!(factor > 1 && max > 0 && T(std::numeric_limits<int>::max() / factor) < max),
-               "entangleSpinboxSlider",
+    Q_ASSERT_X(!(factor > 1 && max > 0 && T(std::numeric_limits<int>::max() / factor) < max), "entangleSpinboxSlider",
                "setting spinbox with integer multiplied by factor > 1 will overflow");
 
     slider->setMinimum(Detail::toPosition(spinBox->minimum(), factor));
@@ -201,12 +196,13 @@ void entangleSpinboxSlider(QSlider* slider, SB* spinBox, typename Detail::Identi
         // The slider follows the typed value without echoing its rounded position back into the
         // spin box: the typed value is the one that stays and reaches the tool.
         slider->setProperty(Detail::propValueChangedBySpinbox, true);
-        if (slider->property(Detail::propIsEnabledSoftLimit).toBool()) {
+        if (slider->property(Detail::propIsEnabledSoftLimit).toBool())
+        {
             const int newMin = qMin(position, slider->minimum());
             const int newMax = qMax(position, slider->maximum());
             slider->setRange(newMin, newMax);
-            const QString range = Detail::rangeText(Detail::fromPosition<T>(newMin, factor),
-                                                    Detail::fromPosition<T>(newMax, factor));
+            const QString range =
+                Detail::rangeText(Detail::fromPosition<T>(newMin, factor), Detail::fromPosition<T>(newMax, factor));
             QString toolTip = slider->toolTip();
             const QString last = slider->property(Detail::propLastRangeText).toString();
             if (!last.isEmpty())
@@ -235,7 +231,8 @@ template <typename SB, typename T = typename Detail::SpinBoxValue<SB>::type>
 void enableSoftLimit(QSlider* slider, SB* spinBox, typename Detail::Identity<T>::type softMin,
                      typename Detail::Identity<T>::type softMax)
 {
-    if (!slider || !spinBox) {
+    if (!slider || !spinBox)
+    {
         qWarning("enableSoftLimit: no slider or spin box passed");
         return;
     }

@@ -7,11 +7,11 @@ static void initStyleBundle()
     Q_INIT_RESOURCE(vantix);
 }
 
-namespace TeachStateDisplay
-{
+namespace TeachStateDisplay {
 QString iconPath(int severity)
 {
-    switch (severity) {
+    switch (severity)
+    {
     case SeveritySuccess:
         return QStringLiteral(":/style/icons/checkmark_green_24.svg");
     case SeverityInformation:

@@ -7,8 +7,7 @@ class QLabel;
 // How the teach-based editors show a teach state: the severity icon in a rich-text label beside the
 // message label. The texts of the states belong to each editor; the severities are the tool
 // library's (0 none, 1 success, 2 information, 3 warning, 4 error).
-namespace TeachStateDisplay
-{
+namespace TeachStateDisplay {
 enum Severity
 {
     SeverityNone = 0,

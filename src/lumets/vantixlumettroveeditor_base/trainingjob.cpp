@@ -10,10 +10,8 @@
 
 #include <algorithm>
 
-namespace Plugin
-{
-namespace VantixLumetTroveCompanion
-{
+namespace Plugin {
+namespace VantixLumetTroveCompanion {
 using Plugin::VantixLumetTrove::TrainableTool;
 
 bool TrainingOutcome::isSuccess() const
@@ -21,8 +19,8 @@ bool TrainingOutcome::isSuccess() const
     if (!result)
         return false;
     const int error = result->error();
-    return error != BackgroundExecutorResult::FailedWithMessage &&
-           error != BackgroundExecutorResult::FailedWithoutMessage && error != BackgroundExecutorResult::Cancelled;
+    return error != BackgroundExecutorResult::FailedWithMessage
+        && error != BackgroundExecutorResult::FailedWithoutMessage && error != BackgroundExecutorResult::Cancelled;
 }
 
 std::shared_ptr<BackgroundExecutorResult> TrainingOutcome::toolResult() const
@@ -46,8 +44,10 @@ TrainingJob::~TrainingJob()
 {
     // The executors outlive the job as children of the editor: stop their trainings now, and let
     // nothing they deliver reach a half-destroyed editor.
-    for (Run& run : m_runs) {
-        if (run.executor) {
+    for (Run& run : m_runs)
+    {
+        if (run.executor)
+        {
             disconnect(run.executor, nullptr, this, nullptr);
             run.executor->cancel();
         }
@@ -72,15 +72,19 @@ void TrainingJob::logStartFailure()
 quint64 TrainingJob::start(TrainableTool* tool,
                            std::shared_ptr<Vantix::DataProcessing::Threading::RecursiveMutex> nodeLock)
 {
-    if (!tool) {
+    if (!tool)
+    {
         logStartFailure();
         return 0;
     }
     BackgroundExecutor* executor = nullptr;
-    try {
+    try
+    {
         Vantix::DataProcessingGui::Core::Detail::NodeLockGuard guard(std::move(nodeLock));
         executor = new BackgroundExecutor(tool, m_editor);
-    } catch (...) {
+    }
+    catch (...)
+    {
         logStartFailure();
         return 0;
     }
@@ -111,8 +115,8 @@ bool TrainingJob::isRunning() const
 
 int TrainingJob::runningCount() const
 {
-    return int(std::count_if(m_runs.begin(), m_runs.end(),
-                             [](const Run& run) { return run.executor && !run.delivered; }));
+    return int(
+        std::count_if(m_runs.begin(), m_runs.end(), [](const Run& run) { return run.executor && !run.delivered; }));
 }
 
 quint64 TrainingJob::latestRun() const
@@ -132,7 +136,8 @@ void TrainingJob::setUseWaitCursor(bool useWaitCursor)
 
 void TrainingJob::cancel()
 {
-    for (Run& run : m_runs) {
+    for (Run& run : m_runs)
+    {
         if (!run.executor || run.delivered)
             continue;
         run.cancelled = true;
@@ -142,7 +147,8 @@ void TrainingJob::cancel()
 
 void TrainingJob::discard()
 {
-    for (Run& run : m_runs) {
+    for (Run& run : m_runs)
+    {
         if (run.executor && !run.delivered)
             run.discarded = true;
     }
@@ -167,8 +173,8 @@ void TrainingJob::deliver(quint64 number, const std::shared_ptr<BackgroundExecut
 
     TrainingOutcome outcome;
     outcome.run = number;
-    outcome.result = result ? result
-                            : std::make_shared<BackgroundExecutorResult>(BackgroundExecutorResult::FailedWithoutMessage);
+    outcome.result =
+        result ? result : std::make_shared<BackgroundExecutorResult>(BackgroundExecutorResult::FailedWithoutMessage);
     outcome.cancelled = found->cancelled;
     outcome.discarded = found->discarded;
     outcome.superseded = number != m_latestRun;
@@ -180,7 +186,8 @@ void TrainingJob::deliver(quint64 number, const std::shared_ptr<BackgroundExecut
     prune();
     // The delivering executor enables the editor as soon as this returns; while other runs are
     // alive it stays disabled (queued now, so it runs before the editor repaints).
-    if (isRunning()) {
+    if (isRunning())
+    {
         QMetaObject::invokeMethod(
             this,
             [this] {
@@ -193,9 +200,9 @@ void TrainingJob::deliver(quint64 number, const std::shared_ptr<BackgroundExecut
 
 void TrainingJob::prune()
 {
-    m_runs.erase(std::remove_if(m_runs.begin(), m_runs.end(),
-                                [](const Run& run) { return !run.executor || run.delivered; }),
-                 m_runs.end());
+    m_runs.erase(
+        std::remove_if(m_runs.begin(), m_runs.end(), [](const Run& run) { return !run.executor || run.delivered; }),
+        m_runs.end());
     updateEscapeFilter();
 }
 
@@ -203,14 +210,16 @@ void TrainingJob::updateEscapeFilter()
 {
     const bool running = isRunning();
     QWidget* window = running && m_editor ? m_editor->window() : nullptr;
-    if (window != m_filteredWindow) {
+    if (window != m_filteredWindow)
+    {
         if (m_filteredWindow)
             m_filteredWindow->removeEventFilter(this);
         m_filteredWindow = window;
         if (window)
             window->installEventFilter(this);
     }
-    if (running != m_wasRunning) {
+    if (running != m_wasRunning)
+    {
         m_wasRunning = running;
         emit runningChanged(running);
     }
@@ -218,8 +227,9 @@ void TrainingJob::updateEscapeFilter()
 
 bool TrainingJob::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_filteredWindow && event->type() == QEvent::KeyPress &&
-        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape && isRunning()) {
+    if (watched == m_filteredWindow && event->type() == QEvent::KeyPress
+        && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape && isRunning())
+    {
         cancel();
         return true;
     }

@@ -15,10 +15,8 @@
 
 class QHideEvent;
 
-namespace Plugin
-{
-namespace VantixLumetTroveCompanion
-{
+namespace Plugin {
+namespace VantixLumetTroveCompanion {
 class BackgroundExecutor;
 
 // The outcome of one training run as the editor receives it.
@@ -141,7 +139,8 @@ quint64 TrainingJob::start()
     std::shared_ptr<Tool> tool;
     if (m_editor && m_editor->hasObject())
         tool = Vantix::DataProcessing::Utils::type_cast<Tool>(m_editor->getObject());
-    if (!tool) {
+    if (!tool)
+    {
         logStartFailure();
         return 0;
     }

@@ -11,10 +11,8 @@ static void initStyleBundle()
     Q_INIT_RESOURCE(vantix);
 }
 
-namespace QtUtils
-{
-namespace
-{
+namespace QtUtils {
+namespace {
 QString iconPath(MessageBoxKind kind)
 {
     return kind == MessageBoxKind::Information ? QStringLiteral(":/style/icons/info_blue_24.svg")
@@ -60,8 +58,8 @@ int messageBox(MessageBoxKind kind, QWidget* parent, const QString& title, const
     return messageBox(request);
 }
 
-int questionMessageBox(QWidget* parent, const QString& title, const QString& text,
-                       QMessageBox::StandardButtons buttons, QMessageBox::StandardButton defaultButton)
+int questionMessageBox(QWidget* parent, const QString& title, const QString& text, QMessageBox::StandardButtons buttons,
+                       QMessageBox::StandardButton defaultButton)
 {
     return messageBox(MessageBoxKind::Question, parent, title, text, buttons, defaultButton);
 }

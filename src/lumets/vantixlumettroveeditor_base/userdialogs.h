@@ -14,8 +14,7 @@ class QWidget;
 // The handler is kept on the application object, not in a variable of this library, so that a test
 // reaches the boxes of a plug-in however the plug-in was loaded (dlopen, the core's plug-in loader).
 // A test-side handler that records the calls and returns scripted answers: tests/common/scripteddialogs.h.
-namespace QtUtils
-{
+namespace QtUtils {
 enum class MessageBoxKind
 {
     Question,
@@ -52,10 +51,9 @@ public:
     virtual QString openFileName(const FileDialogRequest& request) = 0;
 };
 
-namespace Detail
-{
+namespace Detail {
 constexpr const char* dialogHandlerProperty = "_vantixDialogHandler";
-}
+} // namespace Detail
 
 // Installs the handler (null: the real dialogs again). The caller keeps it alive while installed.
 inline void setDialogHandler(DialogHandler* handler)

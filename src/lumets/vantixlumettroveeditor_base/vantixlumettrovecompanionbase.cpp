@@ -10,14 +10,11 @@ static void initStyleBundle()
     Q_INIT_RESOURCE(vantix);
 }
 
-namespace Plugin
-{
-namespace VantixLumetTroveCompanionBase
-{
-namespace
-{
+namespace Plugin {
+namespace VantixLumetTroveCompanionBase {
+namespace {
 bool s_styleBundleRegistered = false;
-}
+} // namespace
 
 void setupEditorWidgetBackground(QWidget* widget)
 {
@@ -33,7 +30,8 @@ void setupEditorWidgetBackground(QWidget* widget)
 QString loadStyleSheet(const QString& path)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+    {
         qWarning("%s", qPrintable(QStringLiteral("could not read style file ") + path));
         return QString();
     }
@@ -46,7 +44,8 @@ QString loadStyleSheet(const QString& path)
 
 void setStyle(QWidget* widget)
 {
-    if (!s_styleBundleRegistered) {
+    if (!s_styleBundleRegistered)
+    {
         initStyleBundle();
         s_styleBundleRegistered = true;
     }

@@ -5,10 +5,8 @@
 class QWidget;
 
 // The look every editor applies to itself: the compiled-in style sheet and the window background.
-namespace Plugin
-{
-namespace VantixLumetTroveCompanionBase
-{
+namespace Plugin {
+namespace VantixLumetTroveCompanionBase {
 // Solid RGB(242, 242, 242) window background, auto-fill on, property "editorWidget" = "true".
 void setupEditorWidgetBackground(QWidget* widget);
 // The whole text of a style file; empty (with a warning) when it cannot be read.

@@ -19,8 +19,7 @@
 #include <immintrin.h>
 #endif
 
-namespace VantixQt
-{
+namespace VantixQt {
 using Vantix::EPixelType;
 using Vantix::DataProcessing::Core::HeapBufferProvider;
 using Vantix::DataProcessing::Core::IBufferProvider;
@@ -30,8 +29,7 @@ using Vantix::DataProcessing::Core::Region;
 using Vantix::DataProcessing::Core::RegionEntry;
 using Vantix::DataProcessing::Threading::RecursiveMutex;
 
-namespace
-{
+namespace {
 [[noreturn]] void unknownImageFormat(unsigned int line)
 {
     throw GenICam::RuntimeException("unknown image format", "vantixqt", line);
@@ -40,16 +38,33 @@ namespace
 EPixelType normalisedType(EPixelType type)
 {
     using namespace Vantix;
-    switch (type) {
-    case PixelType_Mono8s: case PixelType_Custom_Mono1: case PixelType_Custom_Mono2: case PixelType_Custom_Mono4:
+    switch (type)
+    {
+    case PixelType_Mono8s:
+    case PixelType_Custom_Mono1:
+    case PixelType_Custom_Mono2:
+    case PixelType_Custom_Mono4:
         return PixelType_Mono8;
-    case PixelType_Mono10: case PixelType_Mono10Packed: case PixelType_Mono10p: case PixelType_Mono12:
-    case PixelType_Mono12Packed: case PixelType_Mono12p:
+    case PixelType_Mono10:
+    case PixelType_Mono10Packed:
+    case PixelType_Mono10p:
+    case PixelType_Mono12:
+    case PixelType_Mono12Packed:
+    case PixelType_Mono12p:
         return PixelType_Mono16;
-    case PixelType_RGB10: case PixelType_BGR10: case PixelType_RGB12: case PixelType_BGR12: case PixelType_RGB16_Planar:
+    case PixelType_RGB10:
+    case PixelType_BGR10:
+    case PixelType_RGB12:
+    case PixelType_BGR12:
+    case PixelType_RGB16_Planar:
         return PixelType_RGB16;
-    case PixelType_YUV411_8_UYYVYY: case PixelType_YUV422_8_UYVY: case PixelType_YUV8_UYV: case PixelType_YUV422_8:
-    case PixelType_Custom_Color12: case PixelType_Custom_Color16: case PixelType_Custom_Color24:
+    case PixelType_YUV411_8_UYYVYY:
+    case PixelType_YUV422_8_UYVY:
+    case PixelType_YUV8_UYV:
+    case PixelType_YUV422_8:
+    case PixelType_Custom_Color12:
+    case PixelType_Custom_Color16:
+    case PixelType_Custom_Color24:
         return PixelType_RGB8_Planar;
     default:
         return IsBayer(type) ? PixelType_RGB8_Planar : PixelType_Undefined;
@@ -81,9 +96,11 @@ void greyToRgbx64(const std::uint8_t* source, std::size_t pixels, quint16* targe
     std::size_t x = 0;
 #ifdef __SSE2__
     const __m128i opaque = _mm_set1_epi16(-1);
-    for (; x + 8 <= pixels; x += 8) {
+    for (; x + 8 <= pixels; x += 8)
+    {
         __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(source + 2 * x));
-        if (Bits < 16) {
+        if (Bits < 16)
+        {
             v = _mm_and_si128(v, _mm_set1_epi16(short(mask)));
             v = _mm_or_si128(_mm_slli_epi16(v, int(up)), _mm_srli_epi16(v, int(down)));
         }
@@ -96,10 +113,12 @@ void greyToRgbx64(const std::uint8_t* source, std::size_t pixels, quint16* targe
         _mm_storeu_si128(out + 3, _mm_unpackhi_epi32(twiceHigh, alphaHigh));
     }
 #endif
-    for (; x < pixels; ++x) {
+    for (; x < pixels; ++x)
+    {
         quint16 v;
         std::memcpy(&v, source + 2 * x, 2);
-        if (Bits < 16) {
+        if (Bits < 16)
+        {
             v &= quint16(mask);
             v = quint16((v << up) | (v >> down));
         }
@@ -116,7 +135,8 @@ __attribute__((target("ssse3"))) std::size_t rgb16ToRgbx64Ssse3(const std::uint8
     const __m128i order = _mm_setr_epi8(0, 1, 2, 3, 4, 5, -1, -1, 6, 7, 8, 9, 10, 11, -1, -1);
     const __m128i opaque = _mm_setr_epi16(0, 0, 0, -1, 0, 0, 0, -1);
     std::size_t x = 0;
-    for (; x + 5 <= pixels; x += 4) {
+    for (; x + 5 <= pixels; x += 4)
+    {
         const __m128i first = _mm_loadu_si128(reinterpret_cast<const __m128i*>(source + 6 * x));
         const __m128i second = _mm_loadu_si128(reinterpret_cast<const __m128i*>(source + 6 * x + 12));
         auto* out = reinterpret_cast<__m128i*>(target + 4 * x);
@@ -135,7 +155,8 @@ void rgb16ToRgbx64(const std::uint8_t* source, std::size_t pixels, quint16* targ
     if (ssse3)
         x = rgb16ToRgbx64Ssse3(source, pixels, target);
 #endif
-    for (; x < pixels; ++x) {
+    for (; x < pixels; ++x)
+    {
         std::memcpy(target + 4 * x, source + 6 * x, 6);
         target[4 * x + 3] = 0xFFFF;
     }
@@ -150,8 +171,8 @@ void fillRgbx64(const IImage& source, QImage& target, EPixelType rowConversion)
     const std::uint32_t width = source.getWidth();
     const EPixelType sourceType = source.getPixelType();
     const std::size_t lineBytes = std::size_t(width) * 2 * Channels;
-    const bool plain = sourceType == Vantix::PixelType_Mono10 || sourceType == Vantix::PixelType_Mono12 ||
-                       sourceType == Vantix::PixelType_Mono16 || sourceType == Vantix::PixelType_RGB16;
+    const bool plain = sourceType == Vantix::PixelType_Mono10 || sourceType == Vantix::PixelType_Mono12
+        || sourceType == Vantix::PixelType_Mono16 || sourceType == Vantix::PixelType_RGB16;
     const bool convertRows = rowConversion != Vantix::PixelType_Undefined && !plain;
     const std::size_t rowBytes = convertRows ? Vantix::ComputeStride(width, sourceType) : lineBytes;
     const std::size_t stride = strideOf(rowBytes, source.getPaddingX());
@@ -160,9 +181,11 @@ void fillRgbx64(const IImage& source, QImage& target, EPixelType rowConversion)
     Vantix::CImageFormatConverter converter;
     converter.SetOutputPixelFormat(convertRows ? rowConversion : Vantix::PixelType_Mono16);
     std::vector<quint16> values(convertRows ? std::size_t(width) * Channels : 0);
-    for (std::uint32_t y = 0; y < lines; ++y) {
+    for (std::uint32_t y = 0; y < lines; ++y)
+    {
         const std::uint8_t* row = buffer + stride * y;
-        if (convertRows) {
+        if (convertRows)
+        {
             converter.Convert(values.data(), lineBytes, row, rowBytes, sourceType, width, 1, 0,
                               Vantix::ImageOrientation_TopDown);
             row = reinterpret_cast<const std::uint8_t*>(values.data());
@@ -182,8 +205,7 @@ void fillRgbx64(const IImage& source, QImage& target, EPixelType rowConversion)
 }
 } // namespace
 
-namespace
-{
+namespace {
 bool isValidRun(const RegionEntry& run)
 {
     return run.endColumn >= run.startColumn;
@@ -201,8 +223,7 @@ public:
         , m_out(m_first)
         , m_band(m_first)
         , m_row(m_first)
-    {
-    }
+    { }
 
     bool empty() const { return m_out == m_first; }
 
@@ -221,7 +242,8 @@ public:
 
     void add(int start, int end)
     {
-        if (m_out != m_row && std::int64_t(start) <= std::int64_t(m_out[-1].right()) + 1) {
+        if (m_out != m_row && std::int64_t(start) <= std::int64_t(m_out[-1].right()) + 1)
+        {
             if (end > m_out[-1].right())
                 m_out[-1].setRight(end);
             return;
@@ -245,11 +267,14 @@ private:
         bool extends = m_row - m_band == spans && spans > 0 && std::int64_t(m_band->bottom()) + 1 == m_y;
         for (std::ptrdiff_t k = 0; extends && k < spans; ++k)
             extends = m_band[k].left() == m_row[k].left() && m_band[k].right() == m_row[k].right();
-        if (extends) {
+        if (extends)
+        {
             for (QRect* r = m_band; r < m_row; ++r)
                 r->setBottom(m_y);
             m_out = m_row;
-        } else {
+        }
+        else
+        {
             m_band = m_row;
             m_row = m_out;
         }
@@ -277,14 +302,21 @@ inline __attribute__((always_inline)) void addRow(Bands& bands, int row, std::ui
         b = a < b ? b : a;
         a = low;
     };
-    if (count == 2) {
+    if (count == 2)
+    {
         exchange(keys[0], keys[1]);
-    } else if (count == 3) {
+    }
+    else if (count == 3)
+    {
         exchange(keys[0], keys[1]), exchange(keys[1], keys[2]), exchange(keys[0], keys[1]);
-    } else if (count == 4) {
+    }
+    else if (count == 4)
+    {
         exchange(keys[0], keys[1]), exchange(keys[2], keys[3]), exchange(keys[0], keys[2]);
         exchange(keys[1], keys[3]), exchange(keys[1], keys[2]);
-    } else if (count > 4) {
+    }
+    else if (count > 4)
+    {
         std::sort(keys, keys + count);
     }
     bands.startRow(row);
@@ -297,14 +329,18 @@ inline __attribute__((always_inline)) void addRow(Bands& bands, int row, std::ui
 bool addSorted(Bands& bands, const std::vector<RegionEntry>& runs)
 {
     int start = INT_MIN;
-    for (const RegionEntry& run : runs) {
+    for (const RegionEntry& run : runs)
+    {
         if (!isValidRun(run))
             continue;
-        if (bands.empty() || run.row != bands.row()) {
+        if (bands.empty() || run.row != bands.row())
+        {
             if (!bands.empty() && run.row < bands.row())
                 return false;
             bands.startRow(run.row);
-        } else if (run.startColumn < start) {
+        }
+        else if (run.startColumn < start)
+        {
             return false;
         }
         start = run.startColumn;
@@ -324,7 +360,8 @@ void addSparse(Bands& bands, const std::vector<RegionEntry>& runs)
     std::copy_if(runs.begin(), runs.end(), std::back_inserter(byLow), isValidRun);
     std::vector<RegionEntry> ordered(byLow.size());
     std::vector<std::size_t> next(65537);
-    for (const int shift : {0, 16}) {
+    for (const int shift : {0, 16})
+    {
         std::vector<RegionEntry>& from = shift == 0 ? byLow : ordered;
         std::vector<RegionEntry>& to = shift == 0 ? ordered : byLow;
         std::fill(next.begin(), next.end(), 0);
@@ -337,7 +374,8 @@ void addSparse(Bands& bands, const std::vector<RegionEntry>& runs)
     }
     // Both passes done: byLow holds the runs by row.
     std::vector<std::uint64_t> keys;
-    for (std::size_t first = 0; first < byLow.size();) {
+    for (std::size_t first = 0; first < byLow.size();)
+    {
         keys.clear();
         std::size_t last = first;
         for (; last < byLow.size() && byLow[last].row == byLow[first].row; ++last)
@@ -355,7 +393,8 @@ bool countRows(const std::vector<RegionEntry>& runs, std::int64_t low, std::vect
     const std::size_t size = next.size() - 1;
     first = size;
     last = 0;
-    for (const RegionEntry& run : runs) {
+    for (const RegionEntry& run : runs)
+    {
         if (!isValidRun(run))
             continue;
         const std::uint64_t at = std::uint64_t(std::int64_t(run.row) - low);
@@ -379,7 +418,8 @@ bool addInSlots(Bands& bands, const std::vector<RegionEntry>& runs, const Region
     const std::unique_ptr<std::uint8_t[]> filled(new std::uint8_t[window]());
     const std::unique_ptr<std::uint64_t[]> keys(new std::uint64_t[window * slotsPerRow]);
     std::size_t first = window, last = 0; // rows used, in the window
-    for (const RegionEntry& run : runs) {
+    for (const RegionEntry& run : runs)
+    {
         if (!isValidRun(run))
             continue;
         const std::uint64_t at = std::uint64_t(std::int64_t(run.row) - low);
@@ -389,7 +429,8 @@ bool addInSlots(Bands& bands, const std::vector<RegionEntry>& runs, const Region
         first = std::min<std::size_t>(first, at);
         last = std::max<std::size_t>(last, at);
     }
-    for (std::size_t r = first; r <= last; ++r) {
+    for (std::size_t r = first; r <= last; ++r)
+    {
         if (filled[r])
             addRow(bands, int(low + std::int64_t(r)), keys.get() + r * slotsPerRow, filled[r]);
     }
@@ -410,10 +451,13 @@ void addUnsorted(Bands& bands, const std::vector<RegionEntry>& runs)
     std::int64_t low = std::int64_t(firstValid->row) - std::int64_t(window / 2);
     std::vector<std::uint32_t> next(window + 1, 0);
     std::size_t first = 0, last = 0; // rows used, in the window
-    if (!countRows(runs, low, next, first, last)) {
+    if (!countRows(runs, low, next, first, last))
+    {
         int minRow = INT_MAX, maxRow = INT_MIN;
-        for (const RegionEntry& run : runs) {
-            if (isValidRun(run)) {
+        for (const RegionEntry& run : runs)
+        {
+            if (isValidRun(run))
+            {
                 minRow = std::min(minRow, run.row);
                 maxRow = std::max(maxRow, run.row);
             }
@@ -432,7 +476,8 @@ void addUnsorted(Bands& bands, const std::vector<RegionEntry>& runs)
             keys[next[std::size_t(std::int64_t(run.row) - low)]++] = spanKey(run);
     // next[r] is now where row r + 1 starts.
     std::size_t begin = 0;
-    for (std::size_t r = first; r <= last; ++r) {
+    for (std::size_t r = first; r <= last; ++r)
+    {
         if (next[r] > begin)
             addRow(bands, int(low + std::int64_t(r)), keys.get() + begin, next[r] - begin);
         begin = next[r];
@@ -448,7 +493,8 @@ QRegion VantixRegionToQRegion(const RegionPtr& region)
     // Sorted runs, as tools hand them out, are read in place.
     const std::vector<RegionEntry>& runs = source->entries();
     Bands bands(runs.size());
-    if (!addSorted(bands, runs)) {
+    if (!addSorted(bands, runs))
+    {
         bands.clear();
         addUnsorted(bands, runs);
     }
@@ -463,7 +509,8 @@ RegionPtr QRegionToVantixRegionPtr(const QRegion& region)
         count += std::size_t(std::int64_t(rect.bottom()) - std::int64_t(rect.top()) + 1);
     std::vector<RegionEntry> runs;
     runs.reserve(count);
-    for (const QRect& rect : region) {
+    for (const QRect& rect : region)
+    {
         for (std::int64_t row = rect.top(); row <= std::int64_t(rect.bottom()); ++row)
             runs.emplace_back(rect.left(), rect.right(), int(row));
     }
@@ -484,7 +531,8 @@ QImage VantixImageToQImage(const ImagePtr& image)
 
     ImagePtr normalised;
     const EPixelType normalisedTo = normalisedType(sourceType);
-    if (normalisedTo == Vantix::PixelType_Mono8 || normalisedTo == Vantix::PixelType_RGB8_Planar) {
+    if (normalisedTo == Vantix::PixelType_Mono8 || normalisedTo == Vantix::PixelType_RGB8_Planar)
+    {
         // The 8-bit targets need no second step: the converter writes straight into the QImage
         // (Mono8 lines are Grayscale8 lines, BGRa8 lines are ARGB32 lines).
         const bool grey = normalisedTo == Vantix::PixelType_Mono8;
@@ -499,8 +547,9 @@ QImage VantixImageToQImage(const ImagePtr& image)
                           Vantix::ImageOrientation_TopDown);
         return result;
     }
-    if ((normalisedTo == Vantix::PixelType_Mono16 || normalisedTo == Vantix::PixelType_RGB16) &&
-        !Vantix::IsPlanar(sourceType)) {
+    if ((normalisedTo == Vantix::PixelType_Mono16 || normalisedTo == Vantix::PixelType_RGB16)
+        && !Vantix::IsPlanar(sourceType))
+    {
         // Deeper mono and colour: normalised line by line straight into the QImage.
         QImage result(int(width), int(height), QImage::Format_RGBX64);
         if (result.isNull())
@@ -511,7 +560,8 @@ QImage VantixImageToQImage(const ImagePtr& image)
             fillRgbx64<3>(*source, result, normalisedTo);
         return result;
     }
-    if (normalisedTo != Vantix::PixelType_Undefined) {
+    if (normalisedTo != Vantix::PixelType_Undefined)
+    {
         const std::size_t stride = Vantix::ComputeStride(width, normalisedTo);
         const std::size_t padding = Vantix::ComputePaddingX(width, normalisedTo, stride);
         normalised = ImagePtr(new Image(normalisedTo, width, height, padding, HeapBufferProvider::create(),
@@ -528,16 +578,21 @@ QImage VantixImageToQImage(const ImagePtr& image)
     const EPixelType type = source->getPixelType();
     const std::size_t padding = source->getPaddingX();
     const auto* buffer = static_cast<const std::uint8_t*>(source->getConstBuffer());
-    switch (type) {
-    case Vantix::PixelType_Mono8: {
+    switch (type)
+    {
+    case Vantix::PixelType_Mono8:
+    {
         QImage result(int(width), int(height), QImage::Format_Grayscale8);
         if (result.isNull())
             return result;
         const std::size_t qtPadding = std::size_t(result.bytesPerLine()) - width;
         const std::size_t bytes = std::size_t(result.sizeInBytes());
-        if (padding == qtPadding && source->getBufferSize() >= bytes) {
+        if (padding == qtPadding && source->getBufferSize() >= bytes)
+        {
             std::memcpy(result.bits(), buffer, bytes);
-        } else {
+        }
+        else
+        {
             const std::size_t stride = strideOf(width, padding);
             const std::uint32_t lines = wholeLines(source->getBufferSize(), width, stride, height);
             for (std::uint32_t y = 0; y < lines; ++y)
@@ -547,13 +602,15 @@ QImage VantixImageToQImage(const ImagePtr& image)
         }
         return result;
     }
-    case Vantix::PixelType_Mono16: {
+    case Vantix::PixelType_Mono16:
+    {
         QImage result(int(width), int(height), QImage::Format_RGBX64);
         if (!result.isNull())
             fillRgbx64<1>(*source, result, Vantix::PixelType_Undefined);
         return result;
     }
-    case Vantix::PixelType_RGB16: {
+    case Vantix::PixelType_RGB16:
+    {
         QImage result(int(width), int(height), QImage::Format_RGBX64);
         if (!result.isNull())
             fillRgbx64<3>(*source, result, Vantix::PixelType_Undefined);
@@ -563,15 +620,16 @@ QImage VantixImageToQImage(const ImagePtr& image)
     case Vantix::PixelType_BGR8:
     case Vantix::PixelType_RGBa8:
     case Vantix::PixelType_BGRa8:
-    case Vantix::PixelType_RGB8_Planar: {
+    case Vantix::PixelType_RGB8_Planar:
+    {
         QImage result(int(width), int(height), QImage::Format_ARGB32);
         if (result.isNull())
             return result;
         Vantix::CImageFormatConverter converter;
         converter.SetOutputPixelFormat(Vantix::PixelType_BGRa8);
         converter.SetOutputPaddingX(std::size_t(result.bytesPerLine()) - 4 * std::size_t(width));
-        converter.Convert(result.bits(), std::size_t(result.sizeInBytes()), buffer, source->getBufferSize(), type, width,
-                          height, padding, Vantix::ImageOrientation_TopDown);
+        converter.Convert(result.bits(), std::size_t(result.sizeInBytes()), buffer, source->getBufferSize(), type,
+                          width, height, padding, Vantix::ImageOrientation_TopDown);
         return result;
     }
     default:
@@ -579,18 +637,30 @@ QImage VantixImageToQImage(const ImagePtr& image)
     }
 }
 
-namespace
-{
+namespace {
 // The QImage format whose pixels have the layout of the pixel type, with its bytes per pixel.
 QImage::Format sameLayoutFormat(EPixelType type, std::size_t& bytesPerPixel)
 {
-    switch (type) {
-    case Vantix::PixelType_Mono8: bytesPerPixel = 1; return QImage::Format_Grayscale8;
-    case Vantix::PixelType_RGB8: bytesPerPixel = 3; return QImage::Format_RGB888;
-    case Vantix::PixelType_BGR8: bytesPerPixel = 3; return QImage::Format_BGR888;
-    case Vantix::PixelType_RGBa8: bytesPerPixel = 4; return QImage::Format_RGBA8888;
-    case Vantix::PixelType_BGRa8: bytesPerPixel = 4; return QImage::Format_ARGB32;
-    default: bytesPerPixel = 0; return QImage::Format_Invalid;
+    switch (type)
+    {
+    case Vantix::PixelType_Mono8:
+        bytesPerPixel = 1;
+        return QImage::Format_Grayscale8;
+    case Vantix::PixelType_RGB8:
+        bytesPerPixel = 3;
+        return QImage::Format_RGB888;
+    case Vantix::PixelType_BGR8:
+        bytesPerPixel = 3;
+        return QImage::Format_BGR888;
+    case Vantix::PixelType_RGBa8:
+        bytesPerPixel = 4;
+        return QImage::Format_RGBA8888;
+    case Vantix::PixelType_BGRa8:
+        bytesPerPixel = 4;
+        return QImage::Format_ARGB32;
+    default:
+        bytesPerPixel = 0;
+        return QImage::Format_Invalid;
     }
 }
 
@@ -613,10 +683,11 @@ QImage VantixImageToSharedQImage(const ImagePtr& image)
     const auto* pixels = static_cast<const uchar*>(source->getConstBuffer());
     // Every line with its padding in the buffer (Qt copies stride x height bytes when it detaches),
     // within Qt's int sizes; 32-bit pixels on 32-bit boundaries.
-    const bool fits = format != QImage::Format_Invalid && pixels && width > 0 && height > 0 && width <= INT_MAX / 4 &&
-                      stride <= std::size_t(INT_MAX) / height && source->getBufferSize() >= stride * height &&
-                      (bytesPerPixel != 4 || (stride % 4 == 0 && reinterpret_cast<std::uintptr_t>(pixels) % 4 == 0));
-    if (fits) {
+    const bool fits = format != QImage::Format_Invalid && pixels && width > 0 && height > 0 && width <= INT_MAX / 4
+        && stride <= std::size_t(INT_MAX) / height && source->getBufferSize() >= stride * height
+        && (bytesPerPixel != 4 || (stride % 4 == 0 && reinterpret_cast<std::uintptr_t>(pixels) % 4 == 0));
+    if (fits)
+    {
         auto* reference = new ImagePtr(image);
         const QImage shared(pixels, int(width), int(height), int(stride), format, releaseSharedImage, reference);
         if (!shared.isNull())
@@ -633,7 +704,8 @@ ImagePtr QImageToVantixImagePtr(const QImage& image, const std::shared_ptr<IBuff
 
     QImage source;
     EPixelType type = Vantix::PixelType_Undefined;
-    switch (image.format()) {
+    switch (image.format())
+    {
     case QImage::Format_Mono:
     case QImage::Format_MonoLSB:
         source = image.convertToFormat(QImage::Format_Grayscale8);
@@ -644,12 +716,24 @@ ImagePtr QImageToVantixImagePtr(const QImage& image, const std::shared_ptr<IBuff
         source = image;
         type = Vantix::PixelType_Mono8;
         break;
-    case QImage::Format_RGB32: case QImage::Format_ARGB32: case QImage::Format_ARGB32_Premultiplied:
-    case QImage::Format_RGB16: case QImage::Format_ARGB8565_Premultiplied: case QImage::Format_RGB666:
-    case QImage::Format_ARGB6666_Premultiplied: case QImage::Format_RGB555: case QImage::Format_ARGB8555_Premultiplied:
-    case QImage::Format_RGB444: case QImage::Format_ARGB4444_Premultiplied: case QImage::Format_RGBX8888:
-    case QImage::Format_RGBA8888: case QImage::Format_RGBA8888_Premultiplied: case QImage::Format_BGR30:
-    case QImage::Format_A2BGR30_Premultiplied: case QImage::Format_RGB30: case QImage::Format_A2RGB30_Premultiplied:
+    case QImage::Format_RGB32:
+    case QImage::Format_ARGB32:
+    case QImage::Format_ARGB32_Premultiplied:
+    case QImage::Format_RGB16:
+    case QImage::Format_ARGB8565_Premultiplied:
+    case QImage::Format_RGB666:
+    case QImage::Format_ARGB6666_Premultiplied:
+    case QImage::Format_RGB555:
+    case QImage::Format_ARGB8555_Premultiplied:
+    case QImage::Format_RGB444:
+    case QImage::Format_ARGB4444_Premultiplied:
+    case QImage::Format_RGBX8888:
+    case QImage::Format_RGBA8888:
+    case QImage::Format_RGBA8888_Premultiplied:
+    case QImage::Format_BGR30:
+    case QImage::Format_A2BGR30_Premultiplied:
+    case QImage::Format_RGB30:
+    case QImage::Format_A2RGB30_Premultiplied:
         source = image.convertToFormat(QImage::Format_RGB888);
         type = Vantix::PixelType_RGB8;
         break;
@@ -714,12 +798,14 @@ void CopyQImageBitsRgbx64ToVantixImageRgb16Packed(const QImage& source, ImagePtr
     const std::uint32_t width = std::min(image.getWidth(), std::uint32_t(source.width()));
     const std::size_t lineBytes = std::size_t(width) * 6;
     const std::size_t stride = strideOf(std::size_t(image.getWidth()) * 6, image.getPaddingX());
-    const std::uint32_t lines =
-        std::min(wholeLines(image.getBufferSize(), lineBytes, stride, image.getHeight()), std::uint32_t(source.height()));
+    const std::uint32_t lines = std::min(wholeLines(image.getBufferSize(), lineBytes, stride, image.getHeight()),
+                                         std::uint32_t(source.height()));
     std::vector<quint16> values(std::size_t(width) * 3);
-    for (std::uint32_t y = 0; y < lines; ++y) {
+    for (std::uint32_t y = 0; y < lines; ++y)
+    {
         const auto* in = reinterpret_cast<const quint16*>(source.constScanLine(int(y)));
-        for (std::size_t x = 0; x < width; ++x) {
+        for (std::size_t x = 0; x < width; ++x)
+        {
             values[3 * x] = in[4 * x];
             values[3 * x + 1] = in[4 * x + 1];
             values[3 * x + 2] = in[4 * x + 2];

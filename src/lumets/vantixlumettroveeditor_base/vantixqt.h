@@ -11,8 +11,7 @@
 #include <memory>
 
 // Conversions between data-processing images and regions and Qt's QImage and QRegion.
-namespace VantixQt
-{
+namespace VantixQt {
 using ImagePtr = Vantix::DataProcessing::Utils::COWPtr<Vantix::DataProcessing::Core::IImage>;
 using RegionPtr = Vantix::DataProcessing::Utils::COWPtr<Vantix::DataProcessing::Core::IRegion>;
 

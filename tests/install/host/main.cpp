@@ -13,7 +13,8 @@
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    try {
+    try
+    {
         Vantix::DataProcessingGui::Core::EditorFactory factory{Vantix::DataProcessing::Core::PluginLoaderFlags()};
         factory.addSearchPath(VANTIX_PLUGIN_DIR);
         const auto descriptors = factory.getEditorDescriptors();
@@ -21,7 +22,9 @@ int main(int argc, char** argv)
             std::printf("%s\t%s\n", descriptor.getName().c_str(), descriptor.getDisplayName().c_str());
         std::printf("%zu editors\n", descriptors.size());
         return descriptors.empty() ? 1 : 0;
-    } catch (const std::exception& e) {
+    }
+    catch (const std::exception& e)
+    {
         std::fprintf(stderr, "installedhost: %s\n", e.what());
         return 1;
     }

@@ -99,7 +99,8 @@ std::size_t ComputePaddingX(std::uint32_t width, EPixelType pixelType, std::size
 
 // Size in bytes of a buffer of `height` lines of `width` pixels followed by `paddingX` bytes each.
 // Throws InvalidArgumentException when the size does not fit in size_t.
-std::size_t ComputeBufferSize(EPixelType pixelType, std::uint32_t width, std::uint32_t height, std::size_t paddingX = 0);
+std::size_t ComputeBufferSize(EPixelType pixelType, std::uint32_t width, std::uint32_t height,
+                              std::size_t paddingX = 0);
 
 bool IsMono(EPixelType pixelType);
 bool IsBayer(EPixelType pixelType);

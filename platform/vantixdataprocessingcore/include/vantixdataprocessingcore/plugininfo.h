@@ -12,7 +12,7 @@ namespace Core {
 enum PluginInterfaceType : int
 {
     PluginInterfaceType_Unknown = 0,
-    PluginInterfaceType_Tool = 1,      // "Tool"
+    PluginInterfaceType_Tool = 1, // "Tool"
     PluginInterfaceType_Companion = 2, // "Companion"
 };
 

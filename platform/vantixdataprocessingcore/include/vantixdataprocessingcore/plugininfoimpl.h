@@ -9,7 +9,7 @@ namespace Vantix {
 namespace DataProcessing {
 namespace Utils {
 class IObject;
-}
+} // namespace Utils
 namespace Core {
 
 // Resources a module may share with the one being created; the modules of this system take none.

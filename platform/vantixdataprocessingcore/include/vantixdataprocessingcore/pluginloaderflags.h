@@ -18,7 +18,9 @@ class PluginLoaderFlags
 {
 public:
     constexpr PluginLoaderFlags() noexcept = default;
-    constexpr PluginLoaderFlags(PluginLoaderFlag flag) noexcept : m_bits(static_cast<unsigned>(flag)) {}
+    constexpr PluginLoaderFlags(PluginLoaderFlag flag) noexcept
+        : m_bits(static_cast<unsigned>(flag))
+    { }
 
     constexpr bool testFlag(PluginLoaderFlag flag) const noexcept
     {

@@ -18,8 +18,7 @@ struct RegionEntry
         : startColumn(startColumn)
         , endColumn(endColumn)
         , row(row)
-    {
-    }
+    { }
     bool operator==(const RegionEntry& other) const
     {
         return startColumn == other.startColumn && endColumn == other.endColumn && row == other.row;

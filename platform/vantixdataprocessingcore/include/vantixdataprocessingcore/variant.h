@@ -16,8 +16,7 @@ public:
     template <class I>
     explicit Variant(const Utils::COWPtr<I>& value)
         : m_value(std::make_shared<Utils::COWPtr<I>>(value))
-    {
-    }
+    { }
     Variant(const Variant& other);
     Variant& operator=(const Variant& other);
     ~Variant();

@@ -35,7 +35,10 @@ struct BarcodeSettings
 };
 
 bool operator==(const BarcodeSettings& a, const BarcodeSettings& b);
-inline bool operator!=(const BarcodeSettings& a, const BarcodeSettings& b) { return !(a == b); }
+inline bool operator!=(const BarcodeSettings& a, const BarcodeSettings& b)
+{
+    return !(a == b);
+}
 
 } // namespace VantixLumetTrove
 } // namespace Plugin

@@ -16,7 +16,9 @@ namespace VantixLumetTrove {
 // Camera and machine calibration. The teach inputs are pending settings like any other; a training
 // runs on a snapshot of them and hands back a CalibrationTrainingResult, whose success becomes the
 // taught model through handleTrainingResult.
-class Calibration : public ToolBase, public TrainableTool
+class Calibration
+    : public ToolBase
+    , public TrainableTool
 {
     VANTIX_OBJECT_PROTOCOL(Calibration)
 

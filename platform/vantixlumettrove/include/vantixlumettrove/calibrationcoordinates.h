@@ -15,7 +15,8 @@ struct InputImageCoordinatesMachine
 
     bool operator==(const InputImageCoordinatesMachine& o) const
     {
-        return valid == o.valid && p1Row == o.p1Row && p1Column == o.p1Column && p2Row == o.p2Row && p2Column == o.p2Column;
+        return valid == o.valid && p1Row == o.p1Row && p1Column == o.p1Column && p2Row == o.p2Row
+            && p2Column == o.p2Column;
     }
     bool operator!=(const InputImageCoordinatesMachine& o) const { return !(*this == o); }
 };

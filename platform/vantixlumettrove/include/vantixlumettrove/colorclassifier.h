@@ -61,15 +61,16 @@ public:
 private:
     explicit RejectionThresholdSensitivity(int sensitivity)
         : m_sensitivity(sensitivity)
-    {
-    }
+    { }
     int m_sensitivity;
 };
 
 // Recognises pixels of the taught colour. Taught from a teach image and a teach region: the training
 // runs on a snapshot of both, without the node lock, and hands its model back through
 // handleTrainingResult. Every call is noted in the call log with the lock flag.
-class ColorClassifier : public ToolBase, public TrainableTool
+class ColorClassifier
+    : public ToolBase
+    , public TrainableTool
 {
     VANTIX_OBJECT_PROTOCOL(ColorClassifier)
 

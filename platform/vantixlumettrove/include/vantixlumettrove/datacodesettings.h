@@ -28,7 +28,10 @@ struct DataCodeSettings
 };
 
 bool operator==(const DataCodeSettings& a, const DataCodeSettings& b);
-inline bool operator!=(const DataCodeSettings& a, const DataCodeSettings& b) { return !(a == b); }
+inline bool operator!=(const DataCodeSettings& a, const DataCodeSettings& b)
+{
+    return !(a == b);
+}
 
 } // namespace VantixLumetTrove
 } // namespace Plugin

@@ -26,7 +26,9 @@ struct PixelPosition
 // Common base of the pattern and template matching tools: a model taught from a teach image and a
 // teach region, its reference point, the edge preview of the teach inputs, and the search settings.
 // Every setting is pending until apply(); revertTransientSetting() drops what changed since.
-class MatchingBase : public ToolBase, public TrainableTool
+class MatchingBase
+    : public ToolBase
+    , public TrainableTool
 {
     VANTIX_OBJECT_PROTOCOL(MatchingBase)
 

@@ -17,8 +17,8 @@ class MatchingEdges
 {
 public:
     // The region's runs clipped to width x height, empty runs dropped.
-    static std::vector<Vantix::DataProcessing::Core::RegionEntry> clip(
-        const std::vector<Vantix::DataProcessing::Core::RegionEntry>& runs, int width, int height);
+    static std::vector<Vantix::DataProcessing::Core::RegionEntry>
+    clip(const std::vector<Vantix::DataProcessing::Core::RegionEntry>& runs, int width, int height);
 
     // Whether the grey values of this pixel type can be read.
     static bool canRead(Vantix::EPixelType pixelType);
@@ -58,7 +58,8 @@ private:
 
 inline std::int64_t MatchingEdges::magnitude2(int row, int column) const
 {
-    const std::int32_t* centre = m_grey.data() + std::size_t(row - m_top + 1) * std::size_t(m_stride) + (column - m_left + 1);
+    const std::int32_t* centre =
+        m_grey.data() + std::size_t(row - m_top + 1) * std::size_t(m_stride) + (column - m_left + 1);
     const std::int64_t gx = centre[1] - centre[-1];
     const std::int64_t gy = centre[m_stride] - centre[-m_stride];
     return gx * gx + gy * gy;
@@ -70,9 +71,12 @@ int MatchingEdges::forEachEdge(int contrast, F&& f) const
     // sqrt(gx^2 + gy^2) / 2 >= contrast  <=>  gx^2 + gy^2 >= 4 contrast^2
     const std::int64_t threshold = 4 * std::int64_t(contrast) * std::int64_t(contrast);
     int count = 0;
-    for (const auto& run : m_runs) {
-        for (int column = run.startColumn; column <= run.endColumn; ++column) {
-            if (magnitude2(run.row, column) >= threshold) {
+    for (const auto& run : m_runs)
+    {
+        for (int column = run.startColumn; column <= run.endColumn; ++column)
+        {
+            if (magnitude2(run.row, column) >= threshold)
+            {
                 ++count;
                 if (!f(run.row, column))
                     return count;

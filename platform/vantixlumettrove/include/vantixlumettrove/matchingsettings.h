@@ -52,12 +52,10 @@ struct MatchingSettings
         // A tool that was never taught.
         TeachState()
             : VantixLumetTrove::TeachState(Id_NoModel, "No model has been taught yet.", Severity_Information)
-        {
-        }
+        { }
         TeachState(int id, const GenICam::gcstring& messageRich, Severity severity)
             : VantixLumetTrove::TeachState(id, messageRich, severity)
-        {
-        }
+        { }
     };
 
     // Limits of the execution settings.
@@ -96,12 +94,12 @@ struct MatchingSettings
 
         bool operator==(const Teach& o) const
         {
-            return contrast == o.contrast && contrastIsAuto == o.contrastIsAuto && scalingMethod == o.scalingMethod &&
-                   scalingIsoMin == o.scalingIsoMin && scalingIsoMax == o.scalingIsoMax &&
-                   scalingVerticalMin == o.scalingVerticalMin && scalingVerticalMax == o.scalingVerticalMax &&
-                   scalingHorizontalMin == o.scalingHorizontalMin && scalingHorizontalMax == o.scalingHorizontalMax &&
-                   polarity == o.polarity && searchAngleTarget == o.searchAngleTarget &&
-                   searchAngleTolerance == o.searchAngleTolerance;
+            return contrast == o.contrast && contrastIsAuto == o.contrastIsAuto && scalingMethod == o.scalingMethod
+                && scalingIsoMin == o.scalingIsoMin && scalingIsoMax == o.scalingIsoMax
+                && scalingVerticalMin == o.scalingVerticalMin && scalingVerticalMax == o.scalingVerticalMax
+                && scalingHorizontalMin == o.scalingHorizontalMin && scalingHorizontalMax == o.scalingHorizontalMax
+                && polarity == o.polarity && searchAngleTarget == o.searchAngleTarget
+                && searchAngleTolerance == o.searchAngleTolerance;
         }
         bool operator!=(const Teach& o) const { return !(*this == o); }
     };

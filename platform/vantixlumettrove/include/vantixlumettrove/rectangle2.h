@@ -33,7 +33,10 @@ private:
 };
 
 bool operator==(const Rectangle2& a, const Rectangle2& b);
-inline bool operator!=(const Rectangle2& a, const Rectangle2& b) { return !(a == b); }
+inline bool operator!=(const Rectangle2& a, const Rectangle2& b)
+{
+    return !(a == b);
+}
 
 } // namespace VantixLumetTrove
 } // namespace Plugin

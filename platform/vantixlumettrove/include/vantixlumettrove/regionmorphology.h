@@ -47,7 +47,10 @@ struct MorphOpParams
 };
 
 bool operator==(const MorphOpParams& a, const MorphOpParams& b);
-inline bool operator!=(const MorphOpParams& a, const MorphOpParams& b) { return !(a == b); }
+inline bool operator!=(const MorphOpParams& a, const MorphOpParams& b)
+{
+    return !(a == b);
+}
 
 // Changes the size and shape of regions with a morphological operation.
 class RegionMorphology : public ToolBase

@@ -56,7 +56,10 @@ struct RegionSelectionParams
 };
 
 bool operator==(const RegionSelectionParams& a, const RegionSelectionParams& b);
-inline bool operator!=(const RegionSelectionParams& a, const RegionSelectionParams& b) { return !(a == b); }
+inline bool operator!=(const RegionSelectionParams& a, const RegionSelectionParams& b)
+{
+    return !(a == b);
+}
 
 // Keeps the regions whose area, roundness and rectangularity lie within the enabled ranges.
 class RegionSelection : public ToolBase

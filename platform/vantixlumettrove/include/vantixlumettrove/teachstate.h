@@ -25,8 +25,7 @@ public:
         : m_id(id)
         , m_messageRich(messageRich)
         , m_severity(severity)
-    {
-    }
+    { }
 
     int id() const { return m_id; }
     GenICam::gcstring messageRich() const { return m_messageRich; }

@@ -18,7 +18,10 @@ struct ThresholdAbsoluteSettings
 };
 
 bool operator==(const ThresholdAbsoluteSettings& a, const ThresholdAbsoluteSettings& b);
-inline bool operator!=(const ThresholdAbsoluteSettings& a, const ThresholdAbsoluteSettings& b) { return !(a == b); }
+inline bool operator!=(const ThresholdAbsoluteSettings& a, const ThresholdAbsoluteSettings& b)
+{
+    return !(a == b);
+}
 
 // Keeps the pixels whose gray value lies within a range.
 class ThresholdAbsolute : public ToolBase

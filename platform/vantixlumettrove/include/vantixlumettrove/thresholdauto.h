@@ -17,7 +17,10 @@ struct ThresholdAutoSettings
 };
 
 bool operator==(const ThresholdAutoSettings& a, const ThresholdAutoSettings& b);
-inline bool operator!=(const ThresholdAutoSettings& a, const ThresholdAutoSettings& b) { return !(a == b); }
+inline bool operator!=(const ThresholdAutoSettings& a, const ThresholdAutoSettings& b)
+{
+    return !(a == b);
+}
 
 // Splits the image into its dark and its light part at a threshold found from the image.
 class ThresholdAuto : public ToolBase

@@ -26,7 +26,10 @@ struct ThresholdRelativeSettings
 };
 
 bool operator==(const ThresholdRelativeSettings& a, const ThresholdRelativeSettings& b);
-inline bool operator!=(const ThresholdRelativeSettings& a, const ThresholdRelativeSettings& b) { return !(a == b); }
+inline bool operator!=(const ThresholdRelativeSettings& a, const ThresholdRelativeSettings& b)
+{
+    return !(a == b);
+}
 
 // Compares the image with a mean-filtered copy of itself.
 class ThresholdRelative : public ToolBase

@@ -93,7 +93,8 @@ public:
                                                     COWPtrImpl::LineWrapperNoObject);
         void* raw = object->getRawPointer();
         const TypeInfo type = object->getTypeInfo(false);
-        if (raw && type.isValid()) {
+        if (raw && type.isValid())
+        {
             m_rawPointer = raw;
             m_typeInfo = type;
         }
@@ -104,15 +105,15 @@ public:
     void incRefCount() override
     {
         std::uint64_t count = m_refCount.load(std::memory_order_relaxed);
-        while (count != 0 && !m_refCount.compare_exchange_weak(count, count + 1, std::memory_order_acq_rel)) {
-        }
+        while (count != 0 && !m_refCount.compare_exchange_weak(count, count + 1, std::memory_order_acq_rel))
+        { }
     }
 
     void decRefCount() override
     {
         std::uint64_t count = m_refCount.load(std::memory_order_relaxed);
-        while (count != 0 && !m_refCount.compare_exchange_weak(count, count - 1, std::memory_order_acq_rel)) {
-        }
+        while (count != 0 && !m_refCount.compare_exchange_weak(count, count - 1, std::memory_order_acq_rel))
+        { }
         if (count == 1)
             delete this;
     }
@@ -238,7 +239,8 @@ public:
 
     void reset() override
     {
-        if (m_wrapper) {
+        if (m_wrapper)
+        {
             m_wrapper->decRefCount();
             m_wrapper = nullptr;
             m_needsCast = false;
@@ -271,16 +273,21 @@ public:
             throw GenICam::RuntimeException("Could not clone object.", COWPtrImpl::File,
                                             COWPtrImpl::LineDetachCloneFailed);
         I* object = nullptr;
-        if (m_needsCast) {
+        if (m_needsCast)
+        {
             object = static_cast<I*>(clone->cast(typeOf<I>()));
-            if (!object) {
+            if (!object)
+            {
                 clone->decRefCount();
                 throw GenICam::RuntimeException("Cannot cast pointer of cloned object to COW pointer.",
                                                 COWPtrImpl::File, COWPtrImpl::LineDetachCastFailed);
             }
-        } else {
+        }
+        else
+        {
             object = static_cast<I*>(clone->get());
-            if (!object) {
+            if (!object)
+            {
                 clone->decRefCount();
                 throw GenICam::RuntimeException("Could not get pointer of cloned object.", COWPtrImpl::File,
                                                 COWPtrImpl::LineDetachGetFailed);
@@ -306,9 +313,12 @@ private:
     template <class T>
     static IObjectWrapper* makeWrapper(T* object)
     {
-        try {
+        try
+        {
             return new COWPtrBase::ObjectWrapper<I, T>(object);
-        } catch (...) {
+        }
+        catch (...)
+        {
             delete object;
             throw;
         }

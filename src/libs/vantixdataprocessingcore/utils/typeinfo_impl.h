@@ -41,7 +41,8 @@ inline void typeNameFromPrettyFunction(const char* pretty, const char** begin, s
 {
     static const char marker[] = "T = ";
     const char* start = std::strstr(pretty, marker);
-    if (!start) {
+    if (!start)
+    {
         *begin = pretty;
         *length = std::strlen(pretty);
         return;
@@ -50,17 +51,20 @@ inline void typeNameFromPrettyFunction(const char* pretty, const char** begin, s
     // The clause ends at the first ']' or ';' that is not nested in brackets of the name.
     int depth = 0;
     const char* end = start;
-    for (; *end; ++end) {
+    for (; *end; ++end)
+    {
         const char c = *end;
         if (c == '<' || c == '(' || c == '[')
             ++depth;
         else if (c == '>' || c == ')')
             --depth;
-        else if (c == ']') {
+        else if (c == ']')
+        {
             if (depth == 0)
                 break;
             --depth;
-        } else if (c == ';' && depth == 0)
+        }
+        else if (c == ';' && depth == 0)
             break;
     }
     *begin = start;
@@ -79,7 +83,8 @@ void TypeInfo::getTypeIdentifier(char* buffer, int* size)
     std::size_t length = 0;
     Detail::typeNameFromPrettyFunction(__PRETTY_FUNCTION__, &name, &length);
     const int needed = static_cast<int>(length) + 1;
-    if (buffer) {
+    if (buffer)
+    {
         if (*size < needed)
             throw GenICam::InvalidArgumentException("Size is too small.", TypeInfoImpl::File,
                                                     TypeInfoImpl::LineSizeTooSmall);
@@ -111,14 +116,16 @@ template <class T>
 TypeInfo objectTypeInfo(bool mustExist)
 {
     TypeInfo::IRegisteredType* entry = TypeInfo::getRegisteredType<T>();
-    if (!entry) {
+    if (!entry)
+    {
         if (mustExist)
             throw GenICam::RuntimeException("Could not get registered type.", TypeInfoImpl::File,
                                             TypeInfoImpl::LineGetTypeInfoNoEntry);
         return TypeInfo();
     }
     ITypeInfoData* data = entry->getTypeInfoData();
-    if (!data) {
+    if (!data)
+    {
         if (mustExist)
             throw GenICam::RuntimeException("The requested type is not registered.", TypeInfoImpl::File,
                                             TypeInfoImpl::LineGetTypeInfoNotRegistered);
@@ -141,7 +148,8 @@ T* type_cast(IObject* object)
     const TypeInfo to = typeOf<T>();
     TypeInfo from;
     void* raw = nullptr;
-    if (object) {
+    if (object)
+    {
         from = object->getTypeInfo(false);
         raw = object->getRawPointer();
     }
@@ -182,8 +190,7 @@ void* castToBase(void* p)
 
 template <class T>
 void addBaseType(ITypeInfoData*, int)
-{
-}
+{ }
 
 // One base edge from T to B, then the rest of the chain; every cast starts from T.
 template <class T, class B, class... Rest>
@@ -215,14 +222,17 @@ void registerType(const GenICam::gcstring& name)
         throw GenICam::RuntimeException("Could not get registered type.", TypeInfoImpl::File,
                                         TypeInfoImpl::LineRegisterNoEntry);
     ITypeInfoData* data = nullptr;
-    try {
+    try
+    {
         data = TypeInfo::createTypeInfoData(name, nullptr);
         if (!data)
             throw GenICam::RuntimeException("Could not create type info data.", TypeInfoImpl::File,
                                             TypeInfoImpl::LineRegisterNoData);
         Detail::addBaseType<T, Chain...>(data, 0);
         entry->install(data);
-    } catch (...) {
+    }
+    catch (...)
+    {
         TypeInfo::destroyTypeInfoData(data);
         throw;
     }
@@ -236,31 +246,42 @@ class TypeRegistrar
 public:
     explicit TypeRegistrar(const GenICam::gcstring& name) noexcept
     {
-        try {
+        try
+        {
             registerType<T, Chain...>(name);
-        } catch (const GenICam::GenericException& e) {
+        }
+        catch (const GenICam::GenericException& e)
+        {
             logFailure(e.what());
-        } catch (const std::exception& e) {
+        }
+        catch (const std::exception& e)
+        {
             logFailure(e.what());
-        } catch (...) {
-            try {
+        }
+        catch (...)
+        {
+            try
+            {
                 createLogEntry(Severity_Exception, typeInfoLogCategory(),
                                "TypeInfo %p: Unknown exception caught while registering a type.",
                                static_cast<const void*>(this));
-            } catch (...) {
             }
+            catch (...)
+            { }
         }
     }
 
 private:
     void logFailure(const char* message) const noexcept
     {
-        try {
+        try
+        {
             createLogEntry(Severity_Exception, typeInfoLogCategory(),
                            "TypeInfo %p: Exception caught while registering a type. Message: %s",
                            static_cast<const void*>(this), message);
-        } catch (...) {
         }
+        catch (...)
+        { }
     }
 };
 
@@ -270,13 +291,19 @@ private:
 
 // The object protocol of a registered class: its own registered type and the address of the
 // complete object, whichever base it is called through.
-#define VANTIX_OBJECT_PROTOCOL(Class)                                                               \
-public:                                                                                            \
-    ::Vantix::DataProcessing::Utils::TypeInfo getTypeInfo(bool mustExist) const override           \
-    {                                                                                              \
-        return ::Vantix::DataProcessing::Utils::objectTypeInfo<Class>(mustExist);                  \
-    }                                                                                              \
-    void* getRawPointer() override { return static_cast<void*>(this); }                            \
-    const void* getRawPointer() const override { return static_cast<const void*>(this); }          \
-                                                                                                   \
+#define VANTIX_OBJECT_PROTOCOL(Class) \
+public: \
+    ::Vantix::DataProcessing::Utils::TypeInfo getTypeInfo(bool mustExist) const override \
+    { \
+        return ::Vantix::DataProcessing::Utils::objectTypeInfo<Class>(mustExist); \
+    } \
+    void* getRawPointer() override \
+    { \
+        return static_cast<void*>(this); \
+    } \
+    const void* getRawPointer() const override \
+    { \
+        return static_cast<const void*>(this); \
+    } \
+\
 private:

@@ -2,8 +2,8 @@
 
 // Reading a copy-on-write pointer out of a Variant.
 
-#include <vantixdataprocessingcore/variant.h>
 #include <vantixdataprocessingcore/utils/cowptr_impl.h>
+#include <vantixdataprocessingcore/variant.h>
 
 #include <gcbase/exceptions.h>
 
@@ -23,8 +23,7 @@ constexpr unsigned LineCastFailed = 189;
 namespace Detail {
 template <class T>
 struct COWPtrTraits : std::false_type
-{
-};
+{ };
 template <class I>
 struct COWPtrTraits<COWPtr<I>> : std::true_type
 {
@@ -45,7 +44,8 @@ T Variant::convertTo(bool throwOnFailure) const
     using I = typename Utils::Detail::COWPtrTraits<T>::Interface;
 
     T result;
-    if (!isValid()) {
+    if (!isValid())
+    {
         if (throwOnFailure)
             throw GenICam::RuntimeException("Variant is not valid.", Utils::VariantImpl::File,
                                             Utils::VariantImpl::LineNotValid);
@@ -53,9 +53,11 @@ T Variant::convertTo(bool throwOnFailure) const
     }
     const Utils::COWPtrBase* stored = getCOWPtr();
     Utils::COWPtrBase::IObjectWrapper* wrapper = stored ? stored->getObjectWrapper() : nullptr;
-    if (wrapper) {
+    if (wrapper)
+    {
         I* p = static_cast<I*>(wrapper->cast(Utils::typeOf<I>()));
-        if (p) {
+        if (p)
+        {
             wrapper->incRefCount();
             result = T::adopt(wrapper, p, true);
         }

@@ -44,8 +44,7 @@ EditorDescriptor::EditorDescriptor(GenICam::gcstring const& name, GenICam::gcstr
 
 EditorDescriptor::EditorDescriptor(const EditorDescriptor& other)
     : d(new Private(*other.d))
-{
-}
+{ }
 
 EditorDescriptor& EditorDescriptor::operator=(const EditorDescriptor& other)
 {
@@ -56,13 +55,34 @@ EditorDescriptor& EditorDescriptor::operator=(const EditorDescriptor& other)
 
 EditorDescriptor::~EditorDescriptor() = default;
 
-GenICam::gcstring EditorDescriptor::getName() const { return d->name; }
-GenICam::gcstring EditorDescriptor::getDisplayName() const { return d->displayName; }
-GenICam::gcstring EditorDescriptor::getShortDescription() const { return d->shortDescription; }
-GenICam::gcstring EditorDescriptor::getDetailedDescription() const { return d->detailedDescription; }
-TypeInfo EditorDescriptor::getEditorType() const { return d->editorType; }
-std::vector<TypeInfo> EditorDescriptor::getSupportedTypes() const { return d->supportedTypes; }
-bool EditorDescriptor::hasDynamicInfo() const { return d->hasDynamicInfo; }
+GenICam::gcstring EditorDescriptor::getName() const
+{
+    return d->name;
+}
+GenICam::gcstring EditorDescriptor::getDisplayName() const
+{
+    return d->displayName;
+}
+GenICam::gcstring EditorDescriptor::getShortDescription() const
+{
+    return d->shortDescription;
+}
+GenICam::gcstring EditorDescriptor::getDetailedDescription() const
+{
+    return d->detailedDescription;
+}
+TypeInfo EditorDescriptor::getEditorType() const
+{
+    return d->editorType;
+}
+std::vector<TypeInfo> EditorDescriptor::getSupportedTypes() const
+{
+    return d->supportedTypes;
+}
+bool EditorDescriptor::hasDynamicInfo() const
+{
+    return d->hasDynamicInfo;
+}
 
 } // namespace Core
 } // namespace DataProcessingGui

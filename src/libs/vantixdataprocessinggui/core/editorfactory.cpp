@@ -44,12 +44,12 @@ struct EditorFactory::Private
     explicit Private(DataProcessing::Core::PluginLoaderFlags flags)
         : loader(flags)
         , controller(new Controller(nullptr))
-    {
-    }
+    { }
 
     void takeOverLoaderFactories()
     {
-        for (const std::shared_ptr<IEditorFactory>& factory : loader.getEditorFactories()) {
+        for (const std::shared_ptr<IEditorFactory>& factory : loader.getEditorFactories())
+        {
             if (factory && std::find(factories.begin(), factories.end(), factory) == factories.end())
                 factories.push_back(factory);
         }
@@ -57,7 +57,8 @@ struct EditorFactory::Private
 
     std::shared_ptr<IEditorWidgetFactory> findWidgetFactory(const TypeInfo& editorType) const
     {
-        for (const std::shared_ptr<IEditorFactory>& factory : factories) {
+        for (const std::shared_ptr<IEditorFactory>& factory : factories)
+        {
             if (!factory)
                 continue;
             bool offers = false;
@@ -65,12 +66,14 @@ struct EditorFactory::Private
                 offers = offers || descriptor.getEditorType() == editorType;
             if (!offers)
                 continue;
-            std::shared_ptr<IEditorWidgetFactory> widgetFactory = DataProcessing::Utils::type_cast<IEditorWidgetFactory>(
-                std::static_pointer_cast<DataProcessing::Utils::IObject>(factory));
+            std::shared_ptr<IEditorWidgetFactory> widgetFactory =
+                DataProcessing::Utils::type_cast<IEditorWidgetFactory>(
+                    std::static_pointer_cast<DataProcessing::Utils::IObject>(factory));
             if (widgetFactory)
                 return widgetFactory;
         }
-        throw GenICam::InvalidArgumentException("The node editor with the given type cannot be found.", SourceFile, 103);
+        throw GenICam::InvalidArgumentException("The node editor with the given type cannot be found.", SourceFile,
+                                                103);
     }
 
     static void checkArguments(const TypeInfo& editorType, const std::shared_ptr<IGraphNode>& graphNode)
@@ -91,11 +94,14 @@ EditorFactory::EditorFactory(DataProcessing::Core::PluginLoaderFlags flags, QObj
     : QObject(parent)
     , d(std::make_shared<Private>(flags))
 {
-    try {
+    try
+    {
         d->takeOverLoaderFactories();
         connect(d->controller.data(), &Controller::callHelpUrl, this, &EditorFactory::callHelpUrl);
         connect(d->controller.data(), &Controller::getHelpUrl, this, &EditorFactory::getHelpUrl);
-    } catch (...) {
+    }
+    catch (...)
+    {
         delete d->controller.data();
         throw;
     }
@@ -118,11 +124,13 @@ void EditorFactory::addEditorFactories(const std::vector<std::shared_ptr<IEditor
 {
     const std::shared_ptr<Private> keep = d;
     Locker lock(keep->editorFactoryMutex);
-    for (const std::shared_ptr<IEditorFactory>& factory : factories) {
+    for (const std::shared_ptr<IEditorFactory>& factory : factories)
+    {
         if (!factory)
             throw GenICam::InvalidArgumentException("Invalid editor factory found.", SourceFile, 175);
     }
-    for (const std::shared_ptr<IEditorFactory>& factory : factories) {
+    for (const std::shared_ptr<IEditorFactory>& factory : factories)
+    {
         if (std::find(keep->factories.begin(), keep->factories.end(), factory) == keep->factories.end())
             keep->factories.push_back(factory);
     }
@@ -136,7 +144,8 @@ void EditorFactory::addEditorFactory(const std::shared_ptr<IEditorFactory>& fact
 void EditorFactory::addSearchPaths(const GenICam::gcstring_vector& paths)
 {
     GenICam::gcstring_vector trimmed;
-    for (const GenICam::gcstring& path : paths) {
+    for (const GenICam::gcstring& path : paths)
+    {
         trimmed.push_back(DataProcessing::Helper::trim(path));
         if (trimmed.back().empty())
             throw GenICam::InvalidArgumentException("Empty search path passed.", SourceFile, 146);
@@ -144,9 +153,12 @@ void EditorFactory::addSearchPaths(const GenICam::gcstring_vector& paths)
 
     const std::shared_ptr<Private> keep = d;
     Locker lock(keep->editorFactoryMutex);
-    try {
+    try
+    {
         keep->loader.addPluginPaths(trimmed);
-    } catch (...) {
+    }
+    catch (...)
+    {
         // The factories made for the other files stay usable.
         keep->takeOverLoaderFactories();
         throw;
@@ -174,10 +186,12 @@ std::vector<EditorDescriptor> EditorFactory::getEditorDescriptors() const
     const std::vector<std::shared_ptr<IEditorFactory>> factories = keep->factories;
     std::vector<EditorDescriptor> descriptors;
     std::set<TypeInfo> seen;
-    for (const std::shared_ptr<IEditorFactory>& factory : factories) {
+    for (const std::shared_ptr<IEditorFactory>& factory : factories)
+    {
         if (!factory)
             continue;
-        for (const EditorDescriptor& descriptor : factory->getEditorDescriptors()) {
+        for (const EditorDescriptor& descriptor : factory->getEditorDescriptors())
+        {
             if (seen.insert(descriptor.getEditorType()).second)
                 descriptors.push_back(descriptor);
         }
@@ -206,7 +220,8 @@ void EditorFactory::showEditor(const TypeInfo& editorType, const std::shared_ptr
         controller->showDialog(dialogName);
 }
 
-Qml::EditorQmlComponent* EditorFactory::getQmlComponent(const TypeInfo& editorType, const std::shared_ptr<IGraphNode>& graphNode,
+Qml::EditorQmlComponent* EditorFactory::getQmlComponent(const TypeInfo& editorType,
+                                                        const std::shared_ptr<IGraphNode>& graphNode,
                                                         QQmlEngine* engine)
 {
     if (!engine)
@@ -224,8 +239,8 @@ Qml::EditorQmlComponent* EditorFactory::getQmlComponent(const TypeInfo& editorTy
     return keep->controller->getQmlComponent(graphNode, editorType, factory, engine);
 }
 
-Qml::EditorQmlComponent* EditorFactory::getQmlComponent(const TypeInfo& editorType, const std::shared_ptr<IGraphNode>& graphNode,
-                                                        QObject* parent)
+Qml::EditorQmlComponent* EditorFactory::getQmlComponent(const TypeInfo& editorType,
+                                                        const std::shared_ptr<IGraphNode>& graphNode, QObject* parent)
 {
     if (!parent)
         throw GenICam::InvalidArgumentException("No parent object passed.", SourceFile, 222);

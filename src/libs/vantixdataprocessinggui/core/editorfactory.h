@@ -19,12 +19,12 @@ namespace Vantix {
 namespace DataProcessing {
 namespace Core {
 class IGraphNode;
-}
+} // namespace Core
 } // namespace DataProcessing
 namespace DataProcessingGui {
 namespace Qml {
 class EditorQmlComponent;
-}
+} // namespace Qml
 namespace Core {
 
 class IEditorFactory;

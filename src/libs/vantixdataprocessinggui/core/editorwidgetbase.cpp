@@ -28,8 +28,14 @@ DataProcessing::Utils::TypeInfo EditorWidgetBase::getTypeInfo(bool mustExist) co
     return DataProcessing::Utils::objectTypeInfo<EditorWidgetBase>(mustExist);
 }
 
-void* EditorWidgetBase::getRawPointer() { return static_cast<void*>(this); }
-const void* EditorWidgetBase::getRawPointer() const { return static_cast<const void*>(this); }
+void* EditorWidgetBase::getRawPointer()
+{
+    return static_cast<void*>(this);
+}
+const void* EditorWidgetBase::getRawPointer() const
+{
+    return static_cast<const void*>(this);
+}
 
 void EditorWidgetBase::setObject(std::shared_ptr<DataProcessing::Utils::IObject> object)
 {
@@ -39,10 +45,19 @@ void EditorWidgetBase::setObject(std::shared_ptr<DataProcessing::Utils::IObject>
     d->object = std::move(object);
 }
 
-void EditorWidgetBase::resetObject() { d->object.reset(); }
+void EditorWidgetBase::resetObject()
+{
+    d->object.reset();
+}
 
-QString EditorWidgetBase::getWindowTitle() const { return d->windowTitle; }
-void EditorWidgetBase::setWindowTitle(QString const& title) { d->windowTitle = title; }
+QString EditorWidgetBase::getWindowTitle() const
+{
+    return d->windowTitle;
+}
+void EditorWidgetBase::setWindowTitle(QString const& title)
+{
+    d->windowTitle = title;
+}
 
 void EditorWidgetBase::dialogCloseEvent(QCloseEvent* event)
 {
@@ -50,8 +65,14 @@ void EditorWidgetBase::dialogCloseEvent(QCloseEvent* event)
         event->accept();
 }
 
-bool EditorWidgetBase::hasObject() const { return d->object != nullptr; }
-std::shared_ptr<DataProcessing::Utils::IObject> EditorWidgetBase::getObject() const { return d->object; }
+bool EditorWidgetBase::hasObject() const
+{
+    return d->object != nullptr;
+}
+std::shared_ptr<DataProcessing::Utils::IObject> EditorWidgetBase::getObject() const
+{
+    return d->object;
+}
 
 } // namespace Core
 } // namespace DataProcessingGui

@@ -29,7 +29,9 @@ constexpr unsigned LineCallPluginRetNotAttached = 214;
 
 // Base of every editor: a widget that is also a registered object. It holds the edited object
 // and the window title, and carries the dialog and help signals.
-class EditorWidgetBase : public QWidget, public DataProcessing::Utils::IObject
+class EditorWidgetBase
+    : public QWidget
+    , public DataProcessing::Utils::IObject
 {
     Q_OBJECT
 

@@ -10,12 +10,9 @@
 #include <QPointer>
 #include <QUrl>
 
-namespace Vantix
-{
-namespace DataProcessingGui
-{
-namespace Core
-{
+namespace Vantix {
+namespace DataProcessingGui {
+namespace Core {
 class HelpLink::Private
 {
 public:
@@ -82,8 +79,10 @@ void HelpLink::updateHyperLink()
 
 bool HelpLink::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched && watched == d->m_labelObject.data()) {
-        switch (event->type()) {
+    if (watched && watched == d->m_labelObject.data())
+    {
+        switch (event->type())
+        {
         case QEvent::EnabledChange:
             updateHyperLink();
             break;

@@ -8,12 +8,9 @@
 class QLabel;
 class QPoint;
 
-namespace Vantix
-{
-namespace DataProcessingGui
-{
-namespace Core
-{
+namespace Vantix {
+namespace DataProcessingGui {
+namespace Core {
 // Turns a QLabel into a "Get help" link for one documentation chapter. The link knows no
 // addresses: it asks for them through its signals.
 class HelpLink : public QObject

@@ -31,18 +31,29 @@ std::exception_ptr namingTheFile(const GenICam::gcstring& filePath, std::excepti
     const auto named = [&filePath](const char* reason) {
         return "Cannot use the plug-in file \"" + filePath.toStdString() + "\": " + reason;
     };
-    try {
+    try
+    {
         std::rethrow_exception(error);
-    } catch (const GenICam::InvalidArgumentException& e) {
+    }
+    catch (const GenICam::InvalidArgumentException& e)
+    {
         return std::make_exception_ptr(
             GenICam::InvalidArgumentException(named(e.what()).c_str(), e.getSourceFileName(), e.getSourceLine()));
-    } catch (const GenICam::GenericException& e) {
+    }
+    catch (const GenICam::GenericException& e)
+    {
         return std::make_exception_ptr(
             GenICam::RuntimeException(named(e.what()).c_str(), e.getSourceFileName(), e.getSourceLine()));
-    } catch (const std::exception& e) {
-        return std::make_exception_ptr(GenICam::RuntimeException(named(e.what()).c_str(), "plugineditorloader", __LINE__));
-    } catch (...) {
-        return std::make_exception_ptr(GenICam::RuntimeException(named("unknown error.").c_str(), "plugineditorloader", __LINE__));
+    }
+    catch (const std::exception& e)
+    {
+        return std::make_exception_ptr(
+            GenICam::RuntimeException(named(e.what()).c_str(), "plugineditorloader", __LINE__));
+    }
+    catch (...)
+    {
+        return std::make_exception_ptr(
+            GenICam::RuntimeException(named("unknown error.").c_str(), "plugineditorloader", __LINE__));
     }
 }
 
@@ -82,7 +93,8 @@ GenICam::gcstring PluginEditorLoader::factoryNameForFile(const GenICam::gcstring
     if (!base.empty())
         base[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(base[0])));
     const std::size_t dot = base.rfind('.');
-    if (dot != std::string::npos) {
+    if (dot != std::string::npos)
+    {
         if (dot + 1 < base.size())
             base[dot + 1] = static_cast<char>(std::toupper(static_cast<unsigned char>(base[dot + 1])));
         base.erase(dot, 1);
@@ -93,15 +105,18 @@ GenICam::gcstring PluginEditorLoader::factoryNameForFile(const GenICam::gcstring
 void PluginEditorLoader::createEditorFactories(const std::vector<std::shared_ptr<PluginInfo>>& infos)
 {
     std::map<GenICam::gcstring, std::vector<std::shared_ptr<PluginInfo>>> files;
-    for (const std::shared_ptr<PluginInfo>& info : infos) {
+    for (const std::shared_ptr<PluginInfo>& info : infos)
+    {
         if (info && info->getInterfaceType() == DataProcessing::Core::PluginInterfaceType_Companion)
             files[info->getFilePath()].push_back(info);
     }
 
     const TypeInfo editorWidgetBase = DataProcessing::Utils::typeOf<EditorWidgetBase>();
     std::exception_ptr firstError;
-    for (const auto& file : files) {
-        try {
+    for (const auto& file : files)
+    {
+        try
+        {
             const GenICam::gcstring name = factoryNameForFile(file.first);
             bool known = false;
             for (const std::shared_ptr<IEditorFactory>& factory : d->factories)
@@ -112,7 +127,9 @@ void PluginEditorLoader::createEditorFactories(const std::vector<std::shared_ptr
             if (!type.isValid() || !editorWidgetBase.isValid() || !type.canConvert(editorWidgetBase))
                 continue;
             d->factories.push_back(Internal::PluginEditorWidgetFactory::create(name, file.second));
-        } catch (...) {
+        }
+        catch (...)
+        {
             if (!firstError)
                 firstError = namingTheFile(file.first, std::current_exception());
         }

@@ -27,7 +27,8 @@ public:
 
     // Loads the plug-ins of the paths and makes factories for the files found there. When making a
     // factory throws, the other files still get theirs and the first exception is passed on.
-    std::vector<std::shared_ptr<DataProcessing::Core::PluginInfo>> addPluginPaths(const GenICam::gcstring_vector& paths);
+    std::vector<std::shared_ptr<DataProcessing::Core::PluginInfo>>
+    addPluginPaths(const GenICam::gcstring_vector& paths);
     std::vector<std::shared_ptr<IEditorFactory>> getEditorFactories() const;
 
     // "PluginEditorFactory" followed by the file's base name with its first character and the one

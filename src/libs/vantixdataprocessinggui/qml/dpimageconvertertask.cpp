@@ -20,8 +20,7 @@ class FrameMapping
 public:
     explicit FrameMapping(QVideoFrame& frame)
         : m_frame(frame)
-    {
-    }
+    { }
     ~FrameMapping()
     {
         if (m_frame.isMapped())
@@ -42,8 +41,7 @@ Vantix_DataProcessingGui_QmlDPImageConverterTask::Vantix_DataProcessingGui_QmlDP
     , m_framePool(std::move(framePool))
     , m_targetSize(targetWidth, targetHeight)
     , m_converter(new Vantix::CImageFormatConverter)
-{
-}
+{ }
 
 Vantix_DataProcessingGui_QmlDPImageConverterTask::~Vantix_DataProcessingGui_QmlDPImageConverterTask() = default;
 
@@ -77,7 +75,8 @@ void Vantix_DataProcessingGui_QmlDPImageConverterTask::onConvertToVideoFrame(Ima
         if (!m_running)
             return;
         m_queue.push_back(ptrDPImage);
-        while (static_cast<int>(m_queue.size()) > MaxQueuedImages) {
+        while (static_cast<int>(m_queue.size()) > MaxQueuedImages)
+        {
             dropped[droppedCount++] = std::move(m_queue.front());
             m_queue.pop_front();
         }
@@ -90,21 +89,30 @@ void Vantix_DataProcessingGui_QmlDPImageConverterTask::onConvertToVideoFrame(Ima
 void Vantix_DataProcessingGui_QmlDPImageConverterTask::doWork()
 {
     QMutexLocker lock(&m_mutex);
-    while (m_running) {
-        while (m_running && !m_queue.empty()) {
+    while (m_running)
+    {
+        while (m_running && !m_queue.empty())
+        {
             ImagePtr image = std::move(m_queue.front());
             m_queue.pop_front();
             m_busy = true;
             lock.unlock();
 
             QVideoFrame frame;
-            try {
+            try
+            {
                 frame = convert(image);
-            } catch (GenICam_3_1_Corvane_vantix::GenericException const& e) {
+            }
+            catch (GenICam_3_1_Corvane_vantix::GenericException const& e)
+            {
                 qDebug("Failed to convert data processing image: %s", e.what());
-            } catch (std::exception const& e) {
+            }
+            catch (std::exception const& e)
+            {
                 qDebug("Failed to convert data processing image: %s", e.what());
-            } catch (...) {
+            }
+            catch (...)
+            {
                 qDebug("Failed to convert data processing image: unknown error.");
             }
             image.reset();
@@ -147,7 +155,8 @@ QVideoFrame Vantix_DataProcessingGui_QmlDPImageConverterTask::convert(ImagePtr c
         frame = m_framePool->acquire();
     FrameMapping mapping(frame);
     uchar* target = nullptr;
-    if (frame.isValid()) {
+    if (frame.isValid())
+    {
         if (!frame.map(QAbstractVideoBuffer::WriteOnly))
             return QVideoFrame();
         target = frame.bits();
@@ -159,14 +168,21 @@ QVideoFrame Vantix_DataProcessingGui_QmlDPImageConverterTask::convert(ImagePtr c
     // A picture of the target size is converted straight into the frame, and one whose lines
     // convert independently line by line, only the lines that the target shows.
     bool const direct = target && width == m_targetSize.width() && height == m_targetSize.height();
-    if (direct) {
+    if (direct)
+    {
         m_converter->Convert(target, static_cast<size_t>(frame.mappedBytes()), sourceBuffer, sourceSize, pixelType,
                              static_cast<uint32_t>(width), static_cast<uint32_t>(height), paddingX,
                              Vantix::ImageOrientation_TopDown);
-    } else if (target && convertsLineByLine(pixelType)) {
-        convertShownLines(target, static_cast<uchar const*>(sourceBuffer), sourceSize, pixelType, width, height, paddingX);
-    } else {
-        if (m_converted.size() != QSize(width, height)) {
+    }
+    else if (target && convertsLineByLine(pixelType))
+    {
+        convertShownLines(target, static_cast<uchar const*>(sourceBuffer), sourceSize, pixelType, width, height,
+                          paddingX);
+    }
+    else
+    {
+        if (m_converted.size() != QSize(width, height))
+        {
             m_converted = QImage();
             m_converted = QImage(width, height, QImage::Format_ARGB32);
             if (m_converted.isNull())
@@ -192,7 +208,8 @@ void Vantix_DataProcessingGui_QmlDPImageConverterTask::updateSourceColumns(int s
         return;
     m_sourceColumns.resize(static_cast<size_t>(targetWidth) + 1);
     for (int x = 0; x < targetWidth; ++x)
-        m_sourceColumns[static_cast<size_t>(x)] = static_cast<int>((2 * qint64(x) + 1) * sourceWidth / (2 * qint64(targetWidth)));
+        m_sourceColumns[static_cast<size_t>(x)] =
+            static_cast<int>((2 * qint64(x) + 1) * sourceWidth / (2 * qint64(targetWidth)));
     m_sourceColumns.back() = sourceWidth; // the source width the table is for
 }
 
@@ -214,25 +231,30 @@ void Vantix_DataProcessingGui_QmlDPImageConverterTask::scaleInto(uchar* target)
 {
     updateSourceColumns(m_converted.width());
     size_t const bytesPerLine = static_cast<size_t>(m_targetSize.width()) * 4;
-    for (int y = 0; y < m_targetSize.height(); ++y) {
-        auto const* in = reinterpret_cast<quint32 const*>(m_converted.constScanLine(sourceRow(y, m_converted.height())));
+    for (int y = 0; y < m_targetSize.height(); ++y)
+    {
+        auto const* in =
+            reinterpret_cast<quint32 const*>(m_converted.constScanLine(sourceRow(y, m_converted.height())));
         sampleLine(in, target + static_cast<size_t>(y) * bytesPerLine);
     }
 }
 
 // The same picture as a whole conversion and scaleInto, converting only the source lines shown.
 void Vantix_DataProcessingGui_QmlDPImageConverterTask::convertShownLines(uchar* target, uchar const* source,
-                                                                         size_t sourceSize, Vantix::EPixelType pixelType,
-                                                                         int width, int height, size_t paddingX)
+                                                                         size_t sourceSize,
+                                                                         Vantix::EPixelType pixelType, int width,
+                                                                         int height, size_t paddingX)
 {
     updateSourceColumns(width);
     m_convertedLine.resize(static_cast<size_t>(width));
     size_t const stride = Vantix::ComputeStride(static_cast<uint32_t>(width), pixelType, paddingX);
     size_t const bytesPerLine = static_cast<size_t>(m_targetSize.width()) * 4;
     int converted = -1;
-    for (int y = 0; y < m_targetSize.height(); ++y) {
+    for (int y = 0; y < m_targetSize.height(); ++y)
+    {
         int const row = sourceRow(y, height);
-        if (row != converted) {
+        if (row != converted)
+        {
             size_t const offset = static_cast<size_t>(row) * stride;
             m_converter->Convert(m_convertedLine.data(), m_convertedLine.size() * 4, source + offset,
                                  sourceSize > offset ? sourceSize - offset : 0, pixelType, static_cast<uint32_t>(width),
@@ -245,7 +267,8 @@ void Vantix_DataProcessingGui_QmlDPImageConverterTask::convertShownLines(uchar* 
 
 bool Vantix_DataProcessingGui_QmlDPImageConverterTask::convertsLineByLine(Vantix::EPixelType pixelType)
 {
-    switch (pixelType) {
+    switch (pixelType)
+    {
     case Vantix::PixelType_Mono8:
     case Vantix::PixelType_RGB8:
     case Vantix::PixelType_BGR8:

@@ -19,7 +19,7 @@
 
 namespace Vantix {
 class CImageFormatConverter;
-}
+} // namespace Vantix
 
 // Converts the images of one configuration of a DPImageSource on its worker thread:
 // to BGRa8 (the byte order of ARGB32), scaled to the target size, into a frame of the pool.
@@ -38,8 +38,8 @@ public:
 
     // framePool: where converted pictures go; null when no surface is started (images are then
     // converted but written into no frame and not signalled).
-    Vantix_DataProcessingGui_QmlDPImageConverterTask(std::shared_ptr<Vantix::DataProcessingGui::Qml::DPVideoFramePool> framePool,
-                                                     int targetWidth, int targetHeight);
+    Vantix_DataProcessingGui_QmlDPImageConverterTask(
+        std::shared_ptr<Vantix::DataProcessingGui::Qml::DPVideoFramePool> framePool, int targetWidth, int targetHeight);
     ~Vantix_DataProcessingGui_QmlDPImageConverterTask() override;
 
     // Ends doWork after the conversion in progress, if any; waiting images are dropped.

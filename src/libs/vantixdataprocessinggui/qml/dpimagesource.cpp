@@ -102,8 +102,8 @@ std::shared_ptr<DPVideoFramePool> createFramePool(QSize const& size)
 {
     std::shared_ptr<DPVideoFramePool> pool = DPVideoFramePool::create(size);
     if (!pool)
-        qWarning("Cannot show pictures of %d x %d pixels: a video frame of %lld bytes cannot be allocated.", size.width(),
-                 size.height(), static_cast<long long>(DPVideoFramePool::frameBytesFor(size)));
+        qWarning("Cannot show pictures of %d x %d pixels: a video frame of %lld bytes cannot be allocated.",
+                 size.width(), size.height(), static_cast<long long>(DPVideoFramePool::frameBytesFor(size)));
     return pool;
 }
 
@@ -113,7 +113,8 @@ void Vantix_DataProcessingGui_QmlDPImageSource::stopWorker()
 {
     if (d->task)
         d->task->stop();
-    if (d->thread) {
+    if (d->thread)
+    {
         // The worker returns after the conversion in progress, if any.
         d->thread->quit();
         d->thread->wait();
@@ -128,21 +129,28 @@ void Vantix_DataProcessingGui_QmlDPImageSource::update()
 {
     stopWorker();
 
-    if (d->surface) {
+    if (d->surface)
+    {
         d->surfaceFormat = QVideoSurfaceFormat(d->size, QVideoFrame::Format_ARGB32, QAbstractVideoBuffer::NoHandle);
         QVideoSurfaceFormat const current = d->surface->surfaceFormat();
         bool const keep = d->surface->isActive() && current.frameSize() == d->size
-                          && current.pixelFormat() == QVideoFrame::Format_ARGB32;
-        if (keep) {
+            && current.pixelFormat() == QVideoFrame::Format_ARGB32;
+        if (keep)
+        {
             if (!d->framePool || d->framePool->frameSize() != d->size)
                 d->framePool = createFramePool(d->size);
-        } else {
+        }
+        else
+        {
             d->framePool.reset();
             if (d->surface->isActive())
                 d->surface->stop();
-            if (d->size.isEmpty()) {
+            if (d->size.isEmpty())
+            {
                 qDebug() << "Cannot start QAbstractVideoSurface for an empty size" << d->size;
-            } else {
+            }
+            else
+            {
                 // The frames first: a size whose frame cannot be had starts no surface.
                 std::shared_ptr<DPVideoFramePool> pool = createFramePool(d->size);
                 if (pool && !d->surface->start(d->surfaceFormat))
@@ -151,7 +159,9 @@ void Vantix_DataProcessingGui_QmlDPImageSource::update()
                     d->framePool = std::move(pool);
             }
         }
-    } else {
+    }
+    else
+    {
         d->framePool.reset();
     }
 

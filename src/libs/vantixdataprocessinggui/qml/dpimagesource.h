@@ -41,7 +41,8 @@ public:
 signals:
     void sizeChanged();
     void dpImageChanged();
-    void convertToVideoFrame(Vantix::DataProcessing::Utils::COWPtr<Vantix::DataProcessing::Core::IImage> const& ptrDPImage);
+    void
+    convertToVideoFrame(Vantix::DataProcessing::Utils::COWPtr<Vantix::DataProcessing::Core::IImage> const& ptrDPImage);
 
 public slots:
     void updateDpImage(Vantix::DataProcessing::Utils::COWPtr<Vantix::DataProcessing::Core::IImage> const& ptrDPImagee);
@@ -57,4 +58,3 @@ private:
     class Private;
     std::unique_ptr<Private> const d;
 };
-

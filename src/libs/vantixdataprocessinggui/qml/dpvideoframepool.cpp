@@ -19,8 +19,7 @@ public:
         : QAbstractVideoBuffer(NoHandle)
         , m_pool(std::move(pool))
         , m_block(std::move(block))
-    {
-    }
+    { }
 
     ~PooledVideoBuffer() override { m_pool->recycle(std::move(m_block)); }
 
@@ -50,8 +49,7 @@ private:
 
 DPVideoFramePool::DPVideoFramePool(QSize const& size)
     : m_size(size)
-{
-}
+{ }
 
 qint64 DPVideoFramePool::frameBytesFor(QSize const& size)
 {
@@ -79,23 +77,27 @@ QVideoFrame DPVideoFramePool::acquire()
     std::unique_ptr<uchar[]> block;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
-        if (!m_free.empty()) {
+        if (!m_free.empty())
+        {
             block = std::move(m_free.back());
             m_free.pop_back();
-        } else {
+        }
+        else
+        {
             ++m_allocated;
         }
     }
-    if (!block) {
+    if (!block)
+    {
         block.reset(new (std::nothrow) uchar[static_cast<size_t>(frameBytes())]);
-        if (!block) {
+        if (!block)
+        {
             std::lock_guard<std::mutex> lock(m_mutex);
             --m_allocated;
             return QVideoFrame();
         }
     }
-    return QVideoFrame(new PooledVideoBuffer(shared_from_this(), std::move(block)), m_size,
-                       QVideoFrame::Format_ARGB32);
+    return QVideoFrame(new PooledVideoBuffer(shared_from_this(), std::move(block)), m_size, QVideoFrame::Format_ARGB32);
 }
 
 int DPVideoFramePool::allocatedBlocks() const

@@ -6,13 +6,11 @@ namespace Qml {
 
 EditorQmlComponent::EditorQmlComponent(QQmlEngine* engine, QObject* parent)
     : QQmlComponent(engine, parent)
-{
-}
+{ }
 
 EditorQmlComponent::EditorQmlComponent(QObject* parent)
     : QQmlComponent(parent)
-{
-}
+{ }
 
 EditorQmlComponent::~EditorQmlComponent() = default;
 

@@ -30,19 +30,31 @@ QString escapeForLiteral(const QString& text, QChar quote)
 {
     QString result;
     result.reserve(text.size());
-    for (const QChar c : text) {
-        if (c == QLatin1Char('\\') || c == quote) {
+    for (const QChar c : text)
+    {
+        if (c == QLatin1Char('\\') || c == quote)
+        {
             result += QLatin1Char('\\');
             result += c;
-        } else if (c == QLatin1Char('\n')) {
+        }
+        else if (c == QLatin1Char('\n'))
+        {
             result += QLatin1String("\\n");
-        } else if (c == QLatin1Char('\r')) {
+        }
+        else if (c == QLatin1Char('\r'))
+        {
             result += QLatin1String("\\r");
-        } else if (c == QLatin1Char('\t')) {
+        }
+        else if (c == QLatin1Char('\t'))
+        {
             result += QLatin1String("\\t");
-        } else if (c.unicode() == 0x2028 || c.unicode() == 0x2029) {
+        }
+        else if (c.unicode() == 0x2028 || c.unicode() == 0x2029)
+        {
             result += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
-        } else {
+        }
+        else
+        {
             result += c;
         }
     }
@@ -79,7 +91,8 @@ Vantix_DataProcessingGui_QmlEditorWidgetController::~Vantix_DataProcessingGui_Qm
         dialogs.append(entry.second);
     m_dialogs.clear();
     m_dialogNames.clear();
-    for (const QPointer<EditorWidgetDialog>& dialog : dialogs) {
+    for (const QPointer<EditorWidgetDialog>& dialog : dialogs)
+    {
         if (!dialog)
             continue;
         if (dialog->isRunning())
@@ -91,11 +104,13 @@ Vantix_DataProcessingGui_QmlEditorWidgetController::~Vantix_DataProcessingGui_Qm
 
 bool Vantix_DataProcessingGui_QmlEditorWidgetController::hasRunningDialog() const
 {
-    for (const auto& entry : m_dialogs) {
+    for (const auto& entry : m_dialogs)
+    {
         if (entry.second && entry.second->isRunning())
             return true;
     }
-    for (const QPointer<EditorWidgetDialog>& dialog : m_disposedDialogs) {
+    for (const QPointer<EditorWidgetDialog>& dialog : m_disposedDialogs)
+    {
         if (dialog && dialog->isRunning())
             return true;
     }
@@ -104,16 +119,17 @@ bool Vantix_DataProcessingGui_QmlEditorWidgetController::hasRunningDialog() cons
 
 bool Vantix_DataProcessingGui_QmlEditorWidgetController::isNameTaken(const QString& name)
 {
-    for (const Vantix_DataProcessingGui_QmlEditorWidgetController* controller : liveControllers()) {
+    for (const Vantix_DataProcessingGui_QmlEditorWidgetController* controller : liveControllers())
+    {
         if (controller->m_dialogs.count(name) != 0)
             return true;
     }
     return false;
 }
 
-QString Vantix_DataProcessingGui_QmlEditorWidgetController::getOrCreateDialog(const std::shared_ptr<IGraphNode>& node,
-                                                                              const TypeInfo& editorType,
-                                                                              const std::shared_ptr<IEditorWidgetFactory>& factory)
+QString Vantix_DataProcessingGui_QmlEditorWidgetController::getOrCreateDialog(
+    const std::shared_ptr<IGraphNode>& node, const TypeInfo& editorType,
+    const std::shared_ptr<IEditorWidgetFactory>& factory)
 {
     if (!node)
         throw GenICam::InvalidArgumentException("No valid graph node passed.", SourceFile, 61);
@@ -129,7 +145,8 @@ QString Vantix_DataProcessingGui_QmlEditorWidgetController::getOrCreateDialog(co
     const QString prefix = QStringLiteral("EditorWidget");
     QString name = prefix;
     unsigned int counter = 1;
-    while (isNameTaken(name)) {
+    while (isNameTaken(name))
+    {
         if (counter == std::numeric_limits<unsigned int>::max())
             throw GenICam::RuntimeException("Could not create unique name for editor.", SourceFile, 88);
         ++counter;
@@ -140,8 +157,10 @@ QString Vantix_DataProcessingGui_QmlEditorWidgetController::getOrCreateDialog(co
     if (!editor)
         throw GenICam::RuntimeException("Creation of editor widget failed.", SourceFile, 110);
 
-    connect(editor, &EditorWidgetBase::callHelpUrl, this, &Vantix_DataProcessingGui_QmlEditorWidgetController::callHelpUrl);
-    connect(editor, &EditorWidgetBase::getHelpUrl, this, &Vantix_DataProcessingGui_QmlEditorWidgetController::getHelpUrl);
+    connect(editor, &EditorWidgetBase::callHelpUrl, this,
+            &Vantix_DataProcessingGui_QmlEditorWidgetController::callHelpUrl);
+    connect(editor, &EditorWidgetBase::getHelpUrl, this,
+            &Vantix_DataProcessingGui_QmlEditorWidgetController::getHelpUrl);
 
     auto* dialog = new EditorWidgetDialog(editor, nullptr);
     m_dialogNames[node] = name;
@@ -149,10 +168,9 @@ QString Vantix_DataProcessingGui_QmlEditorWidgetController::getOrCreateDialog(co
     return name;
 }
 
-EditorQmlComponent* Vantix_DataProcessingGui_QmlEditorWidgetController::getQmlComponent(const std::shared_ptr<IGraphNode>& node,
-                                                                                        const TypeInfo& editorType,
-                                                                                        const std::shared_ptr<IEditorWidgetFactory>& factory,
-                                                                                        QQmlEngine* engine)
+EditorQmlComponent* Vantix_DataProcessingGui_QmlEditorWidgetController::getQmlComponent(
+    const std::shared_ptr<IGraphNode>& node, const TypeInfo& editorType,
+    const std::shared_ptr<IEditorWidgetFactory>& factory, QQmlEngine* engine)
 {
     if (!engine)
         throw GenICam::InvalidArgumentException("No valid qml engine passed.", SourceFile, 43);
@@ -174,7 +192,8 @@ void Vantix_DataProcessingGui_QmlEditorWidgetController::removeEditor(const std:
     EditorWidgetDialog* removed = dialog->second;
     m_dialogs.erase(dialog);
     // A running dialog ends first and is deleted once its run has returned.
-    if (removed) {
+    if (removed)
+    {
         m_disposedDialogs.removeAll(QPointer<EditorWidgetDialog>());
         m_disposedDialogs.append(removed);
         removed->dispose();
@@ -198,8 +217,8 @@ void Vantix_DataProcessingGui_QmlEditorWidgetController::showDialog(QString qmlH
         running->execDialog();
 }
 
-void Vantix_DataProcessingGui_QmlEditorWidgetController::showDialog(SharedPtr<IGraphNode> ptrGraphNode, TypeInfo editorType,
-                                                                    SharedPtr<IEditorWidgetFactory> ptrEditorWidgetFactory)
+void Vantix_DataProcessingGui_QmlEditorWidgetController::showDialog(
+    SharedPtr<IGraphNode> ptrGraphNode, TypeInfo editorType, SharedPtr<IEditorWidgetFactory> ptrEditorWidgetFactory)
 {
     showDialog(getOrCreateDialog(ptrGraphNode, editorType, ptrEditorWidgetFactory));
 }
@@ -209,7 +228,8 @@ QString Vantix_DataProcessingGui_QmlEditorWidgetController::createQmlButtonText(
     // The translation stands inside a QML string literal, which stands inside a JavaScript
     // string literal in single quotes: escape for both, inner first.
     const QString label = QCoreApplication::translate("QObject", "Open Settings");
-    const QString properties = QStringLiteral("id: moreButton; text: \"%1\"").arg(escapeForLiteral(label, QLatin1Char('"')));
+    const QString properties =
+        QStringLiteral("id: moreButton; text: \"%1\"").arg(escapeForLiteral(label, QLatin1Char('"')));
     const QString buttonProperties = escapeForLiteral(properties, QLatin1Char('\''));
 
     const QString text = QStringLiteral(
@@ -232,7 +252,8 @@ QString Vantix_DataProcessingGui_QmlEditorWidgetController::createQmlButtonText(
     return text.arg(name, buttonProperties);
 }
 
-EditorQmlComponent* Vantix_DataProcessingGui_QmlEditorWidgetController::createQmlComponent(QQmlEngine* engine, const QString& name)
+EditorQmlComponent* Vantix_DataProcessingGui_QmlEditorWidgetController::createQmlComponent(QQmlEngine* engine,
+                                                                                           const QString& name)
 {
     auto* component = new EditorQmlComponent(engine, nullptr);
     component->setData(createQmlButtonText(name).toUtf8(), QUrl());

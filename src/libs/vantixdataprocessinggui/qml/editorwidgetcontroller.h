@@ -17,12 +17,12 @@ namespace Vantix {
 namespace DataProcessing {
 namespace Core {
 class IGraphNode;
-}
+} // namespace Core
 } // namespace DataProcessing
 namespace DataProcessingGui {
 namespace Core {
 class IEditorWidgetFactory;
-}
+} // namespace Core
 namespace Qml {
 class EditorQmlComponent;
 class EditorWidgetDialog;
@@ -50,10 +50,9 @@ public:
     QString getOrCreateDialog(const std::shared_ptr<IGraphNode>& node, const TypeInfo& editorType,
                               const std::shared_ptr<IEditorWidgetFactory>& factory);
     // getOrCreateDialog, then a new component for the dialog's name; the caller owns it.
-    Vantix::DataProcessingGui::Qml::EditorQmlComponent* getQmlComponent(const std::shared_ptr<IGraphNode>& node,
-                                                                         const TypeInfo& editorType,
-                                                                         const std::shared_ptr<IEditorWidgetFactory>& factory,
-                                                                         QQmlEngine* engine);
+    Vantix::DataProcessingGui::Qml::EditorQmlComponent*
+    getQmlComponent(const std::shared_ptr<IGraphNode>& node, const TypeInfo& editorType,
+                    const std::shared_ptr<IEditorWidgetFactory>& factory, QQmlEngine* engine);
     // Forgets the node and disposes of its dialog.
     void removeEditor(const std::shared_ptr<IGraphNode>& node);
 
@@ -65,7 +64,8 @@ public:
 
     // The QML text of the button that runs the dialog `name`, and a component built from it.
     static QString createQmlButtonText(const QString& name);
-    static Vantix::DataProcessingGui::Qml::EditorQmlComponent* createQmlComponent(QQmlEngine* engine, const QString& name);
+    static Vantix::DataProcessingGui::Qml::EditorQmlComponent* createQmlComponent(QQmlEngine* engine,
+                                                                                  const QString& name);
 
     // Runs the dialog of that name, also when another controller owns it (a QML engine publishes
     // only one controller); a name without dialog does nothing.

@@ -24,7 +24,8 @@ EditorWidgetDialog::EditorWidgetDialog(Core::EditorWidgetBase* editor, QWidget* 
     // style; the keeper is one, so that the editor's text is not parsed again.
     const QString styleSheet = editor->styleSheet();
     QWidget keeper;
-    if (!styleSheet.isEmpty()) {
+    if (!styleSheet.isEmpty())
+    {
         keeper.setStyleSheet(QStringLiteral("*{}"));
         editor->setStyleSheet(QString());
     }
@@ -53,7 +54,8 @@ Core::EditorWidgetBase* EditorWidgetDialog::editor() const
 void EditorWidgetDialog::execDialog()
 {
     QPointer<EditorWidgetDialog> self(this);
-    if (!m_running) {
+    if (!m_running)
+    {
         m_running = true;
         exec();
         if (!self)
@@ -74,7 +76,8 @@ void EditorWidgetDialog::execDialog()
 
 void EditorWidgetDialog::dispose()
 {
-    if (!m_running) {
+    if (!m_running)
+    {
         deleteLater();
         return;
     }

@@ -11,7 +11,7 @@ namespace Vantix {
 namespace DataProcessingGui {
 namespace Core {
 class EditorWidgetBase;
-}
+} // namespace Core
 namespace Qml {
 
 // The modal dialog that hosts one editor. Requests to run it while it runs wait in nested event

@@ -320,8 +320,10 @@ QToolBar* CalibrationEditor::createMachineCalibToggleToolbar()
     auto* toolbar = new QToolBar(text);
     toolbar->setStyleSheet(QStringLiteral("QToolButton {border: none;}"));
     QIcon icon;
-    icon.addFile(QStringLiteral(":/calibrationeditor/resource/icons/toggleoff_blue_24.svg"), QSize(), QIcon::Normal, QIcon::Off);
-    icon.addFile(QStringLiteral(":/calibrationeditor/resource/icons/toggleon_blue_24.svg"), QSize(), QIcon::Normal, QIcon::On);
+    icon.addFile(QStringLiteral(":/calibrationeditor/resource/icons/toggleoff_blue_24.svg"), QSize(), QIcon::Normal,
+                 QIcon::Off);
+    icon.addFile(QStringLiteral(":/calibrationeditor/resource/icons/toggleon_blue_24.svg"), QSize(), QIcon::Normal,
+                 QIcon::On);
     m_machineCalibToggleAction = toolbar->addAction(icon, text);
     m_machineCalibToggleAction->setObjectName(QStringLiteral("actionToggleMachineCalibration"));
     m_machineCalibToggleAction->setCheckable(true);
@@ -346,10 +348,22 @@ void CalibrationEditor::grabFromFileTriggered()
         selectTemplateImageFile(MachineImageEditor);
 }
 
-void CalibrationEditor::zoomIn() { forwardZoom(&ImageOverlayEditor::zoomIn); }
-void CalibrationEditor::zoomOut() { forwardZoom(&ImageOverlayEditor::zoomOut); }
-void CalibrationEditor::zoom100() { forwardZoom(&ImageOverlayEditor::zoom100); }
-void CalibrationEditor::zoomFit() { forwardZoom(&ImageOverlayEditor::zoomFit); }
+void CalibrationEditor::zoomIn()
+{
+    forwardZoom(&ImageOverlayEditor::zoomIn);
+}
+void CalibrationEditor::zoomOut()
+{
+    forwardZoom(&ImageOverlayEditor::zoomOut);
+}
+void CalibrationEditor::zoom100()
+{
+    forwardZoom(&ImageOverlayEditor::zoom100);
+}
+void CalibrationEditor::zoomFit()
+{
+    forwardZoom(&ImageOverlayEditor::zoomFit);
+}
 
 // Emits the zoom signal on the image editor shown, which zooms its view.
 void CalibrationEditor::forwardZoom(void (ImageOverlayEditor::*zoomSignal)())
@@ -500,7 +514,8 @@ void CalibrationEditor::populateCalibrationPlates()
                            .arg(entry.size, entry.unit),
                        plateItemData(BuiltIn, entry.fileName));
     }
-    combo->addItem(QIcon(), tr("Select custom file...", "last entry in 'Select plate' combo box"), plateItemData(BrowseCustom));
+    combo->addItem(QIcon(), tr("Select custom file...", "last entry in 'Select plate' combo box"),
+                   plateItemData(BrowseCustom));
 }
 
 int CalibrationEditor::currentPlateKind() const
@@ -592,8 +607,9 @@ void CalibrationEditor::calibrationPlateItemSelected(int index)
     if (currentPlateKind() == BrowseCustom)
     {
         restoreLastPlate();
-        const QString path = QtUtils::getOpenFileName(this, tr("Open custom vantix camera calibration file", "file dialog title"),
-                                                          QString(), tr("vantix calibration files (*.vcal)", "file dialog: support extensions"));
+        const QString path = QtUtils::getOpenFileName(
+            this, tr("Open custom vantix camera calibration file", "file dialog title"), QString(),
+            tr("vantix calibration files (*.vcal)", "file dialog: support extensions"));
         addCustomPlateItem(path);
     }
     else
@@ -612,8 +628,9 @@ void CalibrationEditor::calibrationPlateItemSelected(int index)
     if (!m_blockSettingsToTool)
     {
         const GenICam::gcstring platePath = toUtf8(path);
-        ToolCall::guardedCall<Calibration>(*this, m_title, kLogCategory, "setting the calibration plate",
-                                           [&platePath](Calibration& tool) { tool.setTeachCalibPlateDescriptionPath(platePath); });
+        ToolCall::guardedCall<Calibration>(
+            *this, m_title, kLogCategory, "setting the calibration plate",
+            [&platePath](Calibration& tool) { tool.setTeachCalibPlateDescriptionPath(platePath); });
     }
     enqueueTrain();
 }
@@ -651,8 +668,10 @@ void CalibrationEditor::updatePrintPdf()
     }
     button->setProperty(kPrintPathProperty, document.absoluteFilePath());
     button->setEnabled(true);
-    const QString shown = document.isNativePath() ? QDir::toNativeSeparators(document.absoluteFilePath()) : document.fileName();
-    button->setToolTip(tr("Print calibration plate\nFile: %1", "one alterative tooltip for print plate button").arg(shown));
+    const QString shown =
+        document.isNativePath() ? QDir::toNativeSeparators(document.absoluteFilePath()) : document.fileName();
+    button->setToolTip(
+        tr("Print calibration plate\nFile: %1", "one alterative tooltip for print plate button").arg(shown));
 }
 
 void CalibrationEditor::printCalibrationPlate()
@@ -782,14 +801,15 @@ void CalibrationEditor::setResultRichText(TextResult textResultCamera, TextResul
         QWidget* expand;
     };
     for (const StepLabels& step :
-         {StepLabels{textResultCamera, ui->labelCalibCameraState, ui->labelCalibCameraHeader, ui->labelCalibCameraResults,
-                     ui->labelCalibCameraResultsRichText, ui->buttonExpand2b},
-          StepLabels{textResultMachine, ui->labelCalibMachineState, ui->labelCalibMachineHeader, ui->labelCalibMachineResults,
-                     ui->labelCalibMachineResultsRichText, ui->buttonExpand3b}})
+         {StepLabels{textResultCamera, ui->labelCalibCameraState, ui->labelCalibCameraHeader,
+                     ui->labelCalibCameraResults, ui->labelCalibCameraResultsRichText, ui->buttonExpand2b},
+          StepLabels{textResultMachine, ui->labelCalibMachineState, ui->labelCalibMachineHeader,
+                     ui->labelCalibMachineResults, ui->labelCalibMachineResultsRichText, ui->buttonExpand3b}})
     {
         step.state->setText(TeachStateDisplay::iconTag(step.text.state));
         step.header->setText(fromUtf8(step.text.header));
-        const QString table = CalibrationResultText::asRichTextTable(step.text.criteria, step.text.values, step.text.quality);
+        const QString table =
+            CalibrationResultText::asRichTextTable(step.text.criteria, step.text.values, step.text.quality);
         step.table->setText(table);
         step.caption->setVisible(!table.isEmpty());
         step.expand->setVisible(!table.isEmpty());
@@ -836,14 +856,16 @@ void CalibrationEditor::setupImageEditors()
 
 void CalibrationEditor::setupMarkers()
 {
-    const QPixmap crosshair = iconPixmap(QStringLiteral(":/calibrationeditor/resource/icons/crosshair_orange_48.svg"), 48);
+    const QPixmap crosshair =
+        iconPixmap(QStringLiteral(":/calibrationeditor/resource/icons/crosshair_orange_48.svg"), 48);
     ImageOverlayWidget* host = ui->imageEditorMachineCalibResult->imageOverlayWidget();
     m_markerP1 = std::make_shared<ImageEditorOverlayImageMarker>(host);
     m_markerP2 = std::make_shared<ImageEditorOverlayImageMarker>(host);
     const QList<std::shared_ptr<ImageEditorOverlayImageMarker>> markers{m_markerP1, m_markerP2};
     for (int n = 0; n < markers.size(); ++n)
     {
-        const QPixmap label = iconPixmap(QStringLiteral(":/calibrationeditor/resource/icons/p%1_orange_16.svg").arg(n + 1), 16);
+        const QPixmap label =
+            iconPixmap(QStringLiteral(":/calibrationeditor/resource/icons/p%1_orange_16.svg").arg(n + 1), 16);
         QImage image(crosshair.width() + 8, crosshair.height() + 8, QImage::Format_ARGB32_Premultiplied);
         image.fill(Qt::transparent);
         QPainter painter(&image);
@@ -857,11 +879,13 @@ void CalibrationEditor::setupMarkers()
     ui->imageEditorMachineCalibResult->setMarkers({m_markerP1, m_markerP2});
     for (const auto& marker : markers)
     {
-        connect(marker.get(), &ImageEditorOverlayImageMarker::stoppedDragging, this, [this] { onMarkerStoppedDragging(); });
+        connect(marker.get(), &ImageEditorOverlayImageMarker::stoppedDragging, this,
+                [this] { onMarkerStoppedDragging(); });
         connect(marker.get(), &ImageEditorOverlayImageMarker::imageCoordinatesChanged, this,
                 &CalibrationEditor::liveUpdateInputImageCoordinatesMachine);
     }
-    for (QLabel* label : {ui->labelP1_Row_Value, ui->labelP1_Column_Value, ui->labelP2_Row_Value, ui->labelP2_Column_Value})
+    for (QLabel* label :
+         {ui->labelP1_Row_Value, ui->labelP1_Column_Value, ui->labelP2_Row_Value, ui->labelP2_Column_Value})
         label->clear();
 }
 
@@ -877,15 +901,16 @@ void CalibrationEditor::setupCoordinateTooltips()
 {
     const QString tip = ui->labelP1->toolTip();
     for (QWidget* widget : std::initializer_list<QWidget*>{
-             ui->labelP1_X, ui->spinboxP1_X, ui->labelP1_Y, ui->spinboxP1_Y, ui->labelP2, ui->labelP2_X, ui->spinboxP2_X,
-             ui->labelP2_Y, ui->spinboxP2_Y, ui->labelMillimeters, ui->labelMillimeters_2, ui->labelMillimeters_3,
-             ui->labelMillimeters_4})
+             ui->labelP1_X, ui->spinboxP1_X, ui->labelP1_Y, ui->spinboxP1_Y, ui->labelP2, ui->labelP2_X,
+             ui->spinboxP2_X, ui->labelP2_Y, ui->spinboxP2_Y, ui->labelMillimeters, ui->labelMillimeters_2,
+             ui->labelMillimeters_3, ui->labelMillimeters_4})
         widget->setToolTip(tip);
     connect(ui->cbWorldCoordsAuto, &QCheckBox::toggled, this, [this](bool on) { onUseAztecCoordinatesToggled(on); });
     const std::array<QDoubleSpinBox*, 4> boxes = worldCoordinateSpinBoxes();
     for (std::size_t i = 0; i < boxes.size(); ++i)
     {
-        connect(boxes[i], &QDoubleSpinBox::editingFinished, this, &CalibrationEditor::updated_InputWorldCoordinatesMachine);
+        connect(boxes[i], &QDoubleSpinBox::editingFinished, this,
+                &CalibrationEditor::updated_InputWorldCoordinatesMachine);
         // A value the user changes is the value to send, no longer a clamped one.
         connect(boxes[i], QOverload<double>::of(&QDoubleSpinBox::valueChanged), this,
                 [this, i] { m_worldCoordinateClamped[i] = false; });
@@ -916,10 +941,10 @@ ImageOverlayEditor* CalibrationEditor::imageEditorShown() const
     QWidget* page = ui->stackedWidgetMain->currentWidget();
     if (page == ui->tab2)
         return ui->stackedCamera1_2->currentWidget() == ui->pageCameraResult ? ui->imageEditorCameraCalibResult
-                                                                              : ui->imageEditorCameraCalib;
+                                                                             : ui->imageEditorCameraCalib;
     if (page == ui->tab3)
         return ui->stackedMachine1_2->currentWidget() == ui->pageMachineResult ? ui->imageEditorMachineCalibResult
-                                                                                : ui->imageEditorMachineCalib;
+                                                                               : ui->imageEditorMachineCalib;
     return nullptr;
 }
 
@@ -927,8 +952,10 @@ ImageOverlayEditor* CalibrationEditor::inputEditor(TargetImageEditor target) con
 {
     switch (target)
     {
-    case CameraImageEditor: return ui->imageEditorCameraCalib;
-    case MachineImageEditor: return ui->imageEditorMachineCalib;
+    case CameraImageEditor:
+        return ui->imageEditorCameraCalib;
+    case MachineImageEditor:
+        return ui->imageEditorMachineCalib;
     }
     return nullptr;
 }
@@ -959,8 +986,9 @@ void CalibrationEditor::selectTemplateImageFile(TargetImageEditor targetImageEdi
 {
     if (!inputEditor(targetImageEditor))
         return;
-    const QString path = QtUtils::getOpenFileName(this, tr("Open Image", "file dialog title"), QString(),
-                                                      tr("Image Files (*.png *.jpg *.bmp)", "file dialog: supported extensions"));
+    const QString path =
+        QtUtils::getOpenFileName(this, tr("Open Image", "file dialog title"), QString(),
+                                 tr("Image Files (*.png *.jpg *.bmp)", "file dialog: supported extensions"));
     if (path.isNull())
         return;
     m_imageFiles->start(path, [this, path, targetImageEditor](const ImagePtr& image) {
@@ -972,7 +1000,8 @@ void CalibrationEditor::onImageFileLoaded(const QString& path, TargetImageEditor
 {
     if (!image.isValid() || image->isEmpty(true))
     {
-        QtUtils::warningMessageBox(this, m_title, tr("Could not open the image file %1").arg(QtUtils::escapedPath(path)));
+        QtUtils::warningMessageBox(this, m_title,
+                                   tr("Could not open the image file %1").arg(QtUtils::escapedPath(path)));
     }
     QImage qimage;
     try
@@ -1017,9 +1046,9 @@ void CalibrationEditor::onMachineImageChanged()
     resetMarkers();
     if (!m_blockSettingsToTool)
     {
-        ToolCall::guardedCall<Calibration>(*this, m_title, kLogCategory, "setting the machine image", [](Calibration& tool) {
-            tool.setTeachInputImageCoordinatesMachine(InputImageCoordinatesMachine());
-        });
+        ToolCall::guardedCall<Calibration>(
+            *this, m_title, kLogCategory, "setting the machine image",
+            [](Calibration& tool) { tool.setTeachInputImageCoordinatesMachine(InputImageCoordinatesMachine()); });
         const ImagePtr image = ui->imageEditorMachineCalib->vantixImage();
         ToolCall::guardedCall<Calibration>(*this, m_title, kLogCategory, "setting the machine image",
                                            [&image](Calibration& tool) { tool.setTeachMachineImage(image); });
@@ -1029,13 +1058,14 @@ void CalibrationEditor::onMachineImageChanged()
 
 void CalibrationEditor::onCameraResultImageChanged()
 {
-    ui->stackedCamera1_2->setCurrentWidget(ui->imageEditorCameraCalibResult->hasImage() ? ui->pageCameraResult : ui->pageCamera);
+    ui->stackedCamera1_2->setCurrentWidget(ui->imageEditorCameraCalibResult->hasImage() ? ui->pageCameraResult
+                                                                                        : ui->pageCamera);
 }
 
 void CalibrationEditor::onMachineResultImageChanged()
 {
     ui->stackedMachine1_2->setCurrentWidget(ui->imageEditorMachineCalibResult->hasImage() ? ui->pageMachineResult
-                                                                                           : ui->pageMachine);
+                                                                                          : ui->pageMachine);
 }
 
 void CalibrationEditor::restrictMarkersToImage()
@@ -1087,8 +1117,9 @@ void CalibrationEditor::updated_InputImageCoordinatesMachine()
     const QPointF p2 = m_markerP2->imageCoordinates();
     const InputImageCoordinatesMachine record{1, p1.y(), p1.x(), p2.y(), p2.x()};
     if (!m_blockSettingsToTool)
-        ToolCall::guardedCall<Calibration>(*this, m_title, kLogCategory, "setting the marker positions",
-                                           [&record](Calibration& tool) { tool.setTeachInputImageCoordinatesMachine(record); });
+        ToolCall::guardedCall<Calibration>(
+            *this, m_title, kLogCategory, "setting the marker positions",
+            [&record](Calibration& tool) { tool.setTeachInputImageCoordinatesMachine(record); });
     enqueueTrain();
 }
 
@@ -1106,21 +1137,23 @@ void CalibrationEditor::sendWorldCoordinatesToTool()
         const std::array<QDoubleSpinBox*, 4> boxes = worldCoordinateSpinBoxes();
         std::array<double, 4> metres{};
         for (std::size_t i = 0; i < boxes.size(); ++i)
-            metres[i] = m_worldCoordinateClamped[i] ? m_exactWorldCoordinates[i] : boxes[i]->value() / kMillimetresPerMetre;
+            metres[i] =
+                m_worldCoordinateClamped[i] ? m_exactWorldCoordinates[i] : boxes[i]->value() / kMillimetresPerMetre;
         record = {1, metres[0], metres[1], metres[2], metres[3]};
     }
     if (!m_blockSettingsToTool)
-        ToolCall::guardedCall<Calibration>(*this, m_title, kLogCategory, "setting the world coordinates",
-                                           [&record](Calibration& tool) { tool.setTeachInputWorldCoordinatesMachine(record); });
+        ToolCall::guardedCall<Calibration>(
+            *this, m_title, kLogCategory, "setting the world coordinates",
+            [&record](Calibration& tool) { tool.setTeachInputWorldCoordinatesMachine(record); });
     enqueueTrain();
 }
 
 void CalibrationEditor::onUseAztecCoordinatesToggled(bool on)
 {
     if (on && !m_blockSettingsToTool)
-        ToolCall::guardedCall<Calibration>(*this, m_title, kLogCategory, "setting the marker positions", [](Calibration& tool) {
-            tool.setTeachInputImageCoordinatesMachine(InputImageCoordinatesMachine());
-        });
+        ToolCall::guardedCall<Calibration>(
+            *this, m_title, kLogCategory, "setting the marker positions",
+            [](Calibration& tool) { tool.setTeachInputImageCoordinatesMachine(InputImageCoordinatesMachine()); });
     updateEnabledWorldCoordinates();
     if (!m_blockWorldCoordinatesToTool)
         sendWorldCoordinatesToTool();
@@ -1128,8 +1161,8 @@ void CalibrationEditor::onUseAztecCoordinatesToggled(bool on)
 
 void CalibrationEditor::updateEnabledWorldCoordinates()
 {
-    const bool enabled = !ui->cbWorldCoordsAuto->isChecked() && m_machineCalibToggleAction
-        && m_machineCalibToggleAction->isChecked();
+    const bool enabled =
+        !ui->cbWorldCoordsAuto->isChecked() && m_machineCalibToggleAction && m_machineCalibToggleAction->isChecked();
     for (QDoubleSpinBox* box : worldCoordinateSpinBoxes())
         box->setEnabled(enabled);
 }
@@ -1138,8 +1171,9 @@ void CalibrationEditor::onInvertAxesToggled(bool on)
 {
     const GenICam::gcstring direction = on ? kFromCamera : kToCamera;
     if (!m_blockSettingsToTool)
-        ToolCall::guardedCall<Calibration>(*this, m_title, kLogCategory, "setting the axis direction",
-                                           [&direction](Calibration& tool) { tool.setTeachMachineCszDirection(direction); });
+        ToolCall::guardedCall<Calibration>(
+            *this, m_title, kLogCategory, "setting the axis direction",
+            [&direction](Calibration& tool) { tool.setTeachMachineCszDirection(direction); });
     enqueueTrain();
 }
 

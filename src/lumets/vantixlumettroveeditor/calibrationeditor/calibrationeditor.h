@@ -32,13 +32,15 @@ class TrainingJob;
 struct TrainingOutcome;
 namespace Ui {
 class CalibrationEditor;
-}
+} // namespace Ui
 
 // The three-step calibration wizard: the calibration plate, the camera calibration and the optional
 // machine calibration. Every input change goes to the tool at once and asks for a training; the
 // requests of one event-loop pass become one training, and only the newest training's result is
 // shown and handed to the tool.
-class CalibrationEditor : public Vantix::DataProcessingGui::Core::EditorWidgetBase, public InitQtTranslation
+class CalibrationEditor
+    : public Vantix::DataProcessingGui::Core::EditorWidgetBase
+    , public InitQtTranslation
 {
     Q_OBJECT
     VANTIX_OBJECT_PROTOCOL(CalibrationEditor)

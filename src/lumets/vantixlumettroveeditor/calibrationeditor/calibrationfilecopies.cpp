@@ -33,8 +33,8 @@ QString dataLocation()
 bool isOwnFolder(const QString& path)
 {
     const QFileInfo info(path);
-    return info.isDir() && !info.isSymLink() && info.ownerId() == uint(::geteuid()) &&
-           !(info.permissions() & (QFileDevice::WriteGroup | QFileDevice::WriteOther));
+    return info.isDir() && !info.isSymLink() && info.ownerId() == uint(::geteuid())
+        && !(info.permissions() & (QFileDevice::WriteGroup | QFileDevice::WriteOther));
 }
 
 // `name` below `parent`, made for the owner alone when missing.
@@ -42,11 +42,13 @@ bool ownSubfolder(const QString& parent, const QString& name, QString& path, QSt
 {
     path = parent + QLatin1Char('/') + name;
     // Made by another editor meanwhile is as good as made here.
-    if (::mkdir(QFile::encodeName(path).constData(), S_IRWXU) != 0 && !QFileInfo(path).isDir()) {
+    if (::mkdir(QFile::encodeName(path).constData(), S_IRWXU) != 0 && !QFileInfo(path).isDir())
+    {
         error = QStringLiteral("cannot make the folder ") + path;
         return false;
     }
-    if (!isOwnFolder(path)) {
+    if (!isOwnFolder(path))
+    {
         error = QStringLiteral("the folder ") + path + QStringLiteral(" may be changed by others");
         return false;
     }
@@ -57,16 +59,19 @@ bool ownSubfolder(const QString& parent, const QString& name, QString& path, QSt
 bool folderOfContent(const QString& digest, QString& path, QString& error)
 {
     const QString location = dataLocation();
-    if (location.isEmpty() || !QDir().mkpath(location)) {
+    if (location.isEmpty() || !QDir().mkpath(location))
+    {
         error = QStringLiteral("this user has no data folder");
         return false;
     }
     path = QDir(location).canonicalPath();
-    if (!isOwnFolder(path)) {
+    if (!isOwnFolder(path))
+    {
         error = QStringLiteral("the folder ") + path + QStringLiteral(" may be changed by others");
         return false;
     }
-    for (const QString& name : ownFolders() + QStringList{digest}) {
+    for (const QString& name : ownFolders() + QStringList{digest})
+    {
         QString subfolder;
         if (!ownSubfolder(path, name, subfolder, error))
             return false;
@@ -93,7 +98,8 @@ QString folder()
 QString copyOf(const QString& path, QString& error)
 {
     QFile source(path);
-    if (!source.open(QIODevice::ReadOnly)) {
+    if (!source.open(QIODevice::ReadOnly))
+    {
         error = QStringLiteral("the file cannot be read");
         return QString();
     }
@@ -109,7 +115,8 @@ QString copyOf(const QString& path, QString& error)
         return copy;
     // Written beside and renamed over: a reader of a damaged copy keeps what it opened.
     QSaveFile file(copy);
-    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() || !file.commit()) {
+    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() || !file.commit())
+    {
         error = QStringLiteral("cannot write ") + copy;
         return QString();
     }

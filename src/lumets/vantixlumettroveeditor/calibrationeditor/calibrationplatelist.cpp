@@ -30,7 +30,8 @@ QVector<CalibrationPlateEntry> scan(const QString& folder)
     QVector<CalibrationPlateEntry> entries;
     if (folder.isEmpty())
         return entries;
-    static const QRegularExpression sizePattern(QStringLiteral("(\\d+)\\s*(mm)"), QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression sizePattern(QStringLiteral("(\\d+)\\s*(mm)"),
+                                                QRegularExpression::CaseInsensitiveOption);
     QDir dir(folder);
     dir.setNameFilters({QStringLiteral("*.vcal")});
     dir.setFilter(QDir::Files);

@@ -9,8 +9,7 @@
 ImageEditorOverlayImageMarker::ImageEditorOverlayImageMarker(QWidget* widget)
     : QObject(widget)
     , m_widget(widget)
-{
-}
+{ }
 
 ImageEditorOverlayImageMarker::~ImageEditorOverlayImageMarker() = default;
 
@@ -18,8 +17,10 @@ QPointF ImageEditorOverlayImageMarker::clampToRestriction(const QPointF& point, 
 {
     if (restriction.width() == 0.0 && restriction.height() == 0.0)
         return point;
-    const double x = restriction.x() > point.x() ? restriction.x() : std::min(restriction.x() + restriction.width(), point.x());
-    const double y = restriction.y() > point.y() ? restriction.y() : std::min(restriction.y() + restriction.height(), point.y());
+    const double x =
+        restriction.x() > point.x() ? restriction.x() : std::min(restriction.x() + restriction.width(), point.x());
+    const double y =
+        restriction.y() > point.y() ? restriction.y() : std::min(restriction.y() + restriction.height(), point.y());
     return QPointF(x, y);
 }
 
@@ -34,14 +35,15 @@ void ImageEditorOverlayImageMarker::paint(QPainter* painter, const QTransform& i
 bool ImageEditorOverlayImageMarker::hitTest(const QPointF& widgetPos, const QTransform& imageToWidget)
 {
     const QPointF p = imageToWidget.map(m_imageCoordinates);
-    const QRectF hit(p.x() - m_markerImage.width() / 2.0, p.y() - m_markerImage.height() / 2.0,
-                     m_markerImage.width(), m_markerImage.height());
+    const QRectF hit(p.x() - m_markerImage.width() / 2.0, p.y() - m_markerImage.height() / 2.0, m_markerImage.width(),
+                     m_markerImage.height());
     return hit.contains(widgetPos);
 }
 
 bool ImageEditorOverlayImageMarker::hover(const QPointF& widgetPos, const QTransform& imageToWidget)
 {
-    if (m_enabled && hitTest(widgetPos, imageToWidget)) {
+    if (m_enabled && hitTest(widgetPos, imageToWidget))
+    {
         m_cursor.set(m_widget, Qt::OpenHandCursor);
         return true;
     }

@@ -12,7 +12,9 @@
 #include <QWidget>
 
 // A draggable icon that marks one point of the image.
-class ImageEditorOverlayImageMarker : public QObject, public IImageEditorOverlay
+class ImageEditorOverlayImageMarker
+    : public QObject
+    , public IImageEditorOverlay
 {
     Q_OBJECT
     Q_PROPERTY(QPointF imageCoordinates READ imageCoordinates WRITE setImageCoordinates NOTIFY imageCoordinatesChanged)

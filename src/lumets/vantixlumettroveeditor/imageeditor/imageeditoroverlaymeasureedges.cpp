@@ -11,8 +11,7 @@
 
 ImageEditorOverlayMeasureEdges::ImageEditorOverlayMeasureEdges(QWidget* widget)
     : QObject(widget)
-{
-}
+{ }
 
 ImageEditorOverlayMeasureEdges::~ImageEditorOverlayMeasureEdges() = default;
 
@@ -27,7 +26,8 @@ void ImageEditorOverlayMeasureEdges::paint(QPainter* painter, const QTransform& 
     painter->save();
     painter->setPen(QPen(QBrush(QColor("#00953D")), 1.0, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
     const QLineF model(-m_lineLength / 2.0, 0.0, m_lineLength / 2.0, 0.0);
-    for (const QPointF& edge : m_edges) {
+    for (const QPointF& edge : m_edges)
+    {
         QTransform t = imageToWidget;
         t.translate(edge.y(), edge.x());
         t.rotateRadians(M_PI / 2.0 - m_angle);

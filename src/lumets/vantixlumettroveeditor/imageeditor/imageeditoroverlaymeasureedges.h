@@ -10,7 +10,9 @@
 class QWidget;
 
 // Passive overlay: one short line across each found edge. Never reacts to the mouse.
-class ImageEditorOverlayMeasureEdges : public QObject, public IImageEditorOverlay
+class ImageEditorOverlayMeasureEdges
+    : public QObject
+    , public IImageEditorOverlay
 {
 public:
     explicit ImageEditorOverlayMeasureEdges(QWidget* widget);
@@ -28,11 +30,11 @@ public:
     bool hitTest(const QPointF&, const QTransform&) override { return false; }
     bool hover(const QPointF&, const QTransform&) override { return false; }
     bool isDragging() override { return false; }
-    void mousePress(const QPoint&, const QTransform&) override {}
-    void mouseMove(const QPoint&, const QTransform&, bool) override {}
-    void mouseRelease() override {}
+    void mousePress(const QPoint&, const QTransform&) override { }
+    void mouseMove(const QPoint&, const QTransform&, bool) override { }
+    void mouseRelease() override { }
     bool isEnabled() override { return false; }
-    void setEnabled(bool) override {}
+    void setEnabled(bool) override { }
 
 private:
     std::vector<QPointF> m_edges;

@@ -25,10 +25,22 @@ double normalizedAngle(double angle)
     return a;
 }
 
-bool isLeftSide(int index) { return index == 0 || index == 6 || index == 7; }
-bool isRightSide(int index) { return index == 2 || index == 3 || index == 4; }
-bool isTopSide(int index) { return index == 0 || index == 1 || index == 2; }
-bool isBottomSide(int index) { return index == 4 || index == 5 || index == 6; }
+bool isLeftSide(int index)
+{
+    return index == 0 || index == 6 || index == 7;
+}
+bool isRightSide(int index)
+{
+    return index == 2 || index == 3 || index == 4;
+}
+bool isTopSide(int index)
+{
+    return index == 0 || index == 1 || index == 2;
+}
+bool isBottomSide(int index)
+{
+    return index == 4 || index == 5 || index == 6;
+}
 
 } // namespace
 
@@ -56,8 +68,8 @@ void ImageEditorOverlayRectangle2::updateHandlePositions()
 {
     const double a = m_length1 / 2.0;
     const double b = m_length2 / 2.0;
-    const QPolygonF local({QPointF(-a, -b), QPointF(0, -b), QPointF(a, -b), QPointF(a, 0), QPointF(a, b),
-                           QPointF(0, b), QPointF(-a, b), QPointF(-a, 0)});
+    const QPolygonF local({QPointF(-a, -b), QPointF(0, -b), QPointF(a, -b), QPointF(a, 0), QPointF(a, b), QPointF(0, b),
+                           QPointF(-a, b), QPointF(-a, 0)});
     const QPolygonF mapped = rectangleTransform().map(local);
     for (int i = 0; i < m_handles.size(); ++i)
         m_handles[i]->position = mapped.at(i);
@@ -205,7 +217,8 @@ QRectF ImageEditorOverlayRectangle2::handleSquare(const ResizeHandle& handle, co
 {
     const QPointF h = imageToWidget.map(handle.position);
     const int half = handle.iconSize.width() / 2;
-    return QRectF(h.x() - half, h.y() - handle.iconSize.height() / 2, handle.iconSize.width(), handle.iconSize.height());
+    return QRectF(h.x() - half, h.y() - handle.iconSize.height() / 2, handle.iconSize.width(),
+                  handle.iconSize.height());
 }
 
 bool ImageEditorOverlayRectangle2::isInside(const QPointF& widgetPos, const QTransform& imageToWidget, bool setCursor)
@@ -234,7 +247,8 @@ ImageEditorOverlayRectangle2::handleAt(const QPointF& widgetPos, const QTransfor
     std::shared_ptr<ResizeHandle> found;
     int foundIndex = -1;
     double best = 1e99;
-    for (int i = 0; i < m_handles.size(); ++i) {
+    for (int i = 0; i < m_handles.size(); ++i)
+    {
         const auto& handle = m_handles.at(i);
         const QPointF h = imageToWidget.map(handle->position);
         const QRectF catchSquare(h.x() - handle->hitSize.width() / 2, h.y() - handle->hitSize.height() / 2,
@@ -243,29 +257,34 @@ ImageEditorOverlayRectangle2::handleAt(const QPointF& widgetPos, const QTransfor
             continue;
         const QPointF d = catchSquare.center() - widgetPos;
         const double dist = d.x() * d.x() + d.y() * d.y();
-        if (dist < best) {
+        if (dist < best)
+        {
             best = dist;
             found = handle;
             foundIndex = i;
         }
     }
-    if (found && setCursor && m_widget) {
+    if (found && setCursor && m_widget)
+    {
         const QPointF d = handleSquare(*found, imageToWidget).center() - imageToWidget.map(m_centre);
         double deg = std::atan2(-d.y(), d.x()) * 180.0 / kPi;
         if (deg < 0.0)
             deg += 360.0;
         Qt::CursorShape shape;
-        if (foundIndex % 2 == 1) {
-            static const Qt::CursorShape edges[] = {Qt::SizeHorCursor, Qt::SizeBDiagCursor, Qt::SizeVerCursor,
-                                                    Qt::SizeFDiagCursor, Qt::SizeHorCursor, Qt::SizeBDiagCursor,
-                                                    Qt::SizeVerCursor, Qt::SizeFDiagCursor, Qt::SizeHorCursor};
+        if (foundIndex % 2 == 1)
+        {
+            static const Qt::CursorShape edges[] = {Qt::SizeHorCursor,   Qt::SizeBDiagCursor, Qt::SizeVerCursor,
+                                                    Qt::SizeFDiagCursor, Qt::SizeHorCursor,   Qt::SizeBDiagCursor,
+                                                    Qt::SizeVerCursor,   Qt::SizeFDiagCursor, Qt::SizeHorCursor};
             const int sector = deg < 22.5 ? 0 : std::min(8, int((deg - 22.5) / 45.0) + 1);
             shape = edges[sector];
-        } else {
+        }
+        else
+        {
             shape = deg < 90.0 ? Qt::SizeBDiagCursor
-                  : deg < 180.0 ? Qt::SizeFDiagCursor
-                  : deg < 270.0 ? Qt::SizeBDiagCursor
-                                : Qt::SizeFDiagCursor;
+                : deg < 180.0  ? Qt::SizeFDiagCursor
+                : deg < 270.0  ? Qt::SizeBDiagCursor
+                               : Qt::SizeFDiagCursor;
         }
         m_cursor.set(m_widget, shape);
     }
@@ -302,16 +321,21 @@ void ImageEditorOverlayRectangle2::mousePress(const QPoint& widgetPos, const QTr
         return;
     m_pressPosition = widgetPos;
     const QPointF p(widgetPos);
-    if (auto handle = handleAt(p, imageToWidget, false)) {
+    if (auto handle = handleAt(p, imageToWidget, false))
+    {
         m_activeHandle = handle;
         m_handlePositionAtPress = handle->position;
         m_centreAtPress = m_centre;
         m_length1AtPress = m_length1;
         m_length2AtPress = m_length2;
-    } else if (isOnRotationHandle(p, imageToWidget, false)) {
+    }
+    else if (isOnRotationHandle(p, imageToWidget, false))
+    {
         m_rotating = true;
         m_cursor.set(m_widget, Qt::ClosedHandCursor);
-    } else if (isInside(p, imageToWidget, false)) {
+    }
+    else if (isInside(p, imageToWidget, false))
+    {
         m_moving = true;
         m_centreAtMoveStart = m_centre;
         m_cursor.set(m_widget, Qt::ClosedHandCursor);
@@ -322,12 +346,15 @@ void ImageEditorOverlayRectangle2::mouseMove(const QPoint& widgetPos, const QTra
 {
     const QTransform toImage = imageToWidget.inverted();
     const QPointF delta = toImage.map(QPointF(widgetPos)) - toImage.map(QPointF(m_pressPosition));
-    if (m_moving) {
+    if (m_moving)
+    {
         QPointF centre = m_centreAtMoveStart + delta;
         if (shift)
             centre = QPointF(qRound(centre.x()), qRound(centre.y()));
         setImageCoordinates(centre);
-    } else if (m_rotating) {
+    }
+    else if (m_rotating)
+    {
         const QPointF c = imageToWidget.map(m_centre);
         double a = std::atan2(c.y() - widgetPos.y(), widgetPos.x() - c.x());
         if (a < 0.0)
@@ -335,7 +362,9 @@ void ImageEditorOverlayRectangle2::mouseMove(const QPoint& widgetPos, const QTra
         if (shift)
             a = std::round(a / (kPi / 4.0)) * (kPi / 4.0);
         storeAngle(a);
-    } else if (m_activeHandle) {
+    }
+    else if (m_activeHandle)
+    {
         resizeTo(delta);
     }
 }
@@ -354,26 +383,32 @@ void ImageEditorOverlayRectangle2::resizeTo(const QPointF& delta)
     double newLength2 = m_length2;
     double offsetU = 0.0;
     double offsetV = 0.0;
-    if (isLeftSide(index)) {
+    if (isLeftSide(index))
+    {
         double left = std::min(q.x(), h1 - m_minLength1);
         if (m_maxLength1 > 0.0)
             left = std::max(left, h1 - m_maxLength1);
         newLength1 = h1 - left;
         offsetU = (h1 + left) / 2.0;
-    } else if (isRightSide(index)) {
+    }
+    else if (isRightSide(index))
+    {
         double right = std::max(q.x(), m_minLength1 - h1);
         if (m_maxLength1 > 0.0)
             right = std::min(right, m_maxLength1 - h1);
         newLength1 = h1 + right;
         offsetU = (right - h1) / 2.0;
     }
-    if (isTopSide(index)) {
+    if (isTopSide(index))
+    {
         double top = std::min(q.y(), h2 - m_minLength2);
         if (m_maxLength2 > 0.0)
             top = std::max(top, h2 - m_maxLength2);
         newLength2 = h2 - top;
         offsetV = (h2 + top) / 2.0;
-    } else if (isBottomSide(index)) {
+    }
+    else if (isBottomSide(index))
+    {
         double bottom = std::max(q.y(), m_minLength2 - h2);
         if (m_maxLength2 > 0.0)
             bottom = std::min(bottom, m_maxLength2 - h2);
@@ -385,7 +420,7 @@ void ImageEditorOverlayRectangle2::resizeTo(const QPointF& delta)
         return;
     if (!(m_restriction.width() == 0.0 && m_restriction.height() == 0.0)
         && !(ImageEditorOverlayImageMarker::clampToRestriction(centre, m_restriction) == centre))
-        return;  // the centre would leave its restriction: the step is dropped as a whole
+        return; // the centre would leave its restriction: the step is dropped as a whole
 
     setImageCoordinates(centre);
     if ((isLeftSide(index) || isRightSide(index)) && newLength1 >= 0.0)
@@ -417,8 +452,8 @@ void ImageEditorOverlayRectangle2::paint(QPainter* painter, const QTransform& im
     pen.setCosmetic(true);
     painter->setBrush(Qt::NoBrush);
     painter->setPen(pen);
-    const QPolygonF outline({squares[0].center(), squares[2].center(), squares[4].center(), squares[6].center(),
-                             squares[0].center()});
+    const QPolygonF outline(
+        {squares[0].center(), squares[2].center(), squares[4].center(), squares[6].center(), squares[0].center()});
     painter->drawPolygon(outline, Qt::OddEvenFill);
     pen.setWidthF(1.0);
     painter->setPen(pen);

@@ -18,7 +18,9 @@
 
 // A rotated rectangle (centre, angle, two full side lengths) that can be moved, resized by
 // eight handles and rotated by a handle outside its right edge.
-class ImageEditorOverlayRectangle2 : public QObject, public IImageEditorOverlay
+class ImageEditorOverlayRectangle2
+    : public QObject
+    , public IImageEditorOverlay
 {
     Q_OBJECT
     Q_PROPERTY(QPointF imageCoordinates READ imageCoordinates WRITE setImageCoordinates NOTIFY imageCoordinatesChanged)
@@ -39,8 +41,7 @@ public:
         ResizeHandle(const QSize& iconSize, const QSize& hitSize)
             : iconSize(iconSize)
             , hitSize(hitSize)
-        {
-        }
+        { }
         QSize iconSize;
         QSize hitSize;
         QPointF position;
@@ -125,7 +126,7 @@ private:
     double m_maxLength1 = -1.0;
     double m_maxLength2 = -1.0;
     QRectF m_restriction = QRectF(0.0, 0.0, 0.0, 0.0);
-    QList<std::shared_ptr<ResizeHandle> > m_handles;
+    QList<std::shared_ptr<ResizeHandle>> m_handles;
 
     bool m_enabled = true;
     QPoint m_pressPosition;

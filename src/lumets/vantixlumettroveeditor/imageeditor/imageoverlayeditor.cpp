@@ -143,8 +143,8 @@ void ImageOverlayEditor::updatePageSteps()
 QToolBar* ImageOverlayEditor::createSeparator()
 {
     auto* toolbar = new QToolBar();
-    QAction* action = toolbar->addAction(QIcon(QStringLiteral(":/style/icons/separator-vertical_medium-grey.svg")),
-                                         QString());
+    QAction* action =
+        toolbar->addAction(QIcon(QStringLiteral(":/style/icons/separator-vertical_medium-grey.svg")), QString());
     action->setProperty("class", QStringLiteral("separator"));
     toolbar->setProperty("class", QStringLiteral("separator"));
     const QList<QWidget*> widgets = action->associatedWidgets();
@@ -235,17 +235,21 @@ QToolBar* ImageOverlayEditor::createPenToolbar()
     const Pen pens[] = {{tr("Small Pen", "tooltip for tool button"), "Pen_S_Blue_24.svg", 1},
                         {tr("Medium Pen", "tooltip for tool button"), "Pen_M_Blue_24.svg", 5},
                         {tr("Large Pen", "tooltip for tool button"), "Pen_L_Blue_24.svg", 15}};
-    for (const Pen& pen : pens) {
+    for (const Pen& pen : pens)
+    {
         QAction* action = addIconAction(toolbar, pen.text, pen.icon);
         action->setCheckable(true);
         action->setData(pen.radius);
         m_penActionGroup->addAction(action);
         connect(action, &QAction::toggled, view, [this, view, action](bool checked) {
-            if (checked) {
+            if (checked)
+            {
                 view->setBrushRadius(action->data().toInt());
                 if (m_actionSetRef)
                     m_actionSetRef->setChecked(false);
-            } else {
+            }
+            else
+            {
                 view->setBrushRadius(0);
             }
         });
@@ -267,12 +271,12 @@ QToolBar* ImageOverlayEditor::createReferencePointToolbar()
 {
     auto* toolbar = new QToolBar();
     m_actionSetRef = addIconAction(toolbar, tr("View and modify reference point", "tooltip for tool button"),
-                               "referencepoint_blue_24.svg");
+                                   "referencepoint_blue_24.svg");
     m_actionSetRef->setCheckable(true);
     connect(m_actionSetRef, &QAction::toggled, this, &ImageOverlayEditor::onReferencePointToggled);
 
-    m_actionSetRefPointManualMode = addIconAction(toolbar, tr("Set reference point manually", "tooltip for tool button"),
-                                              "referencepointdrag_blue_24.svg");
+    m_actionSetRefPointManualMode = addIconAction(
+        toolbar, tr("Set reference point manually", "tooltip for tool button"), "referencepointdrag_blue_24.svg");
     m_actionSetRefPointManualMode->setCheckable(true);
     m_actionSetRefPointManualMode->setEnabled(false);
     connect(m_actionSetRefPointManualMode, &QAction::toggled, this,
@@ -320,10 +324,13 @@ void ImageOverlayEditor::uncheckPens()
 
 void ImageOverlayEditor::onPenTriggered(QAction* pen)
 {
-    if (pen == m_lastCheckedPen) {
+    if (pen == m_lastCheckedPen)
+    {
         pen->setChecked(false);
         m_lastCheckedPen = nullptr;
-    } else {
+    }
+    else
+    {
         m_lastCheckedPen = pen;
         if (m_actionSetRef)
             m_actionSetRef->setChecked(false);
@@ -339,7 +346,8 @@ void ImageOverlayEditor::onEraseTriggered()
     if (m_actionSetRef)
         m_actionSetRef->setChecked(false);
     QAction* pen = m_lastTriggeredPen ? m_lastTriggeredPen : m_penActionGroup->actions().value(0);
-    if (pen) {
+    if (pen)
+    {
         pen->setChecked(true);
         m_lastCheckedPen = pen;
     }
@@ -348,7 +356,8 @@ void ImageOverlayEditor::onEraseTriggered()
 void ImageOverlayEditor::onReferencePointToggled(bool checked)
 {
     emit referencePointModeTriggered(checked);
-    if (checked) {
+    if (checked)
+    {
         uncheckPens();
         m_actionErase->setChecked(false);
     }
@@ -423,7 +432,7 @@ QImage ImageOverlayEditor::unselectedMask() const
     return ui->imageOverlayWidget->unselectedMask();
 }
 
-QList<std::shared_ptr<IImageEditorOverlay> > ImageOverlayEditor::markers() const
+QList<std::shared_ptr<IImageEditorOverlay>> ImageOverlayEditor::markers() const
 {
     return ui->imageOverlayWidget->markers();
 }
@@ -450,7 +459,8 @@ bool ImageOverlayEditor::enableModifySelection() const
 
 bool ImageOverlayEditor::isCheckedReferencePointMode() const
 {
-    if (!m_actionSetRef) {
+    if (!m_actionSetRef)
+    {
         qWarning() << "m_actionSetRef is null";
         return true;
     }
@@ -459,7 +469,8 @@ bool ImageOverlayEditor::isCheckedReferencePointMode() const
 
 bool ImageOverlayEditor::isCheckedReferencePointManualMode() const
 {
-    if (!m_actionSetRefPointManualMode) {
+    if (!m_actionSetRefPointManualMode)
+    {
         qWarning() << "m_actionSetRefPointManualMode is null";
         return true;
     }
@@ -572,7 +583,8 @@ void ImageOverlayEditor::setEnablePenActions(bool enablePenActions)
 void ImageOverlayEditor::applyPenActions(bool enablePenActions)
 {
     m_penActionGroup->setEnabled(enablePenActions);
-    if (!enablePenActions) {
+    if (!enablePenActions)
+    {
         uncheckPens();
         m_lastCheckedPen = nullptr;
     }
@@ -630,7 +642,8 @@ void ImageOverlayEditor::setEnableTrainActions(bool enableTrainActions)
 
 void ImageOverlayEditor::setCheckedReferencePointMode(bool checked)
 {
-    if (!m_actionSetRef) {
+    if (!m_actionSetRef)
+    {
         qWarning() << "m_actionSetRef is null";
         return;
     }
@@ -639,14 +652,15 @@ void ImageOverlayEditor::setCheckedReferencePointMode(bool checked)
 
 void ImageOverlayEditor::setCheckedReferencePointManualMode(bool checked)
 {
-    if (!m_actionSetRefPointManualMode) {
+    if (!m_actionSetRefPointManualMode)
+    {
         qWarning() << "m_actionSetRefPointManualMode is null";
         return;
     }
     m_actionSetRefPointManualMode->setChecked(checked);
 }
 
-void ImageOverlayEditor::setMarkers(QList<std::shared_ptr<IImageEditorOverlay> > markers)
+void ImageOverlayEditor::setMarkers(QList<std::shared_ptr<IImageEditorOverlay>> markers)
 {
     ui->imageOverlayWidget->setMarkers(markers);
 }

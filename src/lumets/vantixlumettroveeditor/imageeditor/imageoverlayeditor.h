@@ -18,7 +18,7 @@ class QToolBar;
 
 namespace Ui {
 class ImageOverlayEditor;
-}
+} // namespace Ui
 
 // The image editor embedded by the teach-based and calibration editors: the image view with its
 // tool bars (grab, zoom, pens, reference point, teach), scroll bars and a placeholder page.
@@ -31,21 +31,24 @@ class ImageOverlayEditor : public QWidget
     Q_PROPERTY(QString placeholder READ placeholder WRITE setPlaceholder)
     Q_PROPERTY(bool isToolbarVisible READ isToolbarVisible WRITE setToolbarVisible NOTIFY toolbarVisibleChanged)
     Q_PROPERTY(bool enableSelection READ enableSelection WRITE setEnableSelection NOTIFY enableSelectionChanged)
-    Q_PROPERTY(bool enableModifySelection READ enableModifySelection WRITE setEnableModifySelection
-                   NOTIFY enableModifySelectionChanged)
-    Q_PROPERTY(bool isEnabledGrabActions READ isEnabledGrabActions WRITE setEnableGrabActions NOTIFY enableGrabActionsChanged)
-    Q_PROPERTY(bool isEnabledGrabLiveAction READ isEnabledGrabLiveAction WRITE setEnableGrabLiveAction
-                   NOTIFY enableGrabLiveActionChanged)
-    Q_PROPERTY(bool isEnabledZoomActions READ isEnabledZoomActions WRITE setEnableZoomActions NOTIFY enableZoomActionsChanged)
-    Q_PROPERTY(bool isEnabledPenActions READ isEnabledPenActions WRITE setEnablePenActions NOTIFY enablePenActionsChanged)
-    Q_PROPERTY(bool isEnabledEraserActions READ isEnabledEraserActions WRITE setEnableEraserActions
-                   NOTIFY enableEraserActionsChanged)
-    Q_PROPERTY(bool isEnabledTrashActions READ isEnabledTrashActions WRITE setEnableTrashActions
-                   NOTIFY enableTrashActionsChanged)
-    Q_PROPERTY(bool isEnabledReferencePointActions READ isEnabledReferencePointActions
-                   WRITE setEnableReferencePointActions NOTIFY enableReferencePointActionsChanged)
-    Q_PROPERTY(bool isEnabledTrainActions READ isEnabledTrainActions WRITE setEnableTrainActions
-                   NOTIFY enableTrainActionsChanged)
+    Q_PROPERTY(bool enableModifySelection READ enableModifySelection WRITE setEnableModifySelection NOTIFY
+                   enableModifySelectionChanged)
+    Q_PROPERTY(
+        bool isEnabledGrabActions READ isEnabledGrabActions WRITE setEnableGrabActions NOTIFY enableGrabActionsChanged)
+    Q_PROPERTY(bool isEnabledGrabLiveAction READ isEnabledGrabLiveAction WRITE setEnableGrabLiveAction NOTIFY
+                   enableGrabLiveActionChanged)
+    Q_PROPERTY(
+        bool isEnabledZoomActions READ isEnabledZoomActions WRITE setEnableZoomActions NOTIFY enableZoomActionsChanged)
+    Q_PROPERTY(
+        bool isEnabledPenActions READ isEnabledPenActions WRITE setEnablePenActions NOTIFY enablePenActionsChanged)
+    Q_PROPERTY(bool isEnabledEraserActions READ isEnabledEraserActions WRITE setEnableEraserActions NOTIFY
+                   enableEraserActionsChanged)
+    Q_PROPERTY(bool isEnabledTrashActions READ isEnabledTrashActions WRITE setEnableTrashActions NOTIFY
+                   enableTrashActionsChanged)
+    Q_PROPERTY(bool isEnabledReferencePointActions READ isEnabledReferencePointActions WRITE
+                   setEnableReferencePointActions NOTIFY enableReferencePointActionsChanged)
+    Q_PROPERTY(bool isEnabledTrainActions READ isEnabledTrainActions WRITE setEnableTrainActions NOTIFY
+                   enableTrainActionsChanged)
 
 public:
     explicit ImageOverlayEditor(QWidget* parent = nullptr);
@@ -62,7 +65,7 @@ public:
     // Some pixel is selected: selectionRegion() is not empty, known without building it.
     bool hasSelectedPixels() const;
     QImage unselectedMask() const;
-    QList<std::shared_ptr<IImageEditorOverlay> > markers() const;
+    QList<std::shared_ptr<IImageEditorOverlay>> markers() const;
     QImage overlayImage() const;
     QString placeholder() const;
 
@@ -109,7 +112,8 @@ public:
     QAction* m_actionSetRefPointManualMode = nullptr;
 
 signals:
-    void imageChanged(QImage image, Vantix::DataProcessing::Utils::COWPtr<Vantix::DataProcessing::Core::IImage> ptrVantixImage);
+    void imageChanged(QImage image,
+                      Vantix::DataProcessing::Utils::COWPtr<Vantix::DataProcessing::Core::IImage> ptrVantixImage);
     void selectionChanged(QImage selection);
     void markerPositionChanged();
     void grabLiveTriggered();
@@ -136,7 +140,8 @@ signals:
     void enableTrainActionsChanged(bool enableTrainActions);
 
 public slots:
-    void setImage(QImage image, Vantix::DataProcessing::Utils::COWPtr<Vantix::DataProcessing::Core::IImage> ptrVantixImage);
+    void setImage(QImage image,
+                  Vantix::DataProcessing::Utils::COWPtr<Vantix::DataProcessing::Core::IImage> ptrVantixImage);
     void setVantixImage(Vantix::DataProcessing::Utils::COWPtr<Vantix::DataProcessing::Core::IImage> ptrVantixImage);
     void clearImage();
     void setSelection(QImage selection);
@@ -157,7 +162,7 @@ public slots:
     void setEnableTrainActions(bool enableTrainActions);
     void setCheckedReferencePointMode(bool checked);
     void setCheckedReferencePointManualMode(bool checked);
-    void setMarkers(QList<std::shared_ptr<IImageEditorOverlay> > markers);
+    void setMarkers(QList<std::shared_ptr<IImageEditorOverlay>> markers);
 
 private slots:
     void updateActionEnableState();

@@ -43,11 +43,14 @@ double clampShift(double lead, double extent, double view, double scale, bool fi
 {
     double lo;
     double hi;
-    if (fits) {
+    if (fits)
+    {
         // Fits, or nearly: an image narrower than the view stays inside it, a wider one covers it.
         lo = std::min(0.0, view - extent);
         hi = std::max(0.0, view - extent);
-    } else {
+    }
+    else
+    {
         // One image pixel stays inside the view at either edge.
         lo = scale - extent;
         hi = view - scale;
@@ -78,7 +81,8 @@ ImageOverlayWidget::~ImageOverlayWidget()
     m_markers.clear();
     // Overlays are owned through shared pointers; a holder that outlives the view keeps its overlay.
     const QObjectList children = QObject::children();
-    for (QObject* child : children) {
+    for (QObject* child : children)
+    {
         if (dynamic_cast<IImageEditorOverlay*>(child))
             child->setParent(nullptr);
     }
@@ -123,7 +127,8 @@ double ImageOverlayWidget::visiblePercentY() const
 
 QPointF ImageOverlayWidget::positionRelative() const
 {
-    if (m_image.isNull()) {
+    if (m_image.isNull())
+    {
         qWarning() << "returning relative position without having an image";
         return QPointF(-1.0, -1.0);
     }
@@ -215,7 +220,8 @@ void ImageOverlayWidget::resetView()
     m_fitToWindow = true;
     const double fit = fitZoomFactor();
     // Without a view area there is nothing to fit to yet; fit-to-window stays set for the first real size.
-    if (fit > 0.0 && std::isfinite(fit)) {
+    if (fit > 0.0 && std::isfinite(fit))
+    {
         m_transform.scale(fit, fit);
         clampView();
     }
@@ -229,8 +235,8 @@ void ImageOverlayWidget::resetView()
 void ImageOverlayWidget::showCurrentZoomFactor()
 {
     const double percent = 100.0 * zoomFactor();
-    const QString number = zoomFactor() >= 0.01 ? QString::asprintf("%4.0f", percent)
-                                                : QString::asprintf("%4.3f", percent);
+    const QString number =
+        zoomFactor() >= 0.01 ? QString::asprintf("%4.0f", percent) : QString::asprintf("%4.3f", percent);
     //: text shown as image overlay after a zoom operation
     setTextOverlay(tr("Zoom %1%", "text shown as image overlay after a zoom operation").arg(number));
     update();
@@ -334,7 +340,8 @@ void ImageOverlayWidget::pan(const QPoint& widgetPos)
 
 void ImageOverlayWidget::wheelEvent(QWheelEvent* event)
 {
-    if (m_isPainting || m_isPanning) {
+    if (m_isPainting || m_isPanning)
+    {
         event->ignore();
         return;
     }
@@ -344,13 +351,15 @@ void ImageOverlayWidget::wheelEvent(QWheelEvent* event)
 #else
     const QPointF position = event->posF();
 #endif
-    if (event->modifiers() & Qt::ControlModifier) {
+    if (event->modifiers() & Qt::ControlModifier)
+    {
         const double factor = 1.0 + angle.y() / 1200.0;
         zoomInAt(mapToImage(QPointF(position.toPoint())), factor);
         event->accept();
         return;
     }
-    if (event->modifiers() & Qt::AltModifier) {
+    if (event->modifiers() & Qt::AltModifier)
+    {
         event->ignore();
         return;
     }
@@ -386,14 +395,18 @@ void ImageOverlayWidget::setImage(QImage image, VantixImagePtr ptrVantixImage)
     const bool sizeChanged = oldSize != m_image.size();
     invalidateView();
 
-    if (m_image.isNull()) {
+    if (m_image.isNull())
+    {
         setSelection(QImage());
         m_viewCache.release();
-    } else if (sizeChanged || m_selection.isNull()) {
+    }
+    else if (sizeChanged || m_selection.isNull())
+    {
         resetSelection();
         setOverlayImage(QImage());
     }
-    if (sizeChanged) {
+    if (sizeChanged)
+    {
         m_lastZoomPosition = QPointF(m_image.width() * 0.5, m_image.height() * 0.5);
         zoomFit();
     }
@@ -456,29 +469,36 @@ void ImageOverlayWidget::setSelection(QImage selection)
 
 void ImageOverlayWidget::setSelection(QRegion selectionRegion)
 {
-    if (m_image.isNull()) {
+    if (m_image.isNull())
+    {
         m_selection = QImage();
         recountSelected();
-    } else {
+    }
+    else
+    {
         reuseOrMakeMask();
         m_selection.fill(m_colorUnselected);
         markUniformMask();
         const QRegion inside = selectionRegion & QRegion(m_selection.rect());
-        if (!inside.isEmpty()) {
+        if (!inside.isEmpty())
+        {
             {
                 QPainter painter(&m_selection);
                 painter.setClipRegion(selectionRegion, Qt::ReplaceClip);
                 painter.fillRect(m_selection.rect(), m_colorSelected);
             }
             m_maskDetail = inside.boundingRect();
-            if (m_colorSelected.alpha() == 255) {
+            if (m_colorSelected.alpha() == 255)
+            {
                 // The region's pixels are selected, the others as the unselected colour says.
                 qint64 area = 0;
                 for (const QRect& r : inside)
                     area += qint64(r.width()) * r.height();
                 m_selectedCount = m_colorUnselected.alpha() >= 128 ? m_selectedCount : area;
                 m_selectionBounds = m_colorUnselected.alpha() >= 128 ? m_selectionBounds : m_maskDetail;
-            } else {
+            }
+            else
+            {
                 recountSelected();
             }
         }
@@ -490,7 +510,8 @@ void ImageOverlayWidget::setSelection(QRegion selectionRegion)
 
 void ImageOverlayWidget::clearSelection()
 {
-    if (!m_selection.isNull()) {
+    if (!m_selection.isNull())
+    {
         m_selection.fill(m_colorUnselected);
         markUniformMask();
     }
@@ -507,11 +528,12 @@ qint64 ImageOverlayWidget::countSelected(const QRect& imageRect) const
 {
     const QRect rect = imageRect & selectionArea();
     qint64 count = 0;
-    for (int y = rect.top(); y <= rect.bottom(); ++y) {
+    for (int y = rect.top(); y <= rect.bottom(); ++y)
+    {
         const uchar* line = m_selection.constScanLine(y) + rect.left();
         int rowCount = 0;
         for (int x = 0; x < rect.width(); ++x)
-            rowCount += int(line[x] >> 7);  // alpha >= 128
+            rowCount += int(line[x] >> 7); // alpha >= 128
         count += rowCount;
     }
     return count;
@@ -526,7 +548,8 @@ void ImageOverlayWidget::recountSelected()
     int right = area.left() - 1;
     int top = -1;
     int bottom = -1;
-    for (int y = area.top(); y <= area.bottom(); ++y) {
+    for (int y = area.top(); y <= area.bottom(); ++y)
+    {
         const uchar* line = m_selection.constScanLine(y);
         int rowCount = 0;
         for (int x = area.left(); x <= area.right(); ++x)
@@ -564,10 +587,12 @@ QRegion ImageOverlayWidget::selectionRegion() const
         rects += band;
         band.clear();
     };
-    for (int y = bounds.top(); y <= bounds.bottom(); ++y) {
+    for (int y = bounds.top(); y <= bounds.bottom(); ++y)
+    {
         const uchar* line = m_selection.constScanLine(y);
         row.clear();
-        for (int x = bounds.left(); x <= bounds.right(); ++x) {
+        for (int x = bounds.left(); x <= bounds.right(); ++x)
+        {
             if (!(line[x] >> 7))
                 continue;
             const int start = x;
@@ -578,10 +603,13 @@ QRegion ImageOverlayWidget::selectionRegion() const
         bool same = !band.isEmpty() && band.size() == row.size() && band.first().bottom() == y - 1;
         for (int i = 0; same && i < row.size(); ++i)
             same = band.at(i).left() == row.at(i).left() && band.at(i).right() == row.at(i).right();
-        if (same) {
+        if (same)
+        {
             for (QRect& r : band)
                 r.setBottom(y);
-        } else {
+        }
+        else
+        {
             flushBand();
             band = row;
         }
@@ -605,10 +633,12 @@ QImage ImageOverlayWidget::unselectedMask() const
     mask.setColorTable({0xffffffffu, 0xff000000u});
     mask.fill(1);
     const QRect covered = QRect(QPoint(0, 0), size) & m_selection.rect();
-    for (int y = covered.top(); y <= covered.bottom(); ++y) {
+    for (int y = covered.top(); y <= covered.bottom(); ++y)
+    {
         const uchar* alpha = m_selection.constScanLine(y);
         uchar* bits = mask.scanLine(y);
-        for (int x = covered.left(); x <= covered.right(); ++x) {
+        for (int x = covered.left(); x <= covered.right(); ++x)
+        {
             if (alpha[x] >> 7)
                 bits[x >> 3] &= uchar(~(1u << (x & 7)));
         }
@@ -622,8 +652,10 @@ void ImageOverlayWidget::setOverlayImage(QImage overlayImage)
     // samples. One-bit images, which it cannot sample, are converted once.
     const bool hadOverlay = !m_overlayImage.isNull();
     m_overlayImage = std::move(overlayImage);
-    m_overlayShown = m_overlayImage.depth() < 8 ? m_overlayImage.convertToFormat(QImage::Format_ARGB32) : m_overlayImage;
-    if (hadOverlay || !m_overlayImage.isNull()) {
+    m_overlayShown =
+        m_overlayImage.depth() < 8 ? m_overlayImage.convertToFormat(QImage::Format_ARGB32) : m_overlayImage;
+    if (hadOverlay || !m_overlayImage.isNull())
+    {
         invalidateView();
         update();
     }
@@ -652,7 +684,8 @@ void ImageOverlayWidget::setColorUnselected(QColor colorUnselected)
 
 void ImageOverlayWidget::setEnableSelection(bool enableSelection)
 {
-    if (enableSelection) {
+    if (enableSelection)
+    {
         if (m_enableSelection)
             return;
         m_enableSelection = true;
@@ -662,7 +695,8 @@ void ImageOverlayWidget::setEnableSelection(bool enableSelection)
     }
     if (m_enableModifySelection)
         switchOffModifySelection();
-    if (m_enableSelection) {
+    if (m_enableSelection)
+    {
         m_enableSelection = false;
         invalidateView();
         update();
@@ -672,7 +706,8 @@ void ImageOverlayWidget::setEnableSelection(bool enableSelection)
 
 void ImageOverlayWidget::setEnableModifySelection(bool enableModifySelection)
 {
-    if (enableModifySelection) {
+    if (enableModifySelection)
+    {
         if (m_enableModifySelection)
             return;
         if (!m_enableSelection)
@@ -696,7 +731,8 @@ void ImageOverlayWidget::switchOffModifySelection()
     invalidateView();
     updateMouseTracking();
     // A running stroke ends here and reports its result like a release would.
-    if (m_isPainting) {
+    if (m_isPainting)
+    {
         m_isPainting = false;
         emit selectionChanged(m_selection);
     }
@@ -704,7 +740,7 @@ void ImageOverlayWidget::switchOffModifySelection()
     emit enableModifySelectionChanged(false);
 }
 
-void ImageOverlayWidget::setMarkers(QList<std::shared_ptr<IImageEditorOverlay> > markers)
+void ImageOverlayWidget::setMarkers(QList<std::shared_ptr<IImageEditorOverlay>> markers)
 {
     if (!markers.isSharedWith(m_markers))
         m_markers = markers;
@@ -867,13 +903,16 @@ void ImageOverlayWidget::mousePressEvent(QMouseEvent* event)
 {
     const QPoint pos = event->pos();
     const OverlayList overlays = m_markers;
-    for (const auto& overlay : overlays) {
-        if (overlay->hitTest(QPointF(pos), m_transform)) {
+    for (const auto& overlay : overlays)
+    {
+        if (overlay->hitTest(QPointF(pos), m_transform))
+        {
             overlay->mousePress(pos, m_transform);
             return;
         }
     }
-    if (m_brushRadius >= 1 && m_enableModifySelection) {
+    if (m_brushRadius >= 1 && m_enableModifySelection)
+    {
         const bool erase = event->buttons() == Qt::LeftButton ? m_eraseMode : true;
         startPainting(pos, erase);
         return;
@@ -887,28 +926,39 @@ void ImageOverlayWidget::mouseMoveEvent(QMouseEvent* event)
     const QPoint pos = event->pos();
     const Qt::MouseButtons buttons = event->buttons();
     const OverlayList overlays = m_markers;
-    if (!exactlyLeftOrRight(buttons)) {
-        const bool dragging = std::any_of(overlays.cbegin(), overlays.cend(),
-                                          [](const std::shared_ptr<IImageEditorOverlay>& o) { return o->isDragging(); });
-        if (dragging) {
+    if (!exactlyLeftOrRight(buttons))
+    {
+        const bool dragging =
+            std::any_of(overlays.cbegin(), overlays.cend(),
+                        [](const std::shared_ptr<IImageEditorOverlay>& o) { return o->isDragging(); });
+        if (dragging)
+        {
             releaseOverlays();
-        } else {
-            for (const auto& overlay : overlays) {
+        }
+        else
+        {
+            for (const auto& overlay : overlays)
+            {
                 if (overlay->hover(QPointF(pos), m_transform))
                     break;
             }
         }
         return;
     }
-    if (m_enableModifySelection && m_isPainting) {
+    if (m_enableModifySelection && m_isPainting)
+    {
         paintBrush(QPointF(pos), buttons == Qt::LeftButton ? m_eraseMode : true);
-    } else if (m_enablePanning && m_isPanning) {
+    }
+    else if (m_enablePanning && m_isPanning)
+    {
         pan(pos);
     }
     bool moved = false;
     const bool shift = event->modifiers() & Qt::ShiftModifier;
-    for (const auto& overlay : overlays) {
-        if (overlay->isDragging()) {
+    for (const auto& overlay : overlays)
+    {
+        if (overlay->isDragging())
+        {
             overlay->mouseMove(pos, m_transform, shift);
             moved = true;
         }
@@ -919,9 +969,12 @@ void ImageOverlayWidget::mouseMoveEvent(QMouseEvent* event)
 
 void ImageOverlayWidget::mouseReleaseEvent(QMouseEvent*)
 {
-    if (m_isPainting) {
+    if (m_isPainting)
+    {
         endPainting();
-    } else if (m_isPanning) {
+    }
+    else if (m_isPanning)
+    {
         m_isPanning = false;
         update();
     }
@@ -958,15 +1011,15 @@ void ImageOverlayWidget::paintBrush(const QPointF& widgetPos, bool erase)
                            QPoint(toIntClamped(spanned.right(), -big, big), toIntClamped(spanned.bottom(), -big, big)));
 
     QRect shown = widgetRect;
-    if (!m_selection.isNull()) {
+    if (!m_selection.isNull())
+    {
         const QTransform toImage = m_transform.inverted();
         const QRectF touchedF = toImage.mapRect(QRectF(widgetRect));
         const QRect bounds = m_selection.rect();
-        const QRect touched =
-            QRect(QPoint(toIntClamped(std::floor(touchedF.left()) - 1, -1, bounds.width() + 1),
-                         toIntClamped(std::floor(touchedF.top()) - 1, -1, bounds.height() + 1)),
-                  QPoint(toIntClamped(std::ceil(touchedF.right()) + 1, -1, bounds.width() + 1),
-                         toIntClamped(std::ceil(touchedF.bottom()) + 1, -1, bounds.height() + 1)))
+        const QRect touched = QRect(QPoint(toIntClamped(std::floor(touchedF.left()) - 1, -1, bounds.width() + 1),
+                                           toIntClamped(std::floor(touchedF.top()) - 1, -1, bounds.height() + 1)),
+                                    QPoint(toIntClamped(std::ceil(touchedF.right()) + 1, -1, bounds.width() + 1),
+                                           toIntClamped(std::ceil(touchedF.bottom()) + 1, -1, bounds.height() + 1)))
             & bounds;
         const qint64 before = countSelected(touched);
         {
@@ -1013,7 +1066,8 @@ ImageViewRenderer::Content ImageOverlayWidget::viewContent() const
 {
     ImageViewRenderer::Content content;
     content.image = m_image;
-    if (m_enableSelection && !m_selection.isNull()) {
+    if (m_enableSelection && !m_selection.isNull())
+    {
         content.selection = m_selection;
         content.unselectedAlpha = uint(m_colorUnselected.alpha());
         content.selectionDetail = m_maskDetail;
@@ -1054,7 +1108,8 @@ void ImageOverlayWidget::paintView(QPainter* target, const QRect& r)
     const auto start = m_internalTestMode ? std::chrono::steady_clock::now() : std::chrono::steady_clock::time_point();
     QPainter& painter = *target;
 
-    if (!m_image.isNull()) {
+    if (!m_image.isNull())
+    {
         // The view keeps what it shows of the image at the current transform, at the resolution of
         // the device painted on, so a repaint without a change of view or content is one copy of
         // the exposed part.
@@ -1065,18 +1120,24 @@ void ImageOverlayWidget::paintView(QPainter* target, const QRect& r)
             overlay->paint(&painter, m_transform);
     }
 
-    if (m_internalTestMode) {
+    if (m_internalTestMode)
+    {
         ++s_countPaintEvents;
         const QTransform& t = m_transform;
         const auto micros =
             std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start).count();
-        const QString text =
-            QStringLiteral("internalTestMode = true\n")
+        const QString text = QStringLiteral("internalTestMode = true\n")
             + QStringLiteral("countPaintEvents: %1\n\n").arg(s_countPaintEvents)
             + QStringLiteral("trafo:\n  %1   %2   %3\n  %4   %5   %6\n  %7   %8   %9\n")
-                  .arg(t.m11()).arg(t.m12()).arg(t.m13())
-                  .arg(t.m21()).arg(t.m22()).arg(t.m23())
-                  .arg(t.dx()).arg(t.dy()).arg(t.m33())
+                  .arg(t.m11())
+                  .arg(t.m12())
+                  .arg(t.m13())
+                  .arg(t.m21())
+                  .arg(t.m22())
+                  .arg(t.m23())
+                  .arg(t.dx())
+                  .arg(t.dy())
+                  .arg(t.m33())
             + QStringLiteral("isPainting: %1\n").arg(m_isPainting ? 1 : 0)
             + QStringLiteral("isPanning : %1\n").arg(m_isPanning ? 1 : 0)
             + QStringLiteral("duration %1 micros\n").arg(qlonglong(micros));
@@ -1091,11 +1152,13 @@ void ImageOverlayWidget::paintView(QPainter* target, const QRect& r)
         painter.restore();
     }
 
-    if (!m_textOverlay.isEmpty() && m_textOverlayAlpha > 0 && m_textOverlayBoxFont != font()) {
+    if (!m_textOverlay.isEmpty() && m_textOverlayAlpha > 0 && m_textOverlayBoxFont != font())
+    {
         m_textOverlayBoxFont = font();
         m_textOverlayBox = textOverlayBox(textOverlayFont());
     }
-    if (!m_textOverlay.isEmpty() && m_textOverlayAlpha > 0 && m_textOverlayBox.intersects(r)) {
+    if (!m_textOverlay.isEmpty() && m_textOverlayAlpha > 0 && m_textOverlayBox.intersects(r))
+    {
         const QRect box = m_textOverlayBox;
         painter.setFont(textOverlayFont());
         QColor background = m_backgroundTextOverlay;

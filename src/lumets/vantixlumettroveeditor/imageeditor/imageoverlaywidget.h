@@ -26,7 +26,8 @@ class ImageOverlayWidget : public QWidget
     Q_PROPERTY(bool internalTestMode READ internalTestMode WRITE setInternalTestMode NOTIFY internalTestModeChanged)
     Q_PROPERTY(QImage selection READ selection WRITE setSelection NOTIFY selectionChanged)
     Q_PROPERTY(bool enableSelection READ enableSelection WRITE setEnableSelection NOTIFY enableSelectionChanged)
-    Q_PROPERTY(bool enableModifySelection READ enableModifySelection WRITE setEnableModifySelection NOTIFY enableModifySelectionChanged)
+    Q_PROPERTY(bool enableModifySelection READ enableModifySelection WRITE setEnableModifySelection NOTIFY
+                   enableModifySelectionChanged)
     Q_PROPERTY(QImage overlayImage READ overlayImage WRITE setOverlayImage NOTIFY overlayImageChanged)
     Q_PROPERTY(QColor colorSelected READ colorSelected WRITE setColorSelected NOTIFY colorSelectedChanged)
     Q_PROPERTY(QColor colorUnselected READ colorUnselected WRITE setColorUnselected NOTIFY colorUnselectedChanged)
@@ -35,8 +36,10 @@ class ImageOverlayWidget : public QWidget
     Q_PROPERTY(bool enablePanning READ enablePanning WRITE setEnablePanning NOTIFY enablePanningChanged)
     Q_PROPERTY(bool isPainting READ isPainting)
     Q_PROPERTY(bool isPanning READ isPanning)
-    Q_PROPERTY(double positionRelativeX READ positionRelativeX WRITE setPositionRelativeX NOTIFY positionRelativeXChanged)
-    Q_PROPERTY(double positionRelativeY READ positionRelativeY WRITE setPositionRelativeY NOTIFY positionRelativeYChanged)
+    Q_PROPERTY(
+        double positionRelativeX READ positionRelativeX WRITE setPositionRelativeX NOTIFY positionRelativeXChanged)
+    Q_PROPERTY(
+        double positionRelativeY READ positionRelativeY WRITE setPositionRelativeY NOTIFY positionRelativeYChanged)
     Q_PROPERTY(QColor colorBgGrid1 READ colorBgGrid1 WRITE setColorBgGrid1)
     Q_PROPERTY(QColor colorBgGrid2 READ colorBgGrid2 WRITE setColorBgGrid2)
     Q_PROPERTY(int bgGridSize READ bgGridSize WRITE setBgGridSize)
@@ -47,7 +50,7 @@ class ImageOverlayWidget : public QWidget
     Q_PROPERTY(QString textOverlay READ textOverlay WRITE setTextOverlay)
 
 public:
-    using OverlayList = QList<std::shared_ptr<IImageEditorOverlay> >;
+    using OverlayList = QList<std::shared_ptr<IImageEditorOverlay>>;
 
     explicit ImageOverlayWidget(QWidget* parent = nullptr);
     ~ImageOverlayWidget() override;
@@ -109,7 +112,8 @@ public:
 
 signals:
     void internalTestModeChanged(bool internalTestMode);
-    void imageChanged(QImage image, Vantix::DataProcessing::Utils::COWPtr<Vantix::DataProcessing::Core::IImage> ptrVantixImage);
+    void imageChanged(QImage image,
+                      Vantix::DataProcessing::Utils::COWPtr<Vantix::DataProcessing::Core::IImage> ptrVantixImage);
     void zoomFactorChanged(double zoomPercent);
     void brushRadiusChanged(int m_brushRadius);
     void eraseModeChanged(bool eraseMode);
@@ -134,7 +138,8 @@ public slots:
     void zoomFit();
     void showCurrentZoomFactor();
     void resetView();
-    void setImage(QImage image, Vantix::DataProcessing::Utils::COWPtr<Vantix::DataProcessing::Core::IImage> ptrVantixImage);
+    void setImage(QImage image,
+                  Vantix::DataProcessing::Utils::COWPtr<Vantix::DataProcessing::Core::IImage> ptrVantixImage);
     void setVantixImage(Vantix::DataProcessing::Utils::COWPtr<Vantix::DataProcessing::Core::IImage> ptrVantixImage);
     void setBrushRadius(int brushRadius);
     void setEraseMode(bool eraseMode);
@@ -146,7 +151,7 @@ public slots:
     void setColorSelected(QColor colorSelected);
     void setColorUnselected(QColor colorUnselected);
     void setEnableModifySelection(bool enableModifySelection);
-    void setMarkers(QList<std::shared_ptr<IImageEditorOverlay> > markers);
+    void setMarkers(QList<std::shared_ptr<IImageEditorOverlay>> markers);
     void setColorBgGrid1(QColor colorBgGrid1);
     void setColorBgGrid2(QColor colorBgGrid2);
     void setBgGridSize(int bgGridSize);
@@ -206,11 +211,11 @@ private:
     // Content state
     QImage m_image;
     VantixImagePtr m_ptrVantixImage;
-    QImage m_selection;  // Format_Alpha8: a pixel whose alpha is 128 or more is selected
+    QImage m_selection; // Format_Alpha8: a pixel whose alpha is 128 or more is selected
     // As given: exactly opaque black shows transparent, other pixels their own alpha; its top-left
     // pixel lies at the image pixel QImage::offset() names, so that it may cover only a part.
     QImage m_overlayImage;
-    QImage m_overlayShown;  // m_overlayImage, or its ARGB32 conversion when it has fewer than 8 bits a pixel
+    QImage m_overlayShown; // m_overlayImage, or its ARGB32 conversion when it has fewer than 8 bits a pixel
     OverlayList m_markers;
     QColor m_colorSelected = QColor(0, 0, 0, 255);
     QColor m_colorUnselected = QColor(0, 0, 0, 127);
@@ -225,8 +230,8 @@ private:
     QColor m_colorBgGrid2 = QColor(Qt::gray);
     int m_bgGridSize = 25;
     QString m_textOverlay;
-    QRect m_textOverlayBox;  // where the text overlay is drawn, widget coordinates
-    QFont m_textOverlayBoxFont;  // the widget font the box was measured with
+    QRect m_textOverlayBox; // where the text overlay is drawn, widget coordinates
+    QFont m_textOverlayBoxFont; // the widget font the box was measured with
     QColor m_colorTextOverlay = QColor(Qt::black);
     QColor m_backgroundTextOverlay = QColor(Qt::white);
     int m_textOverlayAlpha = 255;
@@ -235,7 +240,7 @@ private:
     bool m_internalTestMode = false;
 
     qint64 m_selectedCount = 0;
-    QRect m_selectionBounds;  // holds every selected pixel (may be larger after erasing)
+    QRect m_selectionBounds; // holds every selected pixel (may be larger after erasing)
     // Outside this part of the mask every pixel has the alpha m_maskOutsideAlpha, so that showing
     // the selection reads only this part.
     QRect m_maskDetail;

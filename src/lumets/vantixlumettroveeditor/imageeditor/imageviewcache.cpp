@@ -44,11 +44,10 @@ void ImageViewCache::ensure(const QSize& size, qreal ratio, const QTransform& tr
 }
 
 void ImageViewCache::refresh(const QRect& area, const QSize& size, const QTransform& transform,
-                             const ImageViewRenderer::Content& content,
-                             const ImageViewRenderer::Background* background)
+                             const ImageViewRenderer::Content& content, const ImageViewRenderer::Background* background)
 {
     if (!isCurrent(size, m_ratio, transform, background != nullptr))
-        return;  // the next paint renders everything anyway
+        return; // the next paint renders everything anyway
     render(toDevice(area), content, background);
 }
 
@@ -57,14 +56,16 @@ void ImageViewCache::render(const QRect& deviceArea, const ImageViewRenderer::Co
 {
     const QTransform device = m_transform * QTransform::fromScale(m_ratio, m_ratio);
     ImageViewRenderer::Background board;
-    if (background) {
+    if (background)
+    {
         // Edges of the checkerboard at the device pixels nearest to them.
         const QRect& a = background->area;
         const auto edge = [this](int v) { return int(std::lround(v * m_ratio)); };
         board = *background;
         board.squareSize = background->squareSize * m_ratio;
-        board.area = a.isEmpty() ? QRect() : QRect(QPoint(edge(a.left()), edge(a.top())),
-                                                   QPoint(edge(a.right() + 1) - 1, edge(a.bottom() + 1) - 1));
+        board.area = a.isEmpty()
+            ? QRect()
+            : QRect(QPoint(edge(a.left()), edge(a.top())), QPoint(edge(a.right() + 1) - 1, edge(a.bottom() + 1) - 1));
     }
     const ImageViewRenderer::Background* behind = background ? &board : nullptr;
     m_written = ImageViewRenderer::shownArea(content.image.size(), device, m_shown.size(), behind);
@@ -90,7 +91,8 @@ void ImageViewCache::draw(QPainter* painter, const QRect& exposed) const
     const QRect opaque = covered & m_opaque;
     if (!opaque.isEmpty())
         drawPart(opaque, QImage::Format_RGB32);
-    if (opaque != covered) {
+    if (opaque != covered)
+    {
         for (const QRect& part : QRegion(covered) - QRegion(opaque))
             drawPart(part, QImage::Format_ARGB32_Premultiplied);
     }

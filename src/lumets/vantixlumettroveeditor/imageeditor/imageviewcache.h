@@ -37,13 +37,13 @@ private:
     QRect toDevice(const QRect& area) const;
 
     ImageViewRenderer m_renderer;
-    QImage m_shown;  // ARGB32_Premultiplied, device pixels
-    QSize m_size;  // view pixels
+    QImage m_shown; // ARGB32_Premultiplied, device pixels
+    QSize m_size; // view pixels
     qreal m_ratio = 1.0;
-    QTransform m_transform;  // view pixels
+    QTransform m_transform; // view pixels
     bool m_withBackground = false;
-    QRect m_written;  // device pixels the renderer wrote
-    QRect m_opaque;   // device pixels over the checkerboard, all opaque
+    QRect m_written; // device pixels the renderer wrote
+    QRect m_opaque; // device pixels over the checkerboard, all opaque
     quint64 m_generation = 0;
     quint64 m_renderedGeneration = ~quint64(0);
 };

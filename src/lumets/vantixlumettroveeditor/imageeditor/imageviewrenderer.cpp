@@ -58,7 +58,8 @@ struct PrefetchSpan
     }
     void step()
     {
-        if (next < end) {
+        if (next < end)
+        {
 #if defined(__GNUC__)
             __builtin_prefetch(next);
 #endif
@@ -113,7 +114,7 @@ void ImageViewRenderer::prepareTable(const QImage& image, QImage::Format format)
     indices.setColorTable(image.colorTable());
     uchar* line = indices.scanLine(0);
     if (image.depth() == 1)
-        line[0] = image.format() == QImage::Format_Mono ? 0x40 : 0x02;  // index 0, then 1
+        line[0] = image.format() == QImage::Format_Mono ? 0x40 : 0x02; // index 0, then 1
     else
         for (int i = 0; i < entries; ++i)
             line[i] = uchar(i);
@@ -130,9 +131,11 @@ void ImageViewRenderer::fetchRow(const QImage& image, int row, const int* column
 {
     // The formats read directly convert alike to RGB32 and to ARGB32.
     const uchar* line = image.constScanLine(row);
-    switch (image.format()) {
+    switch (image.format())
+    {
     case QImage::Format_RGB32:
-    case QImage::Format_ARGB32: {
+    case QImage::Format_ARGB32:
+    {
         const QRgb* pixels = reinterpret_cast<const QRgb*>(line);
         for (int i = 0; i < count; ++i)
             out[i] = columns[i] < 0 ? 0u : (pixels[columns[i]] | 0xff000000u);
@@ -140,19 +143,22 @@ void ImageViewRenderer::fetchRow(const QImage& image, int row, const int* column
     }
     case QImage::Format_RGBX8888:
     case QImage::Format_RGBA8888:
-        for (int i = 0; i < count; ++i) {
+        for (int i = 0; i < count; ++i)
+        {
             const uchar* p = line + 4 * std::max(columns[i], 0);
             out[i] = columns[i] < 0 ? 0u : qRgb(p[0], p[1], p[2]);
         }
         return;
     case QImage::Format_RGB888:
-        for (int i = 0; i < count; ++i) {
+        for (int i = 0; i < count; ++i)
+        {
             const uchar* p = line + 3 * std::max(columns[i], 0);
             out[i] = columns[i] < 0 ? 0u : qRgb(p[0], p[1], p[2]);
         }
         return;
     case QImage::Format_BGR888:
-        for (int i = 0; i < count; ++i) {
+        for (int i = 0; i < count; ++i)
+        {
             const uchar* p = line + 3 * std::max(columns[i], 0);
             out[i] = columns[i] < 0 ? 0u : qRgb(p[2], p[1], p[0]);
         }
@@ -167,12 +173,15 @@ void ImageViewRenderer::fetchRow(const QImage& image, int row, const int* column
             out[i] = columns[i] < 0 ? 0u : m_table[line[columns[i]]];
         return;
     case QImage::Format_Mono:
-    case QImage::Format_MonoLSB: {
+    case QImage::Format_MonoLSB:
+    {
         prepareTable(image, format);
         const bool msb = image.format() == QImage::Format_Mono;
-        for (int i = 0; i < count; ++i) {
+        for (int i = 0; i < count; ++i)
+        {
             const int c = columns[i];
-            if (c < 0) {
+            if (c < 0)
+            {
                 out[i] = 0;
                 continue;
             }
@@ -185,7 +194,8 @@ void ImageViewRenderer::fetchRow(const QImage& image, int row, const int* column
         break;
     }
     convertGathered(image, row, columns, count, format, out);
-    if (format != QImage::Format_RGB32) {
+    if (format != QImage::Format_RGB32)
+    {
         for (int i = 0; i < count; ++i)
             out[i] |= 0xff000000u;
     }
@@ -197,9 +207,11 @@ void ImageViewRenderer::convertGathered(const QImage& image, int row, const int*
     // The sampled pixels side by side in the image's own format, converted by Qt.
     const uchar* line = image.constScanLine(row);
     const int bytes = image.depth() / 8;
-    if (m_gathered.format() != image.format() || m_gathered.width() < count) {
+    if (m_gathered.format() != image.format() || m_gathered.width() < count)
+    {
         m_gathered = QImage(std::max(count, 1), 1, image.format());
-        if (m_gathered.isNull()) {
+        if (m_gathered.isNull())
+        {
             std::fill(out, out + count, 0u);
             return;
         }
@@ -209,8 +221,8 @@ void ImageViewRenderer::convertGathered(const QImage& image, int row, const int*
     uchar* gathered = m_gathered.scanLine(0);
     for (int i = 0; i < count; ++i)
         std::memcpy(gathered + i * bytes, line + size_t(std::max(columns[i], 0)) * bytes, size_t(bytes));
-    const QImage converted = QImage(gathered, count, 1, m_gathered.bytesPerLine(), image.format())
-                                 .convertToFormat(format);
+    const QImage converted =
+        QImage(gathered, count, 1, m_gathered.bytesPerLine(), image.format()).convertToFormat(format);
     const QRgb* pixels = reinterpret_cast<const QRgb*>(converted.constScanLine(0));
     for (int i = 0; i < count; ++i)
         out[i] = columns[i] < 0 ? 0u : pixels[i];
@@ -221,19 +233,23 @@ void ImageViewRenderer::fetchOverlayRow(const QImage& overlay, int row, const in
     const uchar* line = overlay.constScanLine(row);
     const int width = overlay.width();
     const auto shown = [](QRgb pixel) { return pixel == 0xff000000u ? 0u : pixel; };
-    switch (overlay.format()) {
+    switch (overlay.format())
+    {
     case QImage::Format_ARGB32:
-    case QImage::Format_RGB32: {
+    case QImage::Format_RGB32:
+    {
         const QRgb opaque = overlay.format() == QImage::Format_RGB32 ? 0xff000000u : 0u;
         const QRgb* pixels = reinterpret_cast<const QRgb*>(line);
-        for (int i = 0; i < count; ++i) {
+        for (int i = 0; i < count; ++i)
+        {
             const int c = columns[i];
             out[i] = c < 0 || c >= width ? 0u : shown(pixels[c] | opaque);
         }
         return;
     }
     case QImage::Format_RGB888:
-        for (int i = 0; i < count; ++i) {
+        for (int i = 0; i < count; ++i)
+        {
             const int c = columns[i];
             const uchar* p = line + 3 * std::max(c, 0);
             out[i] = c < 0 || c >= width ? 0u : shown(qRgb(p[0], p[1], p[2]));
@@ -285,7 +301,8 @@ void ImageViewRenderer::render(QImage& target, const QRect& area, const QTransfo
     // The overlay's column under each widget column inside the image; outside it, transparent.
     const QPoint shift = content.overlayOffset;
     const int* overlayColumns = columns;
-    if (!overlay.isNull() && shift.x() != 0) {
+    if (!overlay.isNull() && shift.x() != 0)
+    {
         m_shiftedColumns.resize(size_t(n));
         for (int i = 0; i < n; ++i)
             m_shiftedColumns[size_t(i)] =
@@ -308,7 +325,8 @@ void ImageViewRenderer::render(QImage& target, const QRect& area, const QTransfo
     QRgb through[4][256] = {};
     m_squares.assign(size_t(n), kNoSquare);
     m_noSquares.assign(size_t(n), kNoSquare);
-    if (background) {
+    if (background)
+    {
         const QRgb grid[2] = {background->grid1.rgb() | 0xff000000u, background->grid2.rgb() | 0xff000000u};
         for (int k = 0; k < 2; ++k)
             for (uint a = 0; a < 256; ++a)
@@ -322,11 +340,13 @@ void ImageViewRenderer::render(QImage& target, const QRect& area, const QTransfo
     // The uniform alphas: the mask's outside its detail (none without a mask), and beside a smaller mask.
     const uint uniform[2] = {mask.isNull() ? 255u : outside, unselected};
     QRgb greyShown[2][4][256];
-    if (grey) {
+    if (grey)
+    {
         for (int u = 0; u < 2; ++u)
             for (int k = 0; k < 4; ++k)
                 for (uint v = 0; v < 256; ++v)
-                    greyShown[u][k][v] = premultiplied(0xff000000u | (v * 0x010101u), uniform[u]) + through[k][uniform[u]];
+                    greyShown[u][k][v] =
+                        premultiplied(0xff000000u | (v * 0x010101u), uniform[u]) + through[k][uniform[u]];
     }
 
     const int stride = int(target.bytesPerLine() / 4);
@@ -334,13 +354,15 @@ void ImageViewRenderer::render(QImage& target, const QRect& area, const QTransfo
     int lastSource = -2;
     int lastBand = -1;
     QRgb* lastLine = nullptr;
-    for (int y = covered.top(); y <= covered.bottom(); ++y) {
+    for (int y = covered.top(); y <= covered.bottom(); ++y)
+    {
         QRgb* dst = first + qptrdiff(y) * stride;
         const int r = sourceIndex(y, ty, s, imageHeight);
         const bool onBoard = y >= board.top() && y <= board.bottom();
         const int band = onBoard ? squareOf(y) : kNoSquare;
         const uchar* squares = onBoard ? m_squares.data() : m_noSquares.data();
-        if (lastLine && r == lastSource && band == lastBand) {
+        if (lastLine && r == lastSource && band == lastBand)
+        {
             // Zoomed in: the widget row above showed the same image row on the same checkerboard.
             std::memcpy(dst, lastLine, size_t(n) * sizeof(QRgb));
             continue;
@@ -350,10 +372,12 @@ void ImageViewRenderer::render(QImage& target, const QRect& area, const QTransfo
         lastLine = dst;
         // The next image row is read from memory while this one is shaded: at fit each widget row
         // meets a new image row, too far from the last for the processor to foresee.
-        const int next = y + kPrefetchRows <= covered.bottom() ? sourceIndex(y + kPrefetchRows, ty, s, imageHeight) : -1;
+        const int next =
+            y + kPrefetchRows <= covered.bottom() ? sourceIndex(y + kPrefetchRows, ty, s, imageHeight) : -1;
         PrefetchSpan nextImage;
         PrefetchSpan nextMask;
-        if (next >= 0 && next != r && inImage < pastImage) {
+        if (next >= 0 && next != r && inImage < pastImage)
+        {
             const int bytes = std::max(1, image.depth() / 8);
             nextImage.set(image.constScanLine(next), size_t(columns[inImage]) * bytes,
                           size_t(columns[pastImage - 1] + 1) * bytes);
@@ -370,7 +394,8 @@ void ImageViewRenderer::render(QImage& target, const QRect& area, const QTransfo
             for (int i = from; i < to; ++i)
                 dst[i] = through[squares[i] ^ flip][0];
         };
-        if (r < 0) {
+        if (r < 0)
+        {
             bare(0, n);
             nextImage.flush();
             nextMask.flush();
@@ -383,22 +408,30 @@ void ImageViewRenderer::render(QImage& target, const QRect& area, const QTransfo
         struct Part
         {
             int from, to;
-            int uniform;  // index into `uniform`, or -1: read the mask
+            int uniform; // index into `uniform`, or -1: read the mask
         };
         Part parts[4];
         int partCount = 0;
         const uchar* alpha = nullptr;
-        if (mask.isNull()) {
+        if (mask.isNull())
+        {
             parts[partCount++] = {inImage, pastImage, 0};
-        } else if (r >= mask.height()) {
+        }
+        else if (r >= mask.height())
+        {
             parts[partCount++] = {inImage, pastImage, 1};
-        } else {
-            if (r >= detail.top() && r <= detail.bottom()) {
+        }
+        else
+        {
+            if (r >= detail.top() && r <= detail.bottom())
+            {
                 alpha = mask.constScanLine(r);
                 parts[partCount++] = {inImage, inDetail, 0};
                 parts[partCount++] = {inDetail, pastDetail, -1};
                 parts[partCount++] = {pastDetail, pastMask, 0};
-            } else {
+            }
+            else
+            {
                 parts[partCount++] = {inImage, pastMask, 0};
             }
             parts[partCount++] = {pastMask, pastImage, 1};
@@ -406,19 +439,26 @@ void ImageViewRenderer::render(QImage& target, const QRect& area, const QTransfo
 
         const qint64 overlayRow = qint64(r) - shift.y();
         const bool overlaid = !overlay.isNull() && overlayRow >= 0 && overlayRow < overlay.height();
-        if (grey && !overlaid) {
+        if (grey && !overlaid)
+        {
             const uchar* line = image.constScanLine(r);
-            for (int p = 0; p < partCount; ++p) {
+            for (int p = 0; p < partCount; ++p)
+            {
                 const Part& part = parts[p];
-                if (part.uniform >= 0) {
+                if (part.uniform >= 0)
+                {
                     const QRgb(&shown)[4][256] = greyShown[part.uniform];
-                    for (int i = part.from; i < part.to; ++i) {
+                    for (int i = part.from; i < part.to; ++i)
+                    {
                         if ((i & 7) == 0)
                             prefetchStep();
                         dst[i] = shown[squares[i] ^ flip][line[columns[i]]];
                     }
-                } else {
-                    for (int i = part.from; i < part.to; ++i) {
+                }
+                else
+                {
+                    for (int i = part.from; i < part.to; ++i)
+                    {
                         if ((i & 7) == 0)
                             prefetchStep();
                         const uint a = alpha[columns[i]];
@@ -436,25 +476,32 @@ void ImageViewRenderer::render(QImage& target, const QRect& area, const QTransfo
         fetchRow(image, r, columns, n, row, mask.isNull() ? QImage::Format_RGB32 : QImage::Format_ARGB32);
         // With an overlay image the tinted pixels wait for it before they go over the checkerboard.
         QRgb* tinted = overlaid ? row : dst;
-        for (int p = 0; p < partCount; ++p) {
+        for (int p = 0; p < partCount; ++p)
+        {
             const Part& part = parts[p];
-            if (part.uniform >= 0) {
+            if (part.uniform >= 0)
+            {
                 const uint a = uniform[part.uniform];
                 for (int i = part.from; i < part.to; ++i)
                     tinted[i] = premultiplied(row[i], a) + (overlaid ? 0u : through[squares[i] ^ flip][a]);
-            } else {
-                for (int i = part.from; i < part.to; ++i) {
+            }
+            else
+            {
+                for (int i = part.from; i < part.to; ++i)
+                {
                     const uint a = alpha[columns[i]];
                     tinted[i] = premultiplied(row[i], a) + (overlaid ? 0u : through[squares[i] ^ flip][a]);
                 }
             }
         }
-        if (overlaid) {
+        if (overlaid)
+        {
             const int count = pastImage - inImage;
             m_overlayRow.resize(size_t(std::max(count, 1)));
             QRgb* over = m_overlayRow.data();
             fetchOverlayRow(overlay, int(overlayRow), overlayColumns + inImage, count, over);
-            for (int i = inImage; i < pastImage; ++i) {
+            for (int i = inImage; i < pastImage; ++i)
+            {
                 const QRgb o = over[i - inImage];
                 const QRgb pixel = o > 0x00ffffffu ? blendOver(o, row[i]) : row[i];
                 dst[i] = pixel + through[squares[i] ^ flip][pixel >> 24];

@@ -17,13 +17,13 @@ class ImageViewRenderer
 public:
     struct Content
     {
-        QImage image;             // any format
-        QImage selection;         // Alpha8 mask whose alpha tints the image; null: no tint
+        QImage image; // any format
+        QImage selection; // Alpha8 mask whose alpha tints the image; null: no tint
         uint unselectedAlpha = 0; // image pixels outside a smaller mask
-        QRect selectionDetail;    // outside it, every mask pixel has selectionOutsideAlpha
+        QRect selectionDetail; // outside it, every mask pixel has selectionOutsideAlpha
         uint selectionOutsideAlpha = 0;
-        QImage overlay;           // any format of 8 bits a pixel or more; null: none
-        QPoint overlayOffset;     // the image pixel under the overlay's top-left pixel
+        QImage overlay; // any format of 8 bits a pixel or more; null: none
+        QPoint overlayOffset; // the image pixel under the overlay's top-left pixel
     };
 
     // The checkerboard behind the image, in target pixels.
@@ -31,8 +31,8 @@ public:
     {
         QColor grid1;
         QColor grid2;
-        double squareSize = 25;  // edge of a square; the squares are anchored at the target's origin
-        QRect area;              // the checkerboard lies here only
+        double squareSize = 25; // edge of a square; the squares are anchored at the target's origin
+        QRect area; // the checkerboard lies here only
     };
 
     // Renders `area` (target pixels) of the content under `transform` (a uniform scale and a
@@ -62,20 +62,19 @@ public:
 
 private:
     // The pixels of `image` (8 bits a pixel or more) at `columns` of `row`, converted by Qt to `format`.
-    void convertGathered(const QImage& image, int row, const int* columns, int count, QImage::Format format,
-                         QRgb* out);
+    void convertGathered(const QImage& image, int row, const int* columns, int count, QImage::Format format, QRgb* out);
     void prepareTable(const QImage& image, QImage::Format format);
 
     std::vector<int> m_columns;
     std::vector<QRgb> m_row;
     std::vector<QRgb> m_overlayRow;
     std::vector<int> m_overlayColumns;
-    std::vector<int> m_shiftedColumns;  // image columns less the overlay's offset
-    std::vector<uchar> m_squares;    // checkerboard colour under each target column (kNoSquare: none)
-    std::vector<uchar> m_noSquares;  // all kNoSquare, for rows without checkerboard
+    std::vector<int> m_shiftedColumns; // image columns less the overlay's offset
+    std::vector<uchar> m_squares; // checkerboard colour under each target column (kNoSquare: none)
+    std::vector<uchar> m_noSquares; // all kNoSquare, for rows without checkerboard
     // Indexed and one-bit images: what each index shows, made by Qt's own conversion.
     qint64 m_tableKey = 0;
     QImage::Format m_tableFormat = QImage::Format_Invalid;
     std::vector<QRgb> m_table;
-    QImage m_gathered;  // other formats: the sampled pixels of one row, in the image's format
+    QImage m_gathered; // other formats: the sampled pixels of one row, in the image's format
 };

@@ -6,7 +6,8 @@ void OverlayCursor::set(QWidget* widget, Qt::CursorShape shape)
 {
     if (!widget)
         return;
-    if (!m_set || widget->cursor().shape() != m_shape) {
+    if (!m_set || widget->cursor().shape() != m_shape)
+    {
         // Someone else's cursor is shown: that is the one to give back.
         m_hadCursor = widget->testAttribute(Qt::WA_SetCursor);
         m_previous = widget->cursor();
@@ -22,7 +23,7 @@ void OverlayCursor::restore(QWidget* widget)
         return;
     m_set = false;
     if (!widget || widget->cursor().shape() != m_shape)
-        return;  // the widget has changed its cursor since
+        return; // the widget has changed its cursor since
     if (m_hadCursor)
         widget->setCursor(m_previous);
     else

@@ -109,22 +109,31 @@ MatchingEditorBase::MatchingEditorBase(const Plugin::VantixLumetTrove::MatchingP
     setupReferencePointMarker();
     setupToolbarLayout();
 
-    if (m_policy.showContrastSettings) {
+    if (m_policy.showContrastSettings)
+    {
         setupContrastWidgets();
         setupEdgeColorButtons();
-    } else {
+    }
+    else
+    {
         hideContrastSettings();
     }
-    if (m_policy.showScalingSettings) {
+    if (m_policy.showScalingSettings)
+    {
         fillScalingMethodComboBox();
         setupScalingWidgets();
-    } else {
+    }
+    else
+    {
         hideScalingSettings();
     }
-    if (m_policy.showPolaritySettings) {
+    if (m_policy.showPolaritySettings)
+    {
         fillPolarityComboBox();
         setupPolarityComboBox();
-    } else {
+    }
+    else
+    {
         hidePolaritySettings();
     }
     if (m_policy.showSearchAngleSettings)
@@ -159,12 +168,17 @@ template <class F>
 bool MatchingEditorBase::guardedToolCall(const char* action, F&& f) noexcept
 {
     // The title is only asked for on a failure, which needs a tool, so never during construction.
-    try {
+    try
+    {
         ToolCall::withTool<MatchingBase>(*this, std::forward<F>(f));
         return true;
-    } catch (const std::exception& e) {
+    }
+    catch (const std::exception& e)
+    {
         ToolCall::reportFailure(this, getToolTitle(), kLogCategory, action, e.what());
-    } catch (...) {
+    }
+    catch (...)
+    {
         ToolCall::reportFailure(this, getToolTitle(), kLogCategory, action, nullptr);
     }
     return false;
@@ -239,7 +253,8 @@ void MatchingEditorBase::setHelpChapter(const QString& chapter)
 
 bool MatchingEditorBase::internalSetupKdqScreenshotConfiguration(int configurationIndex)
 {
-    switch (configurationIndex) {
+    switch (configurationIndex)
+    {
     case 0:
         return true;
     case 1:
@@ -297,10 +312,13 @@ void MatchingEditorBase::grabLiveImage()
 {
     ImagePtr image;
     QImage converted;
-    try {
+    try
+    {
         callTool([&](MatchingBase& tool) { image = tool.inputImage(); });
         converted = VantixQt::VantixImageToSharedQImage(image);
-    } catch (...) {
+    }
+    catch (...)
+    {
         ui->imageOverlayEditor->clearImage();
         return;
     }
@@ -309,9 +327,9 @@ void MatchingEditorBase::grabLiveImage()
 
 void MatchingEditorBase::selectTemplateImageFile()
 {
-    const QString fileName = QtUtils::getOpenFileName(this, tr("Open Image", "file dialog title"), QString(),
-                                                          tr("Image Files (*.png *.jpg *.bmp)",
-                                                             "file dialog: supported extensions"));
+    const QString fileName =
+        QtUtils::getOpenFileName(this, tr("Open Image", "file dialog title"), QString(),
+                                 tr("Image Files (*.png *.jpg *.bmp)", "file dialog: supported extensions"));
     if (fileName.isNull())
         return;
     m_imageFiles->start(fileName, [this, fileName](const ImagePtr& image) { onImageLoaded(fileName, image); });
@@ -321,10 +339,14 @@ void MatchingEditorBase::onImageLoaded(const QString& fileName, const ImagePtr& 
 {
     QImage converted;
     bool readable = image && !image->isEmpty(true);
-    if (readable) {
-        try {
+    if (readable)
+    {
+        try
+        {
             converted = VantixQt::VantixImageToSharedQImage(image);
-        } catch (...) {
+        }
+        catch (...)
+        {
             readable = false;
         }
     }
@@ -363,23 +385,29 @@ void MatchingEditorBase::setTeachImageInTool()
 {
     if (m_updatingFromTool)
         return;
-    try {
+    try
+    {
         const ImagePtr image = ui->imageOverlayEditor->vantixImage();
         callTool([&](MatchingBase& tool) { tool.setTeachImage(image); });
-    } catch (...) {
+    }
+    catch (...)
+    {
         logError("Could not set teach image in tool");
     }
 }
 
 void MatchingEditorBase::setTeachRegionInTool()
 {
-    try {
+    try
+    {
         // The tool's own region, shown by the refresh: the tool keeps it as it is.
         if (m_updatingFromTool)
             return;
         const QRegion region = ui->imageOverlayEditor->selectionRegion();
         callTool([&](MatchingBase& tool) { tool.setTeachRegion(VantixQt::QRegionToVantixRegionPtr(region)); });
-    } catch (...) {
+    }
+    catch (...)
+    {
         logError("Could not set teach region in tool");
     }
 }
@@ -387,7 +415,8 @@ void MatchingEditorBase::setTeachRegionInTool()
 QImage MatchingEditorBase::getPreviewEdges()
 {
     QImage preview;
-    try {
+    try
+    {
         callTool([&](MatchingBase& tool) {
             // The preview covers the teach region's box: the view lays it at the box's place, over
             // the tool's own pixels.
@@ -395,7 +424,9 @@ QImage MatchingEditorBase::getPreviewEdges()
             const Plugin::VantixLumetTrove::PixelPosition origin = tool.previewTemplateEdgesOrigin();
             preview.setOffset(QPoint(origin.column, origin.row));
         });
-    } catch (...) {
+    }
+    catch (...)
+    {
         logError("Could not get preview edges from tool");
         return QImage();
     }
@@ -443,7 +474,8 @@ void MatchingEditorBase::updateUiElements()
     double minScore = 0.0, timeout = 0.0;
     bool timeoutEnabled = false;
     MatchingSettings::TeachState state;
-    try {
+    try
+    {
         callTool([&](MatchingBase& tool) {
             nodeState = tool.getState();
             vantixImage = tool.teachImage();
@@ -469,7 +501,9 @@ void MatchingEditorBase::updateUiElements()
             timeoutEnabled = tool.timeoutIsEnabled();
             state = tool.teachState();
         });
-    } catch (...) {
+    }
+    catch (...)
+    {
         ui->imageOverlayEditor->clearImage();
         return;
     }
@@ -490,13 +524,17 @@ void MatchingEditorBase::updateUiElements()
         ui->spinboxContrast->setValue(contrast);
         ui->checkBoxContrastAuto->setChecked(contrastIsAuto);
 
-        if (scalingMethod == MatchingSettings::ScalingMethod_None || scalingMethod == MatchingSettings::ScalingMethod_Isotropic) {
+        if (scalingMethod == MatchingSettings::ScalingMethod_None
+            || scalingMethod == MatchingSettings::ScalingMethod_Isotropic)
+        {
             ui->cbScalingMethod->setCurrentIndex(scalingMethod);
             m_scalingBounds.show(ui->spinboxMinRow, isoMin);
             m_scalingBounds.show(ui->spinboxMinColumn, isoMin);
             m_scalingBounds.show(ui->spinboxMaxRow, isoMax);
             m_scalingBounds.show(ui->spinboxMaxColumn, isoMax);
-        } else if (scalingMethod == MatchingSettings::ScalingMethod_Anisotropic) {
+        }
+        else if (scalingMethod == MatchingSettings::ScalingMethod_Anisotropic)
+        {
             ui->cbScalingMethod->setCurrentIndex(2);
             m_scalingBounds.show(ui->spinboxMinRow, verticalMin);
             m_scalingBounds.show(ui->spinboxMinColumn, horizontalMin);
@@ -504,15 +542,19 @@ void MatchingEditorBase::updateUiElements()
             m_scalingBounds.show(ui->spinboxMaxColumn, horizontalMax);
         }
 
-        for (QToolButton* button : ui->widgetEdgeVisualization->findChildren<QToolButton*>()) {
-            if (button->property(kEdgeColorProperty).toInt() == edgeColor) {
+        for (QToolButton* button : ui->widgetEdgeVisualization->findChildren<QToolButton*>())
+        {
+            if (button->property(kEdgeColorProperty).toInt() == edgeColor)
+            {
                 button->setChecked(true);
                 break;
             }
         }
 
-        for (const PolarityEntry& entry : m_polarityEntries) {
-            if (entry.value == polarity) {
+        for (const PolarityEntry& entry : m_polarityEntries)
+        {
+            if (entry.value == polarity)
+            {
                 ui->cbPolarity->setCurrentText(entry.text);
                 break;
             }
@@ -552,11 +594,13 @@ void MatchingEditorBase::evaluateTeachStateAfterChange()
         return;
     const bool image = ui->imageOverlayEditor->hasImage();
     const bool empty = !ui->imageOverlayEditor->hasSelectedPixels();
-    if (image && empty) {
+    if (image && empty)
+    {
         updateTeachState(MatchingSettings::TeachState::Id_ImageWithoutMarks);
         return;
     }
-    if (!image && empty) {
+    if (!image && empty)
+    {
         updateTeachState(MatchingSettings::TeachState::Id_NoModel);
         return;
     }
@@ -585,24 +629,48 @@ void MatchingEditorBase::updateTeachState(int id, const MessageFormatter& format
 {
     QString message;
     int severity = 0;
-    switch (id) {
-    case 0: message = tr(""); severity = 0; break;
-    case 1: message = tr("No model has been taught yet."); severity = 2; break;
-    case 2: message = tr("Teaching was completed successfully."); severity = 1; break;
+    switch (id)
+    {
+    case 0:
+        message = tr("");
+        severity = 0;
+        break;
+    case 1:
+        message = tr("No model has been taught yet.");
+        severity = 2;
+        break;
+    case 2:
+        message = tr("Teaching was completed successfully.");
+        severity = 1;
+        break;
     case 3:
-        message = tr("Changes have been made that require teaching. To teach the new model, click the <b>Teach</b> button.");
+        message =
+            tr("Changes have been made that require teaching. To teach the new model, click the <b>Teach</b> button.");
         severity = 3;
         break;
-    case 4: message = tr("You have loaded an image but haven't marked any pixels."); severity = 2; break;
-    case 5: message = tr("Teaching canceled."); severity = 2; break;
-    case 6: message = QStringLiteral("%1"); severity = 4; break;
-    case 7: message = tr("Teaching failed."); severity = 4; break;
+    case 4:
+        message = tr("You have loaded an image but haven't marked any pixels.");
+        severity = 2;
+        break;
+    case 5:
+        message = tr("Teaching canceled.");
+        severity = 2;
+        break;
+    case 6:
+        message = QStringLiteral("%1");
+        severity = 4;
+        break;
+    case 7:
+        message = tr("Teaching failed.");
+        severity = 4;
+        break;
     case 8:
         message = tr("The image and/or the markings are different from the model currently trained. To create a model "
                      "with the current settings, click the <b>Teach</b> button.");
         severity = 3;
         break;
-    default: break;
+    default:
+        break;
     }
     if (formatter)
         message = formatter(message);
@@ -611,11 +679,14 @@ void MatchingEditorBase::updateTeachState(int id, const MessageFormatter& format
     ui->labelTeachStateMessage->setText(message);
     enableExecutionSettings(id);
 
-    try {
+    try
+    {
         const MatchingSettings::TeachState state(id, message.toUtf8().constData(),
                                                  static_cast<Plugin::VantixLumetTrove::Severity>(severity));
         callTool([&](MatchingBase& tool) { tool.setTeachState(state); });
-    } catch (...) {
+    }
+    catch (...)
+    {
         logError("Could not set teach state in tool");
         return;
     }
@@ -642,8 +713,8 @@ void MatchingEditorBase::enableExecutionSettings(int id)
 void MatchingEditorBase::updateTrainActionEnabled(int id)
 {
     const bool offered = id >= 0 && id <= 8 && ((kTrainableStates >> id) & 1u) != 0;
-    ui->imageOverlayEditor->setEnableTrainActions(offered && ui->imageOverlayEditor->hasImage() &&
-                                                  ui->imageOverlayEditor->hasSelectedPixels());
+    ui->imageOverlayEditor->setEnableTrainActions(offered && ui->imageOverlayEditor->hasImage()
+                                                  && ui->imageOverlayEditor->hasSelectedPixels());
 }
 
 void MatchingEditorBase::onTrainTriggered()
@@ -656,12 +727,15 @@ void MatchingEditorBase::onTrainTriggered()
 
 void MatchingEditorBase::doTrain()
 {
-    if (!ui->imageOverlayEditor->hasImage()) {
-        QtUtils::warningMessageBoxCustom(this, getToolTitle(), tr("Please grab a live image or read an image from disk first."),
+    if (!ui->imageOverlayEditor->hasImage())
+    {
+        QtUtils::warningMessageBoxCustom(this, getToolTitle(),
+                                         tr("Please grab a live image or read an image from disk first."),
                                          QMessageBox::Ok, QMessageBox::NoButton);
         return;
     }
-    if (!ui->imageOverlayEditor->hasSelectedPixels()) {
+    if (!ui->imageOverlayEditor->hasSelectedPixels())
+    {
         QtUtils::warningMessageBoxCustom(this, getToolTitle(), tr("Please select a region first."), QMessageBox::Ok,
                                          QMessageBox::NoButton);
         return;
@@ -681,19 +755,28 @@ void MatchingEditorBase::handleTrainingResultGui(const TrainingOutcome& outcome)
         return;
     const std::shared_ptr<BackgroundExecutorResult>& result = outcome.result;
     const int error = result->error();
-    if (error == BackgroundExecutorResult::Cancelled) {
+    if (error == BackgroundExecutorResult::Cancelled)
+    {
         qDebug() << "training was cancelled/interrupted";
         updateTeachState(MatchingSettings::TeachState::Id_Canceled);
-    } else if (error == BackgroundExecutorResult::FailedWithMessage) {
+    }
+    else if (error == BackgroundExecutorResult::FailedWithMessage)
+    {
         const QString reason = QString::fromUtf8(result->userMessage().c_str());
         qDebug() << reason;
         updateTeachState(MatchingSettings::TeachState::Id_FailedWithReason,
                          [reason](const QString& message) { return message.arg(reason); });
-    } else if (error == BackgroundExecutorResult::FailedWithoutMessage) {
+    }
+    else if (error == BackgroundExecutorResult::FailedWithoutMessage)
+    {
         updateTeachState(MatchingSettings::TeachState::Id_Failed);
-    } else if (!outcome.isTaken()) {
+    }
+    else if (!outcome.isTaken())
+    {
         qDebug() << "result of training discarded, dialog was canceled in the meantime";
-    } else {
+    }
+    else
+    {
         updateTeachState(MatchingSettings::TeachState::Id_Taught);
     }
     const std::shared_ptr<BackgroundExecutorResult> toolResult = outcome.toolResult();
@@ -703,8 +786,9 @@ void MatchingEditorBase::handleTrainingResultGui(const TrainingOutcome& outcome)
 
 bool MatchingEditorBase::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape &&
-        m_training->isRunning()) {
+    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape
+        && m_training->isRunning())
+    {
         cancelTraining();
         return true;
     }
@@ -717,7 +801,8 @@ bool MatchingEditorBase::eventFilter(QObject* watched, QEvent* event)
 void MatchingEditorBase::setupReferencePointMarker()
 {
     ImageOverlayEditor* view = ui->imageOverlayEditor;
-    connect(view, &ImageOverlayEditor::referencePointModeTriggered, this, &MatchingEditorBase::enableReferencePointMode);
+    connect(view, &ImageOverlayEditor::referencePointModeTriggered, this,
+            &MatchingEditorBase::enableReferencePointMode);
     connect(view, &ImageOverlayEditor::referencePointManualModeTriggered, this,
             &MatchingEditorBase::enableReferencePointManualMode);
     if (m_referencePointMarker)
@@ -778,10 +863,11 @@ void MatchingEditorBase::removeReferencePointMarker()
 
 void MatchingEditorBase::enableReferencePointManualMode(bool manual)
 {
-    if (!m_updatingFromTool
-        && guardedToolCall("switching the reference point mode",
-                           [manual](MatchingBase& tool) { tool.setReferencePointManualMode(manual); }))
-        guardedToolCall("placing the reference point", [](MatchingBase& tool) { tool.updateReferencePointFromTeachRegion(); });
+    if (!m_updatingFromTool && guardedToolCall("switching the reference point mode", [manual](MatchingBase& tool) {
+            tool.setReferencePointManualMode(manual);
+        }))
+        guardedToolCall("placing the reference point",
+                        [](MatchingBase& tool) { tool.updateReferencePointFromTeachRegion(); });
     if (m_referencePointMarker)
         updateReferencePointMarker();
 }
@@ -814,8 +900,7 @@ void MatchingEditorBase::setupContrastWidgets()
     ui->labelContrast->setToolTip(ui->sliderContrast->toolTip());
     connect(ui->spinboxContrast, QOverload<int>::of(&QSpinBox::valueChanged), this, [this] {
         const int contrast = ui->sliderContrast->value();
-        sendToTool("changing the contrast",
-                   [contrast](MatchingBase& tool) { tool.setTeachContrast(contrast); });
+        sendToTool("changing the contrast", [contrast](MatchingBase& tool) { tool.setTeachContrast(contrast); });
     });
     connect(ui->spinboxContrast, QOverload<int>::of(&QSpinBox::valueChanged), this, &MatchingEditorBase::previewEdges);
     connect(ui->spinboxContrast, QOverload<int>::of(&QSpinBox::valueChanged), this,
@@ -841,21 +926,22 @@ void MatchingEditorBase::setupEdgeColorButtons()
                    {ui->tbBlue, MatchingSettings::EdgeColor_Cyan, "square_cyan_20x20"},
                    {ui->tbPink, MatchingSettings::EdgeColor_Pink, "square_pink_20x20"},
                    {ui->tbYellow, MatchingSettings::EdgeColor_Yellow, "square_yellow_20x20"}};
-    for (const auto& entry : buttons) {
+    for (const auto& entry : buttons)
+    {
         QToolButton* button = entry.button;
         button->setProperty(kEdgeColorProperty, entry.value);
-        button->setStyleSheet(QStringLiteral("QToolButton { background: url(:/matching/resource/icons/%1.svg); padding: 0; "
-                                             "margin: 0; border: none; }\n"
-                                             "QToolButton:checked { background: url(:/matching/resource/icons/%1_selected.svg); }\n"
-                                             "QToolButton:disabled { background: "
-                                             "url(:/matching/resource/icons/square_gray_cccccc_20x20.svg); }")
-                                  .arg(QLatin1String(entry.icon)));
+        button->setStyleSheet(
+            QStringLiteral("QToolButton { background: url(:/matching/resource/icons/%1.svg); padding: 0; "
+                           "margin: 0; border: none; }\n"
+                           "QToolButton:checked { background: url(:/matching/resource/icons/%1_selected.svg); }\n"
+                           "QToolButton:disabled { background: "
+                           "url(:/matching/resource/icons/square_gray_cccccc_20x20.svg); }")
+                .arg(QLatin1String(entry.icon)));
         connect(button, &QToolButton::toggled, this, [this, button](bool checked) {
             if (!checked)
                 return;
             const auto colour = static_cast<MatchingSettings::EdgeColor>(button->property(kEdgeColorProperty).toInt());
-            sendToTool("changing the edge colour",
-                       [colour](MatchingBase& tool) { tool.setEdgeColor(colour); });
+            sendToTool("changing the edge colour", [colour](MatchingBase& tool) { tool.setEdgeColor(colour); });
             if (m_policy.edgePreviewMode != 1)
                 ui->imageOverlayEditor->setOverlayImage(getPreviewEdges());
         });
@@ -882,7 +968,8 @@ void MatchingEditorBase::setupScalingWidgets()
                 {ui->labelMinColumn, ui->spinboxMinColumn, ui->sliderMinColumn},
                 {ui->labelMaxRow, ui->spinboxMaxRow, ui->sliderMaxRow},
                 {ui->labelMaxColumn, ui->spinboxMaxColumn, ui->sliderMaxColumn}};
-    for (const auto& row : rows) {
+    for (const auto& row : rows)
+    {
         QtUtils::entangleSpinboxSlider(row.slider, row.spinBox, 0.1, 0.1, 5.0, 10);
         row.label->setToolTip(row.spinBox->toolTip());
         connect(row.spinBox, QOverload<double>::of(&QDoubleSpinBox::valueChanged), this,
@@ -890,7 +977,9 @@ void MatchingEditorBase::setupScalingWidgets()
     }
     ToolCall::setupComboBoxPopup(ui->cbScalingMethod);
 
-    auto isotropic = [this] { return ui->cbScalingMethod->currentData().toInt() == MatchingSettings::ScalingMethod_Isotropic; };
+    auto isotropic = [this] {
+        return ui->cbScalingMethod->currentData().toInt() == MatchingSettings::ScalingMethod_Isotropic;
+    };
     auto minSync = [this, isotropic](double v) {
         if (!isotropic())
             return;
@@ -929,10 +1018,13 @@ void MatchingEditorBase::updateScalingsToTool()
     const double maxColumn = m_scalingBounds.value(ui->spinboxMaxColumn);
     sendToTool("changing the scaling", [&](MatchingBase& tool) {
         tool.setTeachScalingMethod(static_cast<MatchingSettings::ScalingMethod>(mode));
-        if (mode == MatchingSettings::ScalingMethod_Isotropic) {
+        if (mode == MatchingSettings::ScalingMethod_Isotropic)
+        {
             tool.setTeachScalingIsoMin(minRow);
             tool.setTeachScalingIsoMax(maxRow);
-        } else if (mode == MatchingSettings::ScalingMethod_Anisotropic) {
+        }
+        else if (mode == MatchingSettings::ScalingMethod_Anisotropic)
+        {
             tool.setTeachScalingVerticalMin(minRow);
             tool.setTeachScalingVerticalMax(maxRow);
             tool.setTeachScalingHorizontalMin(minColumn);
@@ -945,11 +1037,13 @@ void MatchingEditorBase::updateScalingsToTool()
 void MatchingEditorBase::updateScalingSliders()
 {
     const int mode = ui->cbScalingMethod->currentData().toInt();
-    if (mode == MatchingSettings::ScalingMethod_Isotropic) {
+    if (mode == MatchingSettings::ScalingMethod_Isotropic)
+    {
         ui->spinboxMinColumn->setValue(ui->spinboxMinRow->value());
         ui->spinboxMaxColumn->setValue(ui->spinboxMaxRow->value());
     }
-    const bool bounded = mode == MatchingSettings::ScalingMethod_Isotropic || mode == MatchingSettings::ScalingMethod_Anisotropic;
+    const bool bounded =
+        mode == MatchingSettings::ScalingMethod_Isotropic || mode == MatchingSettings::ScalingMethod_Anisotropic;
     setEnabledAll({ui->sliderMinRow, ui->sliderMinColumn, ui->sliderMaxRow, ui->sliderMaxColumn, ui->spinboxMinRow,
                    ui->spinboxMinColumn, ui->spinboxMaxRow, ui->spinboxMaxColumn, ui->labelMinRow, ui->labelMinColumn,
                    ui->labelMaxRow, ui->labelMaxColumn},
@@ -972,8 +1066,7 @@ void MatchingEditorBase::setupPolarityComboBox()
     ui->labelPolarity->setToolTip(ui->cbPolarity->toolTip());
     connect(ui->cbPolarity, QOverload<int>::of(&QComboBox::currentIndexChanged), this, [this] {
         const auto polarity = static_cast<MatchingSettings::Polarity>(ui->cbPolarity->currentData().toInt());
-        sendToTool("changing the polarity",
-                   [polarity](MatchingBase& tool) { tool.setTeachPolarity(polarity); });
+        sendToTool("changing the polarity", [polarity](MatchingBase& tool) { tool.setTeachPolarity(polarity); });
         evaluateTeachStateAfterChange();
     });
     emit ui->cbPolarity->currentIndexChanged(ui->cbPolarity->currentIndex());
@@ -985,10 +1078,13 @@ void MatchingEditorBase::setupSearchAngleWidgets()
     QSlider* targetSlider = ui->sliderSearchAngleTarget;
     connect(target, &QDoubleSpinBox::editingFinished, target, [target, targetSlider] {
         const double v = target->value();
-        if (v < -180.0) {
+        if (v < -180.0)
+        {
             target->setValue(v + 360.0);
             targetSlider->setValue(int(std::trunc((v + 360.0) * 10)));
-        } else if (v > 180.0) {
+        }
+        else if (v > 180.0)
+        {
             target->setValue(v - 360.0);
             targetSlider->setValue(int(std::trunc((v - 360.0) * 10)));
         }
@@ -1019,12 +1115,11 @@ void MatchingEditorBase::setupSearchAngleWidgets()
 
 void MatchingEditorBase::setupMaxNumMatchesWidgets()
 {
-    QtUtils::entangleSpinboxSlider(ui->sliderMaxNumMatches, ui->spinboxMaxNumMatches, MatchingSettings::sm_minMaxNumMatches,
-                                   1, MatchingSettings::sm_maxMaxNumMatches, 1);
+    QtUtils::entangleSpinboxSlider(ui->sliderMaxNumMatches, ui->spinboxMaxNumMatches,
+                                   MatchingSettings::sm_minMaxNumMatches, 1, MatchingSettings::sm_maxMaxNumMatches, 1);
     ui->labelMaxNumMatches->setToolTip(ui->spinboxMaxNumMatches->toolTip());
     connect(ui->spinboxMaxNumMatches, QOverload<int>::of(&QSpinBox::valueChanged), this, [this](int count) {
-        sendToTool("changing the number of matches",
-                   [count](MatchingBase& tool) { tool.setMaxNumMatches(count); });
+        sendToTool("changing the number of matches", [count](MatchingBase& tool) { tool.setMaxNumMatches(count); });
     });
     connect(ui->checkBoxMaxNumMatchesIsUnlimited, &QCheckBox::toggled, this, [this](bool checked) {
         ui->sliderMaxNumMatches->setEnabled(!checked);
@@ -1042,8 +1137,7 @@ void MatchingEditorBase::setupScoreWidgets()
     ui->sliderScore->setPageStep(2);
     ui->labelScore->setToolTip(ui->spinboxScore->toolTip());
     connect(ui->spinboxScore, QOverload<double>::of(&QDoubleSpinBox::valueChanged), this, [this](double score) {
-        sendToTool("changing the score",
-                   [score](MatchingBase& tool) { tool.setMinScore(score); });
+        sendToTool("changing the score", [score](MatchingBase& tool) { tool.setMinScore(score); });
     });
 }
 
@@ -1053,14 +1147,12 @@ void MatchingEditorBase::setupTimeoutWidgets()
                                    MatchingSettings::sm_maxTimeoutSeconds, 100);
     ui->labelTimeout->setToolTip(ui->spinboxTimeout->toolTip());
     connect(ui->spinboxTimeout, QOverload<double>::of(&QDoubleSpinBox::valueChanged), this, [this](double seconds) {
-        sendToTool("changing the timeout",
-                   [seconds](MatchingBase& tool) { tool.setTimeoutSeconds(seconds); });
+        sendToTool("changing the timeout", [seconds](MatchingBase& tool) { tool.setTimeoutSeconds(seconds); });
     });
     connect(ui->checkBoxNoTimeout, &QCheckBox::toggled, this, [this](bool checked) {
         ui->sliderTimeout->setEnabled(!checked);
         ui->spinboxTimeout->setEnabled(!checked);
-        sendToTool("changing the timeout",
-                   [checked](MatchingBase& tool) { tool.setTimeoutIsEnabled(!checked); });
+        sendToTool("changing the timeout", [checked](MatchingBase& tool) { tool.setTimeoutIsEnabled(!checked); });
     });
     emit ui->checkBoxNoTimeout->toggled(ui->checkBoxNoTimeout->isChecked());
 }
@@ -1072,8 +1164,9 @@ void MatchingEditorBase::updateTeachWidgetsEnabled()
     ui->spinboxContrast->setEnabled(manualContrast);
     ui->sliderContrast->setEnabled(manualContrast);
     setEnabledAll({ui->labelContrast, ui->checkBoxContrastAuto, ui->widgetEdgeVisualization, ui->cbScalingMethod,
-                   ui->cbPolarity, ui->labelSearchAngleTarget, ui->spinboxSearchAngleTarget, ui->sliderSearchAngleTarget,
-                   ui->labelSearchAngleTolerance, ui->spinboxSearchAngleTolerance, ui->sliderSearchAngleTolerance},
+                   ui->cbPolarity, ui->labelSearchAngleTarget, ui->spinboxSearchAngleTarget,
+                   ui->sliderSearchAngleTarget, ui->labelSearchAngleTolerance, ui->spinboxSearchAngleTolerance,
+                   ui->sliderSearchAngleTolerance},
                   hasImage);
     updateScalingSliders();
 }
@@ -1110,8 +1203,8 @@ void MatchingEditorBase::resizeEvent(QResizeEvent* event)
 {
     const int w = event->size().width();
     const int h = event->size().height();
-    const bool twoColumns = m_policy.showScalingSettings && m_policy.showPolaritySettings &&
-                            m_policy.showSearchAngleSettings && w > std::max(h, 800);
+    const bool twoColumns = m_policy.showScalingSettings && m_policy.showPolaritySettings
+        && m_policy.showSearchAngleSettings && w > std::max(h, 800);
     applyColumnMode(twoColumns, w);
 }
 
@@ -1130,34 +1223,41 @@ void MatchingEditorBase::applyColumnMode(bool twoColumns, int width)
     QLineEdit* edit = nullptr;
     QString text;
     int cursor = 0;
-    if (focus) {
+    if (focus)
+    {
         spinBox = qobject_cast<QAbstractSpinBox*>(focus);
         if (!spinBox)
             spinBox = qobject_cast<QAbstractSpinBox*>(focus->parentWidget());
         if (spinBox)
             edit = spinBox->findChild<QLineEdit*>();
-        if (edit) {
+        if (edit)
+        {
             text = edit->text();
             cursor = edit->cursorPosition();
         }
     }
     {
         const QSignalBlocker blocker(spinBox);
-        if (twoColumns) {
+        if (twoColumns)
+        {
             // Above the pane's trailing spacer, so the settings stay at the top.
             ui->verticalLayoutScrollAreaWidgetContents2->insertWidget(0, ui->widgetSplit2);
             ui->scrollArea2->show();
             ui->splitter->setSizes({width / 2, width / 2});
-        } else {
+        }
+        else
+        {
             ui->verticalLayoutScrollAreaWidgetContents1->addWidget(ui->widgetSplit2);
             ui->scrollArea2->hide();
         }
         ui->widgetSplit2->show();
     }
-    if (focus) {
+    if (focus)
+    {
         QWidget* target = spinBox ? static_cast<QWidget*>(spinBox) : focus;
         target->setFocus(Qt::OtherFocusReason);
-        if (edit) {
+        if (edit)
+        {
             if (edit->text() != text)
                 edit->setText(text);
             edit->setCursorPosition(cursor);

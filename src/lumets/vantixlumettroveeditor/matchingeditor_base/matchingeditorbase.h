@@ -29,7 +29,7 @@ namespace Plugin {
 namespace VantixLumetTroveCompanion {
 namespace Ui {
 class MatchingEditorBase;
-}
+} // namespace Ui
 class ImageFileLoader;
 class TrainingJob;
 struct TrainingOutcome;
@@ -37,7 +37,9 @@ struct TrainingOutcome;
 // Common editor of the pattern and template matching tools: teach image and region, training on a
 // worker thread, edge preview, reference point, model and execution settings. The tool's policy
 // decides which groups of model settings exist.
-class MatchingEditorBase : public Vantix::DataProcessingGui::Core::EditorWidgetBase, public InitQtTranslation
+class MatchingEditorBase
+    : public Vantix::DataProcessingGui::Core::EditorWidgetBase
+    , public InitQtTranslation
 {
     Q_OBJECT
     VANTIX_OBJECT_PROTOCOL(MatchingEditorBase)
@@ -64,8 +66,9 @@ signals:
 public slots:
     void selectTemplateImageFile();
     void grabLiveImage();
-    void setTemplateImage(const QImage& image,
-                          const Vantix::DataProcessing::Utils::COWPtr<Vantix::DataProcessing::Core::IImage>& vantixImage);
+    void
+    setTemplateImage(const QImage& image,
+                     const Vantix::DataProcessing::Utils::COWPtr<Vantix::DataProcessing::Core::IImage>& vantixImage);
     void setTemplateRegion(const QImage& selection);
     void setTemplateRegion(const QRegion& region);
     void doTrain();

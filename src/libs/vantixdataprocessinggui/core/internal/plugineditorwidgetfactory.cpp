@@ -34,13 +34,14 @@ int logCategory()
 
 } // namespace
 
-std::shared_ptr<PluginEditorWidgetFactory> PluginEditorWidgetFactory::create(const GenICam::gcstring& name,
-                                                                             const std::vector<std::shared_ptr<PluginInfo>>& infos)
+std::shared_ptr<PluginEditorWidgetFactory>
+PluginEditorWidgetFactory::create(const GenICam::gcstring& name, const std::vector<std::shared_ptr<PluginInfo>>& infos)
 {
     return std::shared_ptr<PluginEditorWidgetFactory>(new PluginEditorWidgetFactory(name, infos));
 }
 
-PluginEditorWidgetFactory::PluginEditorWidgetFactory(const GenICam::gcstring& name, const std::vector<std::shared_ptr<PluginInfo>>& infos)
+PluginEditorWidgetFactory::PluginEditorWidgetFactory(const GenICam::gcstring& name,
+                                                     const std::vector<std::shared_ptr<PluginInfo>>& infos)
     : m_name(name)
     , m_infos(infos)
 {
@@ -52,11 +53,13 @@ PluginEditorWidgetFactory::PluginEditorWidgetFactory(const GenICam::gcstring& na
 
 PluginEditorWidgetFactory::~PluginEditorWidgetFactory() = default;
 
-void PluginEditorWidgetFactory::fail(bool invalidArgument, const char* operation, const char* message, unsigned line) const
+void PluginEditorWidgetFactory::fail(bool invalidArgument, const char* operation, const char* message,
+                                     unsigned line) const
 {
     DataProcessing::Utils::createLogEntry(DataProcessing::Utils::Severity_Error, logCategory(),
                                           "PluginEditorWidgetFactory %p: %s failed. Message: \"%s\" (%s:%i)",
-                                          static_cast<const void*>(this), operation, message, SourceFile, static_cast<int>(line));
+                                          static_cast<const void*>(this), operation, message, SourceFile,
+                                          static_cast<int>(line));
     if (invalidArgument)
         throw GenICam::InvalidArgumentException(message, SourceFile, line);
     throw GenICam::RuntimeException(message, SourceFile, line);
@@ -90,10 +93,12 @@ GenICam::gcstring PluginEditorWidgetFactory::getName() const
 std::vector<EditorDescriptor> PluginEditorWidgetFactory::getEditorDescriptors() const
 {
     std::vector<EditorDescriptor> descriptors;
-    for (const std::shared_ptr<PluginInfo>& info : m_infos) {
+    for (const std::shared_ptr<PluginInfo>& info : m_infos)
+    {
         if (!info || info->hasError())
             continue;
-        try {
+        try
+        {
             const TypeInfo editorType = TypeInfo::getByName(info->getTypeName(), true);
             std::vector<TypeInfo> supportedTypes;
             for (const GenICam::gcstring& name : info->getSupportedTypeNames())
@@ -101,14 +106,18 @@ std::vector<EditorDescriptor> PluginEditorWidgetFactory::getEditorDescriptors() 
             descriptors.push_back(EditorDescriptor(info->getName(), info->getDisplayName(), info->getShortDescription(),
                                                    info->getDetailedDescription(), editorType, supportedTypes,
                                                    info->hasDynamicInfo()));
-        } catch (const std::exception& e) {
+        }
+        catch (const std::exception& e)
+        {
             // Descriptors are asked for on every lookup; a broken module is reported once.
             if (m_reportedModules.insert(info.get()).second)
                 DataProcessing::Utils::createLogEntry(
                     DataProcessing::Utils::Severity_Exception, logCategory(),
                     "PluginEditorWidgetFactory %p: Exception caught while getting editor descriptors. Message: %s",
                     static_cast<const void*>(this), e.what());
-        } catch (...) {
+        }
+        catch (...)
+        {
             if (m_reportedModules.insert(info.get()).second)
                 DataProcessing::Utils::createLogEntry(
                     DataProcessing::Utils::Severity_Exception, logCategory(),
@@ -124,12 +133,14 @@ EditorWidgetBase* PluginEditorWidgetFactory::createEditor(const TypeInfo& editor
     if (!editorType.isValid())
         fail(true, "createEditor", "Editor type is not valid.", 95);
 
-    for (const std::shared_ptr<PluginInfo>& info : m_infos) {
+    for (const std::shared_ptr<PluginInfo>& info : m_infos)
+    {
         // A broken module (an error in its record, a type nobody registered) makes no editor and
         // stands in the way of none of the others.
         if (!info || info->hasError() || TypeInfo::getByName(info->getTypeName(), false) != editorType)
             continue;
-        if (EditorWidgetBase* editor = createPluginEditor(info)) {
+        if (EditorWidgetBase* editor = createPluginEditor(info))
+        {
             editor->setParent(parent);
             return editor;
         }
@@ -138,16 +149,20 @@ EditorWidgetBase* PluginEditorWidgetFactory::createEditor(const TypeInfo& editor
     fail(false, "createEditor", "Failed to create node editor with given type info.", 113);
 }
 
-EditorWidgetBase* PluginEditorWidgetFactory::createEditor(const TypeInfo& editorType, const std::shared_ptr<IObject>& object,
-                                                          QWidget* parent)
+EditorWidgetBase* PluginEditorWidgetFactory::createEditor(const TypeInfo& editorType,
+                                                          const std::shared_ptr<IObject>& object, QWidget* parent)
 {
     if (!object)
         fail(true, "createEditor", "No valid object passed.", 123);
     EditorWidgetBase* editor = createEditor(editorType, parent);
-    if (editor) {
-        try {
+    if (editor)
+    {
+        try
+        {
             editor->setObject(object);
-        } catch (...) {
+        }
+        catch (...)
+        {
             // An editor that refuses the object is of no use to anyone.
             m_createdEditors.erase(editor);
             delete editor;
@@ -169,7 +184,8 @@ EditorWidgetBase* PluginEditorWidgetFactory::createPluginEditor(const std::share
     if (!object)
         return nullptr;
     EditorWidgetBase* editor = DataProcessing::Utils::type_cast<EditorWidgetBase>(object);
-    if (!editor) {
+    if (!editor)
+    {
         impl->destroyPluginResource(object);
         return nullptr;
     }

@@ -17,12 +17,13 @@ namespace Core {
 namespace Internal {
 
 // The editor factory of one plug-in file: describes its modules and creates their editors.
-class PluginEditorWidgetFactory : public IEditorWidgetFactory,
-                                                                  public std::enable_shared_from_this<PluginEditorWidgetFactory>
+class PluginEditorWidgetFactory
+    : public IEditorWidgetFactory
+    , public std::enable_shared_from_this<PluginEditorWidgetFactory>
 {
 public:
-    static std::shared_ptr<PluginEditorWidgetFactory> create(const GenICam::gcstring& name,
-                                                             const std::vector<std::shared_ptr<DataProcessing::Core::PluginInfo>>& infos);
+    static std::shared_ptr<PluginEditorWidgetFactory>
+    create(const GenICam::gcstring& name, const std::vector<std::shared_ptr<DataProcessing::Core::PluginInfo>>& infos);
     ~PluginEditorWidgetFactory() override;
 
     DataProcessing::Utils::TypeInfo getTypeInfo(bool mustExist) const override;
@@ -33,7 +34,8 @@ public:
     std::vector<EditorDescriptor> getEditorDescriptors() const override;
     EditorWidgetBase* createEditor(const DataProcessing::Utils::TypeInfo& editorType, QWidget* parent) override;
     EditorWidgetBase* createEditor(const DataProcessing::Utils::TypeInfo& editorType,
-                                   const std::shared_ptr<DataProcessing::Utils::IObject>& object, QWidget* parent) override;
+                                   const std::shared_ptr<DataProcessing::Utils::IObject>& object,
+                                   QWidget* parent) override;
 
     // A new editor made by the module's create function; null when the module made no editor.
     EditorWidgetBase* createPluginEditor(const std::shared_ptr<DataProcessing::Core::PluginInfo>& info);
