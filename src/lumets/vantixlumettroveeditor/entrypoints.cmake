@@ -1,4 +1,4 @@
-# Entry points, static description, type registration and the editor classes.
+# The plug-in's entry points, its static description and the registration of its editor types.
 
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/license.txt)
 file(READ ${CMAKE_CURRENT_SOURCE_DIR}/license.txt VANTIX_LICENSE)
@@ -16,15 +16,8 @@ configure_file(${CMAKE_CURRENT_SOURCE_DIR}/vantixlumettroveeditor_info.cpp.in
 
 target_sources(VantixLumetTroveEditor PRIVATE
     ${CMAKE_CURRENT_SOURCE_DIR}/plugin.h
+    ${CMAKE_CURRENT_SOURCE_DIR}/plugin.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/vantixlumettroveeditor_info.h
     ${CMAKE_CURRENT_BINARY_DIR}/vantixlumettroveeditor_info.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/editortyperegistration.cpp)
 
-# The region and threshold editors; every other group of editors lists its sources in an area file of
-# its own (teach, matching, metrology, codereaders, calibration).
-foreach(editor
-        featureextractioneditor regionmorphologyeditor regionselectioneditor
-        thresholdabsoluteeditor thresholdautoeditor thresholdrelativeeditor)
-    target_sources(VantixLumetTroveEditor PRIVATE
-        ${CMAKE_CURRENT_SOURCE_DIR}/${editor}.h ${CMAKE_CURRENT_SOURCE_DIR}/${editor}.cpp)
-endforeach()

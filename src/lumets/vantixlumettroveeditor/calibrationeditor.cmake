@@ -15,7 +15,11 @@ target_sources(VantixLumetTroveEditor PRIVATE
 
 set(VANTIX_PLATE_FOLDER_NAME VantixLumetTrove)
 set(VANTIX_PLATE_OUTPUT_DIR ${VANTIX_PLUGIN_OUTPUT_DIRECTORY}/${VANTIX_PLATE_FOLDER_NAME})
-file(GLOB VANTIX_PLATE_SOURCES CONFIGURE_DEPENDS ${VANTIX_CALIBRATION_DIR}/plates/*.vcal ${VANTIX_CALIBRATION_DIR}/plates/*.pdf)
+# Each plate file with its printable document.
+set(VANTIX_PLATE_SOURCES)
+foreach(plate plate_30mm plate_100mm plate_400mm)
+    list(APPEND VANTIX_PLATE_SOURCES ${VANTIX_CALIBRATION_DIR}/plates/${plate}.vcal ${VANTIX_CALIBRATION_DIR}/plates/${plate}.pdf)
+endforeach()
 set(VANTIX_PLATE_OUTPUTS)
 foreach(plate ${VANTIX_PLATE_SOURCES})
     get_filename_component(plate_name ${plate} NAME)

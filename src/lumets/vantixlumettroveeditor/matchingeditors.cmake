@@ -1,5 +1,4 @@
 # The matching editors: their common base with its form and icons, and the three editors.
-
 target_sources(VantixLumetTroveEditor PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/matchingeditor_base/matchingeditorbase.h
     ${CMAKE_CURRENT_LIST_DIR}/matchingeditor_base/matchingeditorbase.cpp

@@ -1,5 +1,4 @@
 # The barcode, Data Matrix and QR code editors.
-
 target_sources(VantixLumetTroveEditor PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/codereaderwidgets.h ${CMAKE_CURRENT_LIST_DIR}/codereaderwidgets.cpp
     ${CMAKE_CURRENT_LIST_DIR}/barcodeeditorbasic.h ${CMAKE_CURRENT_LIST_DIR}/barcodeeditorbasic.cpp
