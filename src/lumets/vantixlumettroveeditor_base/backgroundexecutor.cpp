@@ -7,6 +7,7 @@
 #include <QThread>
 #include <QWidget>
 
+#include <algorithm>
 #include <exception>
 
 static void initStyleBundle()
@@ -21,6 +22,10 @@ using Plugin::VantixLumetTrove::TrainData;
 using Plugin::VantixLumetTrove::TrainableTool;
 
 namespace {
+// The longest the disabled parent waits to be painted when its training is slow to start on its
+// thread (or never says it has started).
+constexpr std::chrono::milliseconds kLatestGreyOut(100);
+
 SharedPtr<BackgroundExecutorResult> failedWithoutMessage()
 {
     return std::make_shared<BackgroundExecutorResult>(BackgroundExecutorResult::FailedWithoutMessage);
@@ -199,6 +204,10 @@ void BackgroundExecutor::cancel()
 void BackgroundExecutor::receiveInterruptor(const Interruptor& interruptor)
 {
     m_interruptor = interruptor;
+    // The worker announces its interruptor as the training starts: the grey-out delay counts from
+    // here, so that neither the thread's start nor the disabling itself uses it up.
+    if (m_heldWindow)
+        m_greyOutTimer->start(m_greyOutDelay);
 }
 
 void BackgroundExecutor::changeGui()
@@ -247,13 +256,18 @@ void BackgroundExecutor::holdPaints(QWidget* widget)
     // meanwhile is painted once. Held for the delay at most: the release always comes.
     m_heldWindow = widget->window();
     m_heldWindow->installEventFilter(this);
-    QTimer::singleShot(m_greyOutDelay, this, &BackgroundExecutor::releasePaints);
+    m_greyOutTimer = new QTimer(this);
+    m_greyOutTimer->setSingleShot(true);
+    connect(m_greyOutTimer, &QTimer::timeout, this, &BackgroundExecutor::releasePaints);
+    m_greyOutTimer->start(std::max(m_greyOutDelay, kLatestGreyOut));
 }
 
 void BackgroundExecutor::releasePaints()
 {
     QWidget* window = m_heldWindow;
     m_heldWindow = nullptr;
+    if (m_greyOutTimer)
+        m_greyOutTimer->stop();
     if (window && m_paintRequested)
         QCoreApplication::postEvent(window, new QEvent(QEvent::UpdateRequest), Qt::LowEventPriority);
     m_paintRequested = false;

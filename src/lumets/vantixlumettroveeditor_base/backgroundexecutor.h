@@ -57,8 +57,9 @@ private:
 // One training run of a tool on a worker thread. While it runs the parent widget is disabled, with an
 // optional wait cursor and a spinner; the result arrives through handleResults on the GUI thread, then
 // the executor restores the widget and deletes itself. The disabled widget is painted greyed out only
-// once the grey-out delay has passed (as the spinner waits for its delay): a training that ends sooner
-// costs the widget one repaint, not two.
+// once the training has run on its thread for the grey-out delay (as the spinner waits for its delay):
+// a training that ends sooner costs the widget's window one repaint, not two, however long its thread
+// took to start.
 class BackgroundExecutor : public QObject
 {
     Q_OBJECT
@@ -76,8 +77,8 @@ public:
     // How long the destructor waits for a training that ignores its interruption.
     std::chrono::milliseconds shutdownTimeout() const;
     void setShutdownTimeout(std::chrono::milliseconds timeout);
-    // How long after the start the disabled parent waits to be painted (1 ms, the spinner's delay);
-    // read when the run starts.
+    // How long after the training has started on its thread the disabled parent waits to be painted
+    // (1 ms, the spinner's delay; 100 ms after operate at the latest); read when the run starts.
     std::chrono::milliseconds greyOutDelay() const;
     void setGreyOutDelay(std::chrono::milliseconds delay);
 
@@ -122,6 +123,7 @@ private:
     std::chrono::milliseconds m_shutdownTimeout{5000};
     std::chrono::milliseconds m_greyOutDelay{1};
     QPointer<QWidget> m_heldWindow; // the parent's window while its paints are held back
+    QTimer* m_greyOutTimer = nullptr; // ends the hold
     bool m_paintRequested = false; // the held window asked to be painted
 };
 } // namespace VantixLumetTroveCompanion
