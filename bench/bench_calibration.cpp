@@ -3,12 +3,12 @@
 // Train/20MP, from the request (the axis direction ticked or unticked, which asks for a training) to
 // the painted result: the request merged, the training on its thread, the result's texts, images,
 // markers and world coordinates shown and the result handed to the tool, until the dialog, enabled
-// again, has painted. Beside it TrainAndRepaint/20MP: the tool's training function run directly and
-// its result handed over, then one repaint of the editor. Goal: Train within 2 x TrainAndRepaint.
+// again, has painted and nothing is left to paint. Its reference, in the same iterations (counters
+// reference_ms and per_reference): the tool's training function run directly and its result handed
+// over, then one repaint of the dialog. Goal: Train within 2 x the reference, the dialog painted once
+// per result (counter paints).
 #include "editorbench.h"
 #include "widgetbenchmarkmain.h"
-
-#include <vantixdataprocessinggui/qml/editorwidgetdialog.h>
 
 #include <vantixlumettrove/calibration.h>
 
@@ -23,33 +23,34 @@ namespace {
 using namespace EditorBench;
 using Plugin::VantixLumetTrove::Calibration;
 
+std::shared_ptr<Calibration> calibrationTool()
+{
+    auto tool = std::make_shared<Calibration>();
+    const ImagePtr camera = cameraImage(Vantix::PixelType_RGB8);
+    const ImagePtr machine = cameraImage(Vantix::PixelType_RGB8);
+    locked(*tool, [&](Calibration& t) {
+        t.setTeachCalibPlateDescriptionPath("plate_100mm.vcal");
+        t.setTeachCameraImage(camera);
+        t.setApplyMachineCalib(true);
+        t.setTeachMachineImage(machine);
+        t.apply();
+    });
+    return tool;
+}
+
 struct Fixture
 {
     Fixture()
-        : tool(std::make_shared<Calibration>())
-        , editor("CalibrationBasicEditor")
+        : tool(calibrationTool())
+        , shown("CalibrationBasicEditor", tool, QSize(1280, 800))
+        , editor(shown.editor)
+        , dialog(shown.dialog)
     {
-        const ImagePtr camera = cameraImage(Vantix::PixelType_RGB8);
-        const ImagePtr machine = cameraImage(Vantix::PixelType_RGB8);
-        locked(*tool, [&](Calibration& t) {
-            t.setTeachCalibPlateDescriptionPath("plate_100mm.vcal");
-            t.setTeachCameraImage(camera);
-            t.setApplyMachineCalib(true);
-            t.setTeachMachineImage(machine);
-            t.apply();
-        });
-        editor->setObject(tool);
-        dialog = new Vantix::DataProcessingGui::Qml::EditorWidgetDialog(editor.get(), nullptr);
-        showWindow(dialog, QSize(1280, 960));
-        // The camera calibration step, with its result.
+        // The camera calibration step, with its result; then what its views animate has ended.
         QMetaObject::invokeMethod(editor.get(), "internalSetupKdqScreenshotConfiguration", Q_ARG(int, 1));
         settle();
+        waitForAnimations(dialog);
         axes = editor.child<QCheckBox>("cbInvertedAxes");
-    }
-    ~Fixture()
-    {
-        editor->setParent(nullptr);
-        delete dialog;
     }
 
     // Every training asked for has ended and the editor is usable again.
@@ -64,7 +65,8 @@ struct Fixture
     }
 
     std::shared_ptr<Calibration> tool;
-    PluginEditor editor;
+    EditorInDialog shown;
+    PluginEditor& editor;
     QWidget* dialog = nullptr;
     QCheckBox* axes = nullptr;
 };
@@ -72,34 +74,26 @@ struct Fixture
 void trainCase(benchmark::State& state)
 {
     Fixture f;
-    PaintCount paints(f.editor.get());
-    bool finished = f.axes != nullptr;
-    for (auto _ : state)
+    if (!f.axes)
     {
-        if (!finished)
-            break;
-        const int trainings = f.tool->trainingControl().trainDataCount();
-        f.axes->toggle();
-        finished = processUntil([&] {
-            return f.tool->trainingControl().trainDataCount() > trainings && f.settled() && paints.sinceEnabled() > 0;
-        });
-        f.tool->clearCallLog();
+        state.SkipWithError("the editor has no axis direction to tick");
+        return;
     }
-    if (!finished)
-        state.SkipWithError("the request did not end in a painted result");
-}
-
-void trainAndRepaintCase(benchmark::State& state)
-{
-    Fixture f;
-    for (auto _ : state)
-        trainAndRepaint(*f.tool, f.editor.get());
+    WindowPaints paints(f.dialog, f.editor.get());
+    timeTraining(
+        state, paints,
+        [&f]() -> std::function<bool()> {
+            const int trainings = f.tool->trainingControl().trainDataCount();
+            f.tool->clearCallLog();
+            f.axes->toggle();
+            return [&f, trainings] { return f.tool->trainingControl().trainDataCount() > trainings && f.settled(); };
+        },
+        [&f] { return trainAndRepaint(*f.tool, f.editor.get()); });
 }
 
 } // namespace
 
-BENCHMARK(trainCase)->Name("Train/20MP")->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(trainAndRepaintCase)->Name("TrainAndRepaint/20MP")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(trainCase)->Name("Train/20MP")->Unit(benchmark::kMillisecond)->UseManualTime();
 
 int main(int argc, char** argv)
 {

@@ -5,6 +5,11 @@
 // over the image, until the view has painted it. Beside it Copy/20MP, one copy of the image into a
 // reused buffer. Goal: Stroke within 2 x Copy.
 // For information: ToolPreview/20MP, the tool's share (the region to the tool and its preview).
+// Train/20MP: "Teach" in the editor's dialog of 1280 x 800 to the end of the dialog's last paint (the
+// training on its thread, the teach state shown and the result handed to the tool, the dialog enabled
+// again and painted until nothing is left to paint), beside its reference in the same iterations: the
+// tool's training function run directly and its result handed over, then one repaint of the dialog.
+// Goal: within 2 x the reference (per_reference), the dialog painted once per training (paints).
 #include "editorbench.h"
 #include "imageeditor/imageoverlayeditor.h"
 #include "imageeditor/imageoverlaywidget.h"
@@ -86,11 +91,26 @@ void toolPreviewCase(benchmark::State& state)
     }
 }
 
+void trainCase(benchmark::State& state)
+{
+    const auto tool = matchingTool(cameraImage(Vantix::PixelType_RGB8));
+    EditorInDialog shown("GeometricPatternMatchingProEditor", tool, QSize(1280, 800));
+    // A first training shows its state (the layout makes room for it once), and the zoom that the
+    // view then shows over the image has faded.
+    processUntil(requestTraining(*tool, shown.editor.get()));
+    waitForAnimations(shown.dialog);
+    WindowPaints paints(shown.dialog, shown.editor.get());
+    timeTraining(
+        state, paints, [&] { return requestTraining(*tool, shown.editor.get()); },
+        [&] { return trainAndRepaint(*tool, shown.editor.get()); });
+}
+
 } // namespace
 
 BENCHMARK(strokeCase)->Name("Stroke/20MP")->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(copyImageCase)->Name("Copy/20MP")->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(toolPreviewCase)->Name("ToolPreview/20MP")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(trainCase)->Name("Train/20MP")->Unit(benchmark::kMillisecond)->UseManualTime();
 
 int main(int argc, char** argv)
 {
