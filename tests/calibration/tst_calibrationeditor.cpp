@@ -22,7 +22,10 @@
 #include <QToolButton>
 #include <QUrl>
 
+#include <functional>
+
 #include <sys/stat.h>
+#include <unistd.h>
 
 using Plugin::VantixLumetTrove::CalibrationTrainingResult;
 using Plugin::VantixLumetTrove::InputImageCoordinatesMachine;
@@ -115,6 +118,26 @@ private:
 std::shared_ptr<CalibrationTrainingResult> result(int error, const char* message = "")
 {
     return std::make_shared<CalibrationTrainingResult>(error, message);
+}
+
+// Runs its function when it goes, also when a check leaves the test early.
+struct AtExit
+{
+    std::function<void()> run;
+    ~AtExit() { run(); }
+};
+
+mode_t modeOf(const QString& path)
+{
+    struct stat status
+    { };
+    return ::lstat(QFile::encodeName(path).constData(), &status) == 0 ? status.st_mode & 07777 : 0;
+}
+
+QByteArray contentOf(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 } // namespace
 
@@ -713,70 +736,68 @@ void tst_CalibrationEditor::printing()
 
 void tst_CalibrationEditor::resourcePlatesArePrivateCopies()
 {
+    // Nothing masked: the folders get the modes the code gives them, not what a umask leaves.
+    const mode_t umaskBefore = ::umask(0);
+    AtExit restoreUmask{[umaskBefore] { ::umask(umaskBefore); }};
     UrlRecorder recorder;
     QDesktopServices::setUrlHandler("file", &recorder, "open");
     CalibrationEditorFixture f;
     QVERIFY(f.show());
     QVERIFY(f.idle());
     auto* combo = f.w<QComboBox>("comboBoxSelectPlate");
-    QMetaObject::invokeMethod(f.editor.get(), "setSelectedCalibrationPlate",
-                              Q_ARG(QString, QString(":/testplates/res_30mm.vcal")));
-    const int item = combo->currentIndex();
+    const int item = f.selectPlate(":/testplates/res_30mm.vcal");
     QCOMPARE(f.w<QToolButton>("tbPrintPdf")->toolTip(), QString("Print calibration plate\nFile: res_30mm.pdf"));
 
-    QFile resource(":/testplates/res_30mm.vcal");
-    QVERIFY(resource.open(QIODevice::ReadOnly));
-    const QByteArray content = resource.readAll();
+    const QByteArray content = contentOf(":/testplates/res_30mm.vcal");
+    QVERIFY(!content.isEmpty());
     QCOMPARE(f.trainingsOf([&] { activate(combo, item); }), 1);
     const QString copy = text(f.tool->teachCalibPlateDescriptionPath());
     QVERIFY(QFileInfo(copy).isAbsolute());
     QCOMPARE(QFileInfo(copy).fileName(), QString("res_30mm.vcal"));
-    QVERIFY(QFileInfo(copy).absolutePath() != QDir(QDir::tempPath()).absolutePath()); // a folder of its own
-    QFile copied(copy);
-    QVERIFY(copied.open(QIODevice::ReadOnly));
-    QCOMPARE(copied.readAll(), content);
-    copied.close();
+    QCOMPARE(contentOf(copy), content);
 
-    QVERIFY(QFileInfo(copy).absolutePath().startsWith(m_dataFolder.path() + "/Corvane/VantixLumetTrove/"));
-    QCOMPARE(QFileInfo(QFileInfo(copy).absolutePath()).permissions() & (QFile::WriteGroup | QFile::WriteOther),
-             QFile::Permissions());
+    // The copy's folder is this user's alone; no folder above it may be changed by others.
+    const QString copyFolder = QFileInfo(copy).absolutePath();
+    QVERIFY(copyFolder.startsWith(m_dataFolder.path() + "/Corvane/VantixLumetTrove/"));
+    QCOMPARE(QFileInfo(copyFolder).ownerId(), uint(::geteuid()));
+    QCOMPARE(modeOf(copyFolder), mode_t(0700));
+    for (QString above = QFileInfo(copyFolder).path(); above != m_dataFolder.path(); above = QFileInfo(above).path())
+        QVERIFY2(!(modeOf(above) & (S_IWGRP | S_IWOTH)), qPrintable(above));
 
     // Another editor choosing the same plate shares the copy and leaves it as it is, the file itself.
     const ino_t inode = inodeOf(copy);
     QVERIFY(inode != 0);
     {
         CalibrationEditorFixture other;
-        QMetaObject::invokeMethod(other.editor.get(), "setSelectedCalibrationPlate",
-                                  Q_ARG(QString, QString(":/testplates/res_30mm.vcal")));
-        auto* otherCombo = other.w<QComboBox>("comboBoxSelectPlate");
-        activate(otherCombo, otherCombo->currentIndex());
+        activate(other.w<QComboBox>("comboBoxSelectPlate"), other.selectPlate(":/testplates/res_30mm.vcal"));
         QVERIFY(other.idle());
         QCOMPARE(text(other.tool->teachCalibPlateDescriptionPath()), copy);
     }
     QCOMPARE(inodeOf(copy), inode);
 
-    // A damaged copy is replaced by a new file: a reader of the old one keeps what it opened.
-    QVERIFY(copied.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    copied.write("changed");
-    copied.close();
-    QFile reader(copy);
-    QVERIFY(reader.open(QIODevice::ReadOnly));
-    activate(combo, item);
-    QVERIFY(f.idle());
-    QCOMPARE(reader.readAll(), QByteArray("changed"));
-    QVERIFY(inodeOf(copy) != inode);
-    QVERIFY(copied.open(QIODevice::ReadOnly));
-    QCOMPARE(copied.readAll(), content);
-    copied.close();
+    // A damaged copy is replaced by a new file, also when the damage keeps its size: a reader of the old
+    // one keeps what it opened.
+    QByteArray sameSize = content;
+    sameSize[sameSize.size() / 2] = sameSize[sameSize.size() / 2] == 'x' ? 'y' : 'x';
+    for (const QByteArray& damaged : {QByteArray("changed"), sameSize})
+    {
+        writeFile(copy, damaged);
+        const ino_t damagedInode = inodeOf(copy);
+        QFile reader(copy);
+        QVERIFY(reader.open(QIODevice::ReadOnly));
+        activate(combo, item);
+        QVERIFY(f.idle());
+        QCOMPARE(reader.readAll(), damaged);
+        QVERIFY(inodeOf(copy) != damagedInode);
+        QCOMPARE(contentOf(copy), content);
+    }
 
     QTest::mouseClick(f.w<QToolButton>("tbPrintPdf"), Qt::LeftButton);
     QCOMPARE(recorder.urls.size(), 1);
     QFile document(recorder.urls[0].toLocalFile());
     QCOMPARE(QFileInfo(document).fileName(), QString("res_30mm.pdf"));
     QVERIFY(document.fileName().startsWith(m_dataFolder.path() + "/Corvane/VantixLumetTrove/"));
-    QFile resourceDocument(":/testplates/res_30mm.pdf");
-    QVERIFY(document.open(QIODevice::ReadOnly) && resourceDocument.open(QIODevice::ReadOnly));
-    QCOMPARE(document.readAll(), resourceDocument.readAll());
+    QCOMPARE(contentOf(document.fileName()), contentOf(":/testplates/res_30mm.pdf"));
     QDesktopServices::unsetUrlHandler("file");
 
     // A copy that fails sends nothing and is logged.
