@@ -681,9 +681,11 @@ QImage::Format sameLayoutFormat(EPixelType type, std::size_t& bytesPerPixel)
     case Vantix::PixelType_RGB8:
         bytesPerPixel = 3;
         return QImage::Format_RGB888;
+#if QT_VERSION >= QT_VERSION_CHECK(5, 14, 0)
     case Vantix::PixelType_BGR8:
         bytesPerPixel = 3;
         return QImage::Format_BGR888;
+#endif
     case Vantix::PixelType_RGBa8:
         bytesPerPixel = 4;
         return QImage::Format_RGBA8888;
