@@ -78,11 +78,11 @@ QString text(const GenICam::gcstring& value)
     return QString::fromUtf8(value.c_str());
 }
 
-QString noWindowMessage()
+QString noWindowMessage(const QString& reason)
 {
-    return QStringLiteral("editorhost: no window server is available (platform \"%1\"), so no window can be shown; "
-                          "add --screenshot FILE.png to keep a picture of the dialog instead.")
-        .arg(QGuiApplication::platformName());
+    return QStringLiteral("editorhost: %1, so no window can be shown; add --screenshot FILE.png to keep a picture of "
+                          "the dialog instead.")
+        .arg(reason);
 }
 
 } // namespace
@@ -218,14 +218,14 @@ int EditorHost::open(const Options& options)
     {
         watchForDialog(options.screenshotFile, options.screenshotConfiguration);
     }
-    else if (options.noWindowServer)
+    else if (!options.noWindowReason.isEmpty())
     {
         if (options.qml)
         {
-            err() << noWindowMessage();
+            err() << noWindowMessage(options.noWindowReason);
             return 2;
         }
-        refuseDialog();
+        refuseDialog(options.noWindowReason);
     }
 
     int code = 0;
@@ -244,9 +244,11 @@ int EditorHost::open(const Options& options)
     }
     if (m_dialogRefused || m_configurationRefused)
         return 2;
-    if (!options.screenshotFile.isEmpty() && (!m_screenshotTaken || m_screenshotFailed))
+    if (m_screenshotFailed)
+        return 2;
+    if (!options.screenshotFile.isEmpty() && !m_screenshotTaken)
     {
-        err() << "editorhost: no screenshot saved to \"" << options.screenshotFile << "\".";
+        err() << "editorhost: no screenshot saved to \"" << options.screenshotFile << "\": the dialog was not shown.";
         return 2;
     }
     return code;
@@ -316,10 +318,10 @@ bool EditorHost::setupScreenshotConfiguration(QWidget* editor, int configuration
 
 // Without a window server the dialog would wait for a user who cannot see it: it is closed as soon as it
 // exists, after its editor was created, so creation errors are still reported as such.
-void EditorHost::refuseDialog()
+void EditorHost::refuseDialog(const QString& reason)
 {
-    whenDialogShown([this](QDialog* dialog) {
-        err() << noWindowMessage();
+    whenDialogShown([this, reason](QDialog* dialog) {
+        err() << noWindowMessage(reason);
         m_dialogRefused = true;
         dialog->reject();
     });
