@@ -15,6 +15,7 @@
 #include <QDialog>
 #include <QFileInfo>
 #include <QImageWriter>
+#include <QMap>
 #include <QPixmap>
 #include <QPointer>
 #include <QQmlEngine>
@@ -24,6 +25,7 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <cstring>
 #include <exception>
 #include <memory>
 
@@ -35,6 +37,23 @@ namespace Log = Vantix::DataProcessing::Utils;
 namespace {
 
 const char* const ToolPrefix = "Plugin::VantixLumetTrove::";
+const char* const EditorPrefix = "Plugin::VantixLumetTroveCompanion::";
+
+// The registered type of an editor class of the plug-in whose name differs from it ("BarcodeEditorBasic"
+// is registered as "BarcodeEditor"); the name itself otherwise.
+QString editorTypeOfClass(const QString& className)
+{
+    static const QMap<QString, QString> types = {
+        {QStringLiteral("BarcodeEditorBasic"), QStringLiteral("BarcodeEditor")},
+        {QStringLiteral("DataMatrixCodeEditorBasic"), QStringLiteral("DataMatrixCodeEditor")},
+        {QStringLiteral("QrCodeEditorBasic"), QStringLiteral("QrCodeEditor")},
+        {QStringLiteral("GeometricPatternMatchingEditorBasic"), QStringLiteral("PatternMatchingEditorBasic")},
+        {QStringLiteral("GeometricPatternMatchingEditorPro"), QStringLiteral("PatternMatchingEditor")},
+    };
+    const QString bare =
+        className.startsWith(QLatin1String(EditorPrefix)) ? className.mid(int(std::strlen(EditorPrefix))) : className;
+    return QLatin1String(EditorPrefix) + types.value(bare, bare);
+}
 
 // Writes whole lines at once, so that they stay in order with the log records on standard error.
 class Line
@@ -159,11 +178,12 @@ int EditorHost::list() const
 
 const EditorDescriptor* EditorHost::find(const QString& name) const
 {
-    // A stand-in class name stands for its registered tool type.
+    // A stand-in class name stands for its registered tool type, an editor class for its editor type.
     const QString classType = QString::fromStdString(ToolCatalog::typeNameOfClass(name.toStdString()));
+    const QString editorType = editorTypeOfClass(name);
     for (const EditorDescriptor& descriptor : m_descriptors)
     {
-        if (text(descriptor.getName()) == name)
+        if (text(descriptor.getName()) == name || text(descriptor.getEditorType().getName()) == editorType)
             return &descriptor;
         for (const auto& type : descriptor.getSupportedTypes())
         {

@@ -118,9 +118,10 @@ int main(int argc, char** argv)
     const QCommandLineOption helpOption = parser.addHelpOption();
     const QCommandLineOption versionOption = parser.addVersionOption();
     const QCommandLineOption listOption(QStringLiteral("list"), QStringLiteral("Lists the editors, one per line."));
-    const QCommandLineOption openOption(QStringLiteral("open"),
-                                        QStringLiteral("Opens the editor NAME (module name or tool type)."),
-                                        QStringLiteral("NAME"));
+    const QCommandLineOption openOption(
+        QStringLiteral("open"),
+        QStringLiteral("Opens the editor NAME (module name, editor class or type, tool class or type)."),
+        QStringLiteral("NAME"));
     const QCommandLineOption imageOption(
         QStringLiteral("image"), QStringLiteral("Gives the tool the input image FILE."), QStringLiteral("FILE"));
     const QCommandLineOption screenshotOption(

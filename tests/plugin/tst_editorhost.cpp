@@ -78,7 +78,7 @@ double sampleShare(const QImage& picture)
     return image.isNull() ? 0.0 : double(dark) / (double(image.width()) * image.height());
 }
 
-// The names that the README's table of editors offers to --open: the module and the tool columns.
+// The names that the README's table of editors offers to --open: every name in its three columns.
 QStringList readmeEditorNames()
 {
     QFile readme(QStringLiteral(VANTIX_README));
@@ -97,7 +97,7 @@ QStringList readmeEditorNames()
         const QStringList cells = row.split(QLatin1Char('|'));
         if (cells.size() < 5)
             continue;
-        for (const QString& cell : {cells.at(1), cells.at(3)})
+        for (const QString& cell : {cells.at(1), cells.at(2), cells.at(3)})
         {
             auto match = quoted.globalMatch(cell);
             while (match.hasNext())
@@ -326,7 +326,7 @@ void tst_EditorHost::withoutWindowServer()
 void tst_EditorHost::opensEveryNameOfTheReadme()
 {
     const QStringList names = readmeEditorNames();
-    QVERIFY2(names.size() >= 2 * 18, qPrintable(names.join(QLatin1Char(' '))));
+    QVERIFY2(names.size() >= 3 * 18, qPrintable(names.join(QLatin1Char(' '))));
     QTemporaryDir dir;
     for (const QString& name : names)
     {
