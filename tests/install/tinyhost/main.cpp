@@ -1,5 +1,5 @@
 // A tiny host built by a plain compiler command line with pkg-config:
-//   c++ main.cpp -o tinyhost $(pkg-config --cflags --libs VantixDataProcessingGui)
+//   c++ -std=c++17 main.cpp -o tinyhost $(pkg-config --cflags --libs VantixDataProcessingGui)
 //   ./tinyhost "$(pkg-config --variable=plugindir VantixDataProcessingGui)"
 // Lists the editors of the plug-in folder, one per line: module name and display name.
 
