@@ -148,7 +148,8 @@ int main(int argc, char** argv)
                        qmlOption, languageOption, pluginsOption});
 
     // The platform is chosen before the application exists; only a run that opens an editor without
-    // a screenshot shows a window.
+    // a screenshot shows a window. Arguments that do not parse yet may hold Qt's own (-style ...), so
+    // such a run may show one too.
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
