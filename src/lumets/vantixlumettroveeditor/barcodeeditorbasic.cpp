@@ -2,7 +2,8 @@
 #include "ui_barcodeeditorbasic.h"
 
 #include "codereaderwidgets.h"
-#include "editortoolcall.h"
+#include "editorlifecycle.h"
+#include "refreshguard.h"
 #include <vantixlumettroveeditor_base/vantixlumettrovecompanionbase.h>
 
 #include <vantixlumettrove/barcodebasic.h>
@@ -65,7 +66,7 @@ BarcodeEditorBasic::BarcodeEditorBasic()
 
 BarcodeEditorBasic::~BarcodeEditorBasic()
 {
-    ToolCall::silenceForDestruction(this);
+    EditorLifeCycle::silenceForDestruction(this);
     delete ui;
 }
 
@@ -76,12 +77,12 @@ std::vector<Vantix::DataProcessing::Utils::TypeInfo> BarcodeEditorBasic::getSupp
 
 void BarcodeEditorBasic::setObject(std::shared_ptr<Vantix::DataProcessing::Utils::IObject> object)
 {
-    ToolCall::attachObject(*this, ui->mainLayout, std::move(object), [this] { updateUiElements(); });
+    EditorLifeCycle::attachObject(*this, ui->mainLayout, std::move(object), [this] { updateUiElements(); });
 }
 
 void BarcodeEditorBasic::resetObject()
 {
-    ToolCall::detachObject(*this, ui->mainLayout);
+    EditorLifeCycle::detachObject(*this, ui->mainLayout);
 }
 
 bool BarcodeEditorBasic::internalSetupKdqScreenshotConfiguration(int configurationIndex)
@@ -95,13 +96,13 @@ bool BarcodeEditorBasic::internalSetupKdqScreenshotConfiguration(int configurati
 void BarcodeEditorBasic::showEvent(QShowEvent* event)
 {
     EditorWidgetBase::showEvent(event);
-    ToolCall::refreshOnShow(*this, event, m_title, kLogCategory, [this] { updateUiElements(); });
+    EditorLifeCycle::refreshOnShow(*this, event, m_title, kLogCategory, [this] { updateUiElements(); });
 }
 
 void BarcodeEditorBasic::hideEvent(QHideEvent* event)
 {
     EditorWidgetBase::hideEvent(event);
-    ToolCall::revertOnHide<BarcodeBase>(*this, event, m_title, kLogCategory);
+    EditorLifeCycle::revertOnHide<BarcodeBase>(*this, event, m_title, kLogCategory);
 }
 
 void BarcodeEditorBasic::updateToTool_TimeoutSecs()
@@ -112,7 +113,7 @@ void BarcodeEditorBasic::updateToTool_TimeoutSecs()
 
 void BarcodeEditorBasic::onOkClicked()
 {
-    if (ToolCall::applyOnOk<BarcodeBase>(*this, m_title, kLogCategory))
+    if (EditorLifeCycle::applyOnOk<BarcodeBase>(*this, m_title, kLogCategory))
         emit closeDialog(1);
 }
 
@@ -131,9 +132,9 @@ void BarcodeEditorBasic::pushSettings()
 
 void BarcodeEditorBasic::updateUiElements()
 {
-    ToolCall::commit<BarcodeBase>(*this);
+    EditorLifeCycle::commit<BarcodeBase>(*this);
     ToolCall::withTool<BarcodeBasic>(*this, [this](BarcodeBasic& tool) { m_settings = tool.settings(); });
-    ToolCall::fillWidgets(m_updatingFromTool, m_settings, [this](const Settings& read) {
+    RefreshGuard::fillWidgets(m_updatingFromTool, m_settings, [this](const Settings& read) {
         CodeReaderWidgets::selectByData(ui->cbGroups, read.group);
         CodeReaderWidgets::selectByData(ui->cbNumCodes, read.numCodes);
         ui->cbNoTimeout->setChecked(!read.timeoutEnabled);

@@ -2,7 +2,8 @@
 #include "ui_barcodeeditorpro.h"
 
 #include "codereaderwidgets.h"
-#include "editortoolcall.h"
+#include "editorlifecycle.h"
+#include "refreshguard.h"
 #include <vantixlumettroveeditor_base/vantixlumettrovecompanionbase.h>
 
 #include <vantixlumettrove/barcodepro.h>
@@ -62,7 +63,7 @@ BarcodeEditorPro::BarcodeEditorPro()
 
 BarcodeEditorPro::~BarcodeEditorPro()
 {
-    ToolCall::silenceForDestruction(this);
+    EditorLifeCycle::silenceForDestruction(this);
     delete ui;
 }
 
@@ -73,12 +74,12 @@ std::vector<Vantix::DataProcessing::Utils::TypeInfo> BarcodeEditorPro::getSuppor
 
 void BarcodeEditorPro::setObject(std::shared_ptr<Vantix::DataProcessing::Utils::IObject> object)
 {
-    ToolCall::attachObject(*this, ui->mainLayout, std::move(object), [this] { updateUiElements(); });
+    EditorLifeCycle::attachObject(*this, ui->mainLayout, std::move(object), [this] { updateUiElements(); });
 }
 
 void BarcodeEditorPro::resetObject()
 {
-    ToolCall::detachObject(*this, ui->mainLayout);
+    EditorLifeCycle::detachObject(*this, ui->mainLayout);
 }
 
 bool BarcodeEditorPro::internalSetupKdqScreenshotConfiguration(int configurationIndex)
@@ -92,13 +93,13 @@ bool BarcodeEditorPro::internalSetupKdqScreenshotConfiguration(int configuration
 void BarcodeEditorPro::showEvent(QShowEvent* event)
 {
     EditorWidgetBase::showEvent(event);
-    ToolCall::refreshOnShow(*this, event, m_title, kLogCategory, [this] { updateUiElements(); });
+    EditorLifeCycle::refreshOnShow(*this, event, m_title, kLogCategory, [this] { updateUiElements(); });
 }
 
 void BarcodeEditorPro::hideEvent(QHideEvent* event)
 {
     EditorWidgetBase::hideEvent(event);
-    ToolCall::revertOnHide<BarcodeBase>(*this, event, m_title, kLogCategory);
+    EditorLifeCycle::revertOnHide<BarcodeBase>(*this, event, m_title, kLogCategory);
 }
 
 void BarcodeEditorPro::setupTypeCheckBoxes()
@@ -203,7 +204,7 @@ void BarcodeEditorPro::setupTypeGroup(QCheckBox* groupBox, const QList<QCheckBox
             const Qt::CheckState state = checked == members.size() ? Qt::Checked
                 : checked == 0                                     ? Qt::Unchecked
                                                                    : Qt::PartiallyChecked;
-            ToolCall::ScopedFlag updating(m_updatingGroup);
+            RefreshGuard::ScopedFlag updating(m_updatingGroup);
             groupBox->setCheckState(state);
         });
     }
@@ -273,7 +274,7 @@ void BarcodeEditorPro::updateOkEnabled()
 
 void BarcodeEditorPro::onOkClicked()
 {
-    if (ToolCall::applyOnOk<BarcodeBase>(*this, m_title, kLogCategory))
+    if (EditorLifeCycle::applyOnOk<BarcodeBase>(*this, m_title, kLogCategory))
         emit closeDialog(1);
 }
 
@@ -285,9 +286,9 @@ void BarcodeEditorPro::onCancelClicked()
 void BarcodeEditorPro::updateUiElements(bool commitFirst)
 {
     if (commitFirst)
-        ToolCall::commit<BarcodeBase>(*this);
+        EditorLifeCycle::commit<BarcodeBase>(*this);
     ToolCall::withTool<BarcodePro>(*this, [this](BarcodePro& tool) { m_settings = tool.settings(); });
-    ToolCall::fillWidgets(m_updatingFromTool, m_settings, [this](const Settings& read) {
+    RefreshGuard::fillWidgets(m_updatingFromTool, m_settings, [this](const Settings& read) {
         for (const auto& entry : qAsConst(m_typeCheckBoxes))
             entry.first->setChecked(read.types.count(entry.second) > 0);
         ui->spinboxNumCodes->setValue(read.numCodes);

@@ -1,6 +1,5 @@
 #include "codereaderwidgets.h"
 
-#include "editortoolcall.h"
 #include <vantixlumettroveeditor_base/qtutils.h>
 
 #include <QCheckBox>
@@ -18,7 +17,7 @@ namespace CodeReaderWidgets {
 void setupComboBox(QComboBox* comboBox, const QList<QPair<int, QString>>& items, int makeCurrent,
                    const std::function<void(int)>& onChoice)
 {
-    ToolCall::setupComboBoxPopup(comboBox);
+    QtUtils::setupComboBoxPopup(comboBox);
     comboBox->clear();
     for (const auto& item : items)
         comboBox->addItem(item.second, item.first);

@@ -1,8 +1,9 @@
 #include "colorclassifiereditor.h"
 #include "ui_colorclassifiereditor.h"
 
-#include "editortoolcall.h"
+#include "editorlifecycle.h"
 #include "imagefileloader.h"
+#include "refreshguard.h"
 #include <vantixlumettroveeditor_base/qtutils.h>
 #include <vantixlumettroveeditor_base/teachstatedisplay.h>
 #include <vantixlumettroveeditor_base/trainingjob.h>
@@ -134,7 +135,7 @@ ColorClassifierEditor::ColorClassifierEditor()
 
 ColorClassifierEditor::~ColorClassifierEditor()
 {
-    ToolCall::silenceForDestruction(this);
+    EditorLifeCycle::silenceForDestruction(this);
     delete ui;
 }
 
@@ -145,12 +146,12 @@ std::vector<Vantix::DataProcessing::Utils::TypeInfo> ColorClassifierEditor::getS
 
 void ColorClassifierEditor::setObject(std::shared_ptr<Vantix::DataProcessing::Utils::IObject> object)
 {
-    ToolCall::attachObject(*this, ui->mainLayout, std::move(object), [this] { updateUiElements(); });
+    EditorLifeCycle::attachObject(*this, ui->mainLayout, std::move(object), [this] { updateUiElements(); });
 }
 
 void ColorClassifierEditor::resetObject()
 {
-    ToolCall::detachObject(*this, ui->mainLayout);
+    EditorLifeCycle::detachObject(*this, ui->mainLayout);
 }
 
 QImage ColorClassifierEditor::templateRegion() const
@@ -226,7 +227,7 @@ void ColorClassifierEditor::updateToPluginRejectionThreshold()
 void ColorClassifierEditor::updateUiElements()
 {
     ToolCall::guarded(this, m_title, kLogCategory, "applying the settings",
-                      [this] { ToolCall::commit<ColorClassifier>(*this); });
+                      [this] { EditorLifeCycle::commit<ColorClassifier>(*this); });
 
     int nodeState = -1;
     double rejectionValue = 0;
@@ -254,7 +255,7 @@ void ColorClassifierEditor::updateUiElements()
     catch (...)
     {
         // Nothing to show; as every refresh, this one evaluates nothing.
-        ToolCall::ScopedFlag updating(m_updatingFromTool);
+        RefreshGuard::ScopedFlag updating(m_updatingFromTool);
         ui->imageOverlayEditor->clearImage();
         return;
     }
@@ -263,7 +264,7 @@ void ColorClassifierEditor::updateUiElements()
         // Nothing goes back to the tool and nothing is evaluated: the tool keeps its teach inputs as
         // they are (also no region at all) and a rejection value between two sensitivities, while
         // the view and the slider show what they can.
-        ToolCall::ScopedFlag updating(m_updatingFromTool);
+        RefreshGuard::ScopedFlag updating(m_updatingFromTool);
         setTemplateImage(image, teachImage);
         ui->imageOverlayEditor->setSelection(region);
         ui->sliderRejectionThreshold->setValue(RejectionThresholdSensitivity::fromValue(rejectionValue).sensitivity());
@@ -334,7 +335,7 @@ void ColorClassifierEditor::dialogCloseEvent(QCloseEvent* event)
 
 void ColorClassifierEditor::onOkClicked()
 {
-    if (ToolCall::applyOnOk<ColorClassifier>(*this, m_title, kLogCategory))
+    if (EditorLifeCycle::applyOnOk<ColorClassifier>(*this, m_title, kLogCategory))
         emit closeDialog(1);
 }
 

@@ -1,12 +1,13 @@
 #include "metrology1deditor.h"
 #include "ui_metrology1deditor.h"
 
-#include "editortoolcall.h"
+#include "editorlifecycle.h"
 #include "imageeditor/imageeditoroverlaymeasureedges.h"
 #include "imageeditor/imageeditoroverlayrectangle2.h"
 #include "imageeditor/imageoverlayeditor.h"
 #include "imageeditor/imageoverlaywidget.h"
 #include "imagefileloader.h"
+#include "refreshguard.h"
 #include <vantixlumettroveeditor_base/qtutils.h>
 #include <vantixlumettroveeditor_base/teachstatedisplay.h>
 #include <vantixlumettroveeditor_base/userdialogs.h>
@@ -143,7 +144,7 @@ Metrology1DEditor::Metrology1DEditor()
 
 Metrology1DEditor::~Metrology1DEditor()
 {
-    ToolCall::silenceForDestruction(this);
+    EditorLifeCycle::silenceForDestruction(this);
     // The overlays are QObject children of the view's image widget, owned here: they go before it.
     ui->imageOverlayEditor->setMarkers({});
     m_rectangle.reset();
@@ -158,12 +159,12 @@ std::vector<Vantix::DataProcessing::Utils::TypeInfo> Metrology1DEditor::getSuppo
 
 void Metrology1DEditor::setObject(std::shared_ptr<Vantix::DataProcessing::Utils::IObject> object)
 {
-    ToolCall::attachObject(*this, ui->mainLayout, std::move(object), [this] { updateUiElements(); });
+    EditorLifeCycle::attachObject(*this, ui->mainLayout, std::move(object), [this] { updateUiElements(); });
 }
 
 void Metrology1DEditor::resetObject()
 {
-    ToolCall::detachObject(*this, ui->mainLayout);
+    EditorLifeCycle::detachObject(*this, ui->mainLayout);
 }
 
 void Metrology1DEditor::showEvent(QShowEvent* event)
@@ -264,7 +265,7 @@ void Metrology1DEditor::fillSelectCombo()
 
 void Metrology1DEditor::setupTransitionCombo()
 {
-    ToolCall::setupComboBoxPopup(ui->cbTransition);
+    QtUtils::setupComboBoxPopup(ui->cbTransition);
     connect(ui->cbTransition, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &Metrology1DEditor::updateToTool_Transition);
     selectByValue(ui->cbTransition, int(Metrology1DSettings().transition()));
@@ -273,7 +274,7 @@ void Metrology1DEditor::setupTransitionCombo()
 
 void Metrology1DEditor::setupSelectCombo()
 {
-    ToolCall::setupComboBoxPopup(ui->cbSelect);
+    QtUtils::setupComboBoxPopup(ui->cbSelect);
     connect(ui->cbSelect, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &Metrology1DEditor::updateToTool_Select);
     selectByValue(ui->cbSelect, int(Metrology1DSettings().select()));
@@ -305,7 +306,7 @@ void Metrology1DEditor::updateUiElements()
 void Metrology1DEditor::refreshFromTool()
 {
     Metrology1DSettings settings;
-    runLogged(this, "Could not apply the settings in tool", [this] { ToolCall::commit<Metrology1D>(*this); });
+    runLogged(this, "Could not apply the settings in tool", [this] { EditorLifeCycle::commit<Metrology1D>(*this); });
 
     int nodeState = -1;
     bool attached = false;
@@ -322,8 +323,8 @@ void Metrology1DEditor::refreshFromTool()
     }
 
     {
-        ToolCall::ScopedFlag blockSettingsToTool(m_blockSettingsToTool);
-        ToolCall::ScopedFlag blockPreview(m_blockPreview);
+        RefreshGuard::ScopedFlag blockSettingsToTool(m_blockSettingsToTool);
+        RefreshGuard::ScopedFlag blockPreview(m_blockPreview);
         if (nodeState == 0)
             ui->imageOverlayEditor->setEnableGrabLiveAction(false);
         else if (nodeState == 1)

@@ -1,7 +1,8 @@
 #include "regionmorphologyeditor.h"
 #include "ui_regionmorphologyeditor.h"
 
-#include "editortoolcall.h"
+#include "editorlifecycle.h"
+#include "refreshguard.h"
 #include <vantixlumettroveeditor_base/qtutils.h>
 #include <vantixlumettroveeditor_base/vantixlumettrovecompanionbase.h>
 
@@ -43,7 +44,7 @@ RegionMorphologyEditor::RegionMorphologyEditor()
 
 RegionMorphologyEditor::~RegionMorphologyEditor()
 {
-    ToolCall::silenceForDestruction(this);
+    EditorLifeCycle::silenceForDestruction(this);
     delete ui;
 }
 
@@ -54,29 +55,29 @@ std::vector<Vantix::DataProcessing::Utils::TypeInfo> RegionMorphologyEditor::get
 
 void RegionMorphologyEditor::setObject(std::shared_ptr<Vantix::DataProcessing::Utils::IObject> object)
 {
-    ToolCall::attachObject(*this, ui->mainLayout, std::move(object), [this] { updateUiElements(); });
+    EditorLifeCycle::attachObject(*this, ui->mainLayout, std::move(object), [this] { updateUiElements(); });
 }
 
 void RegionMorphologyEditor::resetObject()
 {
-    ToolCall::detachObject(*this, ui->mainLayout);
+    EditorLifeCycle::detachObject(*this, ui->mainLayout);
 }
 
 void RegionMorphologyEditor::showEvent(QShowEvent* event)
 {
     EditorWidgetBase::showEvent(event);
-    ToolCall::refreshOnShow(*this, event, m_title, kLogCategory, [this] { updateUiElements(); });
+    EditorLifeCycle::refreshOnShow(*this, event, m_title, kLogCategory, [this] { updateUiElements(); });
 }
 
 void RegionMorphologyEditor::hideEvent(QHideEvent* event)
 {
     EditorWidgetBase::hideEvent(event);
-    ToolCall::revertOnHide<RegionMorphology>(*this, event, m_title, kLogCategory);
+    EditorLifeCycle::revertOnHide<RegionMorphology>(*this, event, m_title, kLogCategory);
 }
 
 void RegionMorphologyEditor::onOkClicked()
 {
-    if (ToolCall::applyOnOk<RegionMorphology>(*this, m_title, kLogCategory))
+    if (EditorLifeCycle::applyOnOk<RegionMorphology>(*this, m_title, kLogCategory))
         emit closeDialog(1);
 }
 
@@ -88,7 +89,7 @@ void RegionMorphologyEditor::onCancelClicked()
 void RegionMorphologyEditor::setupMorphOp()
 {
     ui->cbMorphOp->clear();
-    ToolCall::setupComboBoxPopup(ui->cbMorphOp);
+    QtUtils::setupComboBoxPopup(ui->cbMorphOp);
     for (int op = 0; op < m_morphOpTexts.size(); ++op)
         ui->cbMorphOp->addItem(QIcon(), m_morphOpTexts.at(op), op);
     connect(ui->cbMorphOp, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
@@ -129,10 +130,10 @@ void RegionMorphologyEditor::setupMaskShape()
          {std::make_pair(ui->spinBoxWidth, ui->sliderWidth), std::make_pair(ui->spinBoxHeight, ui->sliderHeight)})
     {
         QtUtils::entangleSpinboxSlider(pair.second, pair.first, Params::sm_minMaskWidth, 1, Params::sm_maxMaskWidth, 1);
-        ToolCall::checkInvariant(Params::sm_minMaskWidth == Params::sm_minMaskHeight, "RegionMorphologyEditor",
-                                 sameRange);
-        ToolCall::checkInvariant(Params::sm_maxMaskWidth == Params::sm_maxMaskHeight, "RegionMorphologyEditor",
-                                 sameRange);
+        QtUtils::checkInvariant(Params::sm_minMaskWidth == Params::sm_minMaskHeight, "RegionMorphologyEditor",
+                                sameRange);
+        QtUtils::checkInvariant(Params::sm_maxMaskWidth == Params::sm_maxMaskHeight, "RegionMorphologyEditor",
+                                sameRange);
         pair.second->setPageStep(10);
     }
     ui->spinBoxWidth->setValue(Params::sm_defaultMaskWidth);
@@ -197,8 +198,8 @@ void RegionMorphologyEditor::updateToTool_MaskShape()
     if (m_updatingFromTool)
         return;
     const bool circular = ui->rbCircular->isChecked();
-    ToolCall::checkInvariant(circular || ui->rbRectangular->isChecked(),
-                             "RegionMorphologyEditor::updateToTool_MaskShape", "one mask shape must be checked");
+    QtUtils::checkInvariant(circular || ui->rbRectangular->isChecked(),
+                            "RegionMorphologyEditor::updateToTool_MaskShape", "one mask shape must be checked");
     const auto shape = static_cast<Params::MaskShape>(circular ? 0 : 1);
     ToolCall::guardedCall<RegionMorphology>(*this, m_title, kLogCategory, "changing the mask shape",
                                             [shape](RegionMorphology& tool) { tool.setMaskShape(shape); });
@@ -243,11 +244,11 @@ void RegionMorphologyEditor::updateToTool_ConnectedComponents()
 
 void RegionMorphologyEditor::updateUiElements()
 {
-    ToolCall::commit<RegionMorphology>(*this);
+    EditorLifeCycle::commit<RegionMorphology>(*this);
 
     {
         // Start from the editor's own values; the tool's record is written over them below.
-        ToolCall::ScopedFlag updating(m_updatingFromTool);
+        RefreshGuard::ScopedFlag updating(m_updatingFromTool);
         ui->cbMorphOp->setCurrentText(m_morphOpTexts.at(0));
         ui->rbCircular->setChecked(true);
         ui->spinBoxRadius->setValue(3.5);
@@ -260,7 +261,7 @@ void RegionMorphologyEditor::updateUiElements()
     Params params;
     ToolCall::withTool<RegionMorphology>(*this, [&params](RegionMorphology& tool) { params = tool.params(); });
 
-    ToolCall::ScopedFlag updating(m_updatingFromTool);
+    RefreshGuard::ScopedFlag updating(m_updatingFromTool);
     selectMorphOp(static_cast<int>(params.morphOp));
     ui->rbCircular->setChecked(static_cast<int>(params.maskShape) == 0);
     ui->rbRectangular->setChecked(static_cast<int>(params.maskShape) == 1);

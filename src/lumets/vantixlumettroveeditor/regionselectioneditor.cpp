@@ -1,7 +1,8 @@
 #include "regionselectioneditor.h"
 #include "ui_regionselectioneditor.h"
 
-#include "editortoolcall.h"
+#include "editorlifecycle.h"
+#include "refreshguard.h"
 #include <vantixlumettroveeditor_base/qtutils.h>
 #include <vantixlumettroveeditor_base/vantixlumettrovecompanionbase.h>
 
@@ -48,8 +49,8 @@ void coupleMinMax(QObject* context, QDoubleSpinBox* min, QDoubleSpinBox* max, bo
 
 void checkSameRange(double minOfMin, double minOfMax, double maxOfMin, double maxOfMax, const char* text)
 {
-    ToolCall::checkInvariant(qFuzzyCompare(1.0 + minOfMin, 1.0 + minOfMax), "RegionSelectionEditor", text);
-    ToolCall::checkInvariant(qFuzzyCompare(1.0 + maxOfMin, 1.0 + maxOfMax), "RegionSelectionEditor", text);
+    QtUtils::checkInvariant(qFuzzyCompare(1.0 + minOfMin, 1.0 + minOfMax), "RegionSelectionEditor", text);
+    QtUtils::checkInvariant(qFuzzyCompare(1.0 + maxOfMin, 1.0 + maxOfMax), "RegionSelectionEditor", text);
 }
 } // namespace
 
@@ -78,7 +79,7 @@ RegionSelectionEditor::RegionSelectionEditor()
 
 RegionSelectionEditor::~RegionSelectionEditor()
 {
-    ToolCall::silenceForDestruction(this);
+    EditorLifeCycle::silenceForDestruction(this);
     delete ui;
 }
 
@@ -89,29 +90,29 @@ std::vector<Vantix::DataProcessing::Utils::TypeInfo> RegionSelectionEditor::getS
 
 void RegionSelectionEditor::setObject(std::shared_ptr<Vantix::DataProcessing::Utils::IObject> object)
 {
-    ToolCall::attachObject(*this, ui->mainLayout, std::move(object), [this] { updateUiElements(); });
+    EditorLifeCycle::attachObject(*this, ui->mainLayout, std::move(object), [this] { updateUiElements(); });
 }
 
 void RegionSelectionEditor::resetObject()
 {
-    ToolCall::detachObject(*this, ui->mainLayout);
+    EditorLifeCycle::detachObject(*this, ui->mainLayout);
 }
 
 void RegionSelectionEditor::showEvent(QShowEvent* event)
 {
     EditorWidgetBase::showEvent(event);
-    ToolCall::refreshOnShow(*this, event, m_title, kLogCategory, [this] { updateUiElements(); });
+    EditorLifeCycle::refreshOnShow(*this, event, m_title, kLogCategory, [this] { updateUiElements(); });
 }
 
 void RegionSelectionEditor::hideEvent(QHideEvent* event)
 {
     EditorWidgetBase::hideEvent(event);
-    ToolCall::revertOnHide<RegionSelection>(*this, event, m_title, kLogCategory);
+    EditorLifeCycle::revertOnHide<RegionSelection>(*this, event, m_title, kLogCategory);
 }
 
 void RegionSelectionEditor::onOkClicked()
 {
-    if (ToolCall::applyOnOk<RegionSelection>(*this, m_title, kLogCategory))
+    if (EditorLifeCycle::applyOnOk<RegionSelection>(*this, m_title, kLogCategory))
         emit closeDialog(1);
 }
 
@@ -122,7 +123,7 @@ void RegionSelectionEditor::onCancelClicked()
 
 void RegionSelectionEditor::setupAreaUnit()
 {
-    ToolCall::setupComboBoxPopup(ui->cbAreaUnit);
+    QtUtils::setupComboBoxPopup(ui->cbAreaUnit);
     connect(ui->cbAreaUnit, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &RegionSelectionEditor::updateToTool_Area);
 }
@@ -330,9 +331,9 @@ void RegionSelectionEditor::enableGroupRectangularity(bool enabled)
 
 void RegionSelectionEditor::updateUiElements()
 {
-    ToolCall::commit<RegionSelection>(*this);
+    EditorLifeCycle::commit<RegionSelection>(*this);
 
-    ToolCall::ScopedFlag updating(m_updatingFromTool);
+    RefreshGuard::ScopedFlag updating(m_updatingFromTool);
 
     double areaMin = 0.0;
     double areaMax = 0.0;

@@ -1,7 +1,8 @@
 #include "thresholdrelativeeditor.h"
 #include "ui_thresholdrelativeeditor.h"
 
-#include "editortoolcall.h"
+#include "editorlifecycle.h"
+#include "refreshguard.h"
 #include <vantixlumettroveeditor_base/qtutils.h>
 #include <vantixlumettroveeditor_base/vantixlumettrovecompanionbase.h>
 
@@ -40,7 +41,7 @@ ThresholdRelativeEditor::ThresholdRelativeEditor()
 
 ThresholdRelativeEditor::~ThresholdRelativeEditor()
 {
-    ToolCall::silenceForDestruction(this);
+    EditorLifeCycle::silenceForDestruction(this);
     delete ui;
 }
 
@@ -51,29 +52,29 @@ std::vector<Vantix::DataProcessing::Utils::TypeInfo> ThresholdRelativeEditor::ge
 
 void ThresholdRelativeEditor::setObject(std::shared_ptr<Vantix::DataProcessing::Utils::IObject> object)
 {
-    ToolCall::attachObject(*this, ui->mainLayout, std::move(object), [this] { updateUiElements(); });
+    EditorLifeCycle::attachObject(*this, ui->mainLayout, std::move(object), [this] { updateUiElements(); });
 }
 
 void ThresholdRelativeEditor::resetObject()
 {
-    ToolCall::detachObject(*this, ui->mainLayout);
+    EditorLifeCycle::detachObject(*this, ui->mainLayout);
 }
 
 void ThresholdRelativeEditor::showEvent(QShowEvent* event)
 {
     EditorWidgetBase::showEvent(event);
-    ToolCall::refreshOnShow(*this, event, m_title, kLogCategory, [this] { updateUiElements(); });
+    EditorLifeCycle::refreshOnShow(*this, event, m_title, kLogCategory, [this] { updateUiElements(); });
 }
 
 void ThresholdRelativeEditor::hideEvent(QHideEvent* event)
 {
     EditorWidgetBase::hideEvent(event);
-    ToolCall::revertOnHide<ThresholdRelative>(*this, event, m_title, kLogCategory);
+    EditorLifeCycle::revertOnHide<ThresholdRelative>(*this, event, m_title, kLogCategory);
 }
 
 void ThresholdRelativeEditor::onOkClicked()
 {
-    if (ToolCall::applyOnOk<ThresholdRelative>(*this, m_title, kLogCategory))
+    if (EditorLifeCycle::applyOnOk<ThresholdRelative>(*this, m_title, kLogCategory))
         emit closeDialog(1);
 }
 
@@ -111,7 +112,7 @@ void ThresholdRelativeEditor::setupPolarityComboBox()
 {
     ui->cbPolarity->setToolTip(ui->labelPolarity->toolTip());
     ui->cbPolarity->clear();
-    ToolCall::setupComboBoxPopup(ui->cbPolarity);
+    QtUtils::setupComboBoxPopup(ui->cbPolarity);
     for (const auto& polarity : qAsConst(m_polarities))
         ui->cbPolarity->addItem(QIcon(), polarity.second, polarity.first);
     connect(ui->cbPolarity, QOverload<int>::of(&QComboBox::currentIndexChanged), this, [this](int) {
@@ -143,10 +144,10 @@ void ThresholdRelativeEditor::pushSettings()
 
 void ThresholdRelativeEditor::updateUiElements()
 {
-    ToolCall::commit<ThresholdRelative>(*this);
+    EditorLifeCycle::commit<ThresholdRelative>(*this);
     ToolCall::withTool<ThresholdRelative>(*this, [this](ThresholdRelative& tool) { m_settings = tool.settings(); });
 
-    ToolCall::fillWidgets(m_updatingFromTool, m_settings, [this](const Settings& read) {
+    RefreshGuard::fillWidgets(m_updatingFromTool, m_settings, [this](const Settings& read) {
         ui->spinboxFilterSize->setValue(read.filterSize);
         ui->spinboxThreshold->setValue(read.threshold);
         selectPolarity(read.polarity);

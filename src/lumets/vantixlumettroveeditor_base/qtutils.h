@@ -17,6 +17,7 @@
 #include <utility>
 
 class QAction;
+class QComboBox;
 class QWidget;
 
 // Small Qt helpers of the plug-in: user-interface language and translations, number formatting for
@@ -45,6 +46,12 @@ QImage ColorToGray(const QImage& image);
 
 void hideWidgetsByPropertyName(QWidget* widget, const char* propertyName);
 void setIsLastOnAction(QAction* action);
+
+// Gives the popup container of a combo box, if it has one yet, the popup flags without drop shadow.
+void setupComboBoxPopup(QComboBox* comboBox);
+
+// A broken assumption about the tool library's constants: stops the process with the given text.
+void checkInvariant(bool holds, const char* where, const char* text);
 
 // The configured user-interface language (settings "Corvane" / "Global", key "Language").
 int loadLanguageId();

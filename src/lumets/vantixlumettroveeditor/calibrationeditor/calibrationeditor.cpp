@@ -4,11 +4,12 @@
 #include "calibrationfilecopies.h"
 #include "calibrationplatelist.h"
 #include "calibrationresulttext.h"
-#include "editortoolcall.h"
+#include "editorlifecycle.h"
 #include "imageeditoroverlayimagemarker.h"
 #include "imagefileloader.h"
 #include "imageoverlayeditor.h"
 #include "imageoverlaywidget.h"
+#include "refreshguard.h"
 
 #include <vantixlumettroveeditor_base/qtutils.h>
 #include <vantixlumettroveeditor_base/teachstatedisplay.h>
@@ -143,7 +144,7 @@ CalibrationEditor::~CalibrationEditor()
 {
     // Running trainings are told to stop, so that their executors, deleted with this widget, end soon.
     m_trainingJobs->discard();
-    ToolCall::silenceForDestruction(this);
+    EditorLifeCycle::silenceForDestruction(this);
     delete ui;
 }
 
@@ -154,18 +155,18 @@ std::vector<Vantix::DataProcessing::Utils::TypeInfo> CalibrationEditor::getSuppo
 
 void CalibrationEditor::setObject(std::shared_ptr<Vantix::DataProcessing::Utils::IObject> object)
 {
-    ToolCall::attachObject(*this, ui->mainLayout, std::move(object), [this] { updateUiElements(); });
+    EditorLifeCycle::attachObject(*this, ui->mainLayout, std::move(object), [this] { updateUiElements(); });
 }
 
 void CalibrationEditor::resetObject()
 {
-    ToolCall::detachObject(*this, ui->mainLayout);
+    EditorLifeCycle::detachObject(*this, ui->mainLayout);
 }
 
 void CalibrationEditor::showEvent(QShowEvent* event)
 {
     EditorWidgetBase::showEvent(event);
-    ToolCall::refreshOnShow(*this, event, m_title, kLogCategory, [this] { updateUiElements(); });
+    EditorLifeCycle::refreshOnShow(*this, event, m_title, kLogCategory, [this] { updateUiElements(); });
 }
 
 void CalibrationEditor::hideEvent(QHideEvent* event)
@@ -178,12 +179,12 @@ void CalibrationEditor::hideEvent(QHideEvent* event)
     m_trainingCanceled = true;
     m_pendingTrainRequests = 0;
     m_imageFiles->drop();
-    ToolCall::revertOnHide<Calibration>(*this, event, m_title, kLogCategory);
+    EditorLifeCycle::revertOnHide<Calibration>(*this, event, m_title, kLogCategory);
 }
 
 void CalibrationEditor::onOkClicked()
 {
-    if (ToolCall::applyOnOk<Calibration>(*this, m_title, kLogCategory))
+    if (EditorLifeCycle::applyOnOk<Calibration>(*this, m_title, kLogCategory))
         emit closeDialog(1);
 }
 
@@ -422,7 +423,7 @@ void CalibrationEditor::machineCalibToggled()
 
 void CalibrationEditor::updateUiElements()
 {
-    ToolCall::commit<Calibration>(*this);
+    EditorLifeCycle::commit<Calibration>(*this);
     ui->stackedWidgetMain->setCurrentIndex(0);
 
     struct Read
@@ -459,10 +460,10 @@ void CalibrationEditor::updateUiElements()
     }
 
     {
-        ToolCall::ScopedFlag training(m_blockTraining);
-        ToolCall::ScopedFlag markers(m_blockMarkerReset);
-        ToolCall::ScopedFlag world(m_blockWorldCoordinatesToTool);
-        ToolCall::ScopedFlag settings(m_blockSettingsToTool);
+        RefreshGuard::ScopedFlag training(m_blockTraining);
+        RefreshGuard::ScopedFlag markers(m_blockMarkerReset);
+        RefreshGuard::ScopedFlag world(m_blockWorldCoordinatesToTool);
+        RefreshGuard::ScopedFlag settings(m_blockSettingsToTool);
         if (read.nodeState == 0 || read.nodeState == 1)
         {
             for (QAction* action : m_grabLiveActions)
@@ -490,7 +491,7 @@ void CalibrationEditor::updateUiElements()
 
 void CalibrationEditor::setupPlateSelection()
 {
-    ToolCall::setupComboBoxPopup(ui->comboBoxSelectPlate);
+    QtUtils::setupComboBoxPopup(ui->comboBoxSelectPlate);
     populateCalibrationPlates();
     m_lastPlateIndex = 0;
     ui->comboBoxSelectPlate->setCurrentIndex(0);
@@ -776,7 +777,7 @@ void CalibrationEditor::handleTrainingResultGui(const TrainingOutcome& outcome)
     const InputWorldCoordinatesMachine& world = calibration->getDetectedWorldCoordsMachine();
     if (world.valid == 1)
     {
-        ToolCall::ScopedFlag blockTraining(m_blockTraining);
+        RefreshGuard::ScopedFlag blockTraining(m_blockTraining);
         setWorldCoordinateShown(0, world.p1X);
         setWorldCoordinateShown(1, world.p1Y);
         setWorldCoordinateShown(2, world.p2X);

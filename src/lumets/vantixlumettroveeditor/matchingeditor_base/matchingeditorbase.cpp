@@ -1,10 +1,11 @@
 #include "matchingeditorbase.h"
 #include "ui_matchingeditorbase.h"
 
-#include "editortoolcall.h"
+#include "editorlifecycle.h"
 #include "imageeditor/imageeditoroverlayimagemarker.h"
 #include "imageeditor/imageoverlaywidget.h"
 #include "imagefileloader.h"
+#include "refreshguard.h"
 #include <vantixlumettroveeditor_base/qtutils.h>
 #include <vantixlumettroveeditor_base/teachstatedisplay.h>
 #include <vantixlumettroveeditor_base/trainingjob.h>
@@ -153,7 +154,7 @@ MatchingEditorBase::MatchingEditorBase(const Plugin::VantixLumetTrove::MatchingP
 
 MatchingEditorBase::~MatchingEditorBase()
 {
-    ToolCall::silenceForDestruction(this);
+    EditorLifeCycle::silenceForDestruction(this);
     delete ui;
 }
 
@@ -203,18 +204,18 @@ void MatchingEditorBase::logError(const char* message)
 
 void MatchingEditorBase::setObject(std::shared_ptr<Vantix::DataProcessing::Utils::IObject> object)
 {
-    ToolCall::attachObject(*this, ui->mainLayout, std::move(object), [this] { updateUiElements(); });
+    EditorLifeCycle::attachObject(*this, ui->mainLayout, std::move(object), [this] { updateUiElements(); });
 }
 
 void MatchingEditorBase::resetObject()
 {
-    ToolCall::detachObject(*this, ui->mainLayout);
+    EditorLifeCycle::detachObject(*this, ui->mainLayout);
 }
 
 void MatchingEditorBase::showEvent(QShowEvent* event)
 {
     EditorWidgetBase::showEvent(event);
-    ToolCall::refreshOnShow(*this, event, getToolTitle(), kLogCategory, [this] { updateUiElements(); });
+    EditorLifeCycle::refreshOnShow(*this, event, getToolTitle(), kLogCategory, [this] { updateUiElements(); });
 }
 
 void MatchingEditorBase::hideEvent(QHideEvent* event)
@@ -226,12 +227,12 @@ void MatchingEditorBase::hideEvent(QHideEvent* event)
         return;
     // A file still being read belongs to the editing that was left.
     m_imageFiles->drop();
-    ToolCall::revertOnHide<MatchingBase>(*this, event, getToolTitle(), kLogCategory);
+    EditorLifeCycle::revertOnHide<MatchingBase>(*this, event, getToolTitle(), kLogCategory);
 }
 
 void MatchingEditorBase::onOkClicked()
 {
-    if (ToolCall::applyOnOk<MatchingBase>(*this, getToolTitle(), kLogCategory))
+    if (EditorLifeCycle::applyOnOk<MatchingBase>(*this, getToolTitle(), kLogCategory))
         emit closeDialog(1);
 }
 
@@ -456,7 +457,7 @@ void MatchingEditorBase::updateContrastRange(const ImagePtr& image)
 
 void MatchingEditorBase::updateUiElements()
 {
-    ToolCall::commit<MatchingBase>(*this);
+    EditorLifeCycle::commit<MatchingBase>(*this);
 
     int nodeState = -1;
     QImage image;
@@ -516,7 +517,7 @@ void MatchingEditorBase::updateUiElements()
     {
         // Nothing goes back to the tool: a value a widget cannot show (outside its range, more
         // digits, NaN, no item or button) stays in the tool until the user changes that setting.
-        ToolCall::ScopedFlag updating(m_updatingFromTool);
+        RefreshGuard::ScopedFlag updating(m_updatingFromTool);
         setTemplateImage(image, vantixImage);
         ui->imageOverlayEditor->setSelection(region);
         updateReferencePointAvailability();
@@ -975,7 +976,7 @@ void MatchingEditorBase::setupScalingWidgets()
         connect(row.spinBox, QOverload<double>::of(&QDoubleSpinBox::valueChanged), this,
                 &MatchingEditorBase::updateScalingsToTool);
     }
-    ToolCall::setupComboBoxPopup(ui->cbScalingMethod);
+    QtUtils::setupComboBoxPopup(ui->cbScalingMethod);
 
     auto isotropic = [this] {
         return ui->cbScalingMethod->currentData().toInt() == MatchingSettings::ScalingMethod_Isotropic;
@@ -1062,7 +1063,7 @@ void MatchingEditorBase::fillPolarityComboBox()
 
 void MatchingEditorBase::setupPolarityComboBox()
 {
-    ToolCall::setupComboBoxPopup(ui->cbPolarity);
+    QtUtils::setupComboBoxPopup(ui->cbPolarity);
     ui->labelPolarity->setToolTip(ui->cbPolarity->toolTip());
     connect(ui->cbPolarity, QOverload<int>::of(&QComboBox::currentIndexChanged), this, [this] {
         const auto polarity = static_cast<MatchingSettings::Polarity>(ui->cbPolarity->currentData().toInt());

@@ -1,0 +1,43 @@
+#include "keptvalues.h"
+
+#include <QDoubleSpinBox>
+#include <QObject>
+
+namespace Plugin {
+namespace VantixLumetTroveCompanion {
+namespace RefreshGuard {
+
+KeptValues::~KeptValues()
+{
+    for (const QMetaObject::Connection& watch : qAsConst(m_watches))
+        QObject::disconnect(watch);
+}
+
+void KeptValues::show(QDoubleSpinBox* box, double value)
+{
+    if (!m_watches.contains(box))
+    {
+        // A change while the refresh couples the boxes keeps the value; any other change drops it.
+        m_watches[box] = QObject::connect(box, QOverload<double>::of(&QDoubleSpinBox::valueChanged), box, [this, box] {
+            const auto kept = m_kept.find(box);
+            if (kept == m_kept.end())
+                return;
+            if (m_updating)
+                kept->shown = box->value();
+            else
+                m_kept.erase(kept);
+        });
+    }
+    box->setValue(value);
+    m_kept.insert(box, {value, box->value()});
+}
+
+double KeptValues::value(const QDoubleSpinBox* box) const
+{
+    const auto kept = m_kept.constFind(box);
+    return kept != m_kept.constEnd() && kept->shown == box->value() ? kept->value : box->value();
+}
+
+} // namespace RefreshGuard
+} // namespace VantixLumetTroveCompanion
+} // namespace Plugin

@@ -1,0 +1,138 @@
+// The warning box about an editor's failing tool: one at a time, later failures folded into it,
+// shown from the event loop and never after its editor is gone.
+
+#include "logcapture.h"
+
+#include <toolcall.h>
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+#include <QtTest>
+
+#include <memory>
+#include <utility>
+
+using Plugin::VantixLumetTroveCompanion::ToolCall::reportFailure;
+
+namespace {
+constexpr const char* kCategory = "vantix.dataprocessing.lumet.TestEditor";
+
+QList<QMessageBox*> openBoxes()
+{
+    QList<QMessageBox*> boxes;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible())
+            boxes << box;
+    return boxes;
+}
+
+void fail(QWidget* editor, int number)
+{
+    reportFailure(editor, "Test Tool", kCategory, "changing the settings",
+                  number == 0 ? nullptr : qPrintable(QString("Failure %1.").arg(number)));
+}
+} // namespace
+
+class tst_ToolFailureReport : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void failuresFoldIntoTheBox_data();
+    void failuresFoldIntoTheBox();
+    void noBoxAfterTheEditorIsGone();
+};
+
+void tst_ToolFailureReport::failuresFoldIntoTheBox_data()
+{
+    // Failures numbered from 1 (0: one without a message) before the box opens, while it is open,
+    // and after it was answered; each box seen as its title, text and informative text.
+    QTest::addColumn<QList<int>>("before");
+    QTest::addColumn<QList<int>>("whileOpen");
+    QTest::addColumn<QList<int>>("afterAnswer");
+    QTest::addColumn<QStringList>("boxes");
+
+    const QString first = "Test Tool|The tool reported an error:\nFailure 1.|";
+    QTest::newRow("one failure") << QList<int>{1} << QList<int>{} << QList<int>{} << QStringList{first};
+    QTest::newRow("without a message") << QList<int>{0} << QList<int>{} << QList<int>{}
+                                       << QStringList{"Test Tool|The tool reported an unknown error.|"};
+    QTest::newRow("before the box opens")
+        << QList<int>{1, 2, 3} << QList<int>{} << QList<int>{}
+        << QStringList{"Test Tool|The tool reported an error:\nFailure 3.|The tool failed 2 more time(s) since."};
+    QTest::newRow("while the box is open")
+        << QList<int>{1} << QList<int>{2, 3} << QList<int>{}
+        << QStringList{"Test Tool|The tool reported an error:\nFailure 3.|The tool failed 2 more time(s) since."};
+    QTest::newRow("after the answer") << QList<int>{1} << QList<int>{} << QList<int>{2}
+                                      << QStringList{first, "Test Tool|The tool reported an error:\nFailure 2.|"};
+}
+
+void tst_ToolFailureReport::failuresFoldIntoTheBox()
+{
+    QFETCH(QList<int>, before);
+    QFETCH(QList<int>, whileOpen);
+    QFETCH(QList<int>, afterAnswer);
+    QFETCH(QStringList, boxes);
+    LogCapture log;
+    QWidget editor;
+    for (int number : before)
+        fail(&editor, number);
+    // Shown from the event loop, not from inside the failing call.
+    QVERIFY(openBoxes().isEmpty());
+
+    QStringList seen;
+    int mostOpen = 0;
+    bool opened = false;
+    QList<int> pendingWhileOpen = whileOpen;
+    QList<int> pendingAfterAnswer = afterAnswer;
+    QTimer poll;
+    poll.setInterval(10);
+    connect(&poll, &QTimer::timeout, [&] {
+        const QList<QMessageBox*> open = openBoxes();
+        mostOpen = qMax(mostOpen, int(open.size()));
+        if (open.isEmpty())
+        {
+            // Once the first box has closed.
+            if (!seen.isEmpty())
+                for (int number : std::exchange(pendingAfterAnswer, {}))
+                    fail(&editor, number);
+            return;
+        }
+        if (!opened)
+        {
+            opened = true;
+            for (int number : std::exchange(pendingWhileOpen, {}))
+                fail(&editor, number);
+            return;
+        }
+        // Every box that opened is answered, boxes opened inside one another too.
+        for (QMessageBox* box : open)
+        {
+            seen << QString("%1|%2|%3").arg(box->windowTitle(), box->text(), box->informativeText());
+            box->done(QMessageBox::Ok);
+        }
+        opened = false;
+    });
+    poll.start();
+    QVERIFY(QTest::qWaitFor([&] { return seen.size() >= boxes.size(); }, 5000));
+    QTest::qWait(100);
+    QCOMPARE(seen, boxes);
+    QCOMPARE(mostOpen, 1);
+    QVERIFY(openBoxes().isEmpty());
+    // Every failure is logged, folded or not.
+    QCOMPARE(log.count("TestEditor ", 4), before.size() + whileOpen.size() + afterAnswer.size());
+}
+
+void tst_ToolFailureReport::noBoxAfterTheEditorIsGone()
+{
+    auto editor = std::make_unique<QWidget>();
+    fail(editor.get(), 1);
+    editor.reset();
+    QTest::qWait(50);
+    QVERIFY(openBoxes().isEmpty());
+}
+
+QTEST_MAIN(tst_ToolFailureReport)
+#include "tst_toolfailurereport.moc"
