@@ -2,6 +2,7 @@
 // shown from the event loop and never after its editor is gone.
 
 #include "logcapture.h"
+#include "scripteddialogs.h"
 
 #include <toolcall.h>
 
@@ -13,9 +14,14 @@
 #include <QtTest>
 
 #include <memory>
+#include <stdexcept>
 #include <utility>
 
-using Plugin::VantixLumetTroveCompanion::ToolCall::reportFailure;
+namespace ToolCall = Plugin::VantixLumetTroveCompanion::ToolCall;
+using ToolCall::reportFailure;
+
+Q_DECLARE_METATYPE(Plugin::VantixLumetTroveCompanion::ToolCall::Notice)
+Q_DECLARE_METATYPE(Plugin::VantixLumetTroveCompanion::ToolCall::LogLine)
 
 namespace {
 constexpr const char* kCategory = "vantix.dataprocessing.lumet.TestEditor";
@@ -31,7 +37,7 @@ QList<QMessageBox*> openBoxes()
 
 void fail(QWidget* editor, int number)
 {
-    reportFailure(editor, "Test Tool", kCategory, "changing the settings",
+    reportFailure(editor, {"Test Tool", kCategory}, "changing the settings",
                   number == 0 ? nullptr : qPrintable(QString("Failure %1.").arg(number)));
 }
 } // namespace
@@ -41,10 +47,82 @@ class tst_ToolFailureReport : public QObject
     Q_OBJECT
 
 private slots:
+    void failureIsLoggedAndShownAsTheEditorAsks_data();
+    void failureIsLoggedAndShownAsTheEditorAsks();
     void failuresFoldIntoTheBox_data();
     void failuresFoldIntoTheBox();
     void noBoxAfterTheEditorIsGone();
 };
+
+void tst_ToolFailureReport::failureIsLoggedAndShownAsTheEditorAsks_data()
+{
+    QTest::addColumn<ToolCall::Notice>("notice");
+    QTest::addColumn<ToolCall::LogLine>("logLine");
+    QTest::addColumn<QString>("action");
+    // The exception's message; none: an exception of another type.
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("logged");
+    QTest::addColumn<int>("severity");
+    QTest::addColumn<QStringList>("boxes");
+
+    using ToolCall::LogLine;
+    using ToolCall::Notice;
+    const QString error = "Test Tool|The tool reported an error:\nThe tool failed.";
+    QTest::newRow("warning box") << Notice::WarningBox << LogLine::ExceptionCaught << "changing the settings"
+                                 << "The tool failed."
+                                 << ": Exception caught while changing the settings. Message: The tool failed." << 4
+                                 << QStringList{error};
+    QTest::newRow("warning box, unknown exception")
+        << Notice::WarningBox << LogLine::ExceptionCaught << "changing the settings" << QString()
+        << ": Unknown exception caught while changing the settings." << 4
+        << QStringList{"Test Tool|The tool reported an unknown error."};
+    QTest::newRow("log only") << Notice::LogOnly << LogLine::ExceptionCaught << "changing the settings"
+                              << "The tool failed."
+                              << ": Exception caught while changing the settings. Message: The tool failed." << 4
+                              << QStringList{};
+    QTest::newRow("log only, as a sentence")
+        << Notice::LogOnly << LogLine::Sentence << "Could not set the settings in tool"
+        << "The tool failed."
+        << ": Could not set the settings in tool. Message: The tool failed." << 3 << QStringList{};
+    QTest::newRow("log only, as a sentence, unknown exception")
+        << Notice::LogOnly << LogLine::Sentence << "Could not set the settings in tool" << QString()
+        << ": Could not set the settings in tool" << 3 << QStringList{};
+}
+
+// The one wrapper of the editors' tool calls: the failure never leaves it, is logged in the editor's
+// category, and is shown in the editor's box where the editor has one.
+void tst_ToolFailureReport::failureIsLoggedAndShownAsTheEditorAsks()
+{
+    QFETCH(ToolCall::Notice, notice);
+    QFETCH(ToolCall::LogLine, logLine);
+    QFETCH(QString, action);
+    QFETCH(QString, message);
+    QFETCH(QString, logged);
+    QFETCH(int, severity);
+    QFETCH(QStringList, boxes);
+    ScriptedDialogs dialogs;
+    LogCapture log;
+    QWidget editor;
+    const ToolCall::FailureReport report{"Test Tool", kCategory, notice, logLine};
+    const bool returned = ToolCall::guarded(&editor, report, qPrintable(action), [&] {
+        if (message.isNull())
+            throw 42;
+        throw std::runtime_error(message.toStdString());
+    });
+    QVERIFY(!returned);
+    QVERIFY(ToolCall::guarded(&editor, report, qPrintable(action), [] {}));
+
+    const std::string line = QString::asprintf("TestEditor %p", static_cast<void*>(&editor)).toStdString();
+    QCOMPARE(log.count(line + logged.toStdString(), severity), 1);
+    QCOMPARE(log.count("TestEditor"), 1);
+    QCOMPARE(log.records().front().category, std::string(kCategory));
+    QVERIFY(dialogs.messageBoxes.isEmpty());
+    QCoreApplication::processEvents();
+    QStringList shown;
+    for (const auto& box : dialogs.messageBoxes)
+        shown << box.title + "|" + box.text;
+    QCOMPARE(shown, boxes);
+}
 
 void tst_ToolFailureReport::failuresFoldIntoTheBox_data()
 {

@@ -96,13 +96,13 @@ bool BarcodeEditorBasic::internalSetupKdqScreenshotConfiguration(int configurati
 void BarcodeEditorBasic::showEvent(QShowEvent* event)
 {
     EditorWidgetBase::showEvent(event);
-    EditorLifeCycle::refreshOnShow(*this, event, m_title, kLogCategory, [this] { updateUiElements(); });
+    EditorLifeCycle::refreshOnShow(*this, event, {m_title, kLogCategory}, [this] { updateUiElements(); });
 }
 
 void BarcodeEditorBasic::hideEvent(QHideEvent* event)
 {
     EditorWidgetBase::hideEvent(event);
-    EditorLifeCycle::revertOnHide<BarcodeBase>(*this, event, m_title, kLogCategory);
+    EditorLifeCycle::revertOnHide<BarcodeBase>(*this, event, {m_title, kLogCategory});
 }
 
 void BarcodeEditorBasic::updateToTool_TimeoutSecs()
@@ -113,7 +113,7 @@ void BarcodeEditorBasic::updateToTool_TimeoutSecs()
 
 void BarcodeEditorBasic::onOkClicked()
 {
-    if (EditorLifeCycle::applyOnOk<BarcodeBase>(*this, m_title, kLogCategory))
+    if (EditorLifeCycle::applyOnOk<BarcodeBase>(*this, {m_title, kLogCategory}))
         emit closeDialog(1);
 }
 
@@ -126,7 +126,7 @@ void BarcodeEditorBasic::pushSettings()
 {
     if (m_updatingFromTool)
         return;
-    ToolCall::guardedCall<BarcodeBase>(*this, m_title, kLogCategory, "changing the settings",
+    ToolCall::guardedCall<BarcodeBase>(*this, {m_title, kLogCategory}, "changing the settings",
                                        [this](BarcodeBase& tool) { tool.setSettings(m_settings); });
 }
 

@@ -93,13 +93,13 @@ bool BarcodeEditorPro::internalSetupKdqScreenshotConfiguration(int configuration
 void BarcodeEditorPro::showEvent(QShowEvent* event)
 {
     EditorWidgetBase::showEvent(event);
-    EditorLifeCycle::refreshOnShow(*this, event, m_title, kLogCategory, [this] { updateUiElements(); });
+    EditorLifeCycle::refreshOnShow(*this, event, {m_title, kLogCategory}, [this] { updateUiElements(); });
 }
 
 void BarcodeEditorPro::hideEvent(QHideEvent* event)
 {
     EditorWidgetBase::hideEvent(event);
-    EditorLifeCycle::revertOnHide<BarcodeBase>(*this, event, m_title, kLogCategory);
+    EditorLifeCycle::revertOnHide<BarcodeBase>(*this, event, {m_title, kLogCategory});
 }
 
 void BarcodeEditorPro::setupTypeCheckBoxes()
@@ -230,7 +230,7 @@ void BarcodeEditorPro::setupNumCodesWidgets()
 
 void BarcodeEditorPro::resetTypes()
 {
-    ToolCall::guarded(this, m_title, kLogCategory, "resetting the barcode types", [this] {
+    ToolCall::guarded(this, {m_title, kLogCategory}, "resetting the barcode types", [this] {
         ToolCall::withTool<BarcodeBase>(*this, [](BarcodeBase& tool) { tool.resetBarcodeTypes(); });
         // Shows the preset without committing it, so that Cancel still drops it.
         updateUiElements(false);
@@ -260,7 +260,7 @@ void BarcodeEditorPro::updateToTool_TimeoutSecs()
 
 void BarcodeEditorPro::setSettingsInTool()
 {
-    ToolCall::guardedCall<BarcodeBase>(*this, m_title, kLogCategory, "changing the settings",
+    ToolCall::guardedCall<BarcodeBase>(*this, {m_title, kLogCategory}, "changing the settings",
                                        [this](BarcodeBase& tool) { tool.setSettings(m_settings); });
 }
 
@@ -274,7 +274,7 @@ void BarcodeEditorPro::updateOkEnabled()
 
 void BarcodeEditorPro::onOkClicked()
 {
-    if (EditorLifeCycle::applyOnOk<BarcodeBase>(*this, m_title, kLogCategory))
+    if (EditorLifeCycle::applyOnOk<BarcodeBase>(*this, {m_title, kLogCategory}))
         emit closeDialog(1);
 }
 

@@ -123,7 +123,7 @@ ColorClassifierEditor::ColorClassifierEditor()
     connect(ui->checkboxInvert, &QCheckBox::toggled, this, [this](bool checked) {
         if (m_updatingFromTool)
             return;
-        ToolCall::guardedCall<ColorClassifier>(*this, m_title, kLogCategory, "changing the inversion",
+        ToolCall::guardedCall<ColorClassifier>(*this, {m_title, kLogCategory}, "changing the inversion",
                                                [checked](ColorClassifier& tool) { tool.setInverseRegion(checked); });
     });
 
@@ -220,13 +220,13 @@ void ColorClassifierEditor::updateToPluginRejectionThreshold()
     if (m_updatingFromTool)
         return;
     const double value = RejectionThresholdSensitivity::fromSensitivity(ui->spinboxRejectionThreshold->value()).value();
-    ToolCall::guardedCall<ColorClassifier>(*this, m_title, kLogCategory, "changing the sensitivity",
+    ToolCall::guardedCall<ColorClassifier>(*this, {m_title, kLogCategory}, "changing the sensitivity",
                                            [value](ColorClassifier& tool) { tool.setRejectionValue(value); });
 }
 
 void ColorClassifierEditor::updateUiElements()
 {
-    ToolCall::guarded(this, m_title, kLogCategory, "applying the settings",
+    ToolCall::guarded(this, {m_title, kLogCategory}, "applying the settings",
                       [this] { EditorLifeCycle::commit<ColorClassifier>(*this); });
 
     int nodeState = -1;
@@ -298,7 +298,7 @@ void ColorClassifierEditor::hideEvent(QHideEvent* event)
     if (!m_training->handleEditorHide(event))
         return;
     m_imageFiles->drop();
-    ToolCall::guardedCall<ColorClassifier>(*this, m_title, kLogCategory, "reverting the settings",
+    ToolCall::guardedCall<ColorClassifier>(*this, {m_title, kLogCategory}, "reverting the settings",
                                            [](ColorClassifier& tool) { tool.revertTransientSetting(); });
 }
 
@@ -329,19 +329,19 @@ void ColorClassifierEditor::dialogCloseEvent(QCloseEvent* event)
         }
     }
     cancelTraining();
-    ToolCall::guardedCall<ColorClassifier>(*this, m_title, kLogCategory, "reverting the settings",
+    ToolCall::guardedCall<ColorClassifier>(*this, {m_title, kLogCategory}, "reverting the settings",
                                            [](ColorClassifier& tool) { tool.revertTransientSetting(); });
 }
 
 void ColorClassifierEditor::onOkClicked()
 {
-    if (EditorLifeCycle::applyOnOk<ColorClassifier>(*this, m_title, kLogCategory))
+    if (EditorLifeCycle::applyOnOk<ColorClassifier>(*this, {m_title, kLogCategory}))
         emit closeDialog(1);
 }
 
 void ColorClassifierEditor::onCancelClicked()
 {
-    ToolCall::guardedCall<ColorClassifier>(*this, m_title, kLogCategory, "reverting the settings",
+    ToolCall::guardedCall<ColorClassifier>(*this, {m_title, kLogCategory}, "reverting the settings",
                                            [](ColorClassifier& tool) { tool.revertTransientSetting(); });
     emit closeDialog(0);
 }
@@ -474,7 +474,7 @@ void ColorClassifierEditor::evaluateTeachStateAfterChange()
     bool dirty = false;
     bool taught = false;
     bool read = false;
-    ToolCall::guarded(this, m_title, kLogCategory, "reading the teach state", [&] {
+    ToolCall::guarded(this, {m_title, kLogCategory}, "reading the teach state", [&] {
         read = ToolCall::withTool<ColorClassifier>(*this, [&](ColorClassifier& tool) {
             dirty = tool.anyTeachInputDirty();
             taught = tool.isTeached();
@@ -562,7 +562,7 @@ void ColorClassifierEditor::handleTrainingResultGui(const TrainingOutcome& outco
     // After the new state, every result; a success that is not taken arrives as cancelled.
     const std::shared_ptr<BackgroundExecutorResult> toolResult = outcome.toolResult();
     ToolCall::guardedCall<ColorClassifier>(
-        *this, m_title, kLogCategory, "handing over the training result",
+        *this, {m_title, kLogCategory}, "handing over the training result",
         [&toolResult](ColorClassifier& tool) { tool.handleTrainingResult(toolResult); });
 }
 

@@ -86,7 +86,7 @@ template <class Form>
 void DataCodeEditorCommon<Form>::showEvent(QShowEvent* event)
 {
     EditorWidgetBase::showEvent(event);
-    EditorLifeCycle::refreshOnShow(*this, event, getWindowTitle(), logCategory().constData(),
+    EditorLifeCycle::refreshOnShow(*this, event, {getWindowTitle(), logCategory().constData()},
                                    [this] { updateUiElements(); });
 }
 
@@ -94,7 +94,7 @@ template <class Form>
 void DataCodeEditorCommon<Form>::hideEvent(QHideEvent* event)
 {
     EditorWidgetBase::hideEvent(event);
-    EditorLifeCycle::revertOnHide<DataCodeBase>(*this, event, getWindowTitle(), logCategory().constData());
+    EditorLifeCycle::revertOnHide<DataCodeBase>(*this, event, {getWindowTitle(), logCategory().constData()});
 }
 
 template <class Form>
@@ -113,13 +113,13 @@ void DataCodeEditorCommon<Form>::getSettingsFromTool()
 template <class Form>
 bool DataCodeEditorCommon<Form>::applyInTool()
 {
-    return EditorLifeCycle::applyOnOk<DataCodeBase>(*this, getWindowTitle(), logCategory().constData());
+    return EditorLifeCycle::applyOnOk<DataCodeBase>(*this, {getWindowTitle(), logCategory().constData()});
 }
 
 template <class Form>
 void DataCodeEditorCommon<Form>::writeSettingsToTool()
 {
-    ToolCall::guardedCall<DataCodeBase>(*this, getWindowTitle(), logCategory().constData(), "changing the settings",
+    ToolCall::guardedCall<DataCodeBase>(*this, {getWindowTitle(), logCategory().constData()}, "changing the settings",
                                         [this](DataCodeBase& tool) { tool.setSettings(m_settings); });
 }
 

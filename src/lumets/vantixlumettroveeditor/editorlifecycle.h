@@ -71,31 +71,30 @@ void commit(const EditorWidgetBase& editor)
 // Every editor's showEvent after the base's: a show by the program refreshes, a window restored by
 // the user keeps what is being edited.
 template <typename Refresh>
-void refreshOnShow(EditorWidgetBase& editor, const QEvent* event, const QString& title, const char* logCategory,
+void refreshOnShow(EditorWidgetBase& editor, const QEvent* event, const ToolCall::FailureReport& failures,
                    Refresh&& refresh)
 {
     if (event->spontaneous())
         return;
-    ToolCall::guarded(&editor, title, logCategory, "refreshing the editor", std::forward<Refresh>(refresh));
+    ToolCall::guarded(&editor, failures, "refreshing the editor", std::forward<Refresh>(refresh));
 }
 
 // Every editor's hideEvent after the base's: a hide by the program drops the settings not committed
 // (Cancel, Esc and closing the window all end here); a window minimised by the user keeps them.
 template <typename Tool>
-void revertOnHide(EditorWidgetBase& editor, const QEvent* event, const QString& title, const char* logCategory)
+void revertOnHide(EditorWidgetBase& editor, const QEvent* event, const ToolCall::FailureReport& failures)
 {
     if (event->spontaneous())
         return;
-    ToolCall::guardedCall<Tool>(editor, title, logCategory, "reverting the settings",
+    ToolCall::guardedCall<Tool>(editor, failures, "reverting the settings",
                                 [](Tool& tool) { tool.revertTransientSetting(); });
 }
 
 // The commit of every editor's onOkClicked; false when it failed and the dialog must stay open.
 template <typename Tool>
-bool applyOnOk(EditorWidgetBase& editor, const QString& title, const char* logCategory)
+bool applyOnOk(EditorWidgetBase& editor, const ToolCall::FailureReport& failures)
 {
-    return ToolCall::guardedCall<Tool>(editor, title, logCategory, "applying the settings",
-                                       [](Tool& tool) { tool.apply(); });
+    return ToolCall::guardedCall<Tool>(editor, failures, "applying the settings", [](Tool& tool) { tool.apply(); });
 }
 
 // Silences the editor's widgets before the editor is torn down, so that a focus change while

@@ -64,18 +64,18 @@ void FeatureExtractionEditor::resetObject()
 void FeatureExtractionEditor::showEvent(QShowEvent* event)
 {
     EditorWidgetBase::showEvent(event);
-    EditorLifeCycle::refreshOnShow(*this, event, m_title, kLogCategory, [this] { updateUiElements(); });
+    EditorLifeCycle::refreshOnShow(*this, event, {m_title, kLogCategory}, [this] { updateUiElements(); });
 }
 
 void FeatureExtractionEditor::hideEvent(QHideEvent* event)
 {
     EditorWidgetBase::hideEvent(event);
-    EditorLifeCycle::revertOnHide<FeatureExtraction>(*this, event, m_title, kLogCategory);
+    EditorLifeCycle::revertOnHide<FeatureExtraction>(*this, event, {m_title, kLogCategory});
 }
 
 void FeatureExtractionEditor::onOkClicked()
 {
-    if (EditorLifeCycle::applyOnOk<FeatureExtraction>(*this, m_title, kLogCategory))
+    if (EditorLifeCycle::applyOnOk<FeatureExtraction>(*this, {m_title, kLogCategory}))
         emit closeDialog(1);
 }
 
@@ -106,7 +106,7 @@ void FeatureExtractionEditor::connectFeatureCheckBoxes()
             if (m_updatingFromTool)
                 return;
             ToolCall::guardedCall<FeatureExtraction>(
-                *this, m_title, kLogCategory, "selecting a feature",
+                *this, {m_title, kLogCategory}, "selecting a feature",
                 [feature, on](FeatureExtraction& tool) { tool.toggleFeature(feature, on); });
         });
     }

@@ -44,34 +44,16 @@ constexpr int kMaximumWithoutImage = 1024;
 // The slider positions of angle, smoothing and threshold are tenths.
 constexpr int kTenths = 10;
 
-void logFailure(const void* editor, const char* what, const char* message)
+// A failed call is logged, as "Metrology1DEditor %p: Could not ... . Message: ...", and skipped.
+ToolCall::FailureReport failures()
 {
-    static const int categoryId = Log::getCatId(kLogCategory);
-    if (message)
-        Log::createLogEntry(Log::Severity_Error, categoryId, "Metrology1DEditor %p: %s. Message: %s", editor, what,
-                            message);
-    else
-        Log::createLogEntry(Log::Severity_Error, categoryId, "Metrology1DEditor %p: %s", editor, what);
+    return {QString(), kLogCategory, ToolCall::Notice::LogOnly, ToolCall::LogLine::Sentence};
 }
 
-// Runs f; an exception is logged instead of leaving the handler. True when f returned normally.
-template <class F>
-bool runLogged(const void* editor, const char* what, F&& f) noexcept
+void logError(const void* editor, const char* message)
 {
-    try
-    {
-        std::forward<F>(f)();
-        return true;
-    }
-    catch (const std::exception& e)
-    {
-        logFailure(editor, what, e.what());
-    }
-    catch (...)
-    {
-        logFailure(editor, what, nullptr);
-    }
-    return false;
+    static const int categoryId = Log::getCatId(kLogCategory);
+    Log::createLogEntry(Log::Severity_Error, categoryId, "Metrology1DEditor %p: %s", editor, message);
 }
 
 // A stored angle in [0, 360) as the spin box shows it, in (-180, 180].
@@ -183,7 +165,7 @@ void Metrology1DEditor::hideEvent(QHideEvent* event)
         return;
     // A file still being read belongs to the editing that was left.
     m_imageFiles->drop();
-    runLogged(this, "Could not revert the settings in tool", [this] {
+    ToolCall::guarded(this, failures(), "Could not revert the settings in tool", [this] {
         ToolCall::withTool<Metrology1D>(*this, [](Metrology1D& tool) { tool.revertTransientSetting(); });
     });
 }
@@ -299,18 +281,19 @@ void Metrology1DEditor::setupToolbarLayout()
 
 void Metrology1DEditor::updateUiElements()
 {
-    if (!runLogged(this, "Could not refresh the editor from tool", [this] { refreshFromTool(); }))
+    if (!ToolCall::guarded(this, failures(), "Could not refresh the editor from tool", [this] { refreshFromTool(); }))
         ui->pushButtonOk->setEnabled(false);
 }
 
 void Metrology1DEditor::refreshFromTool()
 {
     Metrology1DSettings settings;
-    runLogged(this, "Could not apply the settings in tool", [this] { EditorLifeCycle::commit<Metrology1D>(*this); });
+    ToolCall::guarded(this, failures(), "Could not apply the settings in tool",
+                      [this] { EditorLifeCycle::commit<Metrology1D>(*this); });
 
     int nodeState = -1;
     bool attached = false;
-    const bool read = runLogged(this, "Could not read the settings from tool", [&] {
+    const bool read = ToolCall::guarded(this, failures(), "Could not read the settings from tool", [&] {
         attached = ToolCall::withTool<Metrology1D>(*this, [&](Metrology1D& tool) {
             nodeState = tool.getState();
             settings = tool.metrology1DSettings();
@@ -333,7 +316,7 @@ void Metrology1DEditor::refreshFromTool()
         m_settings = settings;
         ImagePtr teachImage;
         QImage shown;
-        if (!runLogged(this, "Could not show the teach image", [&] {
+        if (!ToolCall::guarded(this, failures(), "Could not show the teach image", [&] {
                 // The stored image itself, shared by the record, the view and the tool.
                 teachImage = settings.teachImage(nullptr);
                 shown = VantixQt::VantixImageToSharedQImage(teachImage);
@@ -362,7 +345,7 @@ void Metrology1DEditor::refreshFromTool()
 
 void Metrology1DEditor::writeSettingsToTool()
 {
-    runLogged(this, "Could not set the settings in tool", [this] {
+    ToolCall::guarded(this, failures(), "Could not set the settings in tool", [this] {
         ToolCall::withTool<Metrology1D>(*this, [this](Metrology1D& tool) { tool.setMetrology1DSettings(m_settings); });
     });
 }
@@ -382,7 +365,7 @@ void Metrology1DEditor::pushAndPreview()
 
 void Metrology1DEditor::onOkClicked()
 {
-    const bool applied = runLogged(this, "Could not apply the settings in tool", [this] {
+    const bool applied = ToolCall::guarded(this, failures(), "Could not apply the settings in tool", [this] {
         ToolCall::withTool<Metrology1D>(*this, [](Metrology1D& tool) { tool.apply(); });
     });
     // A failed apply keeps the dialog open rather than report success.
@@ -460,7 +443,7 @@ void Metrology1DEditor::showGrayImage(const ImagePtr& image)
 {
     ImagePtr gray;
     QImage shown;
-    const bool converted = runLogged(this, "Could not convert the image", [&] {
+    const bool converted = ToolCall::guarded(this, failures(), "Could not convert the image", [&] {
         gray = VantixLumetTrove::ImageProcessing::ColorToGray(
             image, Vantix::DataProcessing::Core::HeapBufferProvider::create());
         shown = VantixQt::VantixImageToSharedQImage(gray);
@@ -692,7 +675,7 @@ void Metrology1DEditor::previewEdges()
         }
         catch (...)
         {
-            logFailure(this, "Could not get preview edges from tool", nullptr);
+            logError(this, "Could not get preview edges from tool");
             points.clear();
         }
     }

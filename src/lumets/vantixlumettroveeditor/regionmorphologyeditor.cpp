@@ -66,18 +66,18 @@ void RegionMorphologyEditor::resetObject()
 void RegionMorphologyEditor::showEvent(QShowEvent* event)
 {
     EditorWidgetBase::showEvent(event);
-    EditorLifeCycle::refreshOnShow(*this, event, m_title, kLogCategory, [this] { updateUiElements(); });
+    EditorLifeCycle::refreshOnShow(*this, event, {m_title, kLogCategory}, [this] { updateUiElements(); });
 }
 
 void RegionMorphologyEditor::hideEvent(QHideEvent* event)
 {
     EditorWidgetBase::hideEvent(event);
-    EditorLifeCycle::revertOnHide<RegionMorphology>(*this, event, m_title, kLogCategory);
+    EditorLifeCycle::revertOnHide<RegionMorphology>(*this, event, {m_title, kLogCategory});
 }
 
 void RegionMorphologyEditor::onOkClicked()
 {
-    if (EditorLifeCycle::applyOnOk<RegionMorphology>(*this, m_title, kLogCategory))
+    if (EditorLifeCycle::applyOnOk<RegionMorphology>(*this, {m_title, kLogCategory}))
         emit closeDialog(1);
 }
 
@@ -189,7 +189,7 @@ void RegionMorphologyEditor::updateToTool_MorphOp()
     if (m_updatingFromTool)
         return;
     const auto op = static_cast<Params::MorphOp>(ui->cbMorphOp->currentData().toInt());
-    ToolCall::guardedCall<RegionMorphology>(*this, m_title, kLogCategory, "changing the operation",
+    ToolCall::guardedCall<RegionMorphology>(*this, {m_title, kLogCategory}, "changing the operation",
                                             [op](RegionMorphology& tool) { tool.setMorphOp(op); });
 }
 
@@ -201,7 +201,7 @@ void RegionMorphologyEditor::updateToTool_MaskShape()
     QtUtils::checkInvariant(circular || ui->rbRectangular->isChecked(),
                             "RegionMorphologyEditor::updateToTool_MaskShape", "one mask shape must be checked");
     const auto shape = static_cast<Params::MaskShape>(circular ? 0 : 1);
-    ToolCall::guardedCall<RegionMorphology>(*this, m_title, kLogCategory, "changing the mask shape",
+    ToolCall::guardedCall<RegionMorphology>(*this, {m_title, kLogCategory}, "changing the mask shape",
                                             [shape](RegionMorphology& tool) { tool.setMaskShape(shape); });
 }
 
@@ -210,7 +210,7 @@ void RegionMorphologyEditor::updateToTool_MaskSizeRadius()
     if (m_updatingFromTool)
         return;
     const double radius = ui->spinBoxRadius->value();
-    ToolCall::guardedCall<RegionMorphology>(*this, m_title, kLogCategory, "changing the mask radius",
+    ToolCall::guardedCall<RegionMorphology>(*this, {m_title, kLogCategory}, "changing the mask radius",
                                             [radius](RegionMorphology& tool) { tool.setMaskRadius(radius); });
 }
 
@@ -219,7 +219,7 @@ void RegionMorphologyEditor::updateToTool_MaskSizeWidth()
     if (m_updatingFromTool)
         return;
     const int width = ui->spinBoxWidth->value();
-    ToolCall::guardedCall<RegionMorphology>(*this, m_title, kLogCategory, "changing the mask width",
+    ToolCall::guardedCall<RegionMorphology>(*this, {m_title, kLogCategory}, "changing the mask width",
                                             [width](RegionMorphology& tool) { tool.setMaskWidth(width); });
 }
 
@@ -228,7 +228,7 @@ void RegionMorphologyEditor::updateToTool_MaskSizeHeight()
     if (m_updatingFromTool)
         return;
     const int height = ui->spinBoxHeight->value();
-    ToolCall::guardedCall<RegionMorphology>(*this, m_title, kLogCategory, "changing the mask height",
+    ToolCall::guardedCall<RegionMorphology>(*this, {m_title, kLogCategory}, "changing the mask height",
                                             [height](RegionMorphology& tool) { tool.setMaskHeight(height); });
 }
 
@@ -238,7 +238,7 @@ void RegionMorphologyEditor::updateToTool_ConnectedComponents()
         return;
     const bool split = ui->cbConnectedComponents->checkState() == Qt::Checked;
     ToolCall::guardedCall<RegionMorphology>(
-        *this, m_title, kLogCategory, "changing the region splitting",
+        *this, {m_title, kLogCategory}, "changing the region splitting",
         [split](RegionMorphology& tool) { tool.setFindConnectedComponents(split); });
 }
 

@@ -101,18 +101,18 @@ void RegionSelectionEditor::resetObject()
 void RegionSelectionEditor::showEvent(QShowEvent* event)
 {
     EditorWidgetBase::showEvent(event);
-    EditorLifeCycle::refreshOnShow(*this, event, m_title, kLogCategory, [this] { updateUiElements(); });
+    EditorLifeCycle::refreshOnShow(*this, event, {m_title, kLogCategory}, [this] { updateUiElements(); });
 }
 
 void RegionSelectionEditor::hideEvent(QHideEvent* event)
 {
     EditorWidgetBase::hideEvent(event);
-    EditorLifeCycle::revertOnHide<RegionSelection>(*this, event, m_title, kLogCategory);
+    EditorLifeCycle::revertOnHide<RegionSelection>(*this, event, {m_title, kLogCategory});
 }
 
 void RegionSelectionEditor::onOkClicked()
 {
-    if (EditorLifeCycle::applyOnOk<RegionSelection>(*this, m_title, kLogCategory))
+    if (EditorLifeCycle::applyOnOk<RegionSelection>(*this, {m_title, kLogCategory}))
         emit closeDialog(1);
 }
 
@@ -172,7 +172,7 @@ void RegionSelectionEditor::setupAreaMinMaxConnections()
         ui->sliderAreaMax->setEnabled(!on);
         if (m_updatingFromTool)
             return;
-        ToolCall::guardedCall<RegionSelection>(*this, m_title, kLogCategory, "changing the area limit",
+        ToolCall::guardedCall<RegionSelection>(*this, {m_title, kLogCategory}, "changing the area limit",
                                                [on](RegionSelection& tool) { tool.setAreaMaxIsUnlimited(on); });
     });
     ui->cbAreaMaxUnlimited->setChecked(Params::sm_defaultAreaMaxIsUnlimited);
@@ -198,13 +198,13 @@ void RegionSelectionEditor::setupRoundnessMinMaxConnections()
     connect(ui->spinBoxRoundnessMin, QOverload<double>::of(&QDoubleSpinBox::valueChanged), this, [this](double v) {
         if (m_updatingFromTool)
             return;
-        ToolCall::guardedCall<RegionSelection>(*this, m_title, kLogCategory, "changing the roundness",
+        ToolCall::guardedCall<RegionSelection>(*this, {m_title, kLogCategory}, "changing the roundness",
                                                [v](RegionSelection& tool) { tool.setRoundnessMin(v); });
     });
     connect(ui->spinBoxRoundnessMax, QOverload<double>::of(&QDoubleSpinBox::valueChanged), this, [this](double v) {
         if (m_updatingFromTool)
             return;
-        ToolCall::guardedCall<RegionSelection>(*this, m_title, kLogCategory, "changing the roundness",
+        ToolCall::guardedCall<RegionSelection>(*this, {m_title, kLogCategory}, "changing the roundness",
                                                [v](RegionSelection& tool) { tool.setRoundnessMax(v); });
     });
     coupleMinMax(this, ui->spinBoxRoundnessMin, ui->spinBoxRoundnessMax, true);
@@ -237,13 +237,13 @@ void RegionSelectionEditor::setupRectangularityMinMaxConnections()
     connect(ui->spinBoxRectangularityMin, QOverload<double>::of(&QDoubleSpinBox::valueChanged), this, [this](double v) {
         if (m_updatingFromTool)
             return;
-        ToolCall::guardedCall<RegionSelection>(*this, m_title, kLogCategory, "changing the rectangularity",
+        ToolCall::guardedCall<RegionSelection>(*this, {m_title, kLogCategory}, "changing the rectangularity",
                                                [v](RegionSelection& tool) { tool.setRectangularityMin(v); });
     });
     connect(ui->spinBoxRectangularityMax, QOverload<double>::of(&QDoubleSpinBox::valueChanged), this, [this](double v) {
         if (m_updatingFromTool)
             return;
-        ToolCall::guardedCall<RegionSelection>(*this, m_title, kLogCategory, "changing the rectangularity",
+        ToolCall::guardedCall<RegionSelection>(*this, {m_title, kLogCategory}, "changing the rectangularity",
                                                [v](RegionSelection& tool) { tool.setRectangularityMax(v); });
     });
     coupleMinMax(this, ui->spinBoxRectangularityMin, ui->spinBoxRectangularityMax, true);
@@ -270,7 +270,7 @@ void RegionSelectionEditor::updateToTool_Area()
         min *= kSquareMillimetre;
         max *= kSquareMillimetre;
     }
-    ToolCall::guardedCall<RegionSelection>(*this, m_title, kLogCategory, "changing the area",
+    ToolCall::guardedCall<RegionSelection>(*this, {m_title, kLogCategory}, "changing the area",
                                            [unit, min, max](RegionSelection& tool) {
                                                tool.setAreaUnit(static_cast<Params::AreaUnit>(unit));
                                                tool.setAreaMin(min);
@@ -282,7 +282,7 @@ void RegionSelectionEditor::enableGroupArea(bool enabled)
 {
     bool unlimited = false;
     ToolCall::guardedCall<RegionSelection>(
-        *this, m_title, kLogCategory, "reading the area limit",
+        *this, {m_title, kLogCategory}, "reading the area limit",
         [&unlimited](RegionSelection& tool) { unlimited = tool.areaMaxIsUnlimited(); });
 
     ui->cbAreaEnable->setChecked(enabled);
@@ -297,7 +297,7 @@ void RegionSelectionEditor::enableGroupArea(bool enabled)
 
     if (m_updatingFromTool)
         return;
-    ToolCall::guardedCall<RegionSelection>(*this, m_title, kLogCategory, "switching the area criterion",
+    ToolCall::guardedCall<RegionSelection>(*this, {m_title, kLogCategory}, "switching the area criterion",
                                            [enabled](RegionSelection& tool) { tool.setAreaIsEnabled(enabled); });
 }
 
@@ -310,7 +310,7 @@ void RegionSelectionEditor::enableGroupRoundness(bool enabled)
         w->setEnabled(enabled);
     if (m_updatingFromTool)
         return;
-    ToolCall::guardedCall<RegionSelection>(*this, m_title, kLogCategory, "switching the roundness criterion",
+    ToolCall::guardedCall<RegionSelection>(*this, {m_title, kLogCategory}, "switching the roundness criterion",
                                            [enabled](RegionSelection& tool) { tool.setRoundnessIsEnabled(enabled); });
 }
 
@@ -325,7 +325,7 @@ void RegionSelectionEditor::enableGroupRectangularity(bool enabled)
     if (m_updatingFromTool)
         return;
     ToolCall::guardedCall<RegionSelection>(
-        *this, m_title, kLogCategory, "switching the rectangularity criterion",
+        *this, {m_title, kLogCategory}, "switching the rectangularity criterion",
         [enabled](RegionSelection& tool) { tool.setRectangularityIsEnabled(enabled); });
 }
 

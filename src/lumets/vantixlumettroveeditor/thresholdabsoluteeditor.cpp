@@ -65,18 +65,18 @@ void ThresholdAbsoluteEditor::resetObject()
 void ThresholdAbsoluteEditor::showEvent(QShowEvent* event)
 {
     EditorWidgetBase::showEvent(event);
-    EditorLifeCycle::refreshOnShow(*this, event, m_title, kLogCategory, [this] { updateUiElements(); });
+    EditorLifeCycle::refreshOnShow(*this, event, {m_title, kLogCategory}, [this] { updateUiElements(); });
 }
 
 void ThresholdAbsoluteEditor::hideEvent(QHideEvent* event)
 {
     EditorWidgetBase::hideEvent(event);
-    EditorLifeCycle::revertOnHide<ThresholdAbsolute>(*this, event, m_title, kLogCategory);
+    EditorLifeCycle::revertOnHide<ThresholdAbsolute>(*this, event, {m_title, kLogCategory});
 }
 
 void ThresholdAbsoluteEditor::onOkClicked()
 {
-    if (EditorLifeCycle::applyOnOk<ThresholdAbsolute>(*this, m_title, kLogCategory))
+    if (EditorLifeCycle::applyOnOk<ThresholdAbsolute>(*this, {m_title, kLogCategory}))
         emit closeDialog(1);
 }
 
@@ -90,7 +90,7 @@ void ThresholdAbsoluteEditor::setupGrayRangeWidgets()
     const auto pushSettings = [this] {
         if (m_updatingFromTool)
             return;
-        ToolCall::guardedCall<ThresholdAbsolute>(*this, m_title, kLogCategory, "changing the gray range",
+        ToolCall::guardedCall<ThresholdAbsolute>(*this, {m_title, kLogCategory}, "changing the gray range",
                                                  [this](ThresholdAbsolute& tool) { tool.setSettings(m_settings); });
     };
 

@@ -61,18 +61,18 @@ void ThresholdAutoEditor::resetObject()
 void ThresholdAutoEditor::showEvent(QShowEvent* event)
 {
     EditorWidgetBase::showEvent(event);
-    EditorLifeCycle::refreshOnShow(*this, event, m_title, kLogCategory, [this] { updateUiElements(); });
+    EditorLifeCycle::refreshOnShow(*this, event, {m_title, kLogCategory}, [this] { updateUiElements(); });
 }
 
 void ThresholdAutoEditor::hideEvent(QHideEvent* event)
 {
     EditorWidgetBase::hideEvent(event);
-    EditorLifeCycle::revertOnHide<ThresholdAuto>(*this, event, m_title, kLogCategory);
+    EditorLifeCycle::revertOnHide<ThresholdAuto>(*this, event, {m_title, kLogCategory});
 }
 
 void ThresholdAutoEditor::onOkClicked()
 {
-    if (EditorLifeCycle::applyOnOk<ThresholdAuto>(*this, m_title, kLogCategory))
+    if (EditorLifeCycle::applyOnOk<ThresholdAuto>(*this, {m_title, kLogCategory}))
         emit closeDialog(1);
 }
 
@@ -111,7 +111,7 @@ void ThresholdAutoEditor::pushSettings()
 {
     if (m_updatingFromTool)
         return;
-    ToolCall::guardedCall<ThresholdAuto>(*this, m_title, kLogCategory, "changing the settings",
+    ToolCall::guardedCall<ThresholdAuto>(*this, {m_title, kLogCategory}, "changing the settings",
                                          [this](ThresholdAuto& tool) { tool.setSettings(m_settings); });
 }
 

@@ -63,18 +63,18 @@ void ThresholdRelativeEditor::resetObject()
 void ThresholdRelativeEditor::showEvent(QShowEvent* event)
 {
     EditorWidgetBase::showEvent(event);
-    EditorLifeCycle::refreshOnShow(*this, event, m_title, kLogCategory, [this] { updateUiElements(); });
+    EditorLifeCycle::refreshOnShow(*this, event, {m_title, kLogCategory}, [this] { updateUiElements(); });
 }
 
 void ThresholdRelativeEditor::hideEvent(QHideEvent* event)
 {
     EditorWidgetBase::hideEvent(event);
-    EditorLifeCycle::revertOnHide<ThresholdRelative>(*this, event, m_title, kLogCategory);
+    EditorLifeCycle::revertOnHide<ThresholdRelative>(*this, event, {m_title, kLogCategory});
 }
 
 void ThresholdRelativeEditor::onOkClicked()
 {
-    if (EditorLifeCycle::applyOnOk<ThresholdRelative>(*this, m_title, kLogCategory))
+    if (EditorLifeCycle::applyOnOk<ThresholdRelative>(*this, {m_title, kLogCategory}))
         emit closeDialog(1);
 }
 
@@ -138,7 +138,7 @@ void ThresholdRelativeEditor::pushSettings()
 {
     if (m_updatingFromTool)
         return;
-    ToolCall::guardedCall<ThresholdRelative>(*this, m_title, kLogCategory, "changing the settings",
+    ToolCall::guardedCall<ThresholdRelative>(*this, {m_title, kLogCategory}, "changing the settings",
                                              [this](ThresholdRelative& tool) { tool.setSettings(m_settings); });
 }
 

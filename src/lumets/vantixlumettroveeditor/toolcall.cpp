@@ -16,21 +16,35 @@ namespace Plugin {
 namespace VantixLumetTroveCompanion {
 namespace ToolCall {
 
-void reportFailure(QWidget* editor, const QString& title, const char* logCategory, const char* action,
-                   const char* message)
+void reportFailure(QWidget* editor, const FailureReport& report, const char* action, const char* message)
 {
     try
     {
-        const QByteArray category(logCategory);
+        const QByteArray category(report.logCategory);
         const QByteArray className = category.mid(category.lastIndexOf('.') + 1);
-        const auto catId = Vantix::DataProcessing::Utils::getCatId(logCategory);
+        const auto catId = Vantix::DataProcessing::Utils::getCatId(report.logCategory);
         namespace Log = Vantix::DataProcessing::Utils;
-        if (message)
+        const void* address = editor;
+        if (report.logLine == LogLine::Sentence)
+        {
+            if (message)
+                Log::createLogEntry(Log::Severity_Error, catId, "%s %p: %s. Message: %s", className.constData(),
+                                    address, action, message);
+            else
+                Log::createLogEntry(Log::Severity_Error, catId, "%s %p: %s", className.constData(), address, action);
+        }
+        else if (message)
+        {
             Log::createLogEntry(Log::Severity_Exception, catId, "%s %p: Exception caught while %s. Message: %s",
-                                className.constData(), static_cast<void*>(editor), action, message);
+                                className.constData(), address, action, message);
+        }
         else
+        {
             Log::createLogEntry(Log::Severity_Exception, catId, "%s %p: Unknown exception caught while %s.",
-                                className.constData(), static_cast<void*>(editor), action);
+                                className.constData(), address, action);
+        }
+        if (report.notice == Notice::LogOnly)
+            return;
 
         const QString text = message ? QCoreApplication::translate("Plugin::VantixLumetTroveCompanion::ToolCall",
                                                                    "The tool reported an error:\n%1")
@@ -42,9 +56,10 @@ void reportFailure(QWidget* editor, const QString& title, const char* logCategor
             return;
         if (editor)
         {
-            ToolFailureReport::of(editor)->add(title, text);
+            ToolFailureReport::of(editor)->add(report.title, text);
             return;
         }
+        const QString title = report.title;
         QTimer::singleShot(0, application, [title, text] {
             QtUtils::warningMessageBoxCustom(nullptr, title, text, QMessageBox::Ok, QMessageBox::Ok);
         });

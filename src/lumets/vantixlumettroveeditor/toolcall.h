@@ -32,15 +32,42 @@ bool withTool(const EditorWidgetBase& editor, F&& f)
     return true;
 }
 
-// Logs a failed tool call in the editor's log category and shows a warning box once the event
-// loop runs again (never from inside the failing handler).
-void reportFailure(QWidget* editor, const QString& title, const char* logCategory, const char* action,
-                   const char* message);
+// How an editor tells of a failed tool call besides its log: in its warning box, or not at all (the
+// call is skipped).
+enum class Notice
+{
+    WarningBox,
+    LogOnly,
+};
+
+// The form of the log line of a failed call.
+enum class LogLine
+{
+    // "<Class> %p: Exception caught while <action>. Message: <reason>", severity 4.
+    ExceptionCaught,
+    // "<Class> %p: <action>. Message: <reason>", severity 3, the action worded as a sentence of its own
+    // ("Could not apply the settings in tool").
+    Sentence,
+};
+
+// How an editor reports its failed tool calls. <Class> is the last part of the log category.
+struct FailureReport
+{
+    // The title of the warning box.
+    QString title;
+    const char* logCategory = nullptr;
+    Notice notice = Notice::WarningBox;
+    LogLine logLine = LogLine::ExceptionCaught;
+};
+
+// Logs a failed tool call of the editor (message: the exception's, null for an unknown one) and, with
+// a warning box, shows the box once the event loop runs again (never from inside the failing handler).
+void reportFailure(QWidget* editor, const FailureReport& report, const char* action, const char* message);
 
 // Runs f and turns every exception into a report; used by the editors' slots and event handlers,
 // which must not let an exception escape into Qt. Returns true when f returned normally.
 template <typename F>
-bool guarded(QWidget* editor, const QString& title, const char* logCategory, const char* action, F&& f) noexcept
+bool guarded(QWidget* editor, const FailureReport& report, const char* action, F&& f) noexcept
 {
     try
     {
@@ -49,11 +76,11 @@ bool guarded(QWidget* editor, const QString& title, const char* logCategory, con
     }
     catch (const std::exception& e)
     {
-        reportFailure(editor, title, logCategory, action, e.what());
+        reportFailure(editor, report, action, e.what());
     }
     catch (...)
     {
-        reportFailure(editor, title, logCategory, action, nullptr);
+        reportFailure(editor, report, action, nullptr);
     }
     return false;
 }
@@ -61,10 +88,9 @@ bool guarded(QWidget* editor, const QString& title, const char* logCategory, con
 // One tool call as a handler makes it: f(tool) under the node lock, a failure reported instead of
 // thrown. Returns false when the call failed; true also when no object of class Tool is attached.
 template <typename Tool, typename F>
-bool guardedCall(EditorWidgetBase& editor, const QString& title, const char* logCategory, const char* action,
-                 F&& f) noexcept
+bool guardedCall(EditorWidgetBase& editor, const FailureReport& report, const char* action, F&& f) noexcept
 {
-    return guarded(&editor, title, logCategory, action, [&] { withTool<Tool>(editor, std::forward<F>(f)); });
+    return guarded(&editor, report, action, [&] { withTool<Tool>(editor, std::forward<F>(f)); });
 }
 } // namespace ToolCall
 } // namespace VantixLumetTroveCompanion

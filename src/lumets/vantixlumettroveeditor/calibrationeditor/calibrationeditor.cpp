@@ -166,7 +166,7 @@ void CalibrationEditor::resetObject()
 void CalibrationEditor::showEvent(QShowEvent* event)
 {
     EditorWidgetBase::showEvent(event);
-    EditorLifeCycle::refreshOnShow(*this, event, m_title, kLogCategory, [this] { updateUiElements(); });
+    EditorLifeCycle::refreshOnShow(*this, event, {m_title, kLogCategory}, [this] { updateUiElements(); });
 }
 
 void CalibrationEditor::hideEvent(QHideEvent* event)
@@ -179,12 +179,12 @@ void CalibrationEditor::hideEvent(QHideEvent* event)
     m_trainingCanceled = true;
     m_pendingTrainRequests = 0;
     m_imageFiles->drop();
-    EditorLifeCycle::revertOnHide<Calibration>(*this, event, m_title, kLogCategory);
+    EditorLifeCycle::revertOnHide<Calibration>(*this, event, {m_title, kLogCategory});
 }
 
 void CalibrationEditor::onOkClicked()
 {
-    if (EditorLifeCycle::applyOnOk<Calibration>(*this, m_title, kLogCategory))
+    if (EditorLifeCycle::applyOnOk<Calibration>(*this, {m_title, kLogCategory}))
         emit closeDialog(1);
 }
 
@@ -413,7 +413,7 @@ void CalibrationEditor::machineCalibToggled()
 {
     const bool on = m_machineCalibToggleAction->isChecked();
     if (!m_blockSettingsToTool)
-        ToolCall::guardedCall<Calibration>(*this, m_title, kLogCategory, "switching the machine calibration",
+        ToolCall::guardedCall<Calibration>(*this, {m_title, kLogCategory}, "switching the machine calibration",
                                            [on](Calibration& tool) { tool.setApplyMachineCalib(on); });
     updateActionEnableState();
     enqueueTrain();
@@ -584,7 +584,7 @@ void CalibrationEditor::onPlateActivated()
     if (previous != 0 && kind != BrowseCustom)
     {
         bool taught = false;
-        ToolCall::guardedCall<Calibration>(*this, m_title, kLogCategory, "reading the calibration",
+        ToolCall::guardedCall<Calibration>(*this, {m_title, kLogCategory}, "reading the calibration",
                                            [&taught](Calibration& tool) { taught = tool.isTeached(); });
         if (taught)
         {
@@ -630,7 +630,7 @@ void CalibrationEditor::calibrationPlateItemSelected(int index)
     {
         const GenICam::gcstring platePath = toUtf8(path);
         ToolCall::guardedCall<Calibration>(
-            *this, m_title, kLogCategory, "setting the calibration plate",
+            *this, {m_title, kLogCategory}, "setting the calibration plate",
             [&platePath](Calibration& tool) { tool.setTeachCalibPlateDescriptionPath(platePath); });
     }
     enqueueTrain();
@@ -785,7 +785,7 @@ void CalibrationEditor::handleTrainingResultGui(const TrainingOutcome& outcome)
     }
     // A success the user cancelled reaches the tool as cancelled: it keeps no model it was told to drop.
     const std::shared_ptr<BackgroundExecutorResult> toolResult = outcome.toolResult();
-    ToolCall::guardedCall<Calibration>(*this, m_title, kLogCategory, "handing over the training result",
+    ToolCall::guardedCall<Calibration>(*this, {m_title, kLogCategory}, "handing over the training result",
                                        [&toolResult](Calibration& tool) { tool.handleTrainingResult(toolResult); });
     updateActionEnableState();
 }
@@ -1034,7 +1034,7 @@ void CalibrationEditor::onCameraImageChanged()
     if (!m_blockSettingsToTool)
     {
         const ImagePtr image = ui->imageEditorCameraCalib->vantixImage();
-        ToolCall::guardedCall<Calibration>(*this, m_title, kLogCategory, "setting the camera image",
+        ToolCall::guardedCall<Calibration>(*this, {m_title, kLogCategory}, "setting the camera image",
                                            [&image](Calibration& tool) { tool.setTeachCameraImage(image); });
     }
     enqueueTrain();
@@ -1048,10 +1048,10 @@ void CalibrationEditor::onMachineImageChanged()
     if (!m_blockSettingsToTool)
     {
         ToolCall::guardedCall<Calibration>(
-            *this, m_title, kLogCategory, "setting the machine image",
+            *this, {m_title, kLogCategory}, "setting the machine image",
             [](Calibration& tool) { tool.setTeachInputImageCoordinatesMachine(InputImageCoordinatesMachine()); });
         const ImagePtr image = ui->imageEditorMachineCalib->vantixImage();
-        ToolCall::guardedCall<Calibration>(*this, m_title, kLogCategory, "setting the machine image",
+        ToolCall::guardedCall<Calibration>(*this, {m_title, kLogCategory}, "setting the machine image",
                                            [&image](Calibration& tool) { tool.setTeachMachineImage(image); });
     }
     enqueueTrain();
@@ -1119,7 +1119,7 @@ void CalibrationEditor::updated_InputImageCoordinatesMachine()
     const InputImageCoordinatesMachine record{1, p1.y(), p1.x(), p2.y(), p2.x()};
     if (!m_blockSettingsToTool)
         ToolCall::guardedCall<Calibration>(
-            *this, m_title, kLogCategory, "setting the marker positions",
+            *this, {m_title, kLogCategory}, "setting the marker positions",
             [&record](Calibration& tool) { tool.setTeachInputImageCoordinatesMachine(record); });
     enqueueTrain();
 }
@@ -1144,7 +1144,7 @@ void CalibrationEditor::sendWorldCoordinatesToTool()
     }
     if (!m_blockSettingsToTool)
         ToolCall::guardedCall<Calibration>(
-            *this, m_title, kLogCategory, "setting the world coordinates",
+            *this, {m_title, kLogCategory}, "setting the world coordinates",
             [&record](Calibration& tool) { tool.setTeachInputWorldCoordinatesMachine(record); });
     enqueueTrain();
 }
@@ -1153,7 +1153,7 @@ void CalibrationEditor::onUseAztecCoordinatesToggled(bool on)
 {
     if (on && !m_blockSettingsToTool)
         ToolCall::guardedCall<Calibration>(
-            *this, m_title, kLogCategory, "setting the marker positions",
+            *this, {m_title, kLogCategory}, "setting the marker positions",
             [](Calibration& tool) { tool.setTeachInputImageCoordinatesMachine(InputImageCoordinatesMachine()); });
     updateEnabledWorldCoordinates();
     if (!m_blockWorldCoordinatesToTool)
@@ -1173,7 +1173,7 @@ void CalibrationEditor::onInvertAxesToggled(bool on)
     const GenICam::gcstring direction = on ? kFromCamera : kToCamera;
     if (!m_blockSettingsToTool)
         ToolCall::guardedCall<Calibration>(
-            *this, m_title, kLogCategory, "setting the axis direction",
+            *this, {m_title, kLogCategory}, "setting the axis direction",
             [&direction](Calibration& tool) { tool.setTeachMachineCszDirection(direction); });
     enqueueTrain();
 }

@@ -54,6 +54,12 @@ constexpr unsigned kTrainableStates = 0x1e8;
 constexpr const char* kMarkerIcon = ":/calibrationeditor/resource/icons/crosshair_orange_48.svg";
 constexpr const char* kEdgeColorProperty = "edgeColorEnumValue";
 
+// A failed call of the tool's settings is skipped, and only logged.
+ToolCall::FailureReport failures()
+{
+    return {QString(), kLogCategory, ToolCall::Notice::LogOnly};
+}
+
 int logCategoryId()
 {
     static const int id = Vantix::DataProcessing::Utils::getCatId(kLogCategory);
@@ -166,31 +172,11 @@ void MatchingEditorBase::callTool(F&& f)
 }
 
 template <class F>
-bool MatchingEditorBase::guardedToolCall(const char* action, F&& f) noexcept
-{
-    // The title is only asked for on a failure, which needs a tool, so never during construction.
-    try
-    {
-        ToolCall::withTool<MatchingBase>(*this, std::forward<F>(f));
-        return true;
-    }
-    catch (const std::exception& e)
-    {
-        ToolCall::reportFailure(this, getToolTitle(), kLogCategory, action, e.what());
-    }
-    catch (...)
-    {
-        ToolCall::reportFailure(this, getToolTitle(), kLogCategory, action, nullptr);
-    }
-    return false;
-}
-
-template <class F>
 void MatchingEditorBase::sendToTool(const char* action, F&& f) noexcept
 {
     if (m_updatingFromTool)
         return;
-    guardedToolCall(action, std::forward<F>(f));
+    ToolCall::guardedCall<MatchingBase>(*this, failures(), action, std::forward<F>(f));
 }
 
 void MatchingEditorBase::logError(const char* message)
@@ -215,7 +201,7 @@ void MatchingEditorBase::resetObject()
 void MatchingEditorBase::showEvent(QShowEvent* event)
 {
     EditorWidgetBase::showEvent(event);
-    EditorLifeCycle::refreshOnShow(*this, event, getToolTitle(), kLogCategory, [this] { updateUiElements(); });
+    EditorLifeCycle::refreshOnShow(*this, event, failures(), [this] { updateUiElements(); });
 }
 
 void MatchingEditorBase::hideEvent(QHideEvent* event)
@@ -227,12 +213,13 @@ void MatchingEditorBase::hideEvent(QHideEvent* event)
         return;
     // A file still being read belongs to the editing that was left.
     m_imageFiles->drop();
-    EditorLifeCycle::revertOnHide<MatchingBase>(*this, event, getToolTitle(), kLogCategory);
+    EditorLifeCycle::revertOnHide<MatchingBase>(*this, event, failures());
 }
 
 void MatchingEditorBase::onOkClicked()
 {
-    if (EditorLifeCycle::applyOnOk<MatchingBase>(*this, getToolTitle(), kLogCategory))
+    // A commit that failed is logged and keeps the dialog open rather than report success.
+    if (EditorLifeCycle::applyOnOk<MatchingBase>(*this, failures()))
         emit closeDialog(1);
 }
 
@@ -574,8 +561,8 @@ void MatchingEditorBase::updateUiElements()
             updateReferencePointMarker();
         bool manual = false;
         // A tool that cannot tell shows the automatic mode; the rest of the refresh goes on.
-        guardedToolCall("reading the reference point mode",
-                        [&](MatchingBase& tool) { manual = tool.referencePointManualMode(); });
+        ToolCall::guardedCall<MatchingBase>(*this, failures(), "reading the reference point mode",
+                                            [&](MatchingBase& tool) { manual = tool.referencePointManualMode(); });
         ui->imageOverlayEditor->setCheckedReferencePointManualMode(manual);
     }
 
@@ -610,7 +597,7 @@ void MatchingEditorBase::evaluateTeachStateAfterChange()
     bool read = false;
     bool dirty = false;
     bool taught = false;
-    guardedToolCall("reading the teach state", [&](MatchingBase& tool) {
+    ToolCall::guardedCall<MatchingBase>(*this, failures(), "reading the teach state", [&](MatchingBase& tool) {
         dirty = tool.anyTeachInputDirty();
         taught = tool.isTeached();
         read = true;
@@ -781,8 +768,8 @@ void MatchingEditorBase::handleTrainingResultGui(const TrainingOutcome& outcome)
         updateTeachState(MatchingSettings::TeachState::Id_Taught);
     }
     const std::shared_ptr<BackgroundExecutorResult> toolResult = outcome.toolResult();
-    guardedToolCall("handing over the training result",
-                    [&](MatchingBase& tool) { tool.handleTrainingResult(toolResult); });
+    ToolCall::guardedCall<MatchingBase>(*this, failures(), "handing over the training result",
+                                        [&](MatchingBase& tool) { tool.handleTrainingResult(toolResult); });
 }
 
 bool MatchingEditorBase::eventFilter(QObject* watched, QEvent* event)
@@ -829,7 +816,7 @@ void MatchingEditorBase::updateReferencePointMarker()
     bool manual = false;
     double row = 0.0;
     double column = 0.0;
-    if (!guardedToolCall("reading the reference point", [&](MatchingBase& tool) {
+    if (!ToolCall::guardedCall<MatchingBase>(*this, failures(), "reading the reference point", [&](MatchingBase& tool) {
             manual = tool.referencePointManualMode();
             row = tool.referencePointManualRow();
             column = tool.referencePointManualColumn();
@@ -864,11 +851,12 @@ void MatchingEditorBase::removeReferencePointMarker()
 
 void MatchingEditorBase::enableReferencePointManualMode(bool manual)
 {
-    if (!m_updatingFromTool && guardedToolCall("switching the reference point mode", [manual](MatchingBase& tool) {
-            tool.setReferencePointManualMode(manual);
-        }))
-        guardedToolCall("placing the reference point",
-                        [](MatchingBase& tool) { tool.updateReferencePointFromTeachRegion(); });
+    if (!m_updatingFromTool
+        && ToolCall::guardedCall<MatchingBase>(
+            *this, failures(), "switching the reference point mode",
+            [manual](MatchingBase& tool) { tool.setReferencePointManualMode(manual); }))
+        ToolCall::guardedCall<MatchingBase>(*this, failures(), "placing the reference point",
+                                            [](MatchingBase& tool) { tool.updateReferencePointFromTeachRegion(); });
     if (m_referencePointMarker)
         updateReferencePointMarker();
 }
@@ -878,7 +866,7 @@ void MatchingEditorBase::referencePointMarkerToTool()
     if (!m_referencePointMarker)
         return;
     const QPointF point = m_referencePointMarker->imageCoordinates();
-    guardedToolCall("moving the reference point", [point](MatchingBase& tool) {
+    ToolCall::guardedCall<MatchingBase>(*this, failures(), "moving the reference point", [point](MatchingBase& tool) {
         tool.setReferencePointManualRow(point.y());
         tool.setReferencePointManualColumn(point.x());
     });

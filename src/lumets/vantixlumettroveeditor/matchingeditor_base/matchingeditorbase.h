@@ -153,11 +153,8 @@ private:
     // f(tool) under the node lock; throws when no matching tool is attached.
     template <class F>
     void callTool(F&& f);
-    // f(tool) under the node lock from a slot or handler; a failure is reported, not thrown. False
-    // when f threw; true also when no matching tool is attached.
-    template <class F>
-    bool guardedToolCall(const char* action, F&& f) noexcept;
-    // A setting's f(tool), as guardedToolCall.
+    // A setting's f(tool) under the node lock, unless the refresh writes the widgets; a failure is
+    // logged and skipped.
     template <class F>
     void sendToTool(const char* action, F&& f) noexcept;
     void logError(const char* message);
