@@ -4,6 +4,7 @@
 #include "codereaderwidgets.h"
 #include "editorlifecycle.h"
 #include "refreshguard.h"
+#include <vantixlumettroveeditor_base/qtutils.h>
 #include <vantixlumettroveeditor_base/vantixlumettrovecompanionbase.h>
 
 #include <vantixlumettrove/barcodebasic.h>
@@ -34,21 +35,21 @@ BarcodeEditorBasic::BarcodeEditorBasic()
     connect(ui->pushButtonOk, &QPushButton::clicked, this, &BarcodeEditorBasic::onOkClicked);
     connect(ui->pushButtonCancel, &QPushButton::clicked, this, &BarcodeEditorBasic::onCancelClicked);
 
-    CodeReaderWidgets::setupComboBox(ui->cbGroups,
-                                     {{0, tr("Select barcode type")},
-                                      {1, tr("EAN")},
-                                      {2, tr("UPC")},
-                                      {3, tr("GS1")},
-                                      {4, tr("2/5")},
-                                      {5, tr("Code 39")},
-                                      {6, tr("Codabar")},
-                                      {7, tr("MSI")},
-                                      {8, tr("PharmaCode")}},
-                                     1, [this](int group) {
-                                         m_settings.group = group;
-                                         pushSettings();
-                                     });
-    CodeReaderWidgets::setupComboBox(ui->cbNumCodes, {{1, tr("1")}, {2, tr("2")}}, 1, [this](int numCodes) {
+    QtUtils::setupComboBox(ui->cbGroups,
+                           {{0, tr("Select barcode type")},
+                            {1, tr("EAN")},
+                            {2, tr("UPC")},
+                            {3, tr("GS1")},
+                            {4, tr("2/5")},
+                            {5, tr("Code 39")},
+                            {6, tr("Codabar")},
+                            {7, tr("MSI")},
+                            {8, tr("PharmaCode")}},
+                           [this](int group) {
+                               m_settings.group = group;
+                               pushSettings();
+                           });
+    QtUtils::setupComboBox(ui->cbNumCodes, {{1, tr("1")}, {2, tr("2")}}, [this](int numCodes) {
         m_settings.numCodes = numCodes;
         pushSettings();
     });
@@ -89,7 +90,7 @@ bool BarcodeEditorBasic::internalSetupKdqScreenshotConfiguration(int configurati
 {
     if (configurationIndex != 0)
         return false;
-    CodeReaderWidgets::selectByData(ui->cbGroups, 1);
+    QtUtils::selectComboBoxItem(ui->cbGroups, 1, QtUtils::MissingItem::NoneCurrent);
     return true;
 }
 
@@ -135,8 +136,8 @@ void BarcodeEditorBasic::updateUiElements()
     EditorLifeCycle::commit<BarcodeBase>(*this);
     ToolCall::withTool<BarcodeBasic>(*this, [this](BarcodeBasic& tool) { m_settings = tool.settings(); });
     RefreshGuard::fillWidgets(m_updatingFromTool, m_settings, [this](const Settings& read) {
-        CodeReaderWidgets::selectByData(ui->cbGroups, read.group);
-        CodeReaderWidgets::selectByData(ui->cbNumCodes, read.numCodes);
+        QtUtils::selectComboBoxItem(ui->cbGroups, read.group, QtUtils::MissingItem::NoneCurrent);
+        QtUtils::selectComboBoxItem(ui->cbNumCodes, read.numCodes, QtUtils::MissingItem::NoneCurrent);
         ui->cbNoTimeout->setChecked(!read.timeoutEnabled);
         ui->spinboxTimeout->setValue(read.timeoutSecs);
     });

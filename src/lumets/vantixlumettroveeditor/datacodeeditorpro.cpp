@@ -2,6 +2,7 @@
 #include "ui_datacodeeditorpro.h"
 
 #include "codereaderwidgets.h"
+#include <vantixlumettroveeditor_base/qtutils.h>
 
 #include <QRadioButton>
 
@@ -53,7 +54,7 @@ void DataCodeEditorPro::setupEnhancedRecognition()
 
 void DataCodeEditorPro::setupPolarityComboBox()
 {
-    CodeReaderWidgets::setupComboBox(ui->cbPolarity, m_polarities, 0, [this](int polarity) {
+    QtUtils::setupComboBox(ui->cbPolarity, m_polarities, [this](int polarity) {
         m_settings.polarity = polarity;
         setSettingsInTool();
     });
@@ -62,14 +63,7 @@ void DataCodeEditorPro::setupPolarityComboBox()
 
 void DataCodeEditorPro::selectPolarity(int polarity)
 {
-    for (const auto& entry : qAsConst(m_polarities))
-    {
-        if (entry.first == polarity)
-        {
-            ui->cbPolarity->setCurrentText(entry.second);
-            return;
-        }
-    }
+    QtUtils::selectComboBoxItem(ui->cbPolarity, polarity);
 }
 
 void DataCodeEditorPro::fillCodeWidgets(const Settings& read)

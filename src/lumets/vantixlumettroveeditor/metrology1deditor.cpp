@@ -68,28 +68,6 @@ double storedAngle(double shown)
     return shown < 0.0 ? shown + 360.0 : shown;
 }
 
-// Takes the first item whose data equals value, none (-1) when no item has it.
-void selectByValue(QComboBox* comboBox, int value)
-{
-    int index = -1;
-    for (int i = 0; i < comboBox->count(); ++i)
-    {
-        bool ok = false;
-        if (comboBox->itemData(i).toInt(&ok) == value && ok)
-        {
-            index = i;
-            break;
-        }
-    }
-    comboBox->setCurrentIndex(index);
-}
-
-int currentValue(const QComboBox* comboBox)
-{
-    bool ok = false;
-    const int value = comboBox->currentData().toInt(&ok);
-    return ok ? value : 0;
-}
 } // namespace
 
 Metrology1DEditor::Metrology1DEditor()
@@ -230,36 +208,36 @@ void Metrology1DEditor::setupSettingsWidgets()
 
 void Metrology1DEditor::fillTransitionCombo()
 {
-    ui->cbTransition->clear();
-    ui->cbTransition->addItem(tr("All"), int(Metrology1DSettings::Transition_All));
-    ui->cbTransition->addItem(tr("Dark to light"), int(Metrology1DSettings::Transition_DarkToLight));
-    ui->cbTransition->addItem(tr("Light to dark"), int(Metrology1DSettings::Transition_LightToDark));
+    QtUtils::setupComboBox(ui->cbTransition,
+                           {{Metrology1DSettings::Transition_All, tr("All")},
+                            {Metrology1DSettings::Transition_DarkToLight, tr("Dark to light")},
+                            {Metrology1DSettings::Transition_LightToDark, tr("Light to dark")}});
 }
 
 void Metrology1DEditor::fillSelectCombo()
 {
-    ui->cbSelect->clear();
-    ui->cbSelect->addItem(tr("All"), int(Metrology1DSettings::Select_All));
-    ui->cbSelect->addItem(tr("First"), int(Metrology1DSettings::Select_First));
-    ui->cbSelect->addItem(tr("Last"), int(Metrology1DSettings::Select_Last));
-    ui->cbSelect->addItem(tr("Strongest"), int(Metrology1DSettings::Select_Strongest));
+    QtUtils::setupComboBox(ui->cbSelect,
+                           {{Metrology1DSettings::Select_All, tr("All")},
+                            {Metrology1DSettings::Select_First, tr("First")},
+                            {Metrology1DSettings::Select_Last, tr("Last")},
+                            {Metrology1DSettings::Select_Strongest, tr("Strongest")}});
 }
 
+// The handlers run also while the box has no item: the field is then 0.
 void Metrology1DEditor::setupTransitionCombo()
 {
-    QtUtils::setupComboBoxPopup(ui->cbTransition);
     connect(ui->cbTransition, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &Metrology1DEditor::updateToTool_Transition);
-    selectByValue(ui->cbTransition, int(Metrology1DSettings().transition()));
+    QtUtils::selectComboBoxItem(ui->cbTransition, int(Metrology1DSettings().transition()),
+                                QtUtils::MissingItem::NoneCurrent);
     emit ui->cbTransition->currentIndexChanged(ui->cbTransition->currentIndex());
 }
 
 void Metrology1DEditor::setupSelectCombo()
 {
-    QtUtils::setupComboBoxPopup(ui->cbSelect);
     connect(ui->cbSelect, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &Metrology1DEditor::updateToTool_Select);
-    selectByValue(ui->cbSelect, int(Metrology1DSettings().select()));
+    QtUtils::selectComboBoxItem(ui->cbSelect, int(Metrology1DSettings().select()), QtUtils::MissingItem::NoneCurrent);
     emit ui->cbSelect->currentIndexChanged(ui->cbSelect->currentIndex());
 }
 
@@ -337,8 +315,8 @@ void Metrology1DEditor::refreshFromTool()
         ui->spinboxWidth->setValue(rect.fullLength2());
         ui->spinboxSmoothing->setValue(settings.sigma());
         ui->spinboxThreshold->setValue(settings.threshold());
-        selectByValue(ui->cbTransition, int(settings.transition()));
-        selectByValue(ui->cbSelect, int(settings.select()));
+        QtUtils::selectComboBoxItem(ui->cbTransition, int(settings.transition()), QtUtils::MissingItem::NoneCurrent);
+        QtUtils::selectComboBoxItem(ui->cbSelect, int(settings.select()), QtUtils::MissingItem::NoneCurrent);
     }
     previewEdges();
 }
@@ -644,13 +622,13 @@ void Metrology1DEditor::updateToTool_Threshold(double value)
 
 void Metrology1DEditor::updateToTool_Transition(int)
 {
-    m_settings.setTransition(static_cast<Metrology1DSettings::Transition>(currentValue(ui->cbTransition)));
+    m_settings.setTransition(static_cast<Metrology1DSettings::Transition>(ui->cbTransition->currentData().toInt()));
     pushAndPreview();
 }
 
 void Metrology1DEditor::updateToTool_Select(int)
 {
-    m_settings.setSelect(static_cast<Metrology1DSettings::Select>(currentValue(ui->cbSelect)));
+    m_settings.setSelect(static_cast<Metrology1DSettings::Select>(ui->cbSelect->currentData().toInt()));
     pushAndPreview();
 }
 

@@ -88,10 +88,10 @@ void RegionMorphologyEditor::onCancelClicked()
 
 void RegionMorphologyEditor::setupMorphOp()
 {
-    ui->cbMorphOp->clear();
-    QtUtils::setupComboBoxPopup(ui->cbMorphOp);
+    QList<QPair<int, QString>> operations;
     for (int op = 0; op < m_morphOpTexts.size(); ++op)
-        ui->cbMorphOp->addItem(QIcon(), m_morphOpTexts.at(op), op);
+        operations.append({op, m_morphOpTexts.at(op)});
+    QtUtils::setupComboBox(ui->cbMorphOp, operations);
     connect(ui->cbMorphOp, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &RegionMorphologyEditor::updateToTool_MorphOp);
     connect(ui->cbMorphOp, QOverload<int>::of(&QComboBox::currentIndexChanged), this,

@@ -84,12 +84,8 @@ void ThresholdAutoEditor::onCancelClicked()
 void ThresholdAutoEditor::setupPolarityComboBox()
 {
     ui->cbPolarity->setToolTip(ui->labelPolarity->toolTip());
-    ui->cbPolarity->clear();
-    QtUtils::setupComboBoxPopup(ui->cbPolarity);
-    for (const auto& polarity : qAsConst(m_polarities))
-        ui->cbPolarity->addItem(QIcon(), polarity.second, polarity.first);
-    connect(ui->cbPolarity, QOverload<int>::of(&QComboBox::currentIndexChanged), this, [this](int) {
-        m_settings.polarity = ui->cbPolarity->currentData().toInt();
+    QtUtils::setupComboBox(ui->cbPolarity, m_polarities, [this](int polarity) {
+        m_settings.polarity = polarity;
         pushSettings();
     });
     selectPolarity(Settings::sm_defaultPolarity);
@@ -97,14 +93,7 @@ void ThresholdAutoEditor::setupPolarityComboBox()
 
 void ThresholdAutoEditor::selectPolarity(int polarity)
 {
-    for (const auto& entry : qAsConst(m_polarities))
-    {
-        if (entry.first == polarity)
-        {
-            ui->cbPolarity->setCurrentText(entry.second);
-            return;
-        }
-    }
+    QtUtils::selectComboBoxItem(ui->cbPolarity, polarity);
 }
 
 void ThresholdAutoEditor::pushSettings()

@@ -103,6 +103,30 @@ void setupComboBoxPopup(QComboBox* comboBox)
         popup->setWindowFlags(Qt::Popup | Qt::NoDropShadowWindowHint);
 }
 
+void setupComboBox(QComboBox* comboBox, const QList<QPair<int, QString>>& items,
+                   const std::function<void(int value)>& onChoice)
+{
+    setupComboBoxPopup(comboBox);
+    comboBox->clear();
+    for (const auto& item : items)
+        comboBox->addItem(item.second, item.first);
+    if (!onChoice)
+        return;
+    QObject::connect(comboBox, QOverload<int>::of(&QComboBox::currentIndexChanged), comboBox,
+                     [comboBox, onChoice](int index) {
+                         if (index >= 0)
+                             onChoice(comboBox->itemData(index).toInt());
+                     });
+}
+
+bool selectComboBoxItem(QComboBox* comboBox, int value, MissingItem missing)
+{
+    const int index = comboBox->findData(QVariant(value));
+    if (index >= 0 || missing == MissingItem::NoneCurrent)
+        comboBox->setCurrentIndex(index);
+    return index >= 0;
+}
+
 void checkInvariant(bool holds, const char* where, const char* text)
 {
     if (!holds)

@@ -539,14 +539,7 @@ void MatchingEditorBase::updateUiElements()
             }
         }
 
-        for (const PolarityEntry& entry : m_polarityEntries)
-        {
-            if (entry.value == polarity)
-            {
-                ui->cbPolarity->setCurrentText(entry.text);
-                break;
-            }
-        }
+        QtUtils::selectComboBoxItem(ui->cbPolarity, polarity);
 
         ui->spinboxSearchAngleTarget->setValue(angleTarget / kPi * 180.0);
         ui->spinboxSearchAngleTolerance->setValue(angleTolerance / kPi * 180.0);
@@ -940,10 +933,10 @@ void MatchingEditorBase::setupEdgeColorButtons()
 
 void MatchingEditorBase::fillScalingMethodComboBox()
 {
-    ui->cbScalingMethod->clear();
-    ui->cbScalingMethod->addItem(tr("No scaling"), int(MatchingSettings::ScalingMethod_None));
-    ui->cbScalingMethod->addItem(tr("Isotropic scaling"), int(MatchingSettings::ScalingMethod_Isotropic));
-    ui->cbScalingMethod->addItem(tr("Anisotropic scaling"), int(MatchingSettings::ScalingMethod_Anisotropic));
+    QtUtils::setupComboBox(ui->cbScalingMethod,
+                           {{MatchingSettings::ScalingMethod_None, tr("No scaling")},
+                            {MatchingSettings::ScalingMethod_Isotropic, tr("Isotropic scaling")},
+                            {MatchingSettings::ScalingMethod_Anisotropic, tr("Anisotropic scaling")}});
 }
 
 void MatchingEditorBase::setupScalingWidgets()
@@ -964,8 +957,6 @@ void MatchingEditorBase::setupScalingWidgets()
         connect(row.spinBox, QOverload<double>::of(&QDoubleSpinBox::valueChanged), this,
                 &MatchingEditorBase::updateScalingsToTool);
     }
-    QtUtils::setupComboBoxPopup(ui->cbScalingMethod);
-
     auto isotropic = [this] {
         return ui->cbScalingMethod->currentData().toInt() == MatchingSettings::ScalingMethod_Isotropic;
     };
@@ -1044,14 +1035,14 @@ void MatchingEditorBase::updateScalingSliders()
 
 void MatchingEditorBase::fillPolarityComboBox()
 {
-    ui->cbPolarity->clear();
-    for (const PolarityEntry& entry : m_polarityEntries)
-        ui->cbPolarity->addItem(entry.text, entry.value);
+    QList<QPair<int, QString>> items;
+    for (const PolarityEntry& entry : qAsConst(m_polarityEntries))
+        items.append({entry.value, entry.text});
+    QtUtils::setupComboBox(ui->cbPolarity, items);
 }
 
 void MatchingEditorBase::setupPolarityComboBox()
 {
-    QtUtils::setupComboBoxPopup(ui->cbPolarity);
     ui->labelPolarity->setToolTip(ui->cbPolarity->toolTip());
     connect(ui->cbPolarity, QOverload<int>::of(&QComboBox::currentIndexChanged), this, [this] {
         const auto polarity = static_cast<MatchingSettings::Polarity>(ui->cbPolarity->currentData().toInt());
