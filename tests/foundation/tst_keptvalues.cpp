@@ -6,6 +6,7 @@
 #include <refreshguard.h>
 
 #include <QDoubleSpinBox>
+#include <QSpinBox>
 #include <QtTest>
 
 #include <algorithm>
@@ -14,6 +15,7 @@
 
 using Plugin::VantixLumetTroveCompanion::RefreshGuard::KeptValues;
 using Plugin::VantixLumetTroveCompanion::RefreshGuard::ScopedFlag;
+using Plugin::VantixLumetTroveCompanion::RefreshGuard::valueInForce;
 
 namespace {
 constexpr double kNone = std::numeric_limits<double>::quiet_NaN();
@@ -48,6 +50,9 @@ private slots:
     void keptUntilChangedOutsideARefresh_data();
     void keptUntilChangedOutsideARefresh();
     void aBoxNeverShownStandsForWhatItShows();
+    void putInForceGetsWhatTheBoxShowsUnlessRounded_data();
+    void putInForceGetsWhatTheBoxShowsUnlessRounded();
+    void aCountPutInForceGetsWhatItsBoxShows();
 };
 
 void tst_KeptValues::keptUntilChangedOutsideARefresh_data()
@@ -59,19 +64,32 @@ void tst_KeptValues::keptUntilChangedOutsideARefresh_data()
     // What the user sets afterwards; none where not a number.
     QTest::addColumn<double>("userMin");
     QTest::addColumn<double>("userMax");
+    // The user then puts both fields in force (a check box, a radio button, a combo item).
+    QTest::addColumn<bool>("putInForce");
     QTest::addColumn<double>("shownMin");
     QTest::addColumn<double>("shownMax");
     QTest::addColumn<double>("valueMin");
     QTest::addColumn<double>("valueMax");
 
-    QTest::newRow("bounded") << 0.05 << 7.5 << false << kNone << kNone << 0.1 << 5.0 << 0.05 << 7.5;
-    QTest::newRow("rounded") << 0.123456 << 2.345678 << false << kNone << kNone << 0.12 << 2.35 << 0.123456 << 2.345678;
-    QTest::newRow("coupled in the refresh") << 3.0 << 2.0 << true << kNone << kNone << 3.0 << 3.0 << 3.0 << 2.0;
-    QTest::newRow("changed outside a refresh") << 0.05 << 7.5 << false << 2.0 << 4.0 << 2.0 << 4.0 << 2.0 << 4.0;
+    QTest::newRow("bounded") << 0.05 << 7.5 << false << kNone << kNone << false << 0.1 << 5.0 << 0.05 << 7.5;
+    QTest::newRow("rounded") << 0.123456 << 2.345678 << false << kNone << kNone << false << 0.12 << 2.35 << 0.123456
+                             << 2.345678;
+    QTest::newRow("coupled in the refresh")
+        << 3.0 << 2.0 << true << kNone << kNone << false << 3.0 << 3.0 << 3.0 << 2.0;
+    QTest::newRow("changed outside a refresh")
+        << 0.05 << 7.5 << false << 2.0 << 4.0 << false << 2.0 << 4.0 << 2.0 << 4.0;
     // Set back to what the box showed: the box stands for its value now, not for the tool's.
     QTest::newRow("changed outside a refresh and back")
-        << 1.0 << 7.5 << false << kNone << 5.0 << 1.0 << 5.0 << 1.0 << 5.0;
-    QTest::newRow("coupled outside a refresh") << 1.0 << 2.345678 << false << 3.0 << kNone << 3.0 << 3.0 << 3.0 << 3.0;
+        << 1.0 << 7.5 << false << kNone << 5.0 << false << 1.0 << 5.0 << 1.0 << 5.0;
+    // Made effective, a bounded value gives way to what the box shows; a rounded one stays.
+    QTest::newRow("bounded, put in force")
+        << 0.05 << 7.5 << false << kNone << kNone << true << 0.1 << 5.0 << 0.1 << 5.0;
+    QTest::newRow("rounded, put in force")
+        << 0.123456 << 2.345678 << false << kNone << kNone << true << 0.12 << 2.35 << 0.123456 << 2.345678;
+    QTest::newRow("coupled in the refresh, put in force")
+        << 3.0 << 2.0 << true << kNone << kNone << true << 3.0 << 3.0 << 3.0 << 3.0;
+    QTest::newRow("coupled outside a refresh")
+        << 1.0 << 2.345678 << false << 3.0 << kNone << false << 3.0 << 3.0 << 3.0 << 3.0;
 }
 
 void tst_KeptValues::keptUntilChangedOutsideARefresh()
@@ -81,6 +99,7 @@ void tst_KeptValues::keptUntilChangedOutsideARefresh()
     QFETCH(bool, maxFirst);
     QFETCH(double, userMin);
     QFETCH(double, userMax);
+    QFETCH(bool, putInForce);
     QFETCH(double, shownMin);
     QFETCH(double, shownMax);
     QFETCH(double, valueMin);
@@ -102,6 +121,11 @@ void tst_KeptValues::keptUntilChangedOutsideARefresh()
     }
     if (!std::isnan(userMin))
         b.min.setValue(userMin);
+    if (putInForce)
+    {
+        b.kept.putInForce(&b.min);
+        b.kept.putInForce(&b.max);
+    }
 
     QCOMPARE(b.min.value(), shownMin);
     QCOMPARE(b.max.value(), shownMax);
@@ -114,6 +138,43 @@ void tst_KeptValues::aBoxNeverShownStandsForWhatItShows()
     Bounds b;
     b.max.setValue(3.25);
     QCOMPARE(b.kept.value(&b.max), 3.25);
+}
+
+void tst_KeptValues::putInForceGetsWhatTheBoxShowsUnlessRounded_data()
+{
+    QTest::addColumn<double>("held");
+    QTest::addColumn<double>("inForce");
+    QTest::newRow("shown as it is") << 2.5 << 2.5;
+    QTest::newRow("rounded") << 0.123456 << 0.123456;
+    QTest::newRow("below the range") << 0.05 << 0.1;
+    QTest::newRow("above the range") << 7.5 << 5.0;
+    // Rounded onto the maximum, but beyond it.
+    QTest::newRow("just above the range") << 5.004 << 5.0;
+    QTest::newRow("no number") << kNone << 1.0;
+    QTest::newRow("infinite") << std::numeric_limits<double>::infinity() << 5.0;
+}
+
+// The rule on its own, as editors that ask their tool for the held value use it.
+void tst_KeptValues::putInForceGetsWhatTheBoxShowsUnlessRounded()
+{
+    QFETCH(double, held);
+    QFETCH(double, inForce);
+    Bounds b;
+    b.min.setValue(held);
+    if (std::isnan(held))
+        b.min.setValue(1.0);
+    QCOMPARE(valueInForce(&b.min, held), inForce);
+}
+
+void tst_KeptValues::aCountPutInForceGetsWhatItsBoxShows()
+{
+    QSpinBox count;
+    count.setRange(1, 20);
+    for (int held : {7, 33, 0})
+    {
+        count.setValue(held);
+        QCOMPARE(valueInForce(&count, held), qBound(1, held, 20));
+    }
 }
 
 QTEST_MAIN(tst_KeptValues)

@@ -3,6 +3,7 @@
 
 #include "codereaderwidgets.h"
 #include "editorlifecycle.h"
+#include "keptvalues.h"
 #include "refreshguard.h"
 #include <vantixlumettroveeditor_base/qtutils.h>
 #include <vantixlumettroveeditor_base/vantixlumettrovecompanionbase.h>
@@ -57,6 +58,8 @@ BarcodeEditorBasic::BarcodeEditorBasic()
         this, ui->sliderTimeout, ui->spinboxTimeout, ui->cbNoTimeout, Settings::sm_minTimeoutSecs,
         Settings::sm_maxTimeoutSecs, Settings::sm_defaultTimeoutSecs, [this] { updateToTool_TimeoutSecs(); },
         [this](bool noTimeout) {
+            if (!noTimeout && !m_updatingFromTool)
+                m_settings.timeoutSecs = RefreshGuard::valueInForce(ui->spinboxTimeout, m_settings.timeoutSecs);
             m_settings.timeoutEnabled = !noTimeout;
             pushSettings();
         });

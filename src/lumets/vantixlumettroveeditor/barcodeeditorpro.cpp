@@ -3,6 +3,7 @@
 
 #include "codereaderwidgets.h"
 #include "editorlifecycle.h"
+#include "keptvalues.h"
 #include "refreshguard.h"
 #include <vantixlumettroveeditor_base/vantixlumettrovecompanionbase.h>
 
@@ -52,6 +53,8 @@ BarcodeEditorPro::BarcodeEditorPro()
         this, ui->sliderTimeout, ui->spinboxTimeout, ui->cbNoTimeout, Settings::sm_minTimeoutSecs,
         Settings::sm_maxTimeoutSecs, Settings::sm_defaultTimeoutSecs, [this] { updateToTool_TimeoutSecs(); },
         [this](bool noTimeout) {
+            if (!noTimeout && !m_updatingFromTool)
+                m_settings.timeoutSecs = RefreshGuard::valueInForce(ui->spinboxTimeout, m_settings.timeoutSecs);
             m_settings.timeoutEnabled = !noTimeout;
             if (!m_updatingFromTool)
                 setSettingsInTool();
@@ -213,12 +216,14 @@ void BarcodeEditorPro::setupTypeGroup(QCheckBox* groupBox, const QList<QCheckBox
 void BarcodeEditorPro::setupNumCodesWidgets()
 {
     ui->spinboxNumCodes->setToolTip(ui->rbNumCodesSet->toolTip());
-    CodeReaderWidgets::setupUnlimitedChoice(this, ui->rbNumCodesSet, ui->rbNumCodesUnlimited, ui->spinboxNumCodes,
-                                            [this](bool unlimited) {
-                                                m_settings.numCodesUnlimited = unlimited;
-                                                if (!m_updatingFromTool)
-                                                    setSettingsInTool();
-                                            });
+    CodeReaderWidgets::setupUnlimitedChoice(
+        this, ui->rbNumCodesSet, ui->rbNumCodesUnlimited, ui->spinboxNumCodes, [this](bool unlimited) {
+            if (!unlimited && !m_updatingFromTool)
+                m_settings.numCodes = RefreshGuard::valueInForce(ui->spinboxNumCodes, m_settings.numCodes);
+            m_settings.numCodesUnlimited = unlimited;
+            if (!m_updatingFromTool)
+                setSettingsInTool();
+        });
     ui->spinboxNumCodes->setRange(1, BarcodePro::csm_barcodePolicy.maxNumCodes);
     ui->spinboxNumCodes->setValue(BarcodePro::csm_barcodePolicy.defaultNumCodes);
     connect(ui->spinboxNumCodes, QOverload<int>::of(&QSpinBox::valueChanged), this, [this](int value) {

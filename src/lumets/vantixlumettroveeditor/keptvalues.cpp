@@ -2,10 +2,25 @@
 
 #include <QDoubleSpinBox>
 #include <QObject>
+#include <QSpinBox>
+#include <QString>
 
 namespace Plugin {
 namespace VantixLumetTroveCompanion {
 namespace RefreshGuard {
+
+double valueInForce(const QDoubleSpinBox* box, double held)
+{
+    // As the box rounds a value it is given.
+    const bool onlyRounded = held >= box->minimum() && held <= box->maximum()
+        && QString::number(held, 'f', box->decimals()).toDouble() == box->value();
+    return onlyRounded ? held : box->value();
+}
+
+int valueInForce(const QSpinBox* box, int held)
+{
+    return held >= box->minimum() && held <= box->maximum() && held == box->value() ? held : box->value();
+}
 
 KeptValues::~KeptValues()
 {
@@ -30,6 +45,15 @@ void KeptValues::show(QDoubleSpinBox* box, double value)
     }
     box->setValue(value);
     m_kept.insert(box, {value, box->value()});
+}
+
+void KeptValues::putInForce(const QDoubleSpinBox* box)
+{
+    const auto kept = m_kept.find(box);
+    if (m_updating || kept == m_kept.end() || kept->shown != box->value())
+        return;
+    if (valueInForce(box, kept->value) != kept->value)
+        m_kept.erase(kept);
 }
 
 double KeptValues::value(const QDoubleSpinBox* box) const

@@ -2,6 +2,7 @@
 #include "ui_regionmorphologyeditor.h"
 
 #include "editorlifecycle.h"
+#include "keptvalues.h"
 #include "refreshguard.h"
 #include <vantixlumettroveeditor_base/qtutils.h>
 #include <vantixlumettroveeditor_base/vantixlumettrovecompanionbase.h>
@@ -19,6 +20,11 @@ using Params = Plugin::VantixLumetTrove::MorphOpParams;
 constexpr const char* kLogCategory = "vantix.dataprocessing.lumet.RegionMorphologyEditor";
 constexpr int kMorphOpFill = 4;
 constexpr int kMorphOpOff = 5;
+
+bool hasMask(int morphOp)
+{
+    return morphOp != kMorphOpFill && morphOp != kMorphOpOff;
+}
 } // namespace
 
 RegionMorphologyEditor::RegionMorphologyEditor()
@@ -162,7 +168,7 @@ void RegionMorphologyEditor::selectMorphOp(int morphOp)
 void RegionMorphologyEditor::evalMaskShapeEnabled()
 {
     const int op = ui->cbMorphOp->currentData().toInt();
-    const bool shapeApplies = op != kMorphOpFill && op != kMorphOpOff;
+    const bool shapeApplies = hasMask(op);
 
     for (int i = 0; i < ui->gridLayoutMaskShape->count(); ++i)
     {
@@ -190,7 +196,12 @@ void RegionMorphologyEditor::updateToTool_MorphOp()
         return;
     const auto op = static_cast<Params::MorphOp>(ui->cbMorphOp->currentData().toInt());
     ToolCall::guardedCall<RegionMorphology>(*this, {m_title, kLogCategory}, "changing the operation",
-                                            [op](RegionMorphology& tool) { tool.setMorphOp(op); });
+                                            [this, op](RegionMorphology& tool) {
+                                                const Params held = tool.params();
+                                                if (!hasMask(held.morphOp) && hasMask(op))
+                                                    putMaskInForce(tool, held.maskShape);
+                                                tool.setMorphOp(op);
+                                            });
 }
 
 void RegionMorphologyEditor::updateToTool_MaskShape()
@@ -202,7 +213,12 @@ void RegionMorphologyEditor::updateToTool_MaskShape()
                             "RegionMorphologyEditor::updateToTool_MaskShape", "one mask shape must be checked");
     const auto shape = static_cast<Params::MaskShape>(circular ? 0 : 1);
     ToolCall::guardedCall<RegionMorphology>(*this, {m_title, kLogCategory}, "changing the mask shape",
-                                            [shape](RegionMorphology& tool) { tool.setMaskShape(shape); });
+                                            [this, shape](RegionMorphology& tool) {
+                                                const Params held = tool.params();
+                                                if (hasMask(held.morphOp) && held.maskShape != shape)
+                                                    putMaskInForce(tool, shape);
+                                                tool.setMaskShape(shape);
+                                            });
 }
 
 void RegionMorphologyEditor::updateToTool_MaskSizeRadius()
@@ -240,6 +256,20 @@ void RegionMorphologyEditor::updateToTool_ConnectedComponents()
     ToolCall::guardedCall<RegionMorphology>(
         *this, {m_title, kLogCategory}, "changing the region splitting",
         [split](RegionMorphology& tool) { tool.setFindConnectedComponents(split); });
+}
+
+void RegionMorphologyEditor::putMaskInForce(RegionMorphology& tool, int shape)
+{
+    const Params held = tool.params();
+    if (shape == Params::MaskShape_Circular)
+    {
+        RefreshGuard::putInForce(ui->spinBoxRadius, held.maskRadius, [&tool](double v) { tool.setMaskRadius(v); });
+    }
+    else if (shape == Params::MaskShape_Rectangular)
+    {
+        RefreshGuard::putInForce(ui->spinBoxWidth, held.maskWidth, [&tool](int v) { tool.setMaskWidth(v); });
+        RefreshGuard::putInForce(ui->spinBoxHeight, held.maskHeight, [&tool](int v) { tool.setMaskHeight(v); });
+    }
 }
 
 void RegionMorphologyEditor::updateUiElements()

@@ -2,6 +2,7 @@
 #include "ui_regionselectioneditor.h"
 
 #include "editorlifecycle.h"
+#include "keptvalues.h"
 #include "refreshguard.h"
 #include <vantixlumettroveeditor_base/qtutils.h>
 #include <vantixlumettroveeditor_base/vantixlumettrovecompanionbase.h>
@@ -173,7 +174,11 @@ void RegionSelectionEditor::setupAreaMinMaxConnections()
         if (m_updatingFromTool)
             return;
         ToolCall::guardedCall<RegionSelection>(*this, {m_title, kLogCategory}, "changing the area limit",
-                                               [on](RegionSelection& tool) { tool.setAreaMaxIsUnlimited(on); });
+                                               [this, on](RegionSelection& tool) {
+                                                   if (!on && tool.areaMaxIsUnlimited() && tool.areaIsEnabled())
+                                                       putAreaInForce(tool, false, true);
+                                                   tool.setAreaMaxIsUnlimited(on);
+                                               });
     });
     ui->cbAreaMaxUnlimited->setChecked(Params::sm_defaultAreaMaxIsUnlimited);
 }
@@ -298,7 +303,11 @@ void RegionSelectionEditor::enableGroupArea(bool enabled)
     if (m_updatingFromTool)
         return;
     ToolCall::guardedCall<RegionSelection>(*this, {m_title, kLogCategory}, "switching the area criterion",
-                                           [enabled](RegionSelection& tool) { tool.setAreaIsEnabled(enabled); });
+                                           [this, enabled](RegionSelection& tool) {
+                                               if (enabled && !tool.areaIsEnabled())
+                                                   putAreaInForce(tool, true, !tool.areaMaxIsUnlimited());
+                                               tool.setAreaIsEnabled(enabled);
+                                           });
 }
 
 void RegionSelectionEditor::enableGroupRoundness(bool enabled)
@@ -310,8 +319,17 @@ void RegionSelectionEditor::enableGroupRoundness(bool enabled)
         w->setEnabled(enabled);
     if (m_updatingFromTool)
         return;
-    ToolCall::guardedCall<RegionSelection>(*this, {m_title, kLogCategory}, "switching the roundness criterion",
-                                           [enabled](RegionSelection& tool) { tool.setRoundnessIsEnabled(enabled); });
+    ToolCall::guardedCall<RegionSelection>(
+        *this, {m_title, kLogCategory}, "switching the roundness criterion", [this, enabled](RegionSelection& tool) {
+            if (enabled && !tool.roundnessIsEnabled())
+            {
+                RefreshGuard::putInForce(ui->spinBoxRoundnessMin, tool.roundnessMin(),
+                                         [&tool](double v) { tool.setRoundnessMin(v); });
+                RefreshGuard::putInForce(ui->spinBoxRoundnessMax, tool.roundnessMax(),
+                                         [&tool](double v) { tool.setRoundnessMax(v); });
+            }
+            tool.setRoundnessIsEnabled(enabled);
+        });
 }
 
 void RegionSelectionEditor::enableGroupRectangularity(bool enabled)
@@ -326,7 +344,28 @@ void RegionSelectionEditor::enableGroupRectangularity(bool enabled)
         return;
     ToolCall::guardedCall<RegionSelection>(
         *this, {m_title, kLogCategory}, "switching the rectangularity criterion",
-        [enabled](RegionSelection& tool) { tool.setRectangularityIsEnabled(enabled); });
+        [this, enabled](RegionSelection& tool) {
+            if (enabled && !tool.rectangularityIsEnabled())
+            {
+                RefreshGuard::putInForce(ui->spinBoxRectangularityMin, tool.rectangularityMin(),
+                                         [&tool](double v) { tool.setRectangularityMin(v); });
+                RefreshGuard::putInForce(ui->spinBoxRectangularityMax, tool.rectangularityMax(),
+                                         [&tool](double v) { tool.setRectangularityMax(v); });
+            }
+            tool.setRectangularityIsEnabled(enabled);
+        });
+}
+
+void RegionSelectionEditor::putAreaInForce(RegionSelection& tool, bool min, bool max)
+{
+    // The boxes show the tool's areas in its own unit.
+    const double factor = static_cast<int>(tool.areaUnit()) == kUnitWorld ? kSquareMillimetre : 1.0;
+    if (min)
+        RefreshGuard::putInForce(ui->spinBoxAreaMin, tool.areaMin() / factor,
+                                 [&tool, factor](double v) { tool.setAreaMin(v * factor); });
+    if (max)
+        RefreshGuard::putInForce(ui->spinBoxAreaMax, tool.areaMax() / factor,
+                                 [&tool, factor](double v) { tool.setAreaMax(v * factor); });
 }
 
 void RegionSelectionEditor::updateUiElements()

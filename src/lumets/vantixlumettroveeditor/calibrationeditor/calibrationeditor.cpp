@@ -1156,8 +1156,12 @@ void CalibrationEditor::onUseAztecCoordinatesToggled(bool on)
             *this, {m_title, kLogCategory}, "setting the marker positions",
             [](Calibration& tool) { tool.setTeachInputImageCoordinatesMachine(InputImageCoordinatesMachine()); });
     updateEnabledWorldCoordinates();
-    if (!m_blockWorldCoordinatesToTool)
-        sendWorldCoordinatesToTool();
+    if (m_blockWorldCoordinatesToTool)
+        return;
+    // The coordinates the user puts in force are the ones shown, no longer the clamped ones.
+    if (!on)
+        m_worldCoordinateClamped.fill(false);
+    sendWorldCoordinatesToTool();
 }
 
 void CalibrationEditor::updateEnabledWorldCoordinates()

@@ -889,8 +889,12 @@ void MatchingEditorBase::setupContrastWidgets()
             &MatchingEditorBase::evaluateTeachStateAfterChange);
     connect(ui->checkBoxContrastAuto, &QCheckBox::toggled, this, [this](bool checked) {
         updateTeachWidgetsEnabled();
-        sendToTool("changing the automatic contrast",
-                   [checked](MatchingBase& tool) { tool.setTeachContrastIsAuto(checked); });
+        sendToTool("changing the automatic contrast", [this, checked](MatchingBase& tool) {
+            if (!checked)
+                RefreshGuard::putInForce(ui->spinboxContrast, tool.teachContrast(),
+                                         [&tool](int contrast) { tool.setTeachContrast(contrast); });
+            tool.setTeachContrastIsAuto(checked);
+        });
     });
     connect(ui->checkBoxContrastAuto, &QCheckBox::toggled, this, &MatchingEditorBase::previewEdges);
     connect(ui->checkBoxContrastAuto, &QCheckBox::toggled, this, &MatchingEditorBase::evaluateTeachStateAfterChange);
@@ -982,6 +986,12 @@ void MatchingEditorBase::setupScalingWidgets()
 
     ui->labelIconLockMax->setToolTip(ui->labelIconLockMin->toolTip());
 
+    // The bounds of the method chosen are in force with what their boxes show, unless rounded only.
+    connect(ui->cbScalingMethod, QOverload<int>::of(&QComboBox::currentIndexChanged), this, [this] {
+        for (const QDoubleSpinBox* box :
+             {ui->spinboxMinRow, ui->spinboxMaxRow, ui->spinboxMinColumn, ui->spinboxMaxColumn})
+            m_scalingBounds.putInForce(box);
+    });
     connect(ui->cbScalingMethod, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &MatchingEditorBase::updateScalingsToTool);
     connect(ui->cbScalingMethod, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
@@ -1104,8 +1114,12 @@ void MatchingEditorBase::setupMaxNumMatchesWidgets()
     connect(ui->checkBoxMaxNumMatchesIsUnlimited, &QCheckBox::toggled, this, [this](bool checked) {
         ui->sliderMaxNumMatches->setEnabled(!checked);
         ui->spinboxMaxNumMatches->setEnabled(!checked);
-        sendToTool("changing the number of matches",
-                   [checked](MatchingBase& tool) { tool.setMaxNumMatchesIsUnlimited(checked); });
+        sendToTool("changing the number of matches", [this, checked](MatchingBase& tool) {
+            if (!checked)
+                RefreshGuard::putInForce(ui->spinboxMaxNumMatches, tool.maxNumMatches(),
+                                         [&tool](int count) { tool.setMaxNumMatches(count); });
+            tool.setMaxNumMatchesIsUnlimited(checked);
+        });
     });
     emit ui->checkBoxMaxNumMatchesIsUnlimited->toggled(ui->checkBoxMaxNumMatchesIsUnlimited->isChecked());
 }
@@ -1132,7 +1146,12 @@ void MatchingEditorBase::setupTimeoutWidgets()
     connect(ui->checkBoxNoTimeout, &QCheckBox::toggled, this, [this](bool checked) {
         ui->sliderTimeout->setEnabled(!checked);
         ui->spinboxTimeout->setEnabled(!checked);
-        sendToTool("changing the timeout", [checked](MatchingBase& tool) { tool.setTimeoutIsEnabled(!checked); });
+        sendToTool("changing the timeout", [this, checked](MatchingBase& tool) {
+            if (!checked)
+                RefreshGuard::putInForce(ui->spinboxTimeout, tool.timeoutSeconds(),
+                                         [&tool](double seconds) { tool.setTimeoutSeconds(seconds); });
+            tool.setTimeoutIsEnabled(!checked);
+        });
     });
     emit ui->checkBoxNoTimeout->toggled(ui->checkBoxNoTimeout->isChecked());
 }
