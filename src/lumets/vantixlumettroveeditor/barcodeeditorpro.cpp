@@ -15,6 +15,7 @@
 #include <QSignalBlocker>
 
 #include <algorithm>
+#include <set>
 
 namespace Plugin {
 namespace VantixLumetTroveCompanion {
@@ -244,7 +245,7 @@ void BarcodeEditorPro::resetTypes()
 
 void BarcodeEditorPro::updateToTool_Types()
 {
-    Settings::Types types;
+    std::set<BarcodeType> types;
     for (const auto& entry : qAsConst(m_typeCheckBoxes))
     {
         if (entry.first->isChecked())
