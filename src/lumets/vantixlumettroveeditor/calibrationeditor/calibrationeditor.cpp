@@ -4,11 +4,12 @@
 #include "calibrationfilecopies.h"
 #include "calibrationplatelist.h"
 #include "calibrationresulttext.h"
-#include "editortoolcall.h"
+#include "editorlifecycle.h"
 #include "imageeditoroverlayimagemarker.h"
 #include "imagefileloader.h"
 #include "imageoverlayeditor.h"
 #include "imageoverlaywidget.h"
+#include "refreshguard.h"
 
 #include <vantixlumettroveeditor_base/qtutils.h>
 #include <vantixlumettroveeditor_base/teachstatedisplay.h>
@@ -143,7 +144,7 @@ CalibrationEditor::~CalibrationEditor()
 {
     // Running trainings are told to stop, so that their executors, deleted with this widget, end soon.
     m_trainingJobs->discard();
-    ToolCall::silenceForDestruction(this);
+    EditorLifeCycle::silenceForDestruction(this);
     delete ui;
 }
 
@@ -154,18 +155,18 @@ std::vector<Vantix::DataProcessing::Utils::TypeInfo> CalibrationEditor::getSuppo
 
 void CalibrationEditor::setObject(std::shared_ptr<Vantix::DataProcessing::Utils::IObject> object)
 {
-    ToolCall::attachObject(*this, ui->mainLayout, std::move(object), [this] { updateUiElements(); });
+    EditorLifeCycle::attachObject(*this, ui->mainLayout, std::move(object), [this] { updateUiElements(); });
 }
 
 void CalibrationEditor::resetObject()
 {
-    ToolCall::detachObject(*this, ui->mainLayout);
+    EditorLifeCycle::detachObject(*this, ui->mainLayout);
 }
 
 void CalibrationEditor::showEvent(QShowEvent* event)
 {
     EditorWidgetBase::showEvent(event);
-    ToolCall::refreshOnShow(*this, event, m_title, kLogCategory, [this] { updateUiElements(); });
+    EditorLifeCycle::refreshOnShow(*this, event, {m_title, kLogCategory}, [this] { updateUiElements(); });
 }
 
 void CalibrationEditor::hideEvent(QHideEvent* event)
@@ -178,12 +179,12 @@ void CalibrationEditor::hideEvent(QHideEvent* event)
     m_trainingCanceled = true;
     m_pendingTrainRequests = 0;
     m_imageFiles->drop();
-    ToolCall::revertOnHide<Calibration>(*this, event, m_title, kLogCategory);
+    EditorLifeCycle::revertOnHide<Calibration>(*this, event, {m_title, kLogCategory});
 }
 
 void CalibrationEditor::onOkClicked()
 {
-    if (ToolCall::applyOnOk<Calibration>(*this, m_title, kLogCategory))
+    if (EditorLifeCycle::applyOnOk<Calibration>(*this, {m_title, kLogCategory}))
         emit closeDialog(1);
 }
 
@@ -412,7 +413,7 @@ void CalibrationEditor::machineCalibToggled()
 {
     const bool on = m_machineCalibToggleAction->isChecked();
     if (!m_blockSettingsToTool)
-        ToolCall::guardedCall<Calibration>(*this, m_title, kLogCategory, "switching the machine calibration",
+        ToolCall::guardedCall<Calibration>(*this, {m_title, kLogCategory}, "switching the machine calibration",
                                            [on](Calibration& tool) { tool.setApplyMachineCalib(on); });
     updateActionEnableState();
     enqueueTrain();
@@ -422,7 +423,7 @@ void CalibrationEditor::machineCalibToggled()
 
 void CalibrationEditor::updateUiElements()
 {
-    ToolCall::commit<Calibration>(*this);
+    EditorLifeCycle::commit<Calibration>(*this);
     ui->stackedWidgetMain->setCurrentIndex(0);
 
     struct Read
@@ -459,10 +460,10 @@ void CalibrationEditor::updateUiElements()
     }
 
     {
-        ToolCall::ScopedFlag training(m_blockTraining);
-        ToolCall::ScopedFlag markers(m_blockMarkerReset);
-        ToolCall::ScopedFlag world(m_blockWorldCoordinatesToTool);
-        ToolCall::ScopedFlag settings(m_blockSettingsToTool);
+        RefreshGuard::ScopedFlag training(m_blockTraining);
+        RefreshGuard::ScopedFlag markers(m_blockMarkerReset);
+        RefreshGuard::ScopedFlag world(m_blockWorldCoordinatesToTool);
+        RefreshGuard::ScopedFlag settings(m_blockSettingsToTool);
         if (read.nodeState == 0 || read.nodeState == 1)
         {
             for (QAction* action : m_grabLiveActions)
@@ -490,7 +491,7 @@ void CalibrationEditor::updateUiElements()
 
 void CalibrationEditor::setupPlateSelection()
 {
-    ToolCall::setupComboBoxPopup(ui->comboBoxSelectPlate);
+    QtUtils::setupComboBoxPopup(ui->comboBoxSelectPlate);
     populateCalibrationPlates();
     m_lastPlateIndex = 0;
     ui->comboBoxSelectPlate->setCurrentIndex(0);
@@ -583,7 +584,7 @@ void CalibrationEditor::onPlateActivated()
     if (previous != 0 && kind != BrowseCustom)
     {
         bool taught = false;
-        ToolCall::guardedCall<Calibration>(*this, m_title, kLogCategory, "reading the calibration",
+        ToolCall::guardedCall<Calibration>(*this, {m_title, kLogCategory}, "reading the calibration",
                                            [&taught](Calibration& tool) { taught = tool.isTeached(); });
         if (taught)
         {
@@ -635,7 +636,7 @@ void CalibrationEditor::calibrationPlateItemSelected(int index)
     {
         const GenICam::gcstring platePath = toUtf8(path);
         ToolCall::guardedCall<Calibration>(
-            *this, m_title, kLogCategory, "setting the calibration plate",
+            *this, {m_title, kLogCategory}, "setting the calibration plate",
             [&platePath](Calibration& tool) { tool.setTeachCalibPlateDescriptionPath(platePath); });
     }
     enqueueTrain();
@@ -835,7 +836,7 @@ void CalibrationEditor::handleTrainingResultGui(const TrainingOutcome& outcome)
     const InputWorldCoordinatesMachine& world = calibration->getDetectedWorldCoordsMachine();
     if (world.valid == 1)
     {
-        ToolCall::ScopedFlag blockTraining(m_blockTraining);
+        RefreshGuard::ScopedFlag blockTraining(m_blockTraining);
         setWorldCoordinateShown(0, world.p1X);
         setWorldCoordinateShown(1, world.p1Y);
         setWorldCoordinateShown(2, world.p2X);
@@ -843,7 +844,7 @@ void CalibrationEditor::handleTrainingResultGui(const TrainingOutcome& outcome)
     }
     // A success the user cancelled reaches the tool as cancelled: it keeps no model it was told to drop.
     const std::shared_ptr<BackgroundExecutorResult> toolResult = outcome.toolResult();
-    ToolCall::guardedCall<Calibration>(*this, m_title, kLogCategory, "handing over the training result",
+    ToolCall::guardedCall<Calibration>(*this, {m_title, kLogCategory}, "handing over the training result",
                                        [&toolResult](Calibration& tool) { tool.handleTrainingResult(toolResult); });
     updateActionEnableState();
 }
@@ -1092,7 +1093,7 @@ void CalibrationEditor::onCameraImageChanged()
     if (!m_blockSettingsToTool)
     {
         const ImagePtr image = ui->imageEditorCameraCalib->vantixImage();
-        ToolCall::guardedCall<Calibration>(*this, m_title, kLogCategory, "setting the camera image",
+        ToolCall::guardedCall<Calibration>(*this, {m_title, kLogCategory}, "setting the camera image",
                                            [&image](Calibration& tool) { tool.setTeachCameraImage(image); });
     }
     enqueueTrain();
@@ -1106,10 +1107,10 @@ void CalibrationEditor::onMachineImageChanged()
     if (!m_blockSettingsToTool)
     {
         ToolCall::guardedCall<Calibration>(
-            *this, m_title, kLogCategory, "setting the machine image",
+            *this, {m_title, kLogCategory}, "setting the machine image",
             [](Calibration& tool) { tool.setTeachInputImageCoordinatesMachine(InputImageCoordinatesMachine()); });
         const ImagePtr image = ui->imageEditorMachineCalib->vantixImage();
-        ToolCall::guardedCall<Calibration>(*this, m_title, kLogCategory, "setting the machine image",
+        ToolCall::guardedCall<Calibration>(*this, {m_title, kLogCategory}, "setting the machine image",
                                            [&image](Calibration& tool) { tool.setTeachMachineImage(image); });
     }
     enqueueTrain();
@@ -1177,7 +1178,7 @@ void CalibrationEditor::updated_InputImageCoordinatesMachine()
     const InputImageCoordinatesMachine record{1, p1.y(), p1.x(), p2.y(), p2.x()};
     if (!m_blockSettingsToTool)
         ToolCall::guardedCall<Calibration>(
-            *this, m_title, kLogCategory, "setting the marker positions",
+            *this, {m_title, kLogCategory}, "setting the marker positions",
             [&record](Calibration& tool) { tool.setTeachInputImageCoordinatesMachine(record); });
     enqueueTrain();
 }
@@ -1202,7 +1203,7 @@ void CalibrationEditor::sendWorldCoordinatesToTool()
     }
     if (!m_blockSettingsToTool)
         ToolCall::guardedCall<Calibration>(
-            *this, m_title, kLogCategory, "setting the world coordinates",
+            *this, {m_title, kLogCategory}, "setting the world coordinates",
             [&record](Calibration& tool) { tool.setTeachInputWorldCoordinatesMachine(record); });
     enqueueTrain();
 }
@@ -1211,11 +1212,15 @@ void CalibrationEditor::onUseAztecCoordinatesToggled(bool on)
 {
     if (on && !m_blockSettingsToTool)
         ToolCall::guardedCall<Calibration>(
-            *this, m_title, kLogCategory, "setting the marker positions",
+            *this, {m_title, kLogCategory}, "setting the marker positions",
             [](Calibration& tool) { tool.setTeachInputImageCoordinatesMachine(InputImageCoordinatesMachine()); });
     updateEnabledWorldCoordinates();
-    if (!m_blockWorldCoordinatesToTool)
-        sendWorldCoordinatesToTool();
+    if (m_blockWorldCoordinatesToTool)
+        return;
+    // The coordinates the user puts in force are the ones shown, no longer the clamped ones.
+    if (!on)
+        m_worldCoordinateClamped.fill(false);
+    sendWorldCoordinatesToTool();
 }
 
 void CalibrationEditor::updateEnabledWorldCoordinates()
@@ -1231,7 +1236,7 @@ void CalibrationEditor::onInvertAxesToggled(bool on)
     const GenICam::gcstring direction = on ? kFromCamera : kToCamera;
     if (!m_blockSettingsToTool)
         ToolCall::guardedCall<Calibration>(
-            *this, m_title, kLogCategory, "setting the axis direction",
+            *this, {m_title, kLogCategory}, "setting the axis direction",
             [&direction](Calibration& tool) { tool.setTeachMachineCszDirection(direction); });
     enqueueTrain();
 }
