@@ -24,6 +24,7 @@
 #include <QDialog>
 #include <QFile>
 #include <QImage>
+#include <QPointer>
 #include <QtTest>
 
 #include <functional>
@@ -175,7 +176,8 @@ void tst_EditorFileRead::readEndingAfterTheEditorWasLeft()
     const int finished = ReadGate::finishedCount();
 
     bool cursorKept = true;
-    bool editorUsable = false;
+    bool editorUsable = false; // a left editor is enabled again
+    bool editorGone = false; // a destroyed one is deleted at once, its loader with it
     // The dialog stays until the end, so that a late result finds its editor.
     const auto node = std::make_shared<GraphNode>(tool);
     if (way == Leave::Destroyed)
@@ -185,9 +187,10 @@ void tst_EditorFileRead::readEndingAfterTheEditorWasLeft()
         made->show();
         QVERIFY(QTest::qWaitForWindowExposed(made.get()));
         QVERIFY(startHeldRead(e, made.get(), *tool));
+        const QPointer<EditorWidgetBase> watched(made.get());
         made.reset();
         cursorKept = QApplication::overrideCursor() != nullptr;
-        editorUsable = true; // gone
+        editorGone = watched.isNull();
     }
     else
     {
@@ -224,9 +227,12 @@ void tst_EditorFileRead::readEndingAfterTheEditorWasLeft()
         calls << QString::fromStdString(name);
     QCOMPARE(calls, QStringList());
     QCOMPARE(dialogs.texts(), QStringList());
-    // The cursor was back as soon as the editor was left, and the editor usable again.
+    // The cursor was back as soon as the editor was left, and the editor usable again (or gone).
     QVERIFY(!cursorKept);
-    QVERIFY(editorUsable);
+    if (way == Leave::Destroyed)
+        QVERIFY(editorGone);
+    else
+        QVERIFY(editorUsable);
     QVERIFY(!QApplication::overrideCursor());
     m_factory->removeEditor(node);
 }
