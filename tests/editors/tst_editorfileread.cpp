@@ -6,6 +6,7 @@
 #include "editordialog.h"
 #include "editortestsupport.h"
 #include "isolatedsettings.h"
+#include "overridecursors.h"
 #include "scripteddialogs.h"
 
 #include <vantixdataprocessinggui/core/editorfactory.h>
@@ -108,6 +109,7 @@ class tst_EditorFileRead : public QObject
 private slots:
     void initTestCase();
     void cleanupTestCase();
+    void cleanup();
     void readEndingAfterTheEditorWasLeft_data();
     void readEndingAfterTheEditorWasLeft();
 
@@ -136,6 +138,14 @@ void tst_EditorFileRead::cleanupTestCase()
 {
     ReadGate::release();
     m_factory.reset();
+}
+
+// A row that failed midway leaves neither its held read nor its wait cursor to the next one.
+void tst_EditorFileRead::cleanup()
+{
+    ReadGate::release();
+    QTRY_COMPARE(ReadGate::waitingCount(), 0);
+    QCOMPARE(restoreOverrideCursors(), 0);
 }
 
 void tst_EditorFileRead::readEndingAfterTheEditorWasLeft_data()

@@ -6,6 +6,7 @@
 #include "isolatedsettings.h"
 #include "logcapture.h"
 #include "nodelock.h"
+#include "overridecursors.h"
 #include "scripteddialogs.h"
 #include "testtemporarydir.h"
 
@@ -199,6 +200,7 @@ class tst_ColorClassifierEditor : public QObject
 private slots:
     void initTestCase();
     void cleanupTestCase();
+    void cleanup() { QCOMPARE(restoreOverrideCursors(), 0); }
 
     // End to end through the host's dialog.
     void paintTeachReleaseOk();
