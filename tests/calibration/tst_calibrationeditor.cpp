@@ -5,6 +5,7 @@
 #include "calibrationeditorfixture.h"
 #include "isolatedsettings.h"
 #include "logcapture.h"
+#include "overridecursors.h"
 
 #include "imageeditor/imageoverlayeditor.h"
 
@@ -250,6 +251,7 @@ class tst_CalibrationEditor : public QObject
     Q_OBJECT
 
 private slots:
+    void cleanup() { QCOMPARE(restoreOverrideCursors(), 0); }
     void buttonsByPage_data();
     void buttonsByPage();
     void showTrainsOnceWithATool_data();
