@@ -1,6 +1,7 @@
 // Opening each of the 18 editors as the host does, beside its Designer form, in one run. Open/<module>
-// times EditorFactory::showEditor on a new node of a stand-in tool, from the call to the end of the
-// dialog's first paint (the plug-in's create, setObject, the dialog, shown and painted once). Its
+// times EditorFactory::showEditor on a new node of a stand-in tool, called from the host's event loop
+// with its help requests answered, from the call to the end of the dialog's first paint (the factory's
+// lookup of the editor type, the plug-in's create, setObject, the dialog, shown and painted once). Its
 // reference, measured in the same iterations, one before or after the other in turn: the same Designer
 // form built on a plain widget, the editors' style sheet applied, resized to its size hint as the
 // dialog is, shown and painted once; counters form_ms (its mean) and per_form (open / form).
@@ -34,6 +35,7 @@
 #include <QDialog>
 #include <QEventLoop>
 #include <QPointer>
+#include <QTimer>
 
 #include <chrono>
 #include <functional>
@@ -126,12 +128,16 @@ const std::vector<Module>& modules()
     return list;
 }
 
-// The host's factory with the plug-in folder loaded, made once.
+// The host's factory with the plug-in folder loaded, made once; it answers the help requests as a host
+// does.
 struct Host
 {
     Host()
         : factory(Vantix::DataProcessing::Core::PluginLoaderFlags())
     {
+        QObject::connect(&factory, &EditorFactory::callHelpUrl, [](const QString&) {});
+        QObject::connect(&factory, &EditorFactory::getHelpUrl,
+                         [](const QString& chapter, QString& url) { url = QStringLiteral("help:") + chapter; });
         factory.addSearchPath(VANTIX_PLUGIN_FOLDER);
         descriptors = factory.getEditorDescriptors();
         styleSheet = Plugin::VantixLumetTroveCompanionBase::loadStyleSheet(QStringLiteral(":/style/vantix.qss"));
@@ -164,7 +170,8 @@ double seconds(Clock::time_point from, Clock::time_point to)
 }
 
 // The editor opened as the host does it on a new node of a stand-in tool, from the call to the end of
-// the first paint.
+// the first paint; the call is made from the host's running event loop, as a click in its window makes
+// it.
 double openOnce(const EditorDescriptor& descriptor, const std::string& toolType)
 {
     Host& h = host();
@@ -175,8 +182,14 @@ double openOnce(const EditorDescriptor& descriptor, const std::string& toolType)
         else
             window->close();
     });
-    const Clock::time_point start = Clock::now();
-    h.factory.showEditor(descriptor.getEditorType(), node);
+    Clock::time_point start;
+    QEventLoop hostLoop;
+    QTimer::singleShot(0, &hostLoop, [&] {
+        start = Clock::now();
+        h.factory.showEditor(descriptor.getEditorType(), node);
+        hostLoop.quit();
+    });
+    hostLoop.exec();
     const double time = seconds(start, watch.paintedAt());
     h.factory.removeEditor(node);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
