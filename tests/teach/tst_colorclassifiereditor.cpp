@@ -226,6 +226,7 @@ private slots:
     void teachStateEvaluation();
     void trainingResults_data();
     void trainingResults();
+    void resultKeepsTheLayout();
     void sensitivityFromTheTool_data();
     void sensitivityFromTheTool();
     void sensitivityToTheTool_data();
@@ -734,6 +735,31 @@ void tst_ColorClassifierEditor::trainingResults()
     QCOMPARE(a.form.teachOffered(), state != 2);
     QCOMPARE(a.tool->trainingControl().handledErrors(), std::vector<int>{error});
     QCOMPARE(a.tool->pendingSettings().model != nullptr, error == 0);
+}
+
+// A result shown after a state without icon lays nothing out again: the image view keeps its place
+// and size, so that the dialog is painted once and the view shows no zoom after a resize.
+void tst_ColorClassifierEditor::resultKeepsTheLayout()
+{
+    auto tool = runningTool();
+    ColorClassifierSettings stored = tool->pendingSettings();
+    stored.teachImage = rgbImage(64, 48);
+    stored.teachRegion = regionOf(QRect(2, 2, 10, 10));
+    stored.teachRuns.reset();
+    stored.teachState = ColorClassifier::TeachState();
+    tool->presetSettings(stored);
+    Attached a(tool);
+    a.editor->resize(1280, 800);
+    a.editor->show();
+    QVERIFY(QTest::qWaitForWindowExposed(a.editor.get()));
+    QVERIFY(a.form.iconPath().isEmpty());
+    const QRect before = a.form.view->geometry();
+    QMetaObject::invokeMethod(a.editor.get(), "doTrain");
+    QTRY_COMPARE(a.tool->trainingControl().handledResultCount(), 1);
+    QTRY_VERIFY(a.editor->isEnabled());
+    QCoreApplication::processEvents();
+    QCOMPARE(a.form.iconPath(), QStringLiteral(":/style/icons/checkmark_green_24.svg"));
+    QCOMPARE(a.form.view->geometry(), before);
 }
 
 void tst_ColorClassifierEditor::sensitivityFromTheTool_data()
