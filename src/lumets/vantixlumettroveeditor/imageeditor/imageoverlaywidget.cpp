@@ -1,8 +1,8 @@
 #include "imageoverlaywidget.h"
 
 #include "iimageeditoroverlay.h"
+#include "selectionmask.h"
 
-#include <QBitmap>
 #include <QCursor>
 #include <QDebug>
 #include <QEasingCurve>
@@ -526,124 +526,26 @@ QRect ImageOverlayWidget::selectionArea() const
 
 qint64 ImageOverlayWidget::countSelected(const QRect& imageRect) const
 {
-    const QRect rect = imageRect & selectionArea();
-    qint64 count = 0;
-    for (int y = rect.top(); y <= rect.bottom(); ++y)
-    {
-        const uchar* line = m_selection.constScanLine(y) + rect.left();
-        int rowCount = 0;
-        for (int x = 0; x < rect.width(); ++x)
-            rowCount += int(line[x] >> 7); // alpha >= 128
-        count += rowCount;
-    }
-    return count;
+    return SelectionMask::countSelected(m_selection, imageRect & selectionArea());
 }
 
 void ImageOverlayWidget::recountSelected()
 {
-    // Counts the selected pixels and finds the rectangle that holds them.
-    const QRect area = selectionArea();
-    qint64 count = 0;
-    int left = area.right() + 1;
-    int right = area.left() - 1;
-    int top = -1;
-    int bottom = -1;
-    for (int y = area.top(); y <= area.bottom(); ++y)
-    {
-        const uchar* line = m_selection.constScanLine(y);
-        int rowCount = 0;
-        for (int x = area.left(); x <= area.right(); ++x)
-            rowCount += int(line[x] >> 7);
-        if (rowCount == 0)
-            continue;
-        count += rowCount;
-        if (top < 0)
-            top = y;
-        bottom = y;
-        int x = area.left();
-        while (x < left && !(line[x] >> 7))
-            ++x;
-        left = std::min(left, x);
-        x = area.right();
-        while (x > right && !(line[x] >> 7))
-            --x;
-        right = std::max(right, x);
-    }
-    m_selectedCount = count;
-    m_selectionBounds = count > 0 ? QRect(QPoint(left, top), QPoint(right, bottom)) : QRect();
+    const SelectionMask::Summary summary = SelectionMask::summarize(m_selection, selectionArea());
+    m_selectedCount = summary.count;
+    m_selectionBounds = summary.bounds;
 }
 
 QRegion ImageOverlayWidget::selectionRegion() const
 {
     if (m_selection.isNull() || m_image.isNull() || m_selectedCount == 0)
         return QRegion();
-    // Runs of selected pixels (alpha 128 or more), row by row within the rectangle that holds them;
-    // rows with the same runs as the row above extend its band.
-    const QRect bounds = m_selectionBounds & selectionArea();
-    QVector<QRect> rects;
-    QVector<QRect> band;
-    QVector<QRect> row;
-    const auto flushBand = [&rects, &band]() {
-        rects += band;
-        band.clear();
-    };
-    for (int y = bounds.top(); y <= bounds.bottom(); ++y)
-    {
-        const uchar* line = m_selection.constScanLine(y);
-        row.clear();
-        for (int x = bounds.left(); x <= bounds.right(); ++x)
-        {
-            if (!(line[x] >> 7))
-                continue;
-            const int start = x;
-            while (x + 1 <= bounds.right() && (line[x + 1] >> 7))
-                ++x;
-            row.append(QRect(start, y, x - start + 1, 1));
-        }
-        bool same = !band.isEmpty() && band.size() == row.size() && band.first().bottom() == y - 1;
-        for (int i = 0; same && i < row.size(); ++i)
-            same = band.at(i).left() == row.at(i).left() && band.at(i).right() == row.at(i).right();
-        if (same)
-        {
-            for (QRect& r : band)
-                r.setBottom(y);
-        }
-        else
-        {
-            flushBand();
-            band = row;
-        }
-    }
-    flushBand();
-    QRegion region;
-    region.setRects(rects.constData(), rects.size());
-    return region;
+    return SelectionMask::toRegion(m_selection, m_selectionBounds & selectionArea());
 }
 
 QImage ImageOverlayWidget::unselectedMask() const
 {
-    if (m_selection.isNull())
-        return QImage();
-    // The inverted 1-bit alpha mask: set where the image's pixel is not selected (alpha below 128,
-    // or beyond a smaller mask), in the format and colours of QImage::createAlphaMask.
-    const QSize size = m_image.isNull() ? m_selection.size() : m_image.size();
-    QImage mask(size, QImage::Format_MonoLSB);
-    if (mask.isNull())
-        return mask;
-    mask.setColorTable({0xffffffffu, 0xff000000u});
-    mask.fill(1);
-    const QRect covered = QRect(QPoint(0, 0), size) & m_selection.rect();
-    for (int y = covered.top(); y <= covered.bottom(); ++y)
-    {
-        const uchar* alpha = m_selection.constScanLine(y);
-        uchar* bits = mask.scanLine(y);
-        for (int x = covered.left(); x <= covered.right(); ++x)
-        {
-            if (alpha[x] >> 7)
-                bits[x >> 3] &= uchar(~(1u << (x & 7)));
-        }
-    }
-    return mask;
+    return SelectionMask::unselectedMask(m_selection, m_image.isNull() ? m_selection.size() : m_image.size());
 }
 
 void ImageOverlayWidget::setOverlayImage(QImage overlayImage)

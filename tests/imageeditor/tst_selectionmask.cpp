@@ -1,0 +1,153 @@
+#include "selectionmask.h"
+
+#include <QtTest>
+
+namespace {
+
+// A mask from rows of characters: '#' alpha 255, '+' 128, '-' 127, '.' 0.
+QImage maskOf(const QStringList& rows)
+{
+    const int width = rows.isEmpty() ? 0 : rows.first().size();
+    QImage mask(width, rows.size(), QImage::Format_Alpha8);
+    for (int y = 0; y < rows.size(); ++y)
+    {
+        for (int x = 0; x < width; ++x)
+        {
+            const QChar c = rows.at(y).at(x);
+            mask.scanLine(y)[x] = c == '#' ? 255 : c == '+' ? 128 : c == '-' ? 127 : 0;
+        }
+    }
+    return mask;
+}
+
+// The pixels of Qt's 1-bit alpha mask of the mask (alpha 128 or more inside), united one by one.
+QRegion qtRegion(const QImage& mask)
+{
+    const QImage bits =
+        mask.convertToFormat(QImage::Format_ARGB32).createAlphaMask(Qt::ThresholdDither | Qt::NoOpaqueDetection);
+    QRegion region;
+    for (int y = 0; y < bits.height(); ++y)
+        for (int x = 0; x < bits.width(); ++x)
+            if (bits.pixelIndex(x, y) == 1)
+                region += QRect(x, y, 1, 1);
+    return region;
+}
+
+const QStringList kBlobs = {
+    "--------", "-##-----", "-##--+--", "------#-", "-------#",
+};
+
+} // namespace
+
+class tst_SelectionMask : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void countAndBounds_data();
+    void countAndBounds();
+    void regionOfTheRuns_data();
+    void regionOfTheRuns();
+    void unselectedMaskInverts_data();
+    void unselectedMaskInverts();
+};
+
+void tst_SelectionMask::countAndBounds_data()
+{
+    QTest::addColumn<QStringList>("rows");
+    QTest::addColumn<QRect>("area");
+    QTest::addColumn<qint64>("count");
+    QTest::addColumn<QRect>("bounds");
+
+    const QRect all(0, 0, 8, 5);
+    QTest::newRow("nothing selected") << QStringList{"-.-", "..-"} << QRect(0, 0, 3, 2) << qint64(0) << QRect();
+    QTest::newRow("127 out, 128 in") << QStringList{"-+-"} << QRect(0, 0, 3, 1) << qint64(1) << QRect(1, 0, 1, 1);
+    QTest::newRow("blobs") << kBlobs << all << qint64(7) << QRect(1, 1, 7, 4);
+    QTest::newRow("last pixel of the last row")
+        << QStringList{"---", "---", "--#"} << QRect(0, 0, 3, 3) << qint64(1) << QRect(2, 2, 1, 1);
+    QTest::newRow("first pixel only") << QStringList{"#--", "---"} << QRect(0, 0, 3, 2) << qint64(1)
+                                      << QRect(0, 0, 1, 1);
+    QTest::newRow("area holds a part") << kBlobs << QRect(2, 1, 4, 2) << qint64(3) << QRect(2, 1, 4, 2);
+    QTest::newRow("area beyond the mask") << kBlobs << QRect(-3, -2, 20, 20) << qint64(7) << QRect(1, 1, 7, 4);
+    QTest::newRow("area outside") << kBlobs << QRect(20, 0, 4, 4) << qint64(0) << QRect();
+    QTest::newRow("full mask") << QStringList{"##", "##"} << QRect(0, 0, 2, 2) << qint64(4) << QRect(0, 0, 2, 2);
+}
+
+void tst_SelectionMask::countAndBounds()
+{
+    QFETCH(QStringList, rows);
+    QFETCH(QRect, area);
+    QFETCH(qint64, count);
+    QFETCH(QRect, bounds);
+    const QImage mask = maskOf(rows);
+    QCOMPARE(SelectionMask::countSelected(mask, area), count);
+    const SelectionMask::Summary summary = SelectionMask::summarize(mask, area);
+    QCOMPARE(summary.count, count);
+    QCOMPARE(summary.bounds, bounds);
+}
+
+void tst_SelectionMask::regionOfTheRuns_data()
+{
+    QTest::addColumn<QStringList>("rows");
+    QTest::addColumn<QRect>("area");
+    // How many banded rectangles the region has.
+    QTest::addColumn<int>("rectangles");
+
+    QTest::newRow("nothing") << QStringList{"---", "---"} << QRect(0, 0, 3, 2) << 0;
+    QTest::newRow("blobs") << kBlobs << QRect(0, 0, 8, 5) << 5;
+    QTest::newRow("a block is one band") << QStringList{"-##-", "-##-", "-##-"} << QRect(0, 0, 4, 3) << 1;
+    QTest::newRow("two runs in a row, two rows") << QStringList{"#-##", "#-##"} << QRect(0, 0, 4, 2) << 2;
+    QTest::newRow("rows that differ") << QStringList{"##--", "-##-", "--##"} << QRect(0, 0, 4, 3) << 3;
+    QTest::newRow("runs to the right and bottom edges")
+        << QStringList{"---#", "---#", "####"} << QRect(0, 0, 4, 3) << 2;
+    QTest::newRow("a band, a gap, the same band") << QStringList{"-#-", "---", "-#-"} << QRect(0, 0, 3, 3) << 2;
+    QTest::newRow("whole mask") << QStringList{"###", "###"} << QRect(0, 0, 3, 2) << 1;
+}
+
+void tst_SelectionMask::regionOfTheRuns()
+{
+    QFETCH(QStringList, rows);
+    QFETCH(QRect, area);
+    QFETCH(int, rectangles);
+    const QImage mask = maskOf(rows);
+    const QRegion region = SelectionMask::toRegion(mask, area);
+    const QRegion expected = qtRegion(mask) & area;
+    QVERIFY((region ^ expected).isEmpty());
+    QCOMPARE(region.boundingRect(), expected.boundingRect());
+    QCOMPARE(region.rectCount(), rectangles);
+
+    // An area within the mask gives the runs within it only.
+    const QRect inner = area.adjusted(1, 0, 0, -1);
+    QVERIFY((SelectionMask::toRegion(mask, inner) ^ (expected & inner)).isEmpty());
+}
+
+void tst_SelectionMask::unselectedMaskInverts_data()
+{
+    QTest::addColumn<QStringList>("rows");
+    QTest::addColumn<QSize>("imageSize");
+
+    QTest::newRow("same size") << kBlobs << QSize(8, 5);
+    QTest::newRow("image wider and higher than the mask") << kBlobs << QSize(11, 7);
+    QTest::newRow("image smaller than the mask") << kBlobs << QSize(5, 3);
+    QTest::newRow("threshold") << QStringList{"+-+-#."} << QSize(6, 1);
+}
+
+void tst_SelectionMask::unselectedMaskInverts()
+{
+    QFETCH(QStringList, rows);
+    QFETCH(QSize, imageSize);
+    const QImage mask = maskOf(rows);
+    const QImage unselected = SelectionMask::unselectedMask(mask, imageSize);
+    QCOMPARE(unselected.size(), imageSize);
+    QCOMPARE(unselected.format(), QImage::Format_MonoLSB);
+    const QRegion selected = qtRegion(mask);
+    for (int y = 0; y < imageSize.height(); ++y)
+        for (int x = 0; x < imageSize.width(); ++x)
+            QCOMPARE(unselected.pixelIndex(x, y), selected.contains(QPoint(x, y)) ? 0 : 1);
+    // In the colours of an alpha mask: the unselected pixels show black.
+    QCOMPARE(unselected.color(1), 0xff000000u);
+    QVERIFY(SelectionMask::unselectedMask(QImage(), imageSize).isNull());
+}
+
+QTEST_APPLESS_MAIN(tst_SelectionMask)
+#include "tst_selectionmask.moc"
