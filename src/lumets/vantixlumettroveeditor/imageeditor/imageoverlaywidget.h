@@ -83,6 +83,9 @@ public:
     QImage unselectedMask() const;
     // True when at least one pixel of the image is selected; kept up to date without scanning the mask.
     bool hasSelectedPixels() const { return m_selectedCount > 0; }
+    // A rectangle of image pixels that holds every selected pixel (after erasing it may hold more);
+    // null when none is selected.
+    QRect selectionBounds() const { return m_selectedCount > 0 ? m_selectionBounds & selectionArea() : QRect(); }
     QImage overlayImage() const { return m_overlayImage; }
     OverlayList markers() const { return m_markers; }
 
