@@ -83,7 +83,7 @@ private slots:
     void setImageKeepsOrResetsContent();
     void nullImageClearsSelection();
     void regionSelectionAndThreshold();
-    void maskOfTheSameSizeIsReused();
+    void maskKeepsOnlyWhatDiffersFromTheFill();
     void mismatchedMaskIsClippedToImage_data();
     void mismatchedMaskIsClippedToImage();
     void overlayImageTransparencyPerPixel_data();
@@ -528,24 +528,46 @@ void TstImageOverlayWidget::regionSelectionAndThreshold()
     QVERIFY((v.widget.selectionRegion() ^ bitmapRegion(v.widget.selection())).isEmpty());
 }
 
-void TstImageOverlayWidget::maskOfTheSameSizeIsReused()
+// The view keeps the mask only where it differs from the unselected fill: nothing for a new image,
+// the region's box for a region, and what the brush reaches; the signal carries that part at its
+// place, and selection() the whole mask.
+void TstImageOverlayWidget::maskKeepsOnlyWhatDiffersFromTheFill()
 {
     View v;
+    QSignalSpy selections(&v.widget, &ImageOverlayWidget::selectionChanged);
     v.setImage(patternImage(200, 100));
-    v.widget.setSelection(QRegion(10, 10, 30, 20));
-    const uchar* bits = v.widget.selection().constBits();
-    v.widget.setSelection(QRegion(50, 5, 10, 10));
-    QCOMPARE(v.widget.selection().constBits(), bits);
-    QCOMPARE(v.widget.selectionRegion(), QRegion(50, 5, 10, 10));
-    v.widget.clearImage();
-    v.setImage(patternImage(200, 100));
-    QCOMPARE(v.widget.selectionRegion(), QRegion());
+    QCOMPARE(selections.count(), 1);
+    QVERIFY(selections.last().at(0).value<QImage>().isNull());
+    QCOMPARE(v.widget.selection().size(), QSize(200, 100));
+    QCOMPARE(selectedAlpha(v.widget, 199, 99), 127);
 
-    // A mask someone else still holds is left to them.
-    const QImage held = v.widget.selection();
+    v.widget.setSelection(QRegion(10, 10, 30, 20));
+    QImage part = selections.last().at(0).value<QImage>();
+    QCOMPARE(QRect(part.offset(), part.size()), QRect(10, 10, 30, 20));
+    QCOMPARE(v.widget.selectionRegion(), QRegion(10, 10, 30, 20));
+    QCOMPARE(selectedAlpha(v.widget, 10, 10), 255);
+    QCOMPARE(selectedAlpha(v.widget, 40, 10), 127);
+
+    // A stroke elsewhere: the part grows to hold it, and the region's pixels stay as they were.
+    v.widget.setEnableModifySelection(true);
+    v.widget.zoom100();
+    v.widget.setBrushRadius(3);
+    drag(&v.widget, QPoint(150, 80), QPoint(160, 80));
+    part = selections.last().at(0).value<QImage>();
+    const QRect kept(part.offset(), part.size());
+    QVERIFY(kept.contains(QRect(10, 10, 30, 20)));
+    QVERIFY(kept.contains(QRect(147, 77, 17, 7)));
+    QCOMPARE(v.widget.selectionRegion() & QRect(0, 0, 100, 50), QRegion(10, 10, 30, 20));
+    QCOMPARE(selectedAlpha(v.widget, 155, 80), 255);
+
+    // A part someone else still holds is left to them.
+    const QImage held = part;
     v.widget.setSelection(QRegion(0, 0, 5, 5));
-    QVERIFY(v.widget.selection().constBits() != held.constBits());
-    QCOMPARE(qAlpha(held.pixel(0, 0)), 127);
+    QCOMPARE(qAlpha(held.pixel(155 - kept.left(), 80 - kept.top())), 255);
+    v.widget.clearSelection();
+    QVERIFY(selections.last().at(0).value<QImage>().isNull());
+    QVERIFY(!v.widget.hasSelectedPixels());
+    QCOMPARE(selectedAlpha(v.widget, 0, 0), 127);
 }
 
 void TstImageOverlayWidget::mismatchedMaskIsClippedToImage_data()

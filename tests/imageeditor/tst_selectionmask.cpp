@@ -79,11 +79,16 @@ void tst_SelectionMask::countAndBounds()
     QFETCH(QRect, area);
     QFETCH(qint64, count);
     QFETCH(QRect, bounds);
-    const QImage mask = maskOf(rows);
-    QCOMPARE(SelectionMask::countSelected(mask, area), count);
-    const SelectionMask::Summary summary = SelectionMask::summarize(mask, area);
-    QCOMPARE(summary.count, count);
-    QCOMPARE(summary.bounds, bounds);
+    // The mask at the image's origin, and placed further in: what it gives moves with it.
+    for (const QPoint& offset : {QPoint(0, 0), QPoint(7, 4)})
+    {
+        QImage mask = maskOf(rows);
+        mask.setOffset(offset);
+        QCOMPARE(SelectionMask::countSelected(mask, area.translated(offset)), count);
+        const SelectionMask::Summary summary = SelectionMask::summarize(mask, area.translated(offset));
+        QCOMPARE(summary.count, count);
+        QCOMPARE(summary.bounds, bounds.isNull() ? QRect() : bounds.translated(offset));
+    }
 }
 
 void tst_SelectionMask::regionOfTheRuns_data()
@@ -109,16 +114,20 @@ void tst_SelectionMask::regionOfTheRuns()
     QFETCH(QStringList, rows);
     QFETCH(QRect, area);
     QFETCH(int, rectangles);
-    const QImage mask = maskOf(rows);
-    const QRegion region = SelectionMask::toRegion(mask, area);
-    const QRegion expected = qtRegion(mask) & area;
-    QVERIFY((region ^ expected).isEmpty());
-    QCOMPARE(region.boundingRect(), expected.boundingRect());
-    QCOMPARE(region.rectCount(), rectangles);
+    for (const QPoint& offset : {QPoint(0, 0), QPoint(7, 4)})
+    {
+        QImage mask = maskOf(rows);
+        const QRegion expected = (qtRegion(mask) & area).translated(offset);
+        mask.setOffset(offset);
+        const QRegion region = SelectionMask::toRegion(mask, area.translated(offset));
+        QVERIFY((region ^ expected).isEmpty());
+        QCOMPARE(region.boundingRect(), expected.boundingRect());
+        QCOMPARE(region.rectCount(), rectangles);
 
-    // An area within the mask gives the runs within it only.
-    const QRect inner = area.adjusted(1, 0, 0, -1);
-    QVERIFY((SelectionMask::toRegion(mask, inner) ^ (expected & inner)).isEmpty());
+        // An area within the mask gives the runs within it only.
+        const QRect inner = area.adjusted(1, 0, 0, -1).translated(offset);
+        QVERIFY((SelectionMask::toRegion(mask, inner) ^ (expected & inner)).isEmpty());
+    }
 }
 
 void tst_SelectionMask::unselectedMaskInverts_data()
@@ -136,17 +145,26 @@ void tst_SelectionMask::unselectedMaskInverts()
 {
     QFETCH(QStringList, rows);
     QFETCH(QSize, imageSize);
-    const QImage mask = maskOf(rows);
-    const QImage unselected = SelectionMask::unselectedMask(mask, imageSize);
-    QCOMPARE(unselected.size(), imageSize);
-    QCOMPARE(unselected.format(), QImage::Format_MonoLSB);
-    const QRegion selected = qtRegion(mask);
-    for (int y = 0; y < imageSize.height(); ++y)
-        for (int x = 0; x < imageSize.width(); ++x)
-            QCOMPARE(unselected.pixelIndex(x, y), selected.contains(QPoint(x, y)) ? 0 : 1);
-    // In the colours of an alpha mask: the unselected pixels show black.
-    QCOMPARE(unselected.color(1), 0xff000000u);
-    QVERIFY(SelectionMask::unselectedMask(QImage(), imageSize).isNull());
+    for (const QPoint& offset : {QPoint(0, 0), QPoint(7, 4)})
+    {
+        QImage mask = maskOf(rows);
+        const QRegion selected = qtRegion(mask).translated(offset);
+        mask.setOffset(offset);
+        const QSize size = imageSize + QSize(offset.x(), offset.y());
+        const QImage unselected = SelectionMask::unselectedMask(mask, size);
+        QCOMPARE(unselected.size(), size);
+        QCOMPARE(unselected.format(), QImage::Format_MonoLSB);
+        for (int y = 0; y < size.height(); ++y)
+            for (int x = 0; x < size.width(); ++x)
+                QCOMPARE(unselected.pixelIndex(x, y), selected.contains(QPoint(x, y)) ? 0 : 1);
+        // In the colours of an alpha mask: the unselected pixels show black.
+        QCOMPARE(unselected.color(1), 0xff000000u);
+    }
+    // Without a mask nothing is selected.
+    const QImage none = SelectionMask::unselectedMask(QImage(), imageSize);
+    QCOMPARE(none.size(), imageSize);
+    QCOMPARE(none.pixelIndex(0, 0), 1);
+    QCOMPARE(none.pixelIndex(imageSize.width() - 1, imageSize.height() - 1), 1);
 }
 
 QTEST_APPLESS_MAIN(tst_SelectionMask)

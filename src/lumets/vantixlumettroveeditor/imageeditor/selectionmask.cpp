@@ -6,16 +6,38 @@
 
 namespace SelectionMask {
 
+namespace {
+QRect placed(const QImage& mask)
+{
+    return mask.isNull() ? QRect() : QRect(mask.offset(), mask.size());
+}
+
+// The mask's pixels of one image row: image column x at at(x).
+class Row
+{
+public:
+    Row(const QImage& mask, int y)
+        : m_line(mask.constScanLine(y - mask.offset().y()))
+        , m_left(mask.offset().x())
+    { }
+    bool selected(int x) const { return isSelected(m_line[x - m_left]); }
+
+private:
+    const uchar* m_line;
+    int m_left;
+};
+} // namespace
+
 qint64 countSelected(const QImage& mask, const QRect& area)
 {
-    const QRect rect = area & mask.rect();
+    const QRect rect = area & placed(mask);
     qint64 count = 0;
     for (int y = rect.top(); y <= rect.bottom(); ++y)
     {
-        const uchar* line = mask.constScanLine(y) + rect.left();
+        const Row row(mask, y);
         int rowCount = 0;
-        for (int x = 0; x < rect.width(); ++x)
-            rowCount += int(isSelected(line[x]));
+        for (int x = rect.left(); x <= rect.right(); ++x)
+            rowCount += int(row.selected(x));
         count += rowCount;
     }
     return count;
@@ -23,7 +45,7 @@ qint64 countSelected(const QImage& mask, const QRect& area)
 
 Summary summarize(const QImage& mask, const QRect& area)
 {
-    const QRect rect = area & mask.rect();
+    const QRect rect = area & placed(mask);
     Summary summary;
     int left = rect.right() + 1;
     int right = rect.left() - 1;
@@ -31,10 +53,10 @@ Summary summarize(const QImage& mask, const QRect& area)
     int bottom = -1;
     for (int y = rect.top(); y <= rect.bottom(); ++y)
     {
-        const uchar* line = mask.constScanLine(y);
+        const Row row(mask, y);
         int rowCount = 0;
         for (int x = rect.left(); x <= rect.right(); ++x)
-            rowCount += int(isSelected(line[x]));
+            rowCount += int(row.selected(x));
         if (rowCount == 0)
             continue;
         summary.count += rowCount;
@@ -42,11 +64,11 @@ Summary summarize(const QImage& mask, const QRect& area)
             top = y;
         bottom = y;
         int x = rect.left();
-        while (x < left && !isSelected(line[x]))
+        while (x < left && !row.selected(x))
             ++x;
         left = std::min(left, x);
         x = rect.right();
-        while (x > right && !isSelected(line[x]))
+        while (x > right && !row.selected(x))
             --x;
         right = std::max(right, x);
     }
@@ -57,32 +79,32 @@ Summary summarize(const QImage& mask, const QRect& area)
 
 QRegion toRegion(const QImage& mask, const QRect& area)
 {
-    const QRect rect = area & mask.rect();
+    const QRect rect = area & placed(mask);
     if (rect.isEmpty())
         return QRegion();
     QVector<QRect> rects;
     QVector<QRect> band;
-    QVector<QRect> row;
+    QVector<QRect> runs;
     const auto flushBand = [&rects, &band]() {
         rects += band;
         band.clear();
     };
     for (int y = rect.top(); y <= rect.bottom(); ++y)
     {
-        const uchar* line = mask.constScanLine(y);
-        row.clear();
+        const Row row(mask, y);
+        runs.clear();
         for (int x = rect.left(); x <= rect.right(); ++x)
         {
-            if (!isSelected(line[x]))
+            if (!row.selected(x))
                 continue;
             const int start = x;
-            while (x + 1 <= rect.right() && isSelected(line[x + 1]))
+            while (x + 1 <= rect.right() && row.selected(x + 1))
                 ++x;
-            row.append(QRect(start, y, x - start + 1, 1));
+            runs.append(QRect(start, y, x - start + 1, 1));
         }
-        bool same = !band.isEmpty() && band.size() == row.size() && band.first().bottom() == y - 1;
-        for (int i = 0; same && i < row.size(); ++i)
-            same = band.at(i).left() == row.at(i).left() && band.at(i).right() == row.at(i).right();
+        bool same = !band.isEmpty() && band.size() == runs.size() && band.first().bottom() == y - 1;
+        for (int i = 0; same && i < runs.size(); ++i)
+            same = band.at(i).left() == runs.at(i).left() && band.at(i).right() == runs.at(i).right();
         if (same)
         {
             for (QRect& r : band)
@@ -91,7 +113,7 @@ QRegion toRegion(const QImage& mask, const QRect& area)
         else
         {
             flushBand();
-            band = row;
+            band = runs;
         }
     }
     flushBand();
@@ -102,21 +124,19 @@ QRegion toRegion(const QImage& mask, const QRect& area)
 
 QImage unselectedMask(const QImage& mask, const QSize& imageSize)
 {
-    if (mask.isNull())
-        return QImage();
     QImage result(imageSize, QImage::Format_MonoLSB);
     if (result.isNull())
         return result;
     result.setColorTable({0xffffffffu, 0xff000000u});
     result.fill(1);
-    const QRect covered = QRect(QPoint(0, 0), imageSize) & mask.rect();
+    const QRect covered = QRect(QPoint(0, 0), imageSize) & placed(mask);
     for (int y = covered.top(); y <= covered.bottom(); ++y)
     {
-        const uchar* alpha = mask.constScanLine(y);
+        const Row row(mask, y);
         uchar* bits = result.scanLine(y);
         for (int x = covered.left(); x <= covered.right(); ++x)
         {
-            if (isSelected(alpha[x]))
+            if (row.selected(x))
                 bits[x >> 3] &= uchar(~(1u << (x & 7)));
         }
     }

@@ -6,8 +6,9 @@
 #include <QSize>
 
 // The bookkeeping of the image view's selection mask: a QImage::Format_Alpha8 image in which a pixel
-// whose alpha is 128 or more is selected. Every function reads the mask within the part of `area`
-// that the mask covers and leaves the mask as it is.
+// whose alpha is 128 or more is selected, its top-left pixel at the image pixel QImage::offset()
+// names; image pixels outside it count as unselected. Areas and results are in image pixels; every
+// function reads the mask within the part of `area` that the mask covers and leaves it as it is.
 namespace SelectionMask {
 
 // The selected pixels and the smallest rectangle that holds them (null when none is selected).
@@ -31,8 +32,8 @@ Summary summarize(const QImage& mask, const QRect& area);
 QRegion toRegion(const QImage& mask, const QRect& area);
 
 // The inverted 1-bit alpha mask of an image of `imageSize`, in the format and colours of
-// QImage::createAlphaMask: set where a pixel is not selected, also beyond a smaller mask. Null for a
-// null mask.
+// QImage::createAlphaMask: set where a pixel is not selected, also outside the mask (all of it for a
+// null mask).
 QImage unselectedMask(const QImage& mask, const QSize& imageSize);
 
 } // namespace SelectionMask
