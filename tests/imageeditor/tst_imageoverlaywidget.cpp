@@ -1035,16 +1035,25 @@ void TstImageOverlayWidget::shownPixelsFollowStrokes_data()
     QTest::addColumn<int>("radius");
     QTest::addColumn<int>("strokes");
     QTest::addColumn<int>("ratio"); // device pixels per view pixel
+    QTest::addColumn<bool>("edges"); // strokes end on the image's right or bottom edge or at its corner
 
-    QTest::newRow("fit (200 %)") << QSize(100, 50) << QSize(200, 100) << 0.0 << 7 << 4 << 1;
-    QTest::newRow("100 %") << QSize(100, 50) << QSize(200, 100) << 1.0 << 7 << 4 << 1;
-    QTest::newRow("370 %") << QSize(100, 50) << QSize(200, 100) << 3.7 << 3 << 6 << 1;
+    QTest::newRow("fit (200 %)") << QSize(100, 50) << QSize(200, 100) << 0.0 << 7 << 4 << 1 << false;
+    QTest::newRow("100 %") << QSize(100, 50) << QSize(200, 100) << 1.0 << 7 << 4 << 1 << false;
+    QTest::newRow("370 %") << QSize(100, 50) << QSize(200, 100) << 3.7 << 3 << 6 << 1 << false;
     // A brush far thinner than one image pixel: Qt paints the pixel at the rounded point.
-    QTest::newRow("fit (1370 %), radius 1") << QSize(30, 21) << QSize(411, 300) << 0.0 << 1 << 40 << 1;
-    QTest::newRow("1000 %, radius 2") << QSize(30, 21) << QSize(200, 150) << 10.0 << 2 << 40 << 1;
-    QTest::newRow("fit (37 %), radius 1") << QSize(300, 200) << QSize(111, 74) << 0.0 << 1 << 20 << 1;
-    QTest::newRow("370 %, ratio 2") << QSize(100, 50) << QSize(200, 100) << 3.7 << 3 << 20 << 2;
-    QTest::newRow("fit (37 %), ratio 2") << QSize(300, 200) << QSize(111, 74) << 0.0 << 2 << 20 << 2;
+    QTest::newRow("fit (1370 %), radius 1") << QSize(30, 21) << QSize(411, 300) << 0.0 << 1 << 40 << 1 << false;
+    QTest::newRow("1000 %, radius 2") << QSize(30, 21) << QSize(200, 150) << 10.0 << 2 << 40 << 1 << false;
+    QTest::newRow("fit (37 %), radius 1") << QSize(300, 200) << QSize(111, 74) << 0.0 << 1 << 20 << 1 << false;
+    QTest::newRow("370 %, ratio 2") << QSize(100, 50) << QSize(200, 100) << 3.7 << 3 << 20 << 2 << false;
+    QTest::newRow("fit (37 %), ratio 2") << QSize(300, 200) << QSize(111, 74) << 0.0 << 2 << 20 << 2 << false;
+    // The last column and row: zoomed in, the view shows the image's bottom-right corner.
+    QTest::newRow("edges, fit (200 %)") << QSize(100, 50) << QSize(200, 100) << 0.0 << 7 << 12 << 1 << true;
+    QTest::newRow("edges, 370 %") << QSize(100, 50) << QSize(200, 100) << 3.7 << 3 << 12 << 1 << true;
+    QTest::newRow("edges, fit (1370 %), radius 1") << QSize(30, 21) << QSize(411, 300) << 0.0 << 1 << 20 << 1 << true;
+    QTest::newRow("edges, 1000 %, radius 2") << QSize(30, 21) << QSize(200, 150) << 10.0 << 2 << 20 << 1 << true;
+    QTest::newRow("edges, fit (37 %), radius 1") << QSize(300, 200) << QSize(111, 74) << 0.0 << 1 << 20 << 1 << true;
+    QTest::newRow("edges, 370 %, ratio 2") << QSize(100, 50) << QSize(200, 100) << 3.7 << 3 << 12 << 2 << true;
+    QTest::newRow("edges, fit (37 %), ratio 2") << QSize(300, 200) << QSize(111, 74) << 0.0 << 2 << 12 << 2 << true;
 }
 
 void TstImageOverlayWidget::shownPixelsFollowStrokes()
@@ -1055,6 +1064,7 @@ void TstImageOverlayWidget::shownPixelsFollowStrokes()
     QFETCH(int, radius);
     QFETCH(int, strokes);
     QFETCH(int, ratio);
+    QFETCH(bool, edges);
     // The view keeps what it shows and updates only where the brush touched; what it then shows
     // must equal a fresh rendering of the same mask, after every stroke.
     const QImage image = patternImage(imageSize.width(), imageSize.height());
@@ -1064,9 +1074,10 @@ void TstImageOverlayWidget::shownPixelsFollowStrokes()
     {
         v->setImage(image);
         v->widget.setEnableModifySelection(true);
+        const QPointF anchor = edges ? QPointF(imageSize.width(), imageSize.height())
+                                     : QPointF(imageSize.width() * 0.3, imageSize.height() * 0.4);
         if (zoom > 0.0)
-            v->widget.zoomInAt(QPointF(imageSize.width() * 0.3, imageSize.height() * 0.4),
-                               zoom / v->widget.zoomFactor());
+            v->widget.zoomInAt(anchor, zoom / v->widget.zoomFactor());
         v->widget.setTextOverlay(QString());
     }
     painted.paintedAt(ratio); // fills what the view keeps
@@ -1076,14 +1087,35 @@ void TstImageOverlayWidget::shownPixelsFollowStrokes()
     {
         // Mostly selecting, sometimes erasing with the right button; one to three steps.
         const Qt::MouseButton button = next(4) == 0 ? Qt::RightButton : Qt::LeftButton;
-        QPoint pos(next(viewSize.width()), next(viewSize.height()));
-        press(&painted.widget, pos, button);
-        for (int step = next(3); step > 0; --step)
+        if (edges)
         {
-            pos += QPoint(next(41) - 20, next(41) - 20);
-            move(&painted.widget, pos, button);
+            // From up to 30 view pixels inside to the view pixel over the last column, the last
+            // row or the corner pixel, a quarter pixel from the image's edge.
+            const QRectF seen = QRectF(painted.widget.mapToImage(QPointF(0, 0)),
+                                       painted.widget.mapToImage(QPointF(viewSize.width(), viewSize.height())))
+                & QRectF(QPointF(0, 0), QSizeF(imageSize));
+            const int side = next(3);
+            const double x =
+                side == 1 ? seen.left() + next(std::max(1, int(seen.width()))) + 0.5 : imageSize.width() - 0.25;
+            const double y =
+                side == 0 ? seen.top() + next(std::max(1, int(seen.height()))) + 0.5 : imageSize.height() - 0.25;
+            const QPointF at = painted.widget.mapToWidget(QPointF(x, y));
+            const QPoint end(int(std::floor(at.x())), int(std::floor(at.y())));
+            press(&painted.widget, end - QPoint(next(31), next(31)), button);
+            move(&painted.widget, end, button);
+            release(&painted.widget, end, button);
         }
-        release(&painted.widget, pos, button);
+        else
+        {
+            QPoint pos(next(viewSize.width()), next(viewSize.height()));
+            press(&painted.widget, pos, button);
+            for (int step = next(3); step > 0; --step)
+            {
+                pos += QPoint(next(41) - 20, next(41) - 20);
+                move(&painted.widget, pos, button);
+            }
+            release(&painted.widget, pos, button);
+        }
         fresh.widget.setSelection(painted.widget.selection());
         const QImage a = painted.paintedAt(ratio);
         const QImage b = fresh.paintedAt(ratio);
@@ -1106,6 +1138,7 @@ void TstImageOverlayWidget::shownPixelsFollowStrokes()
     // Fully selected pixels show the image itself; the others are tinted.
     const QImage a = painted.paintedAt(ratio);
     const QTransform toImage = (painted.widget.imageTransform() * QTransform::fromScale(ratio, ratio)).inverted();
+    const QImage mask = painted.widget.selection();
     int selectedChecked = 0;
     for (int y = 0; y < a.height(); ++y)
     {
@@ -1119,7 +1152,7 @@ void TstImageOverlayWidget::shownPixelsFollowStrokes()
             if (!image.rect().contains(ip) || fx < 0.2 || fx > 0.8 || fy < 0.2 || fy > 0.8)
                 continue;
             // (An erasing pen thinner than a pixel may leave a pixel partly selected.)
-            if (qAlpha(painted.widget.selection().pixel(ip)) == 255)
+            if (qAlpha(mask.pixel(ip)) == 255)
             {
                 QCOMPARE(a.pixel(x, y), image.pixel(ip));
                 ++selectedChecked;
