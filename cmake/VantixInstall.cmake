@@ -1,8 +1,9 @@
 # Installation: the framework and the libraries it stands on, the editor plug-in in a folder of its own,
-# the public headers and a CMake package, so that a host can
+# the public headers, a CMake package and a pkg-config file, so that a host can
 #     find_package(VantixDataProcessingGui)
 #     target_link_libraries(host PRIVATE Vantix::DataProcessingGui)
-# and load the plug-ins from VantixDataProcessingGui_PLUGIN_DIR.
+# (or use `pkg-config --cflags --libs VantixDataProcessingGui`) and load the plug-ins from
+# VantixDataProcessingGui_PLUGIN_DIR (the variable plugindir of the pkg-config file).
 include(CMakePackageConfigHelpers)
 
 set(VANTIX_INSTALL_PLUGINDIR ${CMAKE_INSTALL_LIBDIR}/vantix/plugins)
@@ -68,3 +69,10 @@ install(FILES
     ${CMAKE_BINARY_DIR}/VantixDataProcessingGuiConfig.cmake
     ${CMAKE_BINARY_DIR}/VantixDataProcessingGuiConfigVersion.cmake
     DESTINATION ${VANTIX_INSTALL_CMAKEDIR})
+
+# The pkg-config file finds the prefix from its own folder.
+file(RELATIVE_PATH VANTIX_PC_PREFIX_FROM_PCDIR /${CMAKE_INSTALL_LIBDIR}/pkgconfig /)
+string(REGEX REPLACE "/$" "" VANTIX_PC_PREFIX_FROM_PCDIR "${VANTIX_PC_PREFIX_FROM_PCDIR}")
+configure_file(${CMAKE_SOURCE_DIR}/cmake/VantixDataProcessingGui.pc.in ${CMAKE_BINARY_DIR}/VantixDataProcessingGui.pc
+    @ONLY)
+install(FILES ${CMAKE_BINARY_DIR}/VantixDataProcessingGui.pc DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig)

@@ -3,8 +3,8 @@
 # --list prints the packages, one per line, and installs nothing (scripts/check-deps.sh reads it).
 set -euo pipefail
 packages=(
-    # build
-    cmake g++ make
+    # build; pkg-config for the installed-package test's host built without CMake
+    cmake g++ make pkg-config
     qtbase5-dev qtdeclarative5-dev qtmultimedia5-dev qttools5-dev qttools5-dev-tools libqt5svg5-dev
     libyuv-dev
     # run time: QML modules the framework's generated QML, the host and the tests import

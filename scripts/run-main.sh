@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The main job: builds the libraries, the plug-in and the stand-in host (not the tests and benchmarks),
 # lists the plug-in's editors, then opens each one headless on a stand-in tool whose input image is
-# samples/parts.png and keeps a picture of every dialog in build/screenshots/, and one editor in each of
-# the other languages. Each step's output goes to a log in build/main-job/, printed when the step fails
+# samples/parts.png and keeps a picture of every dialog in build/screenshots/, the measurement editor in
+# each of the other languages and the colour classifier in Japanese. Each step's output goes to a log in build/main-job/, printed when the step fails
 # (the build shows its progress as it goes); the job ends with a summary and fails when any step failed.
 # VANTIX_JOBS sets the number of parallel build jobs (default: every core).
 set -uo pipefail
@@ -77,7 +77,8 @@ if ! run list "$host" --list; then
     exit 1
 fi
 cat "$logs/list.log"
-mapfile -t modules < <(grep -v '^QStandardPaths' "$logs/list.log" | cut -f1 | grep -v '^$')
+# The editor lines: module, display name, editor type, tool type.
+mapfile -t modules < <(awk -F'\t' 'NF == 4 { print $1 }' "$logs/list.log")
 
 opened=0
 pictures=()
@@ -94,12 +95,14 @@ picture() {
 for module in "${modules[@]}"; do
     picture "$module" --open "$module" --image "$root/samples/parts.png"
 done
-# The same editor in the other languages, so that their catalogues and fonts are seen at work.
+# The same editor in the other languages, so that their catalogues and fonts are seen at work, and the
+# colour classifier, whose tool comes with a teach state, in Japanese.
 languages=(zh ja ko)
 for language in "${languages[@]}"; do
     picture "MeasurementsBasicEditor-$language" --open MeasurementsBasicEditor --image "$root/samples/parts.png" \
         --language "$language"
 done
+picture ColorClassifierBasicEditor-ja --open ColorClassifierBasicEditor --image "$root/samples/parts.png" --language ja
 picture qml-ThresholdAuto --open ThresholdAuto --qml
 picture CalibrationBasicEditor-step2 --open CalibrationBasicEditor --image "$root/samples/parts.png" --taught \
     --screenshot-configuration 1
@@ -107,8 +110,8 @@ picture CalibrationBasicEditor-step2 --open CalibrationBasicEditor --image "$roo
 echo
 echo "main job: summary"
 echo "  editors listed: ${#modules[@]}"
-echo "  dialogs opened: $opened of $(( ${#modules[@]} + ${#languages[@]} + 2 )) (every editor, one in each of ${languages[*]}," \
-    "one through its QML button, the calibration's step 2)"
+echo "  dialogs opened: $opened of $(( ${#modules[@]} + ${#languages[@]} + 3 )) (every editor, the measurement editor in" \
+    "each of ${languages[*]}, the colour classifier in ja, one through its QML button, the calibration's step 2)"
 echo "  pictures saved in $shots: ${pictures[*]:-none}"
 echo "  logs in $logs"
 if ((${#failed[@]})); then

@@ -15,6 +15,7 @@
 #include <QDialog>
 #include <QFileInfo>
 #include <QImageWriter>
+#include <QMap>
 #include <QPixmap>
 #include <QPointer>
 #include <QQmlEngine>
@@ -24,6 +25,7 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <cstring>
 #include <exception>
 #include <memory>
 
@@ -35,6 +37,23 @@ namespace Log = Vantix::DataProcessing::Utils;
 namespace {
 
 const char* const ToolPrefix = "Plugin::VantixLumetTrove::";
+const char* const EditorPrefix = "Plugin::VantixLumetTroveCompanion::";
+
+// The registered type of an editor class of the plug-in whose name differs from it ("BarcodeEditorBasic"
+// is registered as "BarcodeEditor"); the name itself otherwise.
+QString editorTypeOfClass(const QString& className)
+{
+    static const QMap<QString, QString> types = {
+        {QStringLiteral("BarcodeEditorBasic"), QStringLiteral("BarcodeEditor")},
+        {QStringLiteral("DataMatrixCodeEditorBasic"), QStringLiteral("DataMatrixCodeEditor")},
+        {QStringLiteral("QrCodeEditorBasic"), QStringLiteral("QrCodeEditor")},
+        {QStringLiteral("GeometricPatternMatchingEditorBasic"), QStringLiteral("PatternMatchingEditorBasic")},
+        {QStringLiteral("GeometricPatternMatchingEditorPro"), QStringLiteral("PatternMatchingEditor")},
+    };
+    const QString bare =
+        className.startsWith(QLatin1String(EditorPrefix)) ? className.mid(int(std::strlen(EditorPrefix))) : className;
+    return QLatin1String(EditorPrefix) + types.value(bare, bare);
+}
 
 // Writes whole lines at once, so that they stay in order with the log records on standard error.
 class Line
@@ -78,11 +97,11 @@ QString text(const GenICam::gcstring& value)
     return QString::fromUtf8(value.c_str());
 }
 
-QString noWindowMessage()
+QString noWindowMessage(const QString& reason)
 {
-    return QStringLiteral("editorhost: no window server is available (platform \"%1\"), so no window can be shown; "
-                          "add --screenshot FILE.png to keep a picture of the dialog instead.")
-        .arg(QGuiApplication::platformName());
+    return QStringLiteral("editorhost: %1, so no window can be shown; add --screenshot FILE.png to keep a picture of "
+                          "the dialog instead.")
+        .arg(reason);
 }
 
 } // namespace
@@ -159,11 +178,12 @@ int EditorHost::list() const
 
 const EditorDescriptor* EditorHost::find(const QString& name) const
 {
-    // A stand-in class name stands for its registered tool type.
+    // A stand-in class name stands for its registered tool type, an editor class for its editor type.
     const QString classType = QString::fromStdString(ToolCatalog::typeNameOfClass(name.toStdString()));
+    const QString editorType = editorTypeOfClass(name);
     for (const EditorDescriptor& descriptor : m_descriptors)
     {
-        if (text(descriptor.getName()) == name)
+        if (text(descriptor.getName()) == name || text(descriptor.getEditorType().getName()) == editorType)
             return &descriptor;
         for (const auto& type : descriptor.getSupportedTypes())
         {
@@ -218,14 +238,14 @@ int EditorHost::open(const Options& options)
     {
         watchForDialog(options.screenshotFile, options.screenshotConfiguration);
     }
-    else if (options.noWindowServer)
+    else if (!options.noWindowReason.isEmpty())
     {
         if (options.qml)
         {
-            err() << noWindowMessage();
+            err() << noWindowMessage(options.noWindowReason);
             return 2;
         }
-        refuseDialog();
+        refuseDialog(options.noWindowReason);
     }
 
     int code = 0;
@@ -244,9 +264,11 @@ int EditorHost::open(const Options& options)
     }
     if (m_dialogRefused || m_configurationRefused)
         return 2;
-    if (!options.screenshotFile.isEmpty() && (!m_screenshotTaken || m_screenshotFailed))
+    if (m_screenshotFailed)
+        return 2;
+    if (!options.screenshotFile.isEmpty() && !m_screenshotTaken)
     {
-        err() << "editorhost: no screenshot saved to \"" << options.screenshotFile << "\".";
+        err() << "editorhost: no screenshot saved to \"" << options.screenshotFile << "\": the dialog was not shown.";
         return 2;
     }
     return code;
@@ -316,10 +338,10 @@ bool EditorHost::setupScreenshotConfiguration(QWidget* editor, int configuration
 
 // Without a window server the dialog would wait for a user who cannot see it: it is closed as soon as it
 // exists, after its editor was created, so creation errors are still reported as such.
-void EditorHost::refuseDialog()
+void EditorHost::refuseDialog(const QString& reason)
 {
-    whenDialogShown([this](QDialog* dialog) {
-        err() << noWindowMessage();
+    whenDialogShown([this, reason](QDialog* dialog) {
+        err() << noWindowMessage(reason);
         m_dialogRefused = true;
         dialog->reject();
     });

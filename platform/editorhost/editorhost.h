@@ -35,8 +35,9 @@ public:
         // The tool gets teach inputs from the image (--taught).
         bool taught = false;
         bool qml = false;
-        // The platform shows no windows: an editor opened without a screenshot is refused.
-        bool noWindowServer = false;
+        // Why the platform shows no windows, when it shows none: an editor opened without a screenshot
+        // is then refused with this reason.
+        QString noWindowReason;
     };
 
     explicit EditorHost(QObject* parent = nullptr);
@@ -62,7 +63,7 @@ private:
     void watchForDialog(const QString& screenshotFile, int screenshotConfiguration);
     // Puts the editor into a screenshot configuration; false, with a message, when it has none of that number.
     static bool setupScreenshotConfiguration(QWidget* editor, int configuration);
-    void refuseDialog();
+    void refuseDialog(const QString& reason);
     bool takeScreenshot(QWidget* dialog);
     int openThroughQml(const Vantix::DataProcessingGui::Core::EditorDescriptor& descriptor,
                        const std::shared_ptr<Vantix::DataProcessing::Core::IGraphNode>& node, bool clickButton);

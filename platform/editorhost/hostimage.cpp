@@ -3,6 +3,7 @@
 #include <vantixdataprocessingcore/bufferprovider.h>
 #include <vantixdataprocessingcore/threading.h>
 
+#include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
 
@@ -60,6 +61,12 @@ QImage convertedRow(const QImage& image, int y, QImage::Format format)
 
 HostImage::ImagePtr HostImage::read(const QString& path, QString* error)
 {
+    if (QFileInfo(path).isDir())
+    {
+        if (error)
+            *error = QStringLiteral("it is a folder, not an image file");
+        return ImagePtr();
+    }
     QImageReader reader(path);
     QImage image = reader.read();
     if (image.isNull())

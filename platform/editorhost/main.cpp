@@ -17,16 +17,60 @@
 
 namespace {
 
-// True when neither the user chose a platform nor a window server is reachable.
-bool needsHeadlessPlatform()
-{
-    return qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY")
-        && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
-}
-
 bool isHeadlessPlatform(const QString& platformName)
 {
     return platformName == QLatin1String("offscreen") || platformName == QLatin1String("minimal");
+}
+
+// Qt's warnings that every run prints and that tell a user nothing: the runtime folder a desktop
+// session would set, and a window feature the offscreen platform lacks.
+QtMessageHandler qtHandler = nullptr;
+
+void dropQtNoise(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (type == QtWarningMsg
+        && (message.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR not set"))
+            || message == QLatin1String("This plugin does not support propagateSizeHints()")))
+        return;
+    qtHandler(type, context, message);
+}
+
+// The window platform that the environment asks for: QT_QPA_PLATFORM, else the X server of DISPLAY
+// or the Wayland compositor of WAYLAND_DISPLAY; empty when there is none.
+QByteArray requestedWindowPlatform()
+{
+    if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        return qgetenv("QT_QPA_PLATFORM");
+    if (!qEnvironmentVariableIsEmpty("DISPLAY"))
+        return QByteArrayLiteral("xcb");
+    if (!qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+        return QByteArrayLiteral("wayland");
+    return QByteArray();
+}
+
+// The display that the environment names, for messages.
+QString displaySetting()
+{
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY"})
+    {
+        if (!qEnvironmentVariableIsEmpty(name))
+            return QStringLiteral("%1 is \"%2\"").arg(QLatin1String(name), qEnvironmentVariable(name));
+    }
+    return QStringLiteral("DISPLAY is not set");
+}
+
+// Runs that need no window (listing, screenshots, help, usage errors) use the offscreen platform
+// whatever the environment says. A window run tries the requested platform and falls back to the
+// offscreen one when it cannot start (a display that is not there), so that it can end with a
+// message rather than an abort. Returns the requested window platform, empty for none.
+QByteArray chooseQtPlatform(bool needsWindow)
+{
+    const QByteArray requested = needsWindow ? requestedWindowPlatform() : QByteArray();
+    if (requested.isEmpty() || isHeadlessPlatform(QString::fromLocal8Bit(requested)))
+        qputenv("QT_QPA_PLATFORM", requested.isEmpty() ? QByteArrayLiteral("offscreen") : requested);
+    else
+        qputenv("QT_QPA_PLATFORM", requested + ";offscreen");
+    return requested;
 }
 
 int usageError(const QString& message)
@@ -65,24 +109,19 @@ bool useLanguage(const QTemporaryDir& folder, const QString& language)
 
 int main(int argc, char** argv)
 {
+    qtHandler = qInstallMessageHandler(dropQtNoise);
     // Software rendering keeps the QML road working without a GPU or window server.
     QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software);
-    // Without a window server, listing and screenshots still work on the offscreen platform.
-    if (needsHeadlessPlatform())
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("editorhost"));
-    QApplication::setApplicationVersion(QStringLiteral(VANTIX_VERSION));
-    QApplication::setOrganizationName(QStringLiteral("Corvane"));
 
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Lists the editors of the editor plug-ins and opens one of them."));
-    parser.addHelpOption();
-    parser.addVersionOption();
+    const QCommandLineOption helpOption = parser.addHelpOption();
+    const QCommandLineOption versionOption = parser.addVersionOption();
     const QCommandLineOption listOption(QStringLiteral("list"), QStringLiteral("Lists the editors, one per line."));
-    const QCommandLineOption openOption(QStringLiteral("open"),
-                                        QStringLiteral("Opens the editor NAME (module name or tool type)."),
-                                        QStringLiteral("NAME"));
+    const QCommandLineOption openOption(
+        QStringLiteral("open"),
+        QStringLiteral("Opens the editor NAME (module name, editor class or type, tool class or type)."),
+        QStringLiteral("NAME"));
     const QCommandLineOption imageOption(
         QStringLiteral("image"), QStringLiteral("Gives the tool the input image FILE."), QStringLiteral("FILE"));
     const QCommandLineOption screenshotOption(
@@ -107,8 +146,27 @@ int main(int argc, char** argv)
         QStringLiteral("DIR"));
     parser.addOptions({listOption, openOption, imageOption, screenshotOption, configurationOption, taughtOption,
                        qmlOption, languageOption, pluginsOption});
+
+    // The platform is chosen before the application exists; only a run that opens an editor without
+    // a screenshot shows a window. Arguments that do not parse yet may hold Qt's own (-style ...), so
+    // such a run may show one too.
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    const bool needsWindow = !parser.parse(arguments)
+        || (parser.isSet(openOption) && !parser.isSet(screenshotOption) && !parser.isSet(listOption)
+            && !parser.isSet(helpOption) && !parser.isSet(versionOption) && parser.positionalArguments().isEmpty());
+    const QByteArray windowPlatform = chooseQtPlatform(needsWindow);
+
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("editorhost"));
+    QApplication::setApplicationVersion(QStringLiteral(VANTIX_VERSION));
+    QApplication::setOrganizationName(QStringLiteral("Corvane"));
     parser.process(app);
 
+    if (!parser.positionalArguments().isEmpty())
+        return usageError(QStringLiteral("unexpected argument \"%1\"")
+                              .arg(parser.positionalArguments().join(QStringLiteral("\" \""))));
     if (parser.isSet(listOption) == parser.isSet(openOption))
         return usageError("give either --list or --open NAME");
     if (parser.isSet(taughtOption) && !parser.isSet(imageOption))
@@ -157,7 +215,15 @@ int main(int argc, char** argv)
         if (!ok || options.screenshotConfiguration < 0)
             return usageError("--screenshot-configuration takes a number from 0");
     }
-    options.noWindowServer = isHeadlessPlatform(QGuiApplication::platformName());
+    const QString platform = QGuiApplication::platformName();
+    if (isHeadlessPlatform(platform))
+    {
+        if (windowPlatform.isEmpty() || isHeadlessPlatform(QString::fromLocal8Bit(windowPlatform)))
+            options.noWindowReason = QStringLiteral("no window server is available (platform \"%1\")").arg(platform);
+        else
+            options.noWindowReason = QStringLiteral("the window platform \"%1\" could not be started (%2)")
+                                         .arg(QString::fromLocal8Bit(windowPlatform), displaySetting());
+    }
 
     EditorHost host;
     if (!host.load(QDir::cleanPath(options.pluginFolder)))

@@ -19,6 +19,10 @@
 #include <vantixlumettrove/thresholdauto.h>
 #include <vantixlumettrove/thresholdrelative.h>
 
+#include <QSettings>
+#include <QString>
+#include <QTranslator>
+
 #include <cmath>
 #include <functional>
 #include <map>
@@ -94,8 +98,26 @@ Maker maker()
     return m;
 }
 
+// A text of the plug-in's editors as they show it: from the catalogue of the language the editors
+// read from the settings (organisation "Corvane", application "Global", key "Language"; English for
+// none or an unknown one), which the loaded plug-in carries; the source text where it has none.
+QString editorText(const char* context, const char* sourceText)
+{
+    const QString language =
+        QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Corvane"), QStringLiteral("Global"))
+            .value(QStringLiteral("Language"))
+            .toString();
+    const QString catalogue = QStringLiteral(":/lumet_translations/vantixlumettrove_%1");
+    QTranslator translator;
+    if (language.isEmpty() || !translator.load(catalogue.arg(language)))
+        translator.load(catalogue.arg(QStringLiteral("en")));
+    const QString text = translator.translate(context, sourceText);
+    return text.isEmpty() ? QString::fromUtf8(sourceText) : text;
+}
+
 // The colour classifier of the main job comes with its teach inputs: the input image, a disc marked on
-// it (on the sample image: inside the large bright part) and the state that asks for teaching.
+// it (on the sample image: inside the large bright part) and the state that asks for teaching, worded
+// as the editor of the run's language words it, since a tool keeps the message its editor last showed.
 template <>
 Maker maker<Plugin::VantixLumetTrove::ColorClassifier>()
 {
@@ -121,9 +143,12 @@ Maker maker<Plugin::VantixLumetTrove::ColorClassifier>()
         settings.teachImage = image;
         settings.teachRegion = Plugin::VantixLumetTrove::TeachInputs::RegionPtr(region);
         settings.teachRuns.reset();
-        settings.teachState = ColorClassifier::TeachState(
-            3, "Changes have been made that require teaching. To teach the new model, click the <b>Teach</b> button.",
-            Plugin::VantixLumetTrove::Severity_Warning);
+        const QString message =
+            editorText("Plugin::VantixLumetTroveCompanion::ColorClassifierEditor",
+                       "Changes have been made that require teaching. To teach the new model, click the <b>Teach</b> "
+                       "button.");
+        settings.teachState =
+            ColorClassifier::TeachState(3, message.toUtf8().constData(), Plugin::VantixLumetTrove::Severity_Warning);
         tool->presetSettings(settings);
         lock->unlock();
         return true;

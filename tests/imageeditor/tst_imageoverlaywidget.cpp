@@ -369,8 +369,10 @@ void TstImageOverlayWidget::resizeRefitsOnlyInFitMode()
     v.setImage(patternImage(400, 200));
     QCOMPARE(v.widget.zoomFactor(), 0.5);
     bool hidden = false;
-    for (const QString& step : steps.split(',', Qt::SkipEmptyParts))
+    for (const QString& step : steps.split(','))
     {
+        if (step.isEmpty())
+            continue;
         if (step == "hide")
         {
             v.widget.hide();
@@ -824,8 +826,10 @@ void TstImageOverlayWidget::mouseTrackingWhileAnythingNeedsIt()
 
     ImageOverlayWidget view;
     const auto overlay = std::make_shared<RecordingOverlay>(QRectF(0, 0, 10, 10));
-    for (const QString& step : steps.split(',', Qt::SkipEmptyParts))
+    for (const QString& step : steps.split(','))
     {
+        if (step.isEmpty())
+            continue;
         if (step == "overlays")
             view.setMarkers({overlay});
         else if (step == "no overlays")

@@ -96,29 +96,35 @@ void TstImageViewRenderer::readsEveryFormatAsItsConversion_data()
 {
     QTest::addColumn<int>("format");
     QTest::addColumn<bool>("selection");
-    const QImage::Format formats[] = {QImage::Format_RGB32,
-                                      QImage::Format_ARGB32,
-                                      QImage::Format_ARGB32_Premultiplied,
-                                      QImage::Format_RGB888,
-                                      QImage::Format_BGR888,
-                                      QImage::Format_RGBX8888,
-                                      QImage::Format_RGBA8888,
-                                      QImage::Format_RGBA8888_Premultiplied,
-                                      QImage::Format_Grayscale8,
-                                      QImage::Format_Grayscale16,
-                                      QImage::Format_Indexed8,
-                                      QImage::Format_Mono,
-                                      QImage::Format_MonoLSB,
-                                      QImage::Format_RGB16,
-                                      QImage::Format_RGB444,
-                                      QImage::Format_ARGB8565_Premultiplied,
-                                      QImage::Format_RGB30,
-                                      QImage::Format_A2BGR30_Premultiplied,
-                                      QImage::Format_A2RGB30_Premultiplied,
-                                      QImage::Format_RGBX64,
-                                      QImage::Format_RGBA64,
-                                      QImage::Format_RGBA64_Premultiplied,
-                                      QImage::Format_Alpha8};
+    const QImage::Format formats[] = {
+        QImage::Format_RGB32,
+        QImage::Format_ARGB32,
+        QImage::Format_ARGB32_Premultiplied,
+        QImage::Format_RGB888,
+#if QT_VERSION >= QT_VERSION_CHECK(5, 14, 0)
+        QImage::Format_BGR888,
+#endif
+        QImage::Format_RGBX8888,
+        QImage::Format_RGBA8888,
+        QImage::Format_RGBA8888_Premultiplied,
+        QImage::Format_Grayscale8,
+#if QT_VERSION >= QT_VERSION_CHECK(5, 13, 0)
+        QImage::Format_Grayscale16,
+#endif
+        QImage::Format_Indexed8,
+        QImage::Format_Mono,
+        QImage::Format_MonoLSB,
+        QImage::Format_RGB16,
+        QImage::Format_RGB444,
+        QImage::Format_ARGB8565_Premultiplied,
+        QImage::Format_RGB30,
+        QImage::Format_A2BGR30_Premultiplied,
+        QImage::Format_A2RGB30_Premultiplied,
+        QImage::Format_RGBX64,
+        QImage::Format_RGBA64,
+        QImage::Format_RGBA64_Premultiplied,
+        QImage::Format_Alpha8
+    };
     for (QImage::Format f : formats)
     {
         QTest::addRow("%d", int(f)) << int(f) << false;

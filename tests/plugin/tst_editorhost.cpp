@@ -20,14 +20,23 @@ struct Run
     QString err;
 };
 
-// The host's environment as on a machine without a window server and without a chosen Qt platform.
-QProcessEnvironment environmentWithoutWindowServer()
+// The host's environment as on a machine without a window server and without a chosen Qt platform,
+// with `display` as DISPLAY and `platform` as QT_QPA_PLATFORM where given.
+QProcessEnvironment environmentWithoutWindowServer(const QString& display = QString(),
+                                                   const QString& platform = QString())
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
         environment.remove(QString::fromLatin1(name));
+    if (!display.isEmpty())
+        environment.insert(QStringLiteral("DISPLAY"), display);
+    if (!platform.isEmpty())
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
     return environment;
 }
+
+// An X display that no server answers.
+const char* const AbsentDisplay = ":4711";
 
 Run runHost(const QStringList& arguments,
             const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment())
@@ -69,7 +78,7 @@ double sampleShare(const QImage& picture)
     return image.isNull() ? 0.0 : double(dark) / (double(image.width()) * image.height());
 }
 
-// The names that the README's table of editors offers to --open: the module and the tool columns.
+// The names that the README's table of editors offers to --open: every name in its three columns.
 QStringList readmeEditorNames()
 {
     QFile readme(QStringLiteral(VANTIX_README));
@@ -88,7 +97,7 @@ QStringList readmeEditorNames()
         const QStringList cells = row.split(QLatin1Char('|'));
         if (cells.size() < 5)
             continue;
-        for (const QString& cell : {cells.at(1), cells.at(3)})
+        for (const QString& cell : {cells.at(1), cells.at(2), cells.at(3)})
         {
             auto match = quoted.globalMatch(cell);
             while (match.hasNext())
@@ -146,6 +155,8 @@ private slots:
     void picturesShowTheSampleImage();
     void flags_data();
     void flags();
+    void printsNoQtNoise_data();
+    void printsNoQtNoise();
     void languageOfOneRun();
 };
 
@@ -255,36 +266,67 @@ void tst_EditorHost::fixtureFolder()
 
 void tst_EditorHost::withoutWindowServer_data()
 {
+    QTest::addColumn<QString>("display");
+    QTest::addColumn<QString>("platform");
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<int>("exitCode");
     QTest::addColumn<QString>("message");
-    QTest::newRow("list") << QStringList{QStringLiteral("--list")} << 0 << QStringLiteral("RegionSelectionEditor\t");
-    QTest::newRow("screenshot") << QStringList{QStringLiteral("--open"), QStringLiteral("ThresholdAuto"),
-                                               QStringLiteral("--screenshot")}
-                                << 0 << QStringLiteral("screenshot saved");
-    QTest::newRow("window") << QStringList{QStringLiteral("--open"), QStringLiteral("ThresholdAuto")} << 2
-                            << QStringLiteral("no window can be shown");
+    const QStringList list{QStringLiteral("--list")};
+    const QStringList screenshot{QStringLiteral("--open"), QStringLiteral("ThresholdAuto"),
+                                 QStringLiteral("--screenshot")};
+    const QStringList window{QStringLiteral("--open"), QStringLiteral("ThresholdAuto")};
+    const QString listed = QStringLiteral("\tEditor for Region Selection\t");
+    const QString saved = QStringLiteral("screenshot saved");
+    const QString display = QString::fromLatin1(AbsentDisplay);
+    const QString xcb = QStringLiteral("xcb");
+    QTest::newRow("list") << QString() << QString() << list << 0 << listed;
+    QTest::newRow("screenshot") << QString() << QString() << screenshot << 0 << saved;
+    QTest::newRow("window") << QString() << QString() << window << 2
+                            << QStringLiteral("no window server is available (platform \"offscreen\"), so no window "
+                                              "can be shown");
+    QTest::newRow("absent display: list") << display << QString() << list << 0 << listed;
+    QTest::newRow("absent display: screenshot") << display << QString() << screenshot << 0 << saved;
+    QTest::newRow("absent display: help") << display << QString() << QStringList{QStringLiteral("--help")} << 0
+                                          << QStringLiteral("--screenshot-configuration <N>");
+    QTest::newRow("absent display: usage error")
+        << display << QString() << QStringList() << 1 << QStringLiteral("give either --list or --open NAME");
+    QTest::newRow("absent display: window")
+        << display << QString() << window << 2
+        << QStringLiteral("the window platform \"xcb\" could not be started (DISPLAY is \"%1\"), so no window can "
+                          "be shown")
+               .arg(display);
+    QTest::newRow("absent display, xcb chosen: list") << display << xcb << list << 0 << listed;
+    QTest::newRow("absent display, xcb chosen: screenshot") << display << xcb << screenshot << 0 << saved;
+    QTest::newRow("absent display, xcb chosen: window")
+        << display << xcb << window << 2 << QStringLiteral("the window platform \"xcb\" could not be started");
+    QTest::newRow("no display, xcb chosen: window")
+        << QString() << xcb << window << 2
+        << QStringLiteral("the window platform \"xcb\" could not be started (DISPLAY is not set)");
 }
 
-// Listing and screenshots fall back to the offscreen platform; a window that cannot be shown is refused at once.
+// Runs that need no window use the offscreen platform whatever the environment says; a window that cannot
+// be shown is refused at once, with one message.
 void tst_EditorHost::withoutWindowServer()
 {
+    QFETCH(QString, display);
+    QFETCH(QString, platform);
     QFETCH(QStringList, arguments);
     QFETCH(int, exitCode);
     QFETCH(QString, message);
     QTemporaryDir dir;
     if (arguments.endsWith(QStringLiteral("--screenshot")))
         arguments << dir.filePath(QStringLiteral("dialog.png"));
-    const Run run = runHost(arguments, environmentWithoutWindowServer());
+    const Run run = runHost(arguments, environmentWithoutWindowServer(display, platform));
     QVERIFY2(run.exitCode == exitCode, qPrintable(run.err));
-    QVERIFY2((run.out + run.err).contains(message), qPrintable(run.out + run.err));
+    QCOMPARE((run.out + run.err).count(message), 1);
+    QCOMPARE(linesOf(run.err).filter(QStringLiteral("editorhost:")).size(), exitCode == 0 ? 0 : 1);
 }
 
 // Every name in the README's table of editors opens an editor.
 void tst_EditorHost::opensEveryNameOfTheReadme()
 {
     const QStringList names = readmeEditorNames();
-    QVERIFY2(names.size() >= 2 * 18, qPrintable(names.join(QLatin1Char(' '))));
+    QVERIFY2(names.size() >= 3 * 18, qPrintable(names.join(QLatin1Char(' '))));
     QTemporaryDir dir;
     for (const QString& name : names)
     {
@@ -394,6 +436,18 @@ void tst_EditorHost::flags_data()
     QTest::newRow("missing plug-in folder, said once")
         << QStringList{QStringLiteral("--list"), QStringLiteral("--plugins"), QStringLiteral("/nonexistent")} << 2
         << QStringLiteral("Search path \"/nonexistent\" is neither a folder nor a file.") << QByteArray();
+    QTest::newRow("argument that means nothing") << QStringList{QStringLiteral("--list"), QStringLiteral("extra")} << 1
+                                                 << QStringLiteral("unexpected argument \"extra\"") << QByteArray();
+    QTest::newRow("image that is a folder")
+        << QStringList{QStringLiteral("--open"), QStringLiteral("ThresholdAuto"), QStringLiteral("--image"),
+                       QStringLiteral(VANTIX_FIXTURE_DIR)}
+        << 2
+        << QStringLiteral("cannot read the image file \"" VANTIX_FIXTURE_DIR "\": it is a folder, not an image file")
+        << QByteArray();
+    QTest::newRow("screenshot that cannot be saved")
+        << QStringList{QStringLiteral("--open"), QStringLiteral("ThresholdAuto"), QStringLiteral("--screenshot"),
+                       QStringLiteral("PICTURE-missing/dialog.png")}
+        << 2 << QStringLiteral("cannot save the screenshot to") << QByteArray();
 }
 
 // Each flag does what it says or is refused with one clear message; a refused picture is not written.
@@ -413,6 +467,8 @@ void tst_EditorHost::flags()
     const Run run = runHost(arguments);
     QVERIFY2(run.exitCode == exitCode, qPrintable(run.out + run.err));
     QCOMPARE((run.out + run.err).count(message), 1);
+    // A failure is told in one message of the host's own.
+    QCOMPARE(linesOf(run.err).filter(QStringLiteral("editorhost:")).size(), exitCode == 0 ? 0 : 1);
     if (pictureFormat.isEmpty())
     {
         QVERIFY(picture.isEmpty() || !QFile::exists(picture));
@@ -423,6 +479,36 @@ void tst_EditorHost::flags()
         QCOMPARE(reader.format(), pictureFormat);
         QVERIFY(!reader.read().isNull());
     }
+}
+
+void tst_EditorHost::printsNoQtNoise_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::newRow("list") << QStringList{QStringLiteral("--list")};
+    QTest::newRow("screenshot") << QStringList{QStringLiteral("--open"), QStringLiteral("RegionSelectionEditor"),
+                                               QStringLiteral("--screenshot"), QStringLiteral("PICTURE.png")};
+    QTest::newRow("screenshot through QML")
+        << QStringList{QStringLiteral("--open"), QStringLiteral("ThresholdAuto"), QStringLiteral("--qml"),
+                       QStringLiteral("--screenshot"), QStringLiteral("PICTURE.png")};
+}
+
+// A run that goes well prints nothing on standard error, also where Qt has something to say about the
+// session (no XDG_RUNTIME_DIR) or the offscreen platform (no window size hints).
+void tst_EditorHost::printsNoQtNoise()
+{
+    QFETCH(QStringList, arguments);
+    QTemporaryDir dir;
+    for (QString& argument : arguments)
+    {
+        if (argument.startsWith(QLatin1String("PICTURE")))
+            argument = dir.filePath(argument);
+    }
+    QProcessEnvironment environment = environmentWithoutWindowServer();
+    environment.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+    environment.remove(QStringLiteral("QT_LOGGING_RULES"));
+    const Run run = runHost(arguments, environment);
+    QVERIFY2(run.exitCode == 0, qPrintable(run.err));
+    QCOMPARE(run.err, QString());
 }
 
 // --language runs the editors in that language with settings of the run's own: the user's settings file

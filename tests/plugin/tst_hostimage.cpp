@@ -24,7 +24,9 @@ void TstHostImage::readsAsGreyRgbOrRgba_data()
 
     // Odd widths, so that decoded lines carry padding that the read image must not.
     QTest::newRow("grey png") << int(QImage::Format_Grayscale8) << "png" << 37;
+#if QT_VERSION >= QT_VERSION_CHECK(5, 13, 0)
     QTest::newRow("grey 16-bit png") << int(QImage::Format_Grayscale16) << "png" << 37;
+#endif
     QTest::newRow("rgb png") << int(QImage::Format_RGB32) << "png" << 37;
     QTest::newRow("rgb png, width 4") << int(QImage::Format_RGB32) << "png" << 4;
     QTest::newRow("argb png") << int(QImage::Format_ARGB32) << "png" << 33;
@@ -43,7 +45,11 @@ void TstHostImage::readsAsGreyRgbOrRgba()
     for (int y = 0; y < source.height(); ++y)
         for (int x = 0; x < width; ++x)
             source.setPixel(x, y, qRgba(x * 7, y * 11, (x + y) * 5, 128 + x));
-    if (format == QImage::Format_Grayscale8 || format == QImage::Format_Grayscale16 || format == QImage::Format_Mono)
+    bool greySource = format == QImage::Format_Grayscale8 || format == QImage::Format_Mono;
+#if QT_VERSION >= QT_VERSION_CHECK(5, 13, 0)
+    greySource = greySource || format == QImage::Format_Grayscale16;
+#endif
+    if (greySource)
         source = source.convertToFormat(QImage::Format_Grayscale8);
     source = source.convertToFormat(QImage::Format(format));
     QTemporaryDir dir;

@@ -186,7 +186,7 @@ void tst_PluginBaseLoader::createsAndDestroysResources()
     QCOMPARE(good.size(), std::size_t(6));
 
     // Resources of a module come from its create function and go back through its destroy function.
-    const auto disguised = PluginInfoImpl::fromInfo(module(good, "DisguisedEditor"));
+    const auto disguised = std::dynamic_pointer_cast<PluginInfoImpl>(module(good, "DisguisedEditor"));
     QVERIFY(disguised);
     auto destroyCalls = reinterpret_cast<int (*)()>(dlsym(disguised->getLibraryHandle(), "fixture_destroyCalls"));
     QVERIFY(destroyCalls);
@@ -199,12 +199,12 @@ void tst_PluginBaseLoader::createsAndDestroysResources()
     QCOMPARE(destroyCalls(), before + 1);
 
     // A constructor that throws leaves through createPluginResource with its message, logged once.
-    const auto throwing = PluginInfoImpl::fromInfo(module(good, "ThrowingEditor"));
+    const auto throwing = std::dynamic_pointer_cast<PluginInfoImpl>(module(good, "ThrowingEditor"));
     QVERIFY_EXCEPTION_THROWN(throwing->createPluginResource(PluginResourcePool()), GenICam::RuntimeException);
     QCOMPARE(log.count("Fixture editor refuses to be built.", 4), 1);
 
     // A module without create function refuses.
-    const auto missing = PluginInfoImpl::fromInfo(module(good, "MissingEditor"));
+    const auto missing = std::dynamic_pointer_cast<PluginInfoImpl>(module(good, "MissingEditor"));
     QVERIFY_EXCEPTION_THROWN(missing->createPluginResource(PluginResourcePool()), GenICam::RuntimeException);
 }
 

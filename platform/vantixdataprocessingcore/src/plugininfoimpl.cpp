@@ -96,11 +96,6 @@ void PluginInfoImpl::destroyPluginResource(Utils::IObject* object) const
     }
 }
 
-std::shared_ptr<PluginInfoImpl> PluginInfoImpl::fromInfo(const std::shared_ptr<PluginInfo>& info)
-{
-    return std::dynamic_pointer_cast<PluginInfoImpl>(info);
-}
-
 } // namespace Core
 } // namespace DataProcessing
 } // namespace Vantix

@@ -13,6 +13,7 @@
 #include <QSignalBlocker>
 
 #include <algorithm>
+#include <set>
 
 namespace Plugin {
 namespace VantixLumetTroveCompanion {
@@ -238,7 +239,7 @@ void BarcodeEditorPro::resetTypes()
 
 void BarcodeEditorPro::updateToTool_Types()
 {
-    Settings::Types types;
+    std::set<BarcodeType> types;
     for (const auto& entry : qAsConst(m_typeCheckBoxes))
     {
         if (entry.first->isChecked())

@@ -65,9 +65,37 @@ EPixelType normalisedType(EPixelType type)
     case PixelType_Custom_Color12:
     case PixelType_Custom_Color16:
     case PixelType_Custom_Color24:
+    case PixelType_BayerGR8:
+    case PixelType_BayerRG8:
+    case PixelType_BayerGB8:
+    case PixelType_BayerBG8:
+    case PixelType_BayerGR10:
+    case PixelType_BayerRG10:
+    case PixelType_BayerGB10:
+    case PixelType_BayerBG10:
+    case PixelType_BayerGR12:
+    case PixelType_BayerRG12:
+    case PixelType_BayerGB12:
+    case PixelType_BayerBG12:
+    case PixelType_BayerGR12Packed:
+    case PixelType_BayerRG12Packed:
+    case PixelType_BayerGB12Packed:
+    case PixelType_BayerBG12Packed:
+    case PixelType_BayerGR10p:
+    case PixelType_BayerRG10p:
+    case PixelType_BayerGB10p:
+    case PixelType_BayerBG10p:
+    case PixelType_BayerGR12p:
+    case PixelType_BayerRG12p:
+    case PixelType_BayerGB12p:
+    case PixelType_BayerBG12p:
+    case PixelType_BayerGR16:
+    case PixelType_BayerRG16:
+    case PixelType_BayerGB16:
+    case PixelType_BayerBG16:
         return PixelType_RGB8_Planar;
     default:
-        return IsBayer(type) ? PixelType_RGB8_Planar : PixelType_Undefined;
+        return PixelType_Undefined;
     }
 }
 
@@ -175,8 +203,9 @@ void fillRgbx64(const IImage& source, QImage& target, EPixelType rowConversion)
         || sourceType == Vantix::PixelType_Mono16 || sourceType == Vantix::PixelType_RGB16;
     const bool convertRows = rowConversion != Vantix::PixelType_Undefined && !plain;
     const std::size_t rowBytes = convertRows ? Vantix::ComputeStride(width, sourceType) : lineBytes;
-    const std::size_t stride = strideOf(rowBytes, source.getPaddingX());
-    const auto* buffer = static_cast<const std::uint8_t*>(source.getConstBuffer());
+    std::size_t padding = 0;
+    const auto* buffer = static_cast<const std::uint8_t*>(source.getConstBuffer(padding));
+    const std::size_t stride = strideOf(rowBytes, padding);
     const std::uint32_t lines = wholeLines(source.getBufferSize(), rowBytes, stride, source.getHeight());
     Vantix::CImageFormatConverter converter;
     converter.SetOutputPixelFormat(convertRows ? rowConversion : Vantix::PixelType_Mono16);
@@ -491,7 +520,7 @@ QRegion VantixRegionToQRegion(const RegionPtr& region)
     if (!source)
         return QRegion();
     // Sorted runs, as tools hand them out, are read in place.
-    const std::vector<RegionEntry>& runs = source->entries();
+    const std::vector<RegionEntry> runs = source->getEntries();
     Bands bands(runs.size());
     if (!addSorted(bands, runs))
     {
@@ -542,13 +571,14 @@ QImage VantixImageToQImage(const ImagePtr& image)
         Vantix::CImageFormatConverter converter;
         converter.SetOutputPixelFormat(grey ? Vantix::PixelType_Mono8 : Vantix::PixelType_BGRa8);
         converter.SetOutputPaddingX(std::size_t(result.bytesPerLine()) - (grey ? 1u : 4u) * std::size_t(width));
-        converter.Convert(result.bits(), std::size_t(result.sizeInBytes()), source->getConstBuffer(),
-                          source->getBufferSize(), sourceType, width, height, source->getPaddingX(),
-                          Vantix::ImageOrientation_TopDown);
+        std::size_t sourcePadding = 0;
+        const void* sourceBuffer = source->getConstBuffer(sourcePadding);
+        converter.Convert(result.bits(), std::size_t(result.sizeInBytes()), sourceBuffer, source->getBufferSize(),
+                          sourceType, width, height, sourcePadding, Vantix::ImageOrientation_TopDown);
         return result;
     }
     if ((normalisedTo == Vantix::PixelType_Mono16 || normalisedTo == Vantix::PixelType_RGB16)
-        && !Vantix::IsPlanar(sourceType))
+        && sourceType != Vantix::PixelType_RGB16_Planar)
     {
         // Deeper mono and colour: normalised line by line straight into the QImage.
         QImage result(int(width), int(height), QImage::Format_RGBX64);
@@ -570,14 +600,16 @@ QImage VantixImageToQImage(const ImagePtr& image)
         converter.SetOutputPixelFormat(normalisedTo);
         converter.SetOutputPaddingX(padding);
         IImage& target = *normalised;
-        converter.Convert(target.getBuffer(), target.getBufferSize(), source->getConstBuffer(), source->getBufferSize(),
-                          sourceType, width, height, source->getPaddingX(), Vantix::ImageOrientation_TopDown);
+        std::size_t sourcePadding = 0;
+        const void* sourceBuffer = source->getConstBuffer(sourcePadding);
+        converter.Convert(target.getBuffer(), target.getBufferSize(), sourceBuffer, source->getBufferSize(), sourceType,
+                          width, height, sourcePadding, Vantix::ImageOrientation_TopDown);
         source = normalised.get();
     }
 
     const EPixelType type = source->getPixelType();
-    const std::size_t padding = source->getPaddingX();
-    const auto* buffer = static_cast<const std::uint8_t*>(source->getConstBuffer());
+    std::size_t padding = 0;
+    const auto* buffer = static_cast<const std::uint8_t*>(source->getConstBuffer(padding));
     switch (type)
     {
     case Vantix::PixelType_Mono8:
@@ -649,9 +681,11 @@ QImage::Format sameLayoutFormat(EPixelType type, std::size_t& bytesPerPixel)
     case Vantix::PixelType_RGB8:
         bytesPerPixel = 3;
         return QImage::Format_RGB888;
+#if QT_VERSION >= QT_VERSION_CHECK(5, 14, 0)
     case Vantix::PixelType_BGR8:
         bytesPerPixel = 3;
         return QImage::Format_BGR888;
+#endif
     case Vantix::PixelType_RGBa8:
         bytesPerPixel = 4;
         return QImage::Format_RGBA8888;
@@ -679,8 +713,9 @@ QImage VantixImageToSharedQImage(const ImagePtr& image)
     const QImage::Format format = sameLayoutFormat(source->getPixelType(), bytesPerPixel);
     const std::size_t width = source->getWidth();
     const std::size_t height = source->getHeight();
-    const std::size_t stride = strideOf(width * bytesPerPixel, source->getPaddingX());
-    const auto* pixels = static_cast<const uchar*>(source->getConstBuffer());
+    std::size_t padding = 0;
+    const auto* pixels = static_cast<const uchar*>(source->getConstBuffer(padding));
+    const std::size_t stride = strideOf(width * bytesPerPixel, padding);
     // Every line with its padding in the buffer (Qt copies stride x height bytes when it detaches),
     // within Qt's int sizes; 32-bit pixels on 32-bit boundaries.
     const bool fits = format != QImage::Format_Invalid && pixels && width > 0 && height > 0 && width <= INT_MAX / 4
@@ -792,12 +827,13 @@ void CopyQImageBitsRgbx64ToVantixImageRgb16Packed(const QImage& source, ImagePtr
         return;
     target.detach();
     IImage& image = *target;
-    auto* buffer = static_cast<std::uint8_t*>(image.getBuffer());
+    std::size_t padding = 0;
+    auto* buffer = static_cast<std::uint8_t*>(image.getBuffer(padding));
     if (!buffer)
         return;
     const std::uint32_t width = std::min(image.getWidth(), std::uint32_t(source.width()));
     const std::size_t lineBytes = std::size_t(width) * 6;
-    const std::size_t stride = strideOf(std::size_t(image.getWidth()) * 6, image.getPaddingX());
+    const std::size_t stride = strideOf(std::size_t(image.getWidth()) * 6, padding);
     const std::uint32_t lines = std::min(wholeLines(image.getBufferSize(), lineBytes, stride, image.getHeight()),
                                          std::uint32_t(source.height()));
     std::vector<quint16> values(std::size_t(width) * 3);

@@ -26,7 +26,8 @@ RegionPtr QRegionToVantixRegionPtr(const QRegion& region);
 // "unknown image format" for a pixel type it does not take.
 QImage VantixImageToQImage(const ImagePtr& image);
 // The picture VantixImageToQImage gives, over the image's own pixels where a QImage format has their
-// layout: Mono8 as Grayscale8, RGB8 as RGB888, BGR8 as BGR888, RGBa8 as RGBA8888 and BGRa8 as ARGB32.
+// layout: Mono8 as Grayscale8, RGB8 as RGB888, BGR8 as BGR888 (Qt 5.14 on; converted on older Qt),
+// RGBa8 as RGBA8888 and BGRa8 as ARGB32.
 // The QImage holds a reference to the image, which keeps the pixels alive and unchanged (writers
 // unshare a copy-on-write image first), and is read-only (Qt copies it before a write). Other pixel
 // types, and lines that do not fit the buffer or Qt, are converted as VantixImageToQImage does.

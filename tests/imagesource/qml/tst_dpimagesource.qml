@@ -1,6 +1,6 @@
 import QtQuick 2.12
 import QtMultimedia 5.12
-import QtTest 1.12
+import QtTest 1.0
 import Corvane.DataProcessing 1.0
 
 Item {

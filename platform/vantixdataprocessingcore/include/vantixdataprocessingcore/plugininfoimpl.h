@@ -34,9 +34,6 @@ public:
 
     void* getLibraryHandle() const { return m_libraryHandle; }
 
-    // The implementation behind an info that a PluginBaseLoader reported; null for others.
-    static std::shared_ptr<PluginInfoImpl> fromInfo(const std::shared_ptr<PluginInfo>& info);
-
 private:
     void* m_libraryHandle;
     CreateFunction m_create;

@@ -20,7 +20,9 @@ constexpr unsigned LineInvalidEditorType = 41;
 constexpr unsigned LineInvalidSupportedType = 48;
 } // namespace EditorDescriptorImpl
 
-// Validated description of one editor that a factory offers.
+// One editor that a factory offers, as EditorFactory::getEditorDescriptors lists it: the module name, the
+// name shown to users, the descriptions, the registered editor type that showEditor takes and the tool
+// types the editor edits. The constructor validates its arguments; descriptors are plain values.
 class EditorDescriptor
 {
 public:

@@ -12,7 +12,9 @@ namespace Vantix {
 namespace DataProcessingGui {
 namespace Core {
 
-// Lists the editors a factory offers.
+// A source of editors: its name and the descriptors of the editors it offers. EditorFactory keeps one per
+// loaded plug-in file and those a host adds with addEditorFactory; the first that offers an editor type
+// is the one used for it.
 class IEditorFactory : public DataProcessing::Utils::IObject
 {
 public:

@@ -12,7 +12,9 @@ namespace Core {
 
 class EditorWidgetBase;
 
-// Creates editors.
+// An editor factory that also creates the editors of the types its descriptors name. EditorFactory opens
+// editors only through such factories; a created editor belongs to the caller (in the framework, to the
+// dialog that shows it).
 class IEditorWidgetFactory : public IEditorFactory
 {
 public:

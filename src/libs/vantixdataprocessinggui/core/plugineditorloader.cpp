@@ -25,11 +25,11 @@ const char* const PluginEditorLoader::FileNamePattern = "^(.(?!(Editor)))*$";
 namespace {
 
 // The exception `error` of the plug-in file `filePath`, its message prefixed with the file, of the
-// same kind (a bad argument stays one).
+// same kind (a bad argument stays one), raised here.
 std::exception_ptr namingTheFile(const GenICam::gcstring& filePath, std::exception_ptr error)
 {
     const auto named = [&filePath](const char* reason) {
-        return "Cannot use the plug-in file \"" + filePath.toStdString() + "\": " + reason;
+        return std::string("Cannot use the plug-in file \"") + filePath.c_str() + "\": " + reason;
     };
     try
     {
@@ -38,12 +38,12 @@ std::exception_ptr namingTheFile(const GenICam::gcstring& filePath, std::excepti
     catch (const GenICam::InvalidArgumentException& e)
     {
         return std::make_exception_ptr(
-            GenICam::InvalidArgumentException(named(e.what()).c_str(), e.getSourceFileName(), e.getSourceLine()));
+            GenICam::InvalidArgumentException(named(e.what()).c_str(), "plugineditorloader", __LINE__));
     }
     catch (const GenICam::GenericException& e)
     {
         return std::make_exception_ptr(
-            GenICam::RuntimeException(named(e.what()).c_str(), e.getSourceFileName(), e.getSourceLine()));
+            GenICam::RuntimeException(named(e.what()).c_str(), "plugineditorloader", __LINE__));
     }
     catch (const std::exception& e)
     {
@@ -87,7 +87,7 @@ std::vector<std::shared_ptr<IEditorFactory>> PluginEditorLoader::getEditorFactor
 
 GenICam::gcstring PluginEditorLoader::factoryNameForFile(const GenICam::gcstring& filePath)
 {
-    const std::string& path = filePath.toStdString();
+    const std::string path = filePath.c_str();
     const std::size_t separator = path.find_last_of("/\\");
     std::string base = separator == std::string::npos ? path : path.substr(separator + 1);
     if (!base.empty())
@@ -99,7 +99,7 @@ GenICam::gcstring PluginEditorLoader::factoryNameForFile(const GenICam::gcstring
             base[dot + 1] = static_cast<char>(std::toupper(static_cast<unsigned char>(base[dot + 1])));
         base.erase(dot, 1);
     }
-    return GenICam::gcstring("PluginEditorFactory") + GenICam::gcstring(base);
+    return GenICam::gcstring(("PluginEditorFactory" + base).c_str());
 }
 
 void PluginEditorLoader::createEditorFactories(const std::vector<std::shared_ptr<PluginInfo>>& infos)

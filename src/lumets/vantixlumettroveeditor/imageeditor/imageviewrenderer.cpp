@@ -156,6 +156,7 @@ void ImageViewRenderer::fetchRow(const QImage& image, int row, const int* column
             out[i] = columns[i] < 0 ? 0u : qRgb(p[0], p[1], p[2]);
         }
         return;
+#if QT_VERSION >= QT_VERSION_CHECK(5, 14, 0)
     case QImage::Format_BGR888:
         for (int i = 0; i < count; ++i)
         {
@@ -163,6 +164,7 @@ void ImageViewRenderer::fetchRow(const QImage& image, int row, const int* column
             out[i] = columns[i] < 0 ? 0u : qRgb(p[2], p[1], p[0]);
         }
         return;
+#endif
     case QImage::Format_Grayscale8:
         for (int i = 0; i < count; ++i)
             out[i] = columns[i] < 0 ? 0u : (0xff000000u | (uint(line[columns[i]]) * 0x010101u));

@@ -137,7 +137,7 @@ EditorWidgetBase* PluginEditorWidgetFactory::createEditor(const TypeInfo& editor
     {
         // A broken module (an error in its record, a type nobody registered) makes no editor and
         // stands in the way of none of the others.
-        if (!info || info->hasError() || TypeInfo::getByName(info->getTypeName(), false) != editorType)
+        if (!info || info->hasError() || !(TypeInfo::getByName(info->getTypeName(), false) == editorType))
             continue;
         if (EditorWidgetBase* editor = createPluginEditor(info))
         {
@@ -176,7 +176,7 @@ EditorWidgetBase* PluginEditorWidgetFactory::createPluginEditor(const std::share
 {
     if (!info)
         fail(true, "createPluginEditor", "Plugin info is not valid.", 139);
-    const std::shared_ptr<PluginInfoImpl> impl = PluginInfoImpl::fromInfo(info);
+    const std::shared_ptr<PluginInfoImpl> impl = std::dynamic_pointer_cast<PluginInfoImpl>(info);
     if (!impl)
         return nullptr;
 
