@@ -37,6 +37,14 @@ const QStringList kBlobs = {
     "--------", "-##-----", "-##--+--", "------#-", "-------#",
 };
 
+// Rows longer than a few words of eight alphas, with runs that start and end inside and across them.
+const QStringList kLongRows = {
+    "........########-------+###",
+    "###########################",
+    "-------------------------+-",
+    "...........................",
+};
+
 } // namespace
 
 class tst_SelectionMask : public QObject
@@ -71,6 +79,9 @@ void tst_SelectionMask::countAndBounds_data()
     QTest::newRow("area beyond the mask") << kBlobs << QRect(-3, -2, 20, 20) << qint64(7) << QRect(1, 1, 7, 4);
     QTest::newRow("area outside") << kBlobs << QRect(20, 0, 4, 4) << qint64(0) << QRect();
     QTest::newRow("full mask") << QStringList{"##", "##"} << QRect(0, 0, 2, 2) << qint64(4) << QRect(0, 0, 2, 2);
+    QTest::newRow("long rows") << kLongRows << QRect(0, 0, 27, 4) << qint64(40) << QRect(0, 0, 27, 3);
+    QTest::newRow("long rows, an area off the words")
+        << kLongRows << QRect(5, 0, 20, 4) << qint64(30) << QRect(5, 0, 20, 2);
 }
 
 void tst_SelectionMask::countAndBounds()
@@ -107,6 +118,8 @@ void tst_SelectionMask::regionOfTheRuns_data()
         << QStringList{"---#", "---#", "####"} << QRect(0, 0, 4, 3) << 2;
     QTest::newRow("a band, a gap, the same band") << QStringList{"-#-", "---", "-#-"} << QRect(0, 0, 3, 3) << 2;
     QTest::newRow("whole mask") << QStringList{"###", "###"} << QRect(0, 0, 3, 2) << 1;
+    QTest::newRow("long rows") << kLongRows << QRect(0, 0, 27, 4) << 4;
+    QTest::newRow("long rows, an area off the words") << kLongRows << QRect(5, 0, 20, 4) << 3;
 }
 
 void tst_SelectionMask::regionOfTheRuns()

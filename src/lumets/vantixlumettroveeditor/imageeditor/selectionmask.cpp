@@ -3,6 +3,7 @@
 #include <QVector>
 
 #include <algorithm>
+#include <cstring>
 
 namespace SelectionMask {
 
@@ -21,11 +22,44 @@ public:
         , m_left(mask.offset().x())
     { }
     bool selected(int x) const { return isSelected(m_line[x - m_left]); }
+    const uchar* at(int x) const { return m_line + (x - m_left); }
 
 private:
     const uchar* m_line;
     int m_left;
 };
+
+// The alphas' selected bits (the top bit of each byte), eight bytes at a time.
+constexpr quint64 kSelectedBits = 0x8080808080808080ULL;
+
+quint64 eightAt(const uchar* alpha)
+{
+    quint64 word;
+    std::memcpy(&word, alpha, sizeof(word));
+    return word & kSelectedBits;
+}
+
+int selectedIn(const uchar* alpha, int n)
+{
+    int count = 0;
+    int i = 0;
+    for (; i + 8 <= n; i += 8)
+        count += int(((eightAt(alpha + i) >> 7) * 0x0101010101010101ULL) >> 56); // the bytes' bits summed
+    for (; i < n; ++i)
+        count += int(isSelected(alpha[i]));
+    return count;
+}
+
+// The first x from `x` up to `end` whose pixel is (or, with `selected` false, is not) selected.
+int firstFrom(const Row& row, int x, int end, bool selected)
+{
+    const quint64 skipped = selected ? 0 : kSelectedBits;
+    while (x + 8 <= end && eightAt(row.at(x)) == skipped)
+        x += 8;
+    while (x < end && row.selected(x) != selected)
+        ++x;
+    return x;
+}
 } // namespace
 
 qint64 countSelected(const QImage& mask, const QRect& area)
@@ -34,11 +68,7 @@ qint64 countSelected(const QImage& mask, const QRect& area)
     qint64 count = 0;
     for (int y = rect.top(); y <= rect.bottom(); ++y)
     {
-        const Row row(mask, y);
-        int rowCount = 0;
-        for (int x = rect.left(); x <= rect.right(); ++x)
-            rowCount += int(row.selected(x));
-        count += rowCount;
+        count += selectedIn(Row(mask, y).at(rect.left()), rect.width());
     }
     return count;
 }
@@ -54,9 +84,7 @@ Summary summarize(const QImage& mask, const QRect& area)
     for (int y = rect.top(); y <= rect.bottom(); ++y)
     {
         const Row row(mask, y);
-        int rowCount = 0;
-        for (int x = rect.left(); x <= rect.right(); ++x)
-            rowCount += int(row.selected(x));
+        const int rowCount = selectedIn(row.at(rect.left()), rect.width());
         if (rowCount == 0)
             continue;
         summary.count += rowCount;
@@ -93,14 +121,12 @@ QRegion toRegion(const QImage& mask, const QRect& area)
     {
         const Row row(mask, y);
         runs.clear();
-        for (int x = rect.left(); x <= rect.right(); ++x)
+        const int end = rect.right() + 1;
+        for (int x = firstFrom(row, rect.left(), end, true); x < end; x = firstFrom(row, x, end, true))
         {
-            if (!row.selected(x))
-                continue;
             const int start = x;
-            while (x + 1 <= rect.right() && row.selected(x + 1))
-                ++x;
-            runs.append(QRect(start, y, x - start + 1, 1));
+            x = firstFrom(row, x, end, false);
+            runs.append(QRect(start, y, x - start, 1));
         }
         bool same = !band.isEmpty() && band.size() == runs.size() && band.first().bottom() == y - 1;
         for (int i = 0; same && i < runs.size(); ++i)
