@@ -777,13 +777,16 @@ void TstImageOverlayWidget::overlayImageAtItsOffset()
     QFETCH(QPoint, offset);
     QFETCH(double, zoom);
 
+    const auto setUp = [offset, zoom](View& view) {
+        view.setImage(patternImage(400, 200));
+        view.widget.setTextOverlay(QString());
+        // Zoomed in on the part's middle, or as near to it as the image goes.
+        if (zoom != 1.0)
+            view.widget.zoomInAt(QPointF(qBound(0, offset.x() + 30, 399), qBound(0, offset.y() + 15, 199)), zoom);
+        view.widget.setSelection(QRegion(100, 50, 120, 60));
+    };
     View v;
-    v.setImage(patternImage(400, 200));
-    v.widget.setTextOverlay(QString());
-    // Zoomed in on the part's middle, or as near to it as the image goes.
-    if (zoom != 1.0)
-        v.widget.zoomInAt(QPointF(qBound(0, offset.x() + 30, 399), qBound(0, offset.y() + 15, 199)), zoom);
-    v.widget.setSelection(QRegion(100, 50, 120, 60));
+    setUp(v);
 
     QImage part(60, 30, QImage::Format_ARGB32);
     for (int y = 0; y < part.height(); ++y)
@@ -803,6 +806,19 @@ void TstImageOverlayWidget::overlayImageAtItsOffset()
     v.widget.setOverlayImage(part);
     QCOMPARE(v.widget.overlayImage().offset(), offset);
     QCOMPARE(v.grabbed(), expected);
+
+    // Moved by less than its size, then taken away: the view renders anew where it was and where it
+    // is, as a view that never had it shows.
+    for (const QPoint& at : {offset + QPoint(25, 12), QPoint()})
+    {
+        QImage moved = at.isNull() ? QImage() : part;
+        moved.setOffset(at);
+        v.widget.setOverlayImage(moved);
+        View fresh;
+        setUp(fresh);
+        fresh.widget.setOverlayImage(moved);
+        QCOMPARE(v.grabbed(), fresh.grabbed());
+    }
 }
 
 void TstImageOverlayWidget::mouseTrackingWhileAnythingNeedsIt_data()

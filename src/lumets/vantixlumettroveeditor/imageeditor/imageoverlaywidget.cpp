@@ -595,14 +595,24 @@ void ImageOverlayWidget::setOverlayImage(QImage overlayImage)
 {
     // Kept as given (shared, not copied); the renderer applies the transparency rule where it
     // samples. One-bit images, which it cannot sample, are converted once.
-    const bool hadOverlay = !m_overlayImage.isNull();
+    // Only where the old and the new overlay lie does the view change: it renders those parts anew.
+    const auto placed = [](const QImage& overlay) {
+        return overlay.isNull() ? QRect() : QRect(overlay.offset(), overlay.size());
+    };
+    const QRect before = placed(m_overlayImage);
     m_overlayImage = std::move(overlayImage);
     m_overlayShown =
         m_overlayImage.depth() < 8 ? m_overlayImage.convertToFormat(QImage::Format_ARGB32) : m_overlayImage;
-    if (hadOverlay || !m_overlayImage.isNull())
+    for (const QRect& part : {before, placed(m_overlayImage)})
     {
-        invalidateView();
-        update();
+        if (part.isNull())
+            continue;
+        const QRect shown =
+            (m_transform.mapRect(QRectF(part)).adjusted(-1, -1, 1, 1) & QRectF(rect())).toAlignedRect() & rect();
+        if (shown.isEmpty())
+            continue;
+        m_viewCache.refresh(shown, size(), m_transform, viewContent(), viewBackground());
+        update(shown);
     }
     emit overlayImageChanged(m_overlayImage);
 }
