@@ -234,14 +234,15 @@ void tst_MatchingBase::previewFollowsANewImageOfTheSameSize()
         // neither shows the edges of an earlier region.
         t.setTeachRegion(rectRegion(0, 0, 39, 39));
         ImagePtr shown = t.previewTemplateEdges();
-        const void* first = shown->getConstBuffer();
+        // (Read through get(): a non-const -> would unshare the caller's copy first.)
+        const void* first = shown.get()->getConstBuffer();
         t.setTeachRegion(rectRegion(0, 0, 19, 39));
         ImagePtr next = t.previewTemplateEdges();
-        QVERIFY(next->getConstBuffer() != first);
+        QVERIFY(next.get()->getConstBuffer() != first);
         shown = next;
         t.setTeachRegion(rectRegion(20, 0, 39, 39));
         next = t.previewTemplateEdges();
-        QCOMPARE(next->getConstBuffer(), first);
+        QCOMPARE(next.get()->getConstBuffer(), first);
         QCOMPARE(count(next, 0, 255, 255).edges, 78);
         QCOMPARE(count(next, 0, 255, 255, QRect(20, 0, 20, 40)).edges, 78);
         QCOMPARE(count(shown, 0, 255, 255, QRect(0, 0, 20, 40)).edges, 78);
