@@ -99,6 +99,13 @@ struct CalibrationEditorFixture
         QMetaObject::invokeMethod(editor.get(), "internalSetupKdqScreenshotConfiguration", Q_ARG(int, index));
     }
 
+    // Selects the plate item of `path` as a refresh from the tool does, adding one for a new path; its index.
+    int selectPlate(const QString& path)
+    {
+        QMetaObject::invokeMethod(editor.get(), "setSelectedCalibrationPlate", Q_ARG(QString, path));
+        return w<QComboBox>("comboBoxSelectPlate")->currentIndex();
+    }
+
     // The grab tool bar of step 2 (row "widgetToolbar_2") or 3 (row "widgetToolbarStep3").
     QToolBar* grabToolbar(int step) const { return toolbars(step).value(0); }
     QToolBar* zoomToolbar(int step) const { return toolbars(step).value(2); }

@@ -36,6 +36,19 @@ QString plateDir()
 {
     return QStringLiteral(VANTIX_TEST_PLATE_DIR);
 }
+
+// The bytes this process has read through read() and its kin so far (Linux's I/O accounting); -1
+// where the system does not count them.
+qint64 bytesReadByThisProcess()
+{
+    QFile io(QStringLiteral("/proc/self/io"));
+    if (!io.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : io.readAll().split('\n'))
+        if (line.startsWith("rchar:"))
+            return line.mid(6).trimmed().toLongLong();
+    return -1;
+}
 } // namespace
 
 class tst_Calibration : public QObject
@@ -253,10 +266,16 @@ void tst_Calibration::largePlateFileIsRefusedUnread()
     QVERIFY(file.open(QIODevice::WriteOnly));
     QVERIFY(file.resize(400LL * 1024 * 1024));
     file.close();
+    const qint64 readBefore = bytesReadByThisProcess();
+    if (readBefore < 0)
+        QSKIP("this system does not count the bytes a process reads");
     CalibrationPlate plate;
     GenICam::gcstring reason;
     QVERIFY(!CalibrationPlate::read(file.fileName().toUtf8().constData(), plate, reason));
     QCOMPARE(QString(reason.c_str()), QString("The calibration plate file is too large."));
+    // What was read is /proc's own few lines, not the 64 KiB a bounded read of the file would take.
+    QVERIFY2(bytesReadByThisProcess() - readBefore < 4096,
+             qPrintable(QString::number(bytesReadByThisProcess() - readBefore)));
 }
 
 void tst_Calibration::builtInPlatesHaveValidDocuments()

@@ -5,6 +5,7 @@
 #include "calibrationeditorfixture.h"
 #include "isolatedsettings.h"
 #include "logcapture.h"
+#include "overridecursors.h"
 
 #include "imageeditor/imageoverlayeditor.h"
 
@@ -12,8 +13,10 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QCryptographicHash>
 #include <QDesktopServices>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QLocale>
 #include <QPushButton>
@@ -22,7 +25,14 @@
 #include <QToolButton>
 #include <QUrl>
 
+#include <functional>
+
+#include <linux/capability.h>
+#include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 using Plugin::VantixLumetTrove::CalibrationTrainingResult;
 using Plugin::VantixLumetTrove::InputImageCoordinatesMachine;
@@ -116,6 +126,122 @@ std::shared_ptr<CalibrationTrainingResult> result(int error, const char* message
 {
     return std::make_shared<CalibrationTrainingResult>(error, message);
 }
+
+// Runs its function when it goes, also when a check leaves the test early.
+struct AtExit
+{
+    std::function<void()> run;
+    ~AtExit() { run(); }
+};
+
+// While it lives, the calling thread writes only where the file modes let it, as root too: it gives up
+// the capability to override them, and takes it back when it goes.
+class FileModesBind
+{
+public:
+    FileModesBind()
+    {
+        if (::syscall(SYS_capget, &m_header, m_previous) != 0)
+            return;
+        __user_cap_data_struct reduced[2] = {m_previous[0], m_previous[1]};
+        reduced[0].effective &= ~(1u << CAP_DAC_OVERRIDE);
+        m_reduced = ::syscall(SYS_capset, &m_header, reduced) == 0;
+    }
+    ~FileModesBind()
+    {
+        if (m_reduced)
+            ::syscall(SYS_capset, &m_header, m_previous);
+    }
+    FileModesBind(const FileModesBind&) = delete;
+    FileModesBind& operator=(const FileModesBind&) = delete;
+
+private:
+    __user_cap_header_struct m_header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct m_previous[2]{};
+    bool m_reduced = false;
+};
+
+// While it lives, no file of this process may grow beyond `bytes`: a write past it fails with "File too
+// large", as on a full disk, for root as well.
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+        : m_signal(::signal(SIGXFSZ, SIG_IGN))
+    {
+        ::getrlimit(RLIMIT_FSIZE, &m_previous);
+        const rlimit limit{bytes, m_previous.rlim_max};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit()
+    {
+        ::setrlimit(RLIMIT_FSIZE, &m_previous);
+        ::signal(SIGXFSZ, m_signal);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit m_previous{};
+    sighandler_t m_signal;
+};
+
+// Every entry below `root` (and root itself), without following links, but for those in `skipped`
+// and below it: type and mode bits, owner, link target, content.
+QMap<QString, QString> treeState(const QString& root, const QString& skipped = QString())
+{
+    QMap<QString, QString> state;
+    QStringList paths{root};
+    QDirIterator it(root, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext())
+        paths << it.next();
+    for (const QString& path : paths)
+    {
+        if (!skipped.isEmpty() && (path == skipped || path.startsWith(skipped + '/')))
+            continue;
+        struct stat status
+        { };
+        if (::lstat(QFile::encodeName(path).constData(), &status) != 0)
+            continue;
+        QString entry = QString::number(status.st_mode, 8) + ' ' + QString::number(status.st_uid);
+        if (S_ISLNK(status.st_mode))
+            entry += " -> " + QFileInfo(path).symLinkTarget();
+        else if (S_ISREG(status.st_mode))
+        {
+            QFile file(path);
+            if (file.open(QIODevice::ReadOnly))
+                entry += ' ' + QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha1).toHex();
+        }
+        state.insert(path, entry);
+    }
+    return state;
+}
+
+mode_t modeOf(const QString& path)
+{
+    struct stat status
+    { };
+    return ::lstat(QFile::encodeName(path).constData(), &status) == 0 ? status.st_mode & 07777 : 0;
+}
+
+QByteArray contentOf(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The ways a user's data folder can stand in the way of a plate's copy.
+enum PlateCopyCondition
+{
+    GroupWritableFolders,
+    FolderOthersMayWrite,
+    ReadOnlyFolder,
+    LinkAtTheCopy,
+    LinkedFolder,
+    DirectoryInTheWay,
+    FullDisk
+};
 } // namespace
 
 Q_DECLARE_METATYPE(std::shared_ptr<BackgroundExecutorResult>)
@@ -125,6 +251,7 @@ class tst_CalibrationEditor : public QObject
     Q_OBJECT
 
 private slots:
+    void cleanup() { QCOMPARE(restoreOverrideCursors(), 0); }
     void buttonsByPage_data();
     void buttonsByPage();
     void showTrainsOnceWithATool_data();
@@ -147,6 +274,8 @@ private slots:
     void toolPlateIsAdded();
     void printing();
     void resourcePlatesArePrivateCopies();
+    void resourcePlateCopyConditions_data();
+    void resourcePlateCopyConditions();
     void resourcePlateOutlivesTheEditor();
     void markersOnAMachineImage();
     void worldCoordinates();
@@ -713,80 +842,226 @@ void tst_CalibrationEditor::printing()
 
 void tst_CalibrationEditor::resourcePlatesArePrivateCopies()
 {
+    // Nothing masked: the folders get the modes the code gives them, not what a umask leaves.
+    const mode_t umaskBefore = ::umask(0);
+    AtExit restoreUmask{[umaskBefore] { ::umask(umaskBefore); }};
     UrlRecorder recorder;
     QDesktopServices::setUrlHandler("file", &recorder, "open");
     CalibrationEditorFixture f;
     QVERIFY(f.show());
     QVERIFY(f.idle());
     auto* combo = f.w<QComboBox>("comboBoxSelectPlate");
-    QMetaObject::invokeMethod(f.editor.get(), "setSelectedCalibrationPlate",
-                              Q_ARG(QString, QString(":/testplates/res_30mm.vcal")));
-    const int item = combo->currentIndex();
+    const int item = f.selectPlate(":/testplates/res_30mm.vcal");
     QCOMPARE(f.w<QToolButton>("tbPrintPdf")->toolTip(), QString("Print calibration plate\nFile: res_30mm.pdf"));
 
-    QFile resource(":/testplates/res_30mm.vcal");
-    QVERIFY(resource.open(QIODevice::ReadOnly));
-    const QByteArray content = resource.readAll();
+    const QByteArray content = contentOf(":/testplates/res_30mm.vcal");
+    QVERIFY(!content.isEmpty());
     QCOMPARE(f.trainingsOf([&] { activate(combo, item); }), 1);
     const QString copy = text(f.tool->teachCalibPlateDescriptionPath());
     QVERIFY(QFileInfo(copy).isAbsolute());
     QCOMPARE(QFileInfo(copy).fileName(), QString("res_30mm.vcal"));
-    QVERIFY(QFileInfo(copy).absolutePath() != QDir(QDir::tempPath()).absolutePath()); // a folder of its own
-    QFile copied(copy);
-    QVERIFY(copied.open(QIODevice::ReadOnly));
-    QCOMPARE(copied.readAll(), content);
-    copied.close();
+    QCOMPARE(contentOf(copy), content);
 
-    QVERIFY(QFileInfo(copy).absolutePath().startsWith(m_dataFolder.path() + "/Corvane/VantixLumetTrove/"));
-    QCOMPARE(QFileInfo(QFileInfo(copy).absolutePath()).permissions() & (QFile::WriteGroup | QFile::WriteOther),
-             QFile::Permissions());
+    // The copy's folder is this user's alone; no folder above it may be changed by others. The document
+    // lies beside the plate.
+    const QString copyFolder = QFileInfo(copy).absolutePath();
+    QVERIFY(copyFolder.startsWith(m_dataFolder.path() + "/Corvane/VantixLumetTrove/"));
+    QCOMPARE(QFileInfo(copyFolder).ownerId(), uint(::geteuid()));
+    QCOMPARE(modeOf(copyFolder), mode_t(0700));
+    for (QString above = QFileInfo(copyFolder).path(); above != m_dataFolder.path(); above = QFileInfo(above).path())
+        QVERIFY2(!(modeOf(above) & (S_IWGRP | S_IWOTH)), qPrintable(above));
+    QCOMPARE(contentOf(copyFolder + "/res_30mm.pdf"), contentOf(":/testplates/res_30mm.pdf"));
 
     // Another editor choosing the same plate shares the copy and leaves it as it is, the file itself.
     const ino_t inode = inodeOf(copy);
     QVERIFY(inode != 0);
     {
         CalibrationEditorFixture other;
-        QMetaObject::invokeMethod(other.editor.get(), "setSelectedCalibrationPlate",
-                                  Q_ARG(QString, QString(":/testplates/res_30mm.vcal")));
-        auto* otherCombo = other.w<QComboBox>("comboBoxSelectPlate");
-        activate(otherCombo, otherCombo->currentIndex());
+        activate(other.w<QComboBox>("comboBoxSelectPlate"), other.selectPlate(":/testplates/res_30mm.vcal"));
         QVERIFY(other.idle());
         QCOMPARE(text(other.tool->teachCalibPlateDescriptionPath()), copy);
     }
     QCOMPARE(inodeOf(copy), inode);
 
-    // A damaged copy is replaced by a new file: a reader of the old one keeps what it opened.
-    QVERIFY(copied.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    copied.write("changed");
-    copied.close();
-    QFile reader(copy);
-    QVERIFY(reader.open(QIODevice::ReadOnly));
-    activate(combo, item);
-    QVERIFY(f.idle());
-    QCOMPARE(reader.readAll(), QByteArray("changed"));
-    QVERIFY(inodeOf(copy) != inode);
-    QVERIFY(copied.open(QIODevice::ReadOnly));
-    QCOMPARE(copied.readAll(), content);
-    copied.close();
+    // A damaged copy is replaced by a new file, also when the damage keeps its size: a reader of the old
+    // one keeps what it opened.
+    QByteArray sameSize = content;
+    sameSize[sameSize.size() / 2] = sameSize[sameSize.size() / 2] == 'x' ? 'y' : 'x';
+    for (const QByteArray& damaged : {QByteArray("changed"), sameSize})
+    {
+        writeFile(copy, damaged);
+        const ino_t damagedInode = inodeOf(copy);
+        QFile reader(copy);
+        QVERIFY(reader.open(QIODevice::ReadOnly));
+        activate(combo, item);
+        QVERIFY(f.idle());
+        QCOMPARE(reader.readAll(), damaged);
+        QVERIFY(inodeOf(copy) != damagedInode);
+        QCOMPARE(contentOf(copy), content);
+    }
 
+    // The document opens from beside the plate.
     QTest::mouseClick(f.w<QToolButton>("tbPrintPdf"), Qt::LeftButton);
     QCOMPARE(recorder.urls.size(), 1);
-    QFile document(recorder.urls[0].toLocalFile());
-    QCOMPARE(QFileInfo(document).fileName(), QString("res_30mm.pdf"));
-    QVERIFY(document.fileName().startsWith(m_dataFolder.path() + "/Corvane/VantixLumetTrove/"));
-    QFile resourceDocument(":/testplates/res_30mm.pdf");
-    QVERIFY(document.open(QIODevice::ReadOnly) && resourceDocument.open(QIODevice::ReadOnly));
-    QCOMPARE(document.readAll(), resourceDocument.readAll());
+    QCOMPARE(recorder.urls[0].toLocalFile(), copyFolder + "/res_30mm.pdf");
+    QCOMPARE(contentOf(recorder.urls[0].toLocalFile()), contentOf(":/testplates/res_30mm.pdf"));
     QDesktopServices::unsetUrlHandler("file");
 
-    // A copy that fails sends nothing and is logged.
+    // A plate that cannot be copied is refused with its reason, logged, and the tool keeps its plate.
     LogCapture log;
-    QMetaObject::invokeMethod(f.editor.get(), "setSelectedCalibrationPlate",
-                              Q_ARG(QString, QString(":/testplates/missing_10mm.vcal")));
+    const int missing = f.selectPlate(":/testplates/missing_10mm.vcal");
+    activate(combo, item);
+    QVERIFY(f.idle());
     f.tool->clearCallLog();
-    QCOMPARE(f.trainingsOf([&] { activate(combo, combo->currentIndex()); }), 0);
+    QCOMPARE(f.trainingsOf([&] { activate(combo, missing); }), 0);
     QCOMPARE(f.setterCalls(), QStringList());
+    QCOMPARE(combo->currentIndex(), item);
+    QCOMPARE(f.dialogs.texts(),
+             QStringList{"The calibration plate file :/testplates/missing_10mm.vcal cannot be read."});
     QCOMPARE(log.count("Could not copy :/testplates/missing_10mm.vcal", 3), 1);
+}
+
+void tst_CalibrationEditor::resourcePlateCopyConditions_data()
+{
+    QTest::addColumn<int>("condition");
+    QTest::addColumn<bool>("refused");
+    // Below the data folder; "*" stands for the copy's own folder.
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<QString>("reason");
+    const QString files = "Corvane/VantixLumetTrove/CalibrationFiles";
+    QTest::newRow("group-writable folders") << int(GroupWritableFolders) << false << ""
+                                            << "";
+    QTest::newRow("a folder others may write")
+        << int(FolderOthersMayWrite) << true << files << "Other users may change the folder.";
+    // Where the modes cannot be made binding, the copy is made all the same, in a folder of its own alone.
+    QTest::newRow("read-only folder") << int(ReadOnlyFolder) << true << "*"
+                                      << "The folder cannot be made: Permission denied.";
+    QTest::newRow("a link at the copy") << int(LinkAtTheCopy) << false << ""
+                                        << "";
+    QTest::newRow("a linked folder") << int(LinkedFolder) << true << files << "The folder is a symbolic link.";
+    QTest::newRow("a directory in the way") << int(DirectoryInTheWay) << true << "*"
+                                            << "A folder named res_30mm.vcal is in the way of the copy.";
+    QTest::newRow("full disk") << int(FullDisk) << true << "*"
+                               << "The copy cannot be written: File too large.";
+}
+
+void tst_CalibrationEditor::resourcePlateCopyConditions()
+{
+    QFETCH(int, condition);
+    QFETCH(bool, refused);
+    QFETCH(QString, folder);
+    QFETCH(QString, reason);
+    IsolatedDataFolder data;
+    TestTemporaryDir outside;
+    PlateFolder plates;
+    CalibrationEditorFixture f;
+    QMetaObject::invokeMethod(f.editor.get(), "internalSetPlateDirectory", Q_ARG(QString, plates.dir.path()));
+    QVERIFY(f.show());
+    QVERIFY(f.idle());
+    auto* combo = f.w<QComboBox>("comboBoxSelectPlate");
+
+    // The resource plate once, which makes its copy; then a built-in plate, which the tool holds.
+    const int resourceItem = f.selectPlate(":/testplates/res_30mm.vcal");
+    activate(combo, resourceItem);
+    QVERIFY(f.idle());
+    const QString copy = text(f.tool->teachCalibPlateDescriptionPath());
+    const QString copyFolder = QFileInfo(copy).path();
+    const QString files = data.path() + "/Corvane/VantixLumetTrove/CalibrationFiles";
+    QCOMPARE(QFileInfo(copyFolder).path(), files);
+    const int builtIn = combo->findText("400 mm");
+    activate(combo, builtIn);
+    QVERIFY(f.idle());
+    QCOMPARE(text(f.tool->teachCalibPlateDescriptionPath()), QString("plate_400mm.vcal"));
+
+    const QString victim = outside.filePath("victim.vcal");
+    writeFile(victim, "precious");
+    // The editor copies as a user without the privilege to write where the modes forbid it.
+    const FileModesBind modes;
+    const QString chain[] = {data.path(), data.path() + "/Corvane", data.path() + "/Corvane/VantixLumetTrove", files};
+    AtExit restore{[&] {
+        for (const QString& path : chain)
+            ::chmod(QFile::encodeName(path).constData(), 0700);
+    }};
+    switch (condition)
+    {
+    case GroupWritableFolders: // as with a private group and umask 002
+        for (const QString& path : chain)
+            QCOMPARE(::chmod(QFile::encodeName(path).constData(), 0775), 0);
+        QCOMPARE(::chmod(QFile::encodeName(copyFolder).constData(), 0770), 0);
+        break;
+    case FolderOthersMayWrite:
+        QCOMPARE(::chmod(QFile::encodeName(files).constData(), 0777), 0);
+        break;
+    case ReadOnlyFolder:
+    {
+        QVERIFY(QDir(copyFolder).removeRecursively());
+        QCOMPARE(::chmod(QFile::encodeName(files).constData(), 0500), 0);
+        QFile probe(files + "/probe");
+        if (probe.open(QIODevice::WriteOnly))
+        {
+            probe.remove();
+            refused = false;
+        }
+        break;
+    }
+    case LinkAtTheCopy:
+        QVERIFY(QFile::remove(copy));
+        QVERIFY(QFile::link(victim, copy));
+        break;
+    case LinkedFolder:
+        QVERIFY(QDir().rename(files, outside.filePath("elsewhere")));
+        QVERIFY(QFile::link(outside.filePath("elsewhere"), files));
+        break;
+    case DirectoryInTheWay:
+        QVERIFY(QFile::remove(copy));
+        QVERIFY(QDir().mkdir(copy));
+        writeFile(copy + "/kept", "kept");
+        break;
+    case FullDisk:
+        QVERIFY(QFile::remove(copy));
+        break;
+    }
+    const auto stateOutsideTheCopy = [&] {
+        return treeState(data.path(), copyFolder).unite(treeState(outside.path()));
+    };
+    const QMap<QString, QString> before = stateOutsideTheCopy();
+
+    f.dialogs.messageBoxes.clear();
+    {
+        FileSizeLimit limit(condition == FullDisk ? 16 : RLIM_INFINITY);
+        activate(combo, resourceItem);
+    }
+    QVERIFY(f.idle());
+    if (refused)
+    {
+        QCOMPARE(f.dialogs.messageBoxes.size(), 1);
+        const QtUtils::MessageBoxRequest& box = f.dialogs.messageBoxes[0];
+        QCOMPARE(box.kind, QtUtils::MessageBoxKind::Warning);
+        QCOMPARE(box.title, QString("Calibration Basic"));
+        QCOMPARE(int(box.buttons), int(QMessageBox::Ok));
+        const QString named = folder == "*" ? copyFolder : data.path() + '/' + folder;
+        QVERIFY2(box.text.contains(QDir::toNativeSeparators(named).toHtmlEscaped() + '.'), qPrintable(box.text));
+        QVERIFY2(box.text.endsWith(reason), qPrintable(box.text));
+    }
+    else
+    {
+        QCOMPARE(f.dialogs.messageBoxes.size(), 0);
+    }
+    // What the combo box shows is what the tool holds, and OK commits it.
+    QCOMPARE(combo->currentIndex(), refused ? builtIn : resourceItem);
+    f.w<QPushButton>("pushButtonOk")->click();
+    QVERIFY(!f.dialog->isVisible());
+    QCOMPARE(text(f.tool->teachCalibPlateDescriptionPath()), refused ? QString("plate_400mm.vcal") : copy);
+    if (!refused)
+    {
+        QCOMPARE(contentOf(copy), contentOf(":/testplates/res_30mm.vcal"));
+        QVERIFY(!QFileInfo(copy).isSymLink());
+        QCOMPARE(QFileInfo(copyFolder).ownerId(), uint(::geteuid()));
+        QCOMPARE(modeOf(copyFolder), mode_t(0700));
+    }
+    if (condition == DirectoryInTheWay)
+        QCOMPARE(contentOf(copy + "/kept"), QByteArray("kept"));
+    QCOMPARE(stateOutsideTheCopy(), before);
 }
 
 void tst_CalibrationEditor::resourcePlateOutlivesTheEditor()
@@ -826,6 +1101,10 @@ void tst_CalibrationEditor::resourcePlateOutlivesTheEditor()
     QCOMPARE(next.control().handledErrors().back(), 0);
     QVERIFY(tool->isTeached());
     QCOMPARE(text(tool->teachCalibPlateDescriptionPath()), copy);
+    // The plate's document is found beside it.
+    auto* print = next.w<QToolButton>("tbPrintPdf");
+    QVERIFY(print->isEnabled());
+    QCOMPARE(print->property("absolute_file_path").toString(), QFileInfo(copy).path() + "/res_30mm.pdf");
 }
 
 void tst_CalibrationEditor::markersOnAMachineImage()

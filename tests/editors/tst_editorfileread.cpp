@@ -1,11 +1,14 @@
 // An image file read that ends after its editor was left, over every editor that opens image files:
 // the read is held at the stand-in reader's gate while the dialog is left (Escape, Cancel, the close
 // box, the host's removeEditor) or the editor is destroyed; its result must then reach neither the
-// tool nor the user, and the application must not keep the wait cursor.
+// tool nor the user, and the application must not keep the wait cursor. Nor may it take the place of
+// a newer read: a read dropped by leaving the editor that ends while the reopened editor waits for
+// its next read leaves the tool with the next read's image.
 
 #include "editordialog.h"
 #include "editortestsupport.h"
 #include "isolatedsettings.h"
+#include "overridecursors.h"
 #include "scripteddialogs.h"
 
 #include <vantixdataprocessinggui/core/editorfactory.h>
@@ -22,8 +25,11 @@
 
 #include "testtemporarydir.h"
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
+#include <QPointer>
+#include <QThread>
 #include <QtTest>
 
 #include <functional>
@@ -37,6 +43,11 @@ using Vantix::DataProcessingGui::Core::EditorFactory;
 using ReadGate = Plugin::VantixLumetTrove::ImageProcessing::ReadGate;
 
 namespace {
+bool alwaysIdle(ToolBase&)
+{
+    return true;
+}
+
 // An editor that opens image files: how the host and the plug-in name it, a tool for it, and how its
 // "Select Image" is chosen once it is shown.
 struct FileEditor
@@ -47,8 +58,15 @@ struct FileEditor
     const char* selectPage; // a page to show first (the calibration wizard's step 2), or null
     const char* selectSlot;
     // No training is running (the calibration wizard trains when it is shown).
-    std::function<bool(ToolBase&)> idle = [](ToolBase&) { return true; };
+    std::function<bool(ToolBase&)> idle = alwaysIdle;
+    // The width of the tool's teach image (0: none), for the rows of a newer read; or null.
+    std::function<int(ToolBase&)> teachImageWidth = nullptr;
 };
+
+int imageWidth(const ImageProcessing::ImagePtr& image)
+{
+    return image ? int(image->getWidth()) : 0;
+}
 
 bool calibrationIdle(ToolBase& tool)
 {
@@ -62,11 +80,13 @@ const FileEditor kEditors[] = {
     {"GeometricPatternMatchingBasicEditor", "Plugin::VantixLumetTroveCompanion::PatternMatchingEditorBasic",
      [] { return std::make_shared<GeometricPatternMatchingBasic>(); }, nullptr, "selectTemplateImageFile"},
     {"GeometricPatternMatchingProEditor", "Plugin::VantixLumetTroveCompanion::PatternMatchingEditor",
-     [] { return std::make_shared<GeometricPatternMatchingPro>(); }, nullptr, "selectTemplateImageFile"},
+     [] { return std::make_shared<GeometricPatternMatchingPro>(); }, nullptr, "selectTemplateImageFile", alwaysIdle,
+     [](ToolBase& tool) { return imageWidth(static_cast<MatchingBase&>(tool).teachImage()); }},
     {"TemplateMatchingBasicEditor", "Plugin::VantixLumetTroveCompanion::TemplateMatchingEditorBasic",
      [] { return std::make_shared<TemplateMatchingBasic>(); }, nullptr, "selectTemplateImageFile"},
     {"MeasurementsBasicEditor", "Plugin::VantixLumetTroveCompanion::Metrology1DEditor",
-     [] { return std::make_shared<Metrology1D>(); }, nullptr, "selectTemplateImageFile"},
+     [] { return std::make_shared<Metrology1D>(); }, nullptr, "selectTemplateImageFile", alwaysIdle,
+     [](ToolBase& tool) { return imageWidth(static_cast<Metrology1D&>(tool).pendingSettings().sharedTeachImage()); }},
     {"CalibrationBasicEditor", "Plugin::VantixLumetTroveCompanion::CalibrationEditor",
      [] { return std::make_shared<Calibration>(); }, "internalSetupKdqScreenshotConfiguration", "grabFromFileTriggered",
      calibrationIdle},
@@ -78,7 +98,9 @@ enum class Leave
     Cancel,
     CloseBox,
     RemovedByHost,
-    Destroyed
+    Destroyed,
+    // Hidden while read A runs, shown again and read B started; A ends first, then B.
+    HiddenAndReadAgain
 };
 
 // Chooses "Select Image" on a shown editor and waits until its read holds at the gate.
@@ -107,6 +129,7 @@ class tst_EditorFileRead : public QObject
 private slots:
     void initTestCase();
     void cleanupTestCase();
+    void cleanup();
     void readEndingAfterTheEditorWasLeft_data();
     void readEndingAfterTheEditorWasLeft();
 
@@ -122,6 +145,9 @@ void tst_EditorFileRead::initTestCase()
     QImage picture(40, 30, QImage::Format_RGB888);
     picture.fill(Qt::darkCyan);
     QVERIFY(picture.save(m_files.filePath("good.png")));
+    QImage newer(24, 18, QImage::Format_RGB888);
+    newer.fill(Qt::darkYellow);
+    QVERIFY(newer.save(m_files.filePath("newer.png")));
     QFile broken(m_files.filePath("broken.png"));
     QVERIFY(broken.open(QIODevice::WriteOnly));
     broken.write("not an image");
@@ -135,6 +161,14 @@ void tst_EditorFileRead::cleanupTestCase()
 {
     ReadGate::release();
     m_factory.reset();
+}
+
+// A row that failed midway leaves neither its held read nor its wait cursor to the next one.
+void tst_EditorFileRead::cleanup()
+{
+    ReadGate::release();
+    QTRY_COMPARE(ReadGate::waitingCount(), 0);
+    QCOMPARE(restoreOverrideCursors(), 0);
 }
 
 void tst_EditorFileRead::readEndingAfterTheEditorWasLeft_data()
@@ -158,6 +192,9 @@ void tst_EditorFileRead::readEndingAfterTheEditorWasLeft_data()
         // A file that cannot be read opens no box once the dialog is gone.
         QTest::addRow("%s, Escape, unreadable file", kEditors[i].module)
             << i << int(Leave::Escape) << QString("broken.png");
+        if (kEditors[i].teachImageWidth)
+            QTest::addRow("%s, newer read wins", kEditors[i].module)
+                << i << int(Leave::HiddenAndReadAgain) << QString("good.png");
     }
 }
 
@@ -175,9 +212,42 @@ void tst_EditorFileRead::readEndingAfterTheEditorWasLeft()
     const int finished = ReadGate::finishedCount();
 
     bool cursorKept = true;
-    bool editorUsable = false;
+    bool editorUsable = false; // a left editor is enabled again
+    bool editorGone = false; // a destroyed one is deleted at once, its loader with it
     // The dialog stays until the end, so that a late result finds its editor.
     const auto node = std::make_shared<GraphNode>(tool);
+    if (way == Leave::HiddenAndReadAgain)
+    {
+        EditorPtr made = createEditor(e.module);
+        made->setObject(tool);
+        made->show();
+        QVERIFY(QTest::qWaitForWindowExposed(made.get()));
+        QVERIFY(startHeldRead(e, made.get(), *tool));
+        made->hide();
+        QVERIFY(made->isEnabled());
+        // A ends; its result stays queued, since no event is processed until B has started.
+        ReadGate::release();
+        QElapsedTimer waited;
+        waited.start();
+        while (ReadGate::finishedCount() != finished + 1 && waited.elapsed() < 5000)
+            QThread::msleep(1);
+        QCOMPARE(ReadGate::finishedCount(), finished + 1);
+        ReadGate::hold();
+        made->show();
+        dialogs.answerFile(m_files.filePath("newer.png"));
+        QVERIFY(QMetaObject::invokeMethod(made.get(), e.selectSlot));
+        QTRY_COMPARE(ReadGate::waitingCount(), 1);
+        QTest::qWait(50); // A's result arrives while B is waited for
+        QCOMPARE(e.teachImageWidth(*tool), 0);
+        QVERIFY(!made->isEnabled());
+        ReadGate::release();
+        QTRY_COMPARE(ReadGate::finishedCount(), finished + 2);
+        QTRY_VERIFY(made->isEnabled());
+        QCOMPARE(e.teachImageWidth(*tool), 24);
+        QCOMPARE(dialogs.texts(), QStringList());
+        QVERIFY(!QApplication::overrideCursor());
+        return;
+    }
     if (way == Leave::Destroyed)
     {
         EditorPtr made = createEditor(e.module);
@@ -185,9 +255,10 @@ void tst_EditorFileRead::readEndingAfterTheEditorWasLeft()
         made->show();
         QVERIFY(QTest::qWaitForWindowExposed(made.get()));
         QVERIFY(startHeldRead(e, made.get(), *tool));
+        const QPointer<EditorWidgetBase> watched(made.get());
         made.reset();
         cursorKept = QApplication::overrideCursor() != nullptr;
-        editorUsable = true; // gone
+        editorGone = watched.isNull();
     }
     else
     {
@@ -224,9 +295,12 @@ void tst_EditorFileRead::readEndingAfterTheEditorWasLeft()
         calls << QString::fromStdString(name);
     QCOMPARE(calls, QStringList());
     QCOMPARE(dialogs.texts(), QStringList());
-    // The cursor was back as soon as the editor was left, and the editor usable again.
+    // The cursor was back as soon as the editor was left, and the editor usable again (or gone).
     QVERIFY(!cursorKept);
-    QVERIFY(editorUsable);
+    if (way == Leave::Destroyed)
+        QVERIFY(editorGone);
+    else
+        QVERIFY(editorUsable);
     QVERIFY(!QApplication::overrideCursor());
     m_factory->removeEditor(node);
 }

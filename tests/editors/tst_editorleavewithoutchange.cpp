@@ -31,6 +31,7 @@
 #include <vantixdataprocessingcore/igraphnode.h>
 #include <vantixdataprocessingcore/region.h>
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDeadlineTimer>
@@ -261,6 +262,13 @@ LeaveCase leaveCase(const char* editor, const char* editorType, const char* stat
     c.committed = [](ToolBase& tool) { return committedSettings(dynamic_cast<Shown&>(tool)); };
     c.pending = [](ToolBase& tool) { return pendingSettings(dynamic_cast<Shown&>(tool)); };
     return c;
+}
+
+// The calibration editor trains on every change; it is usable once each training has ended.
+bool calibrationIdle(ToolBase& tool)
+{
+    TrainingControl& control = dynamic_cast<Calibration&>(tool).trainingControl();
+    return control.finishedCount() == control.trainDataCount();
 }
 
 template <class Shown, class Made = Shown>
@@ -647,10 +655,7 @@ std::vector<LeaveCase> makeCases()
           }}});
     for (LeaveCase& c : cases)
         if (c.editorType.endsWith("CalibrationEditor"))
-            c.idle = [](ToolBase& tool) {
-                TrainingControl& control = dynamic_cast<Calibration&>(tool).trainingControl();
-                return control.finishedCount() == control.trainDataCount();
-            };
+            c.idle = calibrationIdle;
     return cases;
 }
 
@@ -668,11 +673,240 @@ struct ChangeCase
     QStringList changed;
 };
 
+template <class T>
+struct Type
+{
+    using type = T;
+};
+
+void click(QWidget* editor, const char* button)
+{
+    child<QAbstractButton>(editor, button)->click();
+}
+
+// Picks the item whose data is value, as the user would.
+void choose(QWidget* editor, const char* comboBox, int value)
+{
+    auto* combo = child<QComboBox>(editor, comboBox);
+    combo->setCurrentIndex(combo->findData(value));
+}
+
+// The user puts a field in force (a radio button, a check box, a combo item that enables it): the tool
+// gets what the field's widget shows where the widget shows the tool's value bounded, and keeps its
+// value where the widget shows it only rounded.
+void addPutInForceCases(std::vector<ChangeCase>& cases)
+{
+    const QStringList timeoutOn = {"timeoutSecs 5000 -> timeoutSecs 2", "timeoutEnabled false -> timeoutEnabled true"};
+    const auto noTimeout = [](QWidget* e) { click(e, "cbNoTimeout"); };
+    const auto setNumber = [](QWidget* e) { click(e, "rbNumCodesSet"); };
+    const auto timeoutOff = [](double secs) {
+        return [secs](auto& s) {
+            s.timeoutSecs = secs;
+            s.timeoutEnabled = false;
+        };
+    };
+    const auto unlimitedCodes = [](int numCodes) {
+        return [numCodes](auto& s) {
+            s.numCodes = numCodes;
+            s.numCodesUnlimited = true;
+        };
+    };
+    const auto barcode = [](auto f) { return record<BarcodeBase, BarcodeSettings>(f); };
+    const auto dataCode = [](auto f) { return record<DataCodeBase, DataCodeSettings>(f); };
+    const QStringList numberSet = {"numCodesUnlimited true -> numCodesUnlimited false"};
+
+    cases.push_back({leaveCase<BarcodeBase, BarcodeBasic>("BarcodeBasic", "BarcodeEditor", "time-out 5000 s, off",
+                                                          barcode(timeoutOff(5000.0))),
+                     noTimeout, timeoutOn});
+    cases.push_back({leaveCase<BarcodeBase, BarcodePro>("BarcodePro", "BarcodeEditorPro", "time-out 5000 s, off",
+                                                        barcode(timeoutOff(5000.0))),
+                     noTimeout, timeoutOn});
+    cases.push_back({leaveCase<BarcodeBase, BarcodePro>("BarcodePro", "BarcodeEditorPro", "33 codes, unlimited",
+                                                        barcode(unlimitedCodes(33))),
+                     setNumber, QStringList{"numCodes 33 -> numCodes 20"} + numberSet});
+    cases.push_back({leaveCase<DataCodeBase, DataMatrixCodeBasic>("DataMatrixCodeBasic", "DataMatrixCodeEditor",
+                                                                  "time-out 5000 s, off", dataCode(timeoutOff(5000.0))),
+                     noTimeout, timeoutOn});
+    cases.push_back({leaveCase<DataCodeBase, DataMatrixCodePro>("DataMatrixCodePro", "DataMatrixCodeEditorPro",
+                                                                "time-out 5000 s, off", dataCode(timeoutOff(5000.0))),
+                     noTimeout, timeoutOn});
+    cases.push_back({leaveCase<DataCodeBase, DataMatrixCodePro>("DataMatrixCodePro", "DataMatrixCodeEditorPro",
+                                                                "0 codes, unlimited", dataCode(unlimitedCodes(0))),
+                     setNumber, QStringList{"numCodes 0 -> numCodes 1"} + numberSet});
+    cases.push_back({leaveCase<DataCodeBase, QrCodeBasic>("QrCodeBasic", "QrCodeEditor", "time-out 5000 s, off",
+                                                          dataCode(timeoutOff(5000.0))),
+                     noTimeout, timeoutOn});
+    cases.push_back({leaveCase<DataCodeBase, QrCodePro>("QrCodePro", "QrCodeEditorPro", "time-out 5000 s, off",
+                                                        dataCode(timeoutOff(5000.0))),
+                     noTimeout, timeoutOn});
+    cases.push_back({leaveCase<DataCodeBase, QrCodePro>("QrCodePro", "QrCodeEditorPro", "99 codes, unlimited",
+                                                        dataCode(unlimitedCodes(99))),
+                     setNumber, QStringList{"numCodes 99 -> numCodes 50"} + numberSet});
+    // Shown only rounded: the tool keeps its value.
+    cases.push_back({leaveCase<DataCodeBase, QrCodeBasic>("QrCodeBasic", "QrCodeEditor", "time-out 0.123456 s, off",
+                                                          dataCode(timeoutOff(0.123456))),
+                     noTimeout, QStringList{"timeoutEnabled false -> timeoutEnabled true"}});
+
+    // The matching editors' execution settings, usable once a model is taught.
+    const auto taughtWith = [](std::function<void(MatchingBase&)> f) {
+        return [f](MatchingBase& t) {
+            teachMatching(t);
+            f(t);
+        };
+    };
+    const auto matchesUnlimited = taughtWith([](MatchingBase& t) {
+        t.setMaxNumMatches(1001);
+        t.setMaxNumMatchesIsUnlimited(true);
+    });
+    const auto longTimeoutOff = taughtWith([](MatchingBase& t) {
+        t.setTimeoutSeconds(100.0);
+        t.setTimeoutIsEnabled(false);
+    });
+    const auto matching = [&](auto made, const char* editor, const char* editorType) {
+        using Made = typename decltype(made)::type;
+        cases.push_back({leaveCase<MatchingBase, Made>(editor, editorType, "1001 matches, unlimited", matchesUnlimited),
+                         [](QWidget* e) { click(e, "checkBoxMaxNumMatchesIsUnlimited"); },
+                         {"maxNumMatches 1001 -> maxNumMatches 1000", "unlimited true -> unlimited false"}});
+        cases.push_back({leaveCase<MatchingBase, Made>(editor, editorType, "time-out 100 s, off", longTimeoutOff),
+                         [](QWidget* e) { click(e, "checkBoxNoTimeout"); },
+                         {"timeout 100 -> timeout 60", "timeoutEnabled false -> timeoutEnabled true"}});
+    };
+    matching(Type<GeometricPatternMatchingBasic>(), "PatternMatchingBasic", "PatternMatchingEditorBasic");
+    matching(Type<GeometricPatternMatchingPro>(), "PatternMatchingPro", "PatternMatchingEditor");
+    matching(Type<TemplateMatchingBasic>(), "TemplateMatching", "TemplateMatchingEditorBasic");
+    // The model settings, usable with a teach image: a contrast of its own (where the editor has one) and the
+    // scaling bounds of a scaling method.
+    const auto autoContrast = [](MatchingBase& t) {
+        t.setTeachImage(MatchingTest::squareImage(40, 30, QRect(10, 8, 16, 12)));
+        t.setTeachContrast(300);
+        t.setTeachContrastIsAuto(true);
+    };
+    // A change of a model setting re-evaluates the teach state: an image without marks.
+    const QString withoutMarks = "teachState 1 2 'No model has been taught yet.' -> teachState 4 2 'You have added an "
+                                 "image but haven't marked any pixels.'";
+    const QStringList contrastOwn = {"contrast 300 -> contrast 255", "contrastIsAuto true -> contrastIsAuto false",
+                                     withoutMarks};
+    const auto ownContrast = [](QWidget* e) { click(e, "checkBoxContrastAuto"); };
+    cases.push_back({leaveCase<MatchingBase, GeometricPatternMatchingBasic>(
+                         "PatternMatchingBasic", "PatternMatchingEditorBasic", "contrast 300, automatic", autoContrast),
+                     ownContrast, contrastOwn});
+    cases.push_back({leaveCase<MatchingBase, GeometricPatternMatchingPro>("PatternMatchingPro", "PatternMatchingEditor",
+                                                                          "contrast 300, automatic", autoContrast),
+                     ownContrast, contrastOwn});
+    cases.push_back({leaveCase<MatchingBase, GeometricPatternMatchingPro>(
+                         "PatternMatchingPro", "PatternMatchingEditor", "isotropic bounds beyond the boxes, no scaling",
+                         [](MatchingBase& t) {
+                             t.setTeachImage(MatchingTest::squareImage(40, 30, QRect(10, 8, 16, 12)));
+                             t.setTeachScalingMethod(MatchingSettings::ScalingMethod_None);
+                             t.setTeachScalingIsoMin(0.01);
+                             t.setTeachScalingIsoMax(8.0);
+                         }),
+                     [](QWidget* e) { choose(e, "cbScalingMethod", MatchingSettings::ScalingMethod_Isotropic); },
+                     {"scalingMethod 0 -> scalingMethod 1", "isoMin 0.01 -> isoMin 0.10000000000000001",
+                      "isoMax 8 -> isoMax 5", withoutMarks}});
+
+    // The region selection's criteria switched on, and its area maximum limited.
+    const auto criteriaOff = [](RegionSelection& t) {
+        t.setAreaIsEnabled(false);
+        t.setAreaMin(-1.0);
+        t.setAreaMax(3.0e7);
+        t.setRoundnessIsEnabled(false);
+        t.setRoundnessMin(-0.1);
+        t.setRoundnessMax(1.1);
+        t.setRectangularityIsEnabled(false);
+        t.setRectangularityMin(-0.1);
+        t.setRectangularityMax(1.1);
+    };
+    const auto selection = [&](const char* state, std::function<void(RegionSelection&)> preset,
+                               std::function<void(QWidget*)> change, QStringList changed) {
+        cases.push_back(
+            {leaveCase<RegionSelection>("RegionSelection", "RegionSelectionEditor", state, preset), change, changed});
+    };
+    selection("area beyond the boxes, off", criteriaOff, [](QWidget* e) { click(e, "cbAreaEnable"); },
+              {"areaIsEnabled false -> areaIsEnabled true", "areaMin -1 -> areaMin 0",
+               "areaMax 30000000 -> areaMax 10000000"});
+    selection("roundness beyond the boxes, off", criteriaOff, [](QWidget* e) { click(e, "cbRoundnessEnable"); },
+              {"roundnessIsEnabled false -> roundnessIsEnabled true",
+               "roundnessMin -0.10000000000000001 -> roundnessMin 0",
+               "roundnessMax 1.1000000000000001 -> roundnessMax 1"});
+    selection("rectangularity beyond the boxes, off", criteriaOff,
+              [](QWidget* e) { click(e, "cbRectangularityEnable"); },
+              {"rectangularityIsEnabled false -> rectangularityIsEnabled true",
+               "rectangularityMin -0.10000000000000001 -> rectangularityMin 0",
+               "rectangularityMax 1.1000000000000001 -> rectangularityMax 1"});
+    selection(
+        "area maximum beyond its box, unlimited",
+        [](RegionSelection& t) {
+            t.setAreaIsEnabled(true);
+            t.setAreaMax(3.0e7);
+            t.setAreaMaxIsUnlimited(true);
+        },
+        [](QWidget* e) { click(e, "cbAreaMaxUnlimited"); },
+        {"areaMax 30000000 -> areaMax 10000000", "areaMaxIsUnlimited true -> areaMaxIsUnlimited false"});
+    // The region morphology's mask sizes, in force for their shape and for an operation that has a mask.
+    const auto morphology = [&](const char* state, std::function<void(MorphOpParams&)> f,
+                                std::function<void(QWidget*)> change, QStringList changed) {
+        cases.push_back({leaveCase<RegionMorphology>("RegionMorphology", "RegionMorphologyEditor", state,
+                                                     [f](RegionMorphology& t) {
+                                                         MorphOpParams p;
+                                                         p.morphOp = MorphOpParams::MorphOp_Opening;
+                                                         p.maskRadius = 80.0;
+                                                         p.maskWidth = 200;
+                                                         p.maskHeight = 0;
+                                                         f(p);
+                                                         t.setMorphOp(p.morphOp);
+                                                         t.setMaskShape(p.maskShape);
+                                                         t.setMaskRadius(p.maskRadius);
+                                                         t.setMaskWidth(p.maskWidth);
+                                                         t.setMaskHeight(p.maskHeight);
+                                                     }),
+                         change, changed});
+    };
+    morphology(
+        "radius beyond its box, rectangular",
+        [](MorphOpParams& p) { p.maskShape = MorphOpParams::MaskShape_Rectangular; },
+        [](QWidget* e) { click(e, "rbCircular"); }, {"maskShape 1 -> maskShape 0", "maskRadius 80 -> maskRadius 50"});
+    morphology(
+        "width and height beyond their boxes, circular",
+        [](MorphOpParams& p) { p.maskShape = MorphOpParams::MaskShape_Circular; },
+        [](QWidget* e) { click(e, "rbRectangular"); },
+        {"maskShape 0 -> maskShape 1", "maskWidth 200 -> maskWidth 101", "maskHeight 0 -> maskHeight 1"});
+    morphology(
+        "radius beyond its box, fill",
+        [](MorphOpParams& p) {
+            p.morphOp = MorphOpParams::MorphOp_Fill;
+            p.maskShape = MorphOpParams::MaskShape_Circular;
+        },
+        [](QWidget* e) { choose(e, "cbMorphOp", MorphOpParams::MorphOp_Dilation); },
+        {"morphOp 4 -> morphOp 3", "maskRadius 80 -> maskRadius 50"});
+
+    // Shown only rounded: the tool keeps its values.
+    selection(
+        "roundness with more digits, off",
+        [](RegionSelection& t) {
+            t.setRoundnessIsEnabled(false);
+            t.setRoundnessMin(0.123456);
+            t.setRoundnessMax(0.987654);
+        },
+        [](QWidget* e) { click(e, "cbRoundnessEnable"); }, {"roundnessIsEnabled false -> roundnessIsEnabled true"});
+
+    // The calibration's world coordinates, in force once the user no longer takes them from the plate.
+    LeaveCase fromPlate = leaveCase<Calibration>(
+        "Calibration", "CalibrationEditor", "world coordinates beyond the boxes, from the plate", [](Calibration& t) {
+            t.setApplyMachineCalib(true);
+            t.setTeachInputWorldCoordinatesMachine({0, 150.0, 0.0015, -200.0, 0.02});
+        });
+    fromPlate.idle = calibrationIdle;
+    cases.push_back({fromPlate,
+                     [](QWidget* e) { click(e, "cbWorldCoordsAuto"); },
+                     {"worldValid 0 -> worldValid 1", "p1X 150 -> p1X 100", "p2X -200 -> p2X -100"}});
+}
+
 std::vector<ChangeCase> makeChangeCases()
 {
     const auto barcode = record<BarcodeBase, BarcodeSettings>;
     const auto dataCode = record<DataCodeBase, DataCodeSettings>;
-    return {
+    std::vector<ChangeCase> cases = {
         {leaveCase<ThresholdAbsolute>("ThresholdAbsolute", "ThresholdAbsoluteEditor", "below and above range",
                                       [](ThresholdAbsolute& t) {
                                           t.setSettings({-5, 70000});
@@ -744,6 +978,8 @@ std::vector<ChangeCase> makeChangeCases()
          [](QWidget* e) { child<QCheckBox>(e, "checkboxInvert")->setChecked(true); },
          {"inverse false -> inverse true"}},
     };
+    addPutInForceCases(cases);
+    return cases;
 }
 
 const std::vector<ChangeCase>& changeCases()
@@ -904,7 +1140,8 @@ void tst_EditorLeaveWithoutChange::changingOneSettingSendsNoOther()
                           changed = changedItems(before, c.start.pending(*tool));
                           leave(Way::Cancel, dialog, editor);
                       }));
-    QCOMPARE(changed, c.changed);
+    // As one text, so that a failure shows both lists whole.
+    QCOMPARE(changed.join("; "), c.changed.join("; "));
     factory.removeEditor(node);
 }
 

@@ -1,5 +1,7 @@
 #include <vantixlumettroveeditor_base/backgroundexecutor.h>
 
+#include "overridecursors.h"
+
 #include <QApplication>
 #include <QLabel>
 #include <QMovie>
@@ -81,6 +83,7 @@ class tst_BackgroundExecutor : public QObject
     Q_OBJECT
 
 private slots:
+    void cleanup() { QCOMPARE(restoreOverrideCursors(), 0); }
     void deliversTheResult_data();
     void deliversTheResult();
     void disablesTheEditorDuringTheRun_data();

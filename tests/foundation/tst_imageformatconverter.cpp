@@ -95,6 +95,8 @@ private slots:
     void wideBayerLinesAgreeWithCrops_data();
     void wideBayerLinesAgreeWithCrops();
     void fourGigapixelBayerLine();
+    void vectorKernelsGiveKnownPixels_data();
+    void vectorKernelsGiveKnownPixels();
 };
 
 void tst_ImageFormatConverter::refusesBadCalls_data()
@@ -542,6 +544,305 @@ void tst_ImageFormatConverter::fourGigapixelBayerLine()
 #else
     QSKIP("needs a 64-bit Linux address space");
 #endif
+}
+
+namespace {
+
+// The kernel levels a row is meant for; a row whose level the CPU lacks is skipped.
+enum class Level
+{
+    Scalar,
+    Avx2,
+    Avx512
+};
+
+// YUV 4:2:2 pixel pairs and their BGRa8 pixels, worked out by hand from BT.601 full range in fixed
+// point: blue Y + (454 du + 128) >> 8, green Y - (88 du + 183 dv + 128) >> 8, red Y + (359 dv + 128) >> 8
+// (du = U - 128, dv = V - 128, arithmetic shifts), each clamped to 0..255. Every channel reaches both
+// clamps, and the two pixels of a pair differ.
+struct YuvPair
+{
+    std::uint8_t y0, y1, u, v;
+    std::uint8_t first[4], second[4];
+};
+const YuvPair kYuvPairs[] = {
+    {10, 200, 255, 128, {235, 0, 10, 255}, {255, 156, 200, 255}}, // +225 blue, -44 green
+    {60, 250, 0, 128, {0, 104, 60, 255}, {23, 255, 250, 255}}, // -227 blue, +44 green
+    {100, 30, 128, 255, {100, 9, 255, 255}, {30, 0, 208, 255}}, // -91 green, +178 red
+    {200, 90, 128, 0, {200, 255, 21, 255}, {90, 181, 0, 255}}, // +91 green, -179 red
+    {128, 129, 64, 192, {15, 104, 218, 255}, {16, 105, 219, 255}}, // -113, -24, +90
+    {0, 255, 128, 128, {0, 0, 0, 255}, {255, 255, 255, 255}}, // grey
+    {50, 180, 200, 40, {178, 88, 0, 255}, {255, 218, 57, 255}}, // +128, +38, -123
+    {240, 16, 20, 230, {48, 204, 255, 255}, {0, 0, 159, 255}}, // -192, -36, +143
+};
+
+// Packed mono values and the 16-bit values they become (the top bits repeated in the low ones).
+struct MonoValue
+{
+    std::uint16_t value, scaled;
+};
+const MonoValue kMono12[] = {{0x000, 0x0000}, {0xFFF, 0xFFFF}, {0x800, 0x8008}, {0x123, 0x1231},
+                             {0xABC, 0xABCA}, {0x001, 0x0010}, {0x7FF, 0x7FF7}, {0x555, 0x5555}};
+const MonoValue kMono10[] = {{0x000, 0x0000}, {0x3FF, 0xFFFF}, {0x200, 0x8020}, {0x123, 0x48D2},
+                             {0x2AA, 0xAAAA}, {0x001, 0x0040}, {0x1FF, 0x7FDF}, {0x155, 0x5555}};
+
+// Which of the eight cases stands at each place of a line: no two 128-bit lanes of a kernel's block
+// see the same cases, so that a lane or an element put in the wrong place changes the output.
+std::vector<int> caseOrder(std::size_t count)
+{
+    static const int order[] = {0, 1, 2, 3, 4, 5, 6, 7, 1, 3, 5, 7, 0, 2, 4, 6, 7, 6, 5, 4, 3, 2, 1, 0, 5};
+    std::vector<int> cases;
+    for (std::size_t i = 0; i < count; ++i)
+        cases.push_back(order[i % (sizeof order / sizeof order[0])]);
+    return cases;
+}
+
+void addYuvRow(const char* level, Level kernels, bool uFirst, std::uint32_t width)
+{
+    QByteArray in, out;
+    for (int c : caseOrder(width / 2))
+    {
+        const YuvPair& p = kYuvPairs[c];
+        const char bytes[] = {char(uFirst ? p.u : p.y0), char(uFirst ? p.y0 : p.u), char(uFirst ? p.v : p.y1),
+                              char(uFirst ? p.y1 : p.v)};
+        in.append(bytes, 4);
+        out.append(reinterpret_cast<const char*>(p.first), 4).append(reinterpret_cast<const char*>(p.second), 4);
+    }
+    QTest::addRow("%s, %s, %u pixels", uFirst ? "UYVY" : "YUYV", level, width)
+        << uint(uFirst ? PixelType_YUV422_8_UYVY : PixelType_YUV422_8) << uint(PixelType_BGRa8) << width << 1u
+        << int(kernels) << in << out << 0u;
+}
+
+// Packs values as the PFNC "p" types (an LSB-first bit stream) or the GigE Vision "Packed" types (two
+// values in three bytes, the middle one holding the low bits of both, the first value's in its low
+// nibble).
+QByteArray packMono(const std::vector<std::uint16_t>& values, unsigned int bits, bool gige)
+{
+    QByteArray bytes;
+    if (gige)
+    {
+        const unsigned int low = bits - 8;
+        for (std::size_t i = 0; i < values.size(); i += 2)
+        {
+            const std::uint16_t a = values[i], b = values[i + 1];
+            bytes.append(char(a >> low));
+            bytes.append(char((a & ((1u << low) - 1)) | ((b & ((1u << low) - 1)) << 4)));
+            bytes.append(char(b >> low));
+        }
+        return bytes;
+    }
+    bytes.fill(0, int((values.size() * bits + 7) / 8));
+    for (std::size_t i = 0; i < values.size(); ++i)
+        for (unsigned int bit = 0; bit < bits; ++bit)
+            if (values[i] >> bit & 1u)
+                bytes[int((i * bits + bit) / 8)] =
+                    char(bytes[int((i * bits + bit) / 8)] | (1 << ((i * bits + bit) % 8)));
+    return bytes;
+}
+
+void addMonoRow(const char* name, EPixelType type, unsigned int bits, bool gige, const char* level, Level kernels,
+                std::uint32_t width)
+{
+    const MonoValue* table = bits == 12 ? kMono12 : kMono10;
+    std::vector<std::uint16_t> values;
+    QByteArray out;
+    for (int c : caseOrder(width))
+    {
+        values.push_back(table[c].value);
+        out.append(char(table[c].scaled & 0xFF)).append(char(table[c].scaled >> 8));
+    }
+    QTest::addRow("%s, %s, %u pixels", name, level, width) << uint(type) << uint(PixelType_Mono16) << width << 1u
+                                                           << int(kernels) << packMono(values, bits, gige) << out << 0u;
+}
+
+// A mosaic sampled from three ramps along the line, the same in every line: bilinear interpolation of
+// a ramp gives the ramp, so every pixel away from the left and right border is (r(x), g(x), b(x)).
+// The first line holds red (else blue) and, at its even columns, green (else the colour).
+void addBayerRow(const char* name, EPixelType type, bool redAtEvenRow0, bool greenAtEven, const char* level,
+                 Level kernels, std::uint32_t width)
+{
+    const std::uint32_t height = 4;
+    const auto r = [](std::uint32_t x) { return char(20 + 3 * x); };
+    const auto g = [](std::uint32_t x) { return char(200 - 2 * x); };
+    const auto b = [](std::uint32_t x) { return char(5 + 3 * x); };
+    QByteArray in, out;
+    for (std::uint32_t y = 0; y < height; ++y)
+    {
+        const bool redLine = (y % 2 == 0) == redAtEvenRow0;
+        for (std::uint32_t x = 0; x < width; ++x)
+        {
+            const bool green = (x % 2 == 0) == (greenAtEven == (y % 2 == 0));
+            in.append(green ? g(x) : redLine ? r(x) : b(x));
+            const char pixel[] = {b(x), g(x), r(x), char(255)};
+            out.append(pixel, 4);
+        }
+    }
+    QTest::addRow("%s, %s, %u pixels", name, level, width)
+        << uint(type) << uint(PixelType_BGRa8) << width << height << int(kernels) << in << out << 1u;
+}
+
+// One site of a flat mosaic (red 100, green 60, blue 20) set apart, and what its colour becomes around
+// it: rounded halves and quarters of the neighbours, so that an average cut off instead of rounded
+// shows. Green is not interpolated at the diagonal neighbours, which are green sites themselves.
+struct Spike
+{
+    int channel; // 0 blue, 1 green, 2 red
+    std::uint32_t x, y;
+    std::uint8_t value, beside, diagonal;
+};
+
+void addBayerSpikeRow(const char* name, EPixelType type, bool redAtEvenRow0, bool greenAtEven, const char* level,
+                      Level kernels, std::uint32_t width, const std::vector<Spike>& spikes)
+{
+    const std::uint32_t height = 6;
+    const std::uint8_t flat[] = {20, 60, 100};
+    QByteArray in(int(width * height), 0), out;
+    for (std::uint32_t y = 0; y < height; ++y)
+    {
+        const bool redLine = (y % 2 == 0) == redAtEvenRow0;
+        for (std::uint32_t x = 0; x < width; ++x)
+        {
+            const bool green = (x % 2 == 0) == (greenAtEven == (y % 2 == 0));
+            in[int(y * width + x)] = char(flat[green ? 1 : redLine ? 2 : 0]);
+            const char pixel[] = {char(flat[0]), char(flat[1]), char(flat[2]), char(255)};
+            out.append(pixel, 4);
+        }
+    }
+    const auto set = [&](std::uint32_t x, std::uint32_t y, int channel, std::uint8_t value) {
+        out[int((y * width + x) * 4) + channel] = char(value);
+    };
+    for (const Spike& s : spikes)
+    {
+        in[int(s.y * width + s.x)] = char(s.value);
+        set(s.x, s.y, s.channel, s.value);
+        for (const auto& d : {std::make_pair(-1, 0), std::make_pair(1, 0), std::make_pair(0, -1), std::make_pair(0, 1)})
+            set(s.x + std::uint32_t(d.first), s.y + std::uint32_t(d.second), s.channel, s.beside);
+        if (s.channel != 1)
+            for (int dy : {-1, 1})
+                for (int dx : {-1, 1})
+                    set(s.x + std::uint32_t(dx), s.y + std::uint32_t(dy), s.channel, s.diagonal);
+    }
+    QTest::addRow("%s, rounding, %s, %u pixels", name, level, width)
+        << uint(type) << uint(PixelType_BGRa8) << width << height << int(kernels) << in << out << 0u;
+}
+
+bool cpuHas(Level level)
+{
+#if defined(__x86_64__)
+    switch (level)
+    {
+    case Level::Avx2:
+        return __builtin_cpu_supports("avx2");
+    case Level::Avx512:
+        return __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw");
+    default:
+        return true;
+    }
+#else
+    return level == Level::Scalar;
+#endif
+}
+
+} // namespace
+
+// Lines whose pixels were worked out by hand, each as wide as one kernel level of the CPU takes: YUV
+// 4:2:2 32 pixels at a time with AVX-512, 16 with AVX2; Bayer 32 columns from column 2 with AVX2;
+// packed mono 16 values with AVX2. Narrower lines take the scalar code alone; the widest run every
+// level the CPU has one after the other.
+void tst_ImageFormatConverter::vectorKernelsGiveKnownPixels_data()
+{
+    QTest::addColumn<uint>("source");
+    QTest::addColumn<uint>("target");
+    QTest::addColumn<uint>("width");
+    QTest::addColumn<uint>("height");
+    QTest::addColumn<int>("level");
+    QTest::addColumn<QByteArray>("in");
+    QTest::addColumn<QByteArray>("expected");
+    QTest::addColumn<uint>("border"); // columns at the left and right not compared
+    for (bool uFirst : {true, false})
+    {
+        addYuvRow("scalar", Level::Scalar, uFirst, 14);
+        addYuvRow("AVX2", Level::Avx2, uFirst, 16);
+        addYuvRow("AVX-512", Level::Avx512, uFirst, 32);
+        addYuvRow("AVX-512, AVX2 and scalar", Level::Avx512, uFirst, 50);
+    }
+    const struct
+    {
+        const char* name;
+        EPixelType type;
+        unsigned int bits;
+        bool gige;
+    } packed[] = {{"Mono12p", PixelType_Mono12p, 12, false},
+                  {"Mono10p", PixelType_Mono10p, 10, false},
+                  {"Mono12Packed", PixelType_Mono12Packed, 12, true},
+                  {"Mono10Packed", PixelType_Mono10Packed, 10, true}};
+    for (const auto& p : packed)
+    {
+        addMonoRow(p.name, p.type, p.bits, p.gige, "scalar", Level::Scalar, 14);
+        addMonoRow(p.name, p.type, p.bits, p.gige, "AVX2 and scalar", Level::Avx2, 48);
+    }
+    const struct
+    {
+        const char* name;
+        EPixelType type;
+        bool redAtEvenRow0, greenAtEven;
+    } mosaics[] = {{"BayerRG8", PixelType_BayerRG8, true, false},
+                   {"BayerGR8", PixelType_BayerGR8, true, true},
+                   {"BayerGB8", PixelType_BayerGB8, false, true},
+                   {"BayerBG8", PixelType_BayerBG8, false, false}};
+    for (const auto& m : mosaics)
+    {
+        addBayerRow(m.name, m.type, m.redAtEvenRow0, m.greenAtEven, "scalar", Level::Scalar, 34);
+        addBayerRow(m.name, m.type, m.redAtEvenRow0, m.greenAtEven, "AVX2 and scalar", Level::Avx2, 67);
+    }
+    // Green 159: (159 + 3 * 60 + 2) / 4 = 85 beside it. Red 103: (103 + 100 + 1) / 2 = 102 beside it,
+    // (103 + 3 * 100 + 2) / 4 = 101 on the diagonals. Blue 23: 22 beside it, 21 on the diagonals.
+    // Red and green rows of both kinds: colour at even columns (RG) and at odd ones (GR).
+    const auto spikes = [](std::uint32_t g, std::uint32_t r, std::uint32_t b) {
+        return std::vector<Spike>{{1, g, 3, 159, 85, 0}, {2, r, 2, 103, 102, 101}, {0, b, 3, 23, 22, 21}};
+    };
+    addBayerSpikeRow("BayerRG8", PixelType_BayerRG8, true, false, "scalar", Level::Scalar, 34, spikes(12, 20, 27));
+    addBayerSpikeRow("BayerGR8", PixelType_BayerGR8, true, true, "scalar", Level::Scalar, 34, spikes(13, 21, 26));
+    addBayerSpikeRow("BayerRG8", PixelType_BayerRG8, true, false, "AVX2 and scalar", Level::Avx2, 67,
+                     spikes(12, 40, 55));
+    addBayerSpikeRow("BayerGR8", PixelType_BayerGR8, true, true, "AVX2 and scalar", Level::Avx2, 67,
+                     spikes(13, 41, 54));
+}
+
+void tst_ImageFormatConverter::vectorKernelsGiveKnownPixels()
+{
+    QFETCH(uint, source);
+    QFETCH(uint, target);
+    QFETCH(uint, width);
+    QFETCH(uint, height);
+    QFETCH(int, level);
+    QFETCH(QByteArray, in);
+    QFETCH(QByteArray, expected);
+    QFETCH(uint, border);
+    if (!cpuHas(Level(level)))
+        QSKIP(Level(level) == Level::Avx512 ? "this CPU has no AVX-512 (F and BW): its kernels cannot run here"
+                                            : "this CPU has no AVX2: its kernels cannot run here");
+    CImageFormatConverter converter;
+    converter.SetOutputPixelFormat(EPixelType(target));
+    QCOMPARE(std::size_t(in.size()), ComputeBufferSize(EPixelType(source), width, height));
+    QByteArray out(int(converter.GetBufferSizeForConversion(width, height)), char(0x5A));
+    QCOMPARE(out.size(), expected.size());
+    converter.Convert(out.data(), std::size_t(out.size()), in.constData(), std::size_t(in.size()), EPixelType(source),
+                      width, height, 0, ImageOrientation_TopDown);
+    const int pixelBytes = out.size() / int(width * height);
+    for (uint y = 0; y < height; ++y)
+    {
+        for (uint x = border; x + border < width; ++x)
+        {
+            const int at = int(y * width + x) * pixelBytes;
+            if (out.mid(at, pixelBytes) != expected.mid(at, pixelBytes))
+                QFAIL(qPrintable(QString("pixel (%1, %2): %3, expected %4")
+                                     .arg(x)
+                                     .arg(y)
+                                     .arg(QString(out.mid(at, pixelBytes).toHex(' ')))
+                                     .arg(QString(expected.mid(at, pixelBytes).toHex(' ')))));
+        }
+    }
 }
 
 QTEST_APPLESS_MAIN(tst_ImageFormatConverter)

@@ -4,6 +4,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -13,6 +14,8 @@
 #include <QtTest>
 
 #include <cstring>
+
+Q_DECLARE_METATYPE(QtUtils::MissingItem)
 
 class tst_QtUtils : public QObject
 {
@@ -26,6 +29,9 @@ private slots:
     void setIsLastOnAction();
     void warningMessageBoxCustom();
     void colorToGray();
+    void comboBoxChoices();
+    void selectComboBoxItem_data();
+    void selectComboBoxItem();
 };
 
 void tst_QtUtils::doubleToString_data()
@@ -158,6 +164,50 @@ void tst_QtUtils::colorToGray()
     QCOMPARE(grey.format(), QImage::Format_Grayscale8);
     QCOMPARE(grey.size(), colour.size());
     QCOMPARE(qGray(grey.pixel(2, 1)), 255);
+}
+
+// Filling sends nothing; every item made current sends its value, and no current item sends nothing.
+void tst_QtUtils::comboBoxChoices()
+{
+    QComboBox combo;
+    combo.addItem("old", 9);
+    QList<int> chosen;
+    QtUtils::setupComboBox(&combo, {{2, "Any"}, {0, "Dark"}, {1, "Light"}}, [&chosen](int value) { chosen << value; });
+    QCOMPARE(combo.count(), 3);
+    QCOMPARE(combo.currentText(), QString("Any"));
+    QCOMPARE(combo.itemData(1).toInt(), 0);
+    QVERIFY(chosen.isEmpty());
+    combo.setCurrentIndex(2);
+    combo.setCurrentIndex(-1);
+    combo.setCurrentIndex(0);
+    QCOMPARE(chosen, (QList<int>{1, 2}));
+}
+
+void tst_QtUtils::selectComboBoxItem_data()
+{
+    QTest::addColumn<int>("value");
+    QTest::addColumn<QtUtils::MissingItem>("missing");
+    QTest::addColumn<bool>("found");
+    QTest::addColumn<int>("index");
+    QTest::newRow("found") << 0 << QtUtils::MissingItem::KeepCurrent << true << 1;
+    QTest::newRow("found, none when missing") << 1 << QtUtils::MissingItem::NoneCurrent << true << 2;
+    QTest::newRow("missing, current kept") << 7 << QtUtils::MissingItem::KeepCurrent << false << 2;
+    QTest::newRow("missing, none current") << 7 << QtUtils::MissingItem::NoneCurrent << false << -1;
+    // The value, not the position.
+    QTest::newRow("a value that is a position") << 2 << QtUtils::MissingItem::KeepCurrent << true << 0;
+}
+
+void tst_QtUtils::selectComboBoxItem()
+{
+    QFETCH(int, value);
+    QFETCH(QtUtils::MissingItem, missing);
+    QFETCH(bool, found);
+    QFETCH(int, index);
+    QComboBox combo;
+    QtUtils::setupComboBox(&combo, {{2, "Any"}, {0, "Dark"}, {1, "Light"}});
+    combo.setCurrentIndex(2);
+    QCOMPARE(QtUtils::selectComboBoxItem(&combo, value, missing), found);
+    QCOMPARE(combo.currentIndex(), index);
 }
 
 QTEST_MAIN(tst_QtUtils)

@@ -35,9 +35,19 @@ class tst_EditorWidgetDialog : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void editorKeepsItsStyleSheet_data();
     void editorKeepsItsStyleSheet();
 };
+
+void tst_EditorWidgetDialog::initTestCase()
+{
+    // A pixel-sized application font, unlike any size the rows set, so that a label without a rule
+    // shows a size of its own to compare.
+    QFont font = QApplication::font();
+    font.setPixelSize(23);
+    QApplication::setFont(font);
+}
 
 void tst_EditorWidgetDialog::editorKeepsItsStyleSheet_data()
 {
@@ -45,7 +55,7 @@ void tst_EditorWidgetDialog::editorKeepsItsStyleSheet_data()
     QTest::addColumn<int>("labelPixelSize");
     QTest::newRow("own style sheet") << "QLabel { font-size: 31px; }" << 31;
     QTest::newRow("rule through the dialog") << "QLabel { font-size: 17px; } QDialog QLabel { font-size: 31px; }" << 31;
-    QTest::newRow("none") << "" << QApplication::font().pixelSize();
+    QTest::newRow("none") << "" << 23;
 }
 
 void tst_EditorWidgetDialog::editorKeepsItsStyleSheet()

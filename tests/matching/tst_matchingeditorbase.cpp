@@ -79,6 +79,21 @@ public:
         Base::handleTrainingResult(result);
         fail("handleTrainingResult");
     }
+    void setMinScore(double score) override
+    {
+        fail("setMinScore");
+        Base::setMinScore(score);
+    }
+    void apply() override
+    {
+        fail("apply");
+        Base::apply();
+    }
+    void revertTransientSetting() override
+    {
+        fail("revertTransientSetting");
+        Base::revertTransientSetting();
+    }
 
 private:
     void fail(const char* name) const
@@ -375,8 +390,15 @@ void tst_MatchingEditorBase::failingToolCallsAreCaughtInTheSlots_data()
                                      << "handing over the training result";
     QTest::newRow("manual mode read by the refresh") << "referencePointManualMode"
                                                      << "reading the reference point mode";
+    QTest::newRow("a setting") << "setMinScore"
+                               << "changing the score";
+    QTest::newRow("OK") << "apply"
+                        << "applying the settings";
+    QTest::newRow("hiding") << "revertTransientSetting"
+                            << "reverting the settings";
 }
 
+// A tool call that fails in a slot or handler is logged and skipped, and never leaves the slot.
 void tst_MatchingEditorBase::failingToolCallsAreCaughtInTheSlots()
 {
     QFETCH(QString, failing);
@@ -405,6 +427,21 @@ void tst_MatchingEditorBase::failingToolCallsAreCaughtInTheSlots()
         QTRY_VERIFY(f.editor->isEnabled());
         QCOMPARE(f.state().id(), int(MatchingSettings::TeachState::Id_Taught));
     }
+    else if (failing == "setMinScore")
+    {
+        f.w<QDoubleSpinBox>("spinboxScore")->setValue(0.75);
+    }
+    else if (failing == "apply")
+    {
+        // Not closed as if the settings were applied.
+        QSignalSpy closed(f.editor.get(), &EditorWidgetBase::closeDialog);
+        f.invoke("onOkClicked");
+        QCOMPARE(closed.count(), 0);
+    }
+    else if (failing == "revertTransientSetting")
+    {
+        f.dialog->hide();
+    }
     else if (failing == "referencePointManualMode")
     {
         // The refresh goes on to the end: the stored teach state is shown.
@@ -420,8 +457,10 @@ void tst_MatchingEditorBase::failingToolCallsAreCaughtInTheSlots()
     }
     const std::string logged = "Exception caught while " + action.toStdString() + ". Message: The tool failed.";
     QVERIFY(log.count(logged, 4) >= 1);
-    QTRY_VERIFY(!dialogs.messageBoxes.isEmpty());
-    QVERIFY(dialogs.messageBoxes[0].text.startsWith("The tool reported an error:\nThe tool failed."));
+    // Skipped: no box, neither at once nor from the event loop.
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    QVERIFY(dialogs.messageBoxes.isEmpty());
 }
 
 void tst_MatchingEditorBase::executionSettingsOnlyWhenTaught_data()

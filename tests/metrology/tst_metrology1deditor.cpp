@@ -7,6 +7,7 @@
 #include "editortestsupport.h"
 #include "isolatedsettings.h"
 #include "logcapture.h"
+#include "overridecursors.h"
 #include "scripteddialogs.h"
 #include "testimages.h"
 
@@ -231,6 +232,7 @@ class tst_Metrology1DEditor : public QObject
 
 private slots:
     void initTestCase() { pluginHandle(); }
+    void cleanup() { QCOMPARE(restoreOverrideCursors(), 0); }
 
     void firstImageAndItsLimits_data();
     void firstImageAndItsLimits();

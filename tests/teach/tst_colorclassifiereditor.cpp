@@ -6,6 +6,7 @@
 #include "isolatedsettings.h"
 #include "logcapture.h"
 #include "nodelock.h"
+#include "overridecursors.h"
 #include "scripteddialogs.h"
 #include "testtemporarydir.h"
 
@@ -199,6 +200,7 @@ class tst_ColorClassifierEditor : public QObject
 private slots:
     void initTestCase();
     void cleanupTestCase();
+    void cleanup() { QCOMPARE(restoreOverrideCursors(), 0); }
 
     // End to end through the host's dialog.
     void paintTeachReleaseOk();
@@ -738,9 +740,12 @@ void tst_ColorClassifierEditor::sensitivityFromTheTool_data()
 {
     QTest::addColumn<double>("value");
     QTest::addColumn<int>("shown");
-    for (int s : {ColorClassifier::sm_minSensitivity, 7, 33, 77, ColorClassifier::sm_maxSensitivity})
-        QTest::newRow(qPrintable(QString("step %1").arg(s)))
-            << RejectionThresholdSensitivity::fromSensitivity(s).value() << s;
+    // The tool's rejection value is a tenth of the sensitivity, from 1 to 100.
+    QTest::newRow("step 1") << 0.1 << 1;
+    QTest::newRow("step 7") << 0.7 << 7;
+    QTest::newRow("step 33") << 3.3 << 33;
+    QTest::newRow("step 77") << 7.7 << 77;
+    QTest::newRow("step 100") << 10.0 << 100;
     QTest::newRow("between two steps") << 3.31 << 33;
 }
 
@@ -781,7 +786,7 @@ void tst_ColorClassifierEditor::sensitivityToTheTool()
         a.form.spinbox->setValue(61);
     const auto calls = a.tool->calledNames();
     QCOMPARE(std::count(calls.begin(), calls.end(), std::string("setRejectionValue")), 1);
-    QCOMPARE(a.tool->pendingSettings().rejectionValue, RejectionThresholdSensitivity::fromSensitivity(61).value());
+    QCOMPARE(a.tool->pendingSettings().rejectionValue, 6.1);
 }
 
 void tst_ColorClassifierEditor::teachNeedsImageAndRegion_data()

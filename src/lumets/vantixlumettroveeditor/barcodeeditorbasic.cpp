@@ -2,7 +2,10 @@
 #include "ui_barcodeeditorbasic.h"
 
 #include "codereaderwidgets.h"
-#include "editortoolcall.h"
+#include "editorlifecycle.h"
+#include "keptvalues.h"
+#include "refreshguard.h"
+#include <vantixlumettroveeditor_base/qtutils.h>
 #include <vantixlumettroveeditor_base/vantixlumettrovecompanionbase.h>
 
 #include <vantixlumettrove/barcodebasic.h>
@@ -33,21 +36,21 @@ BarcodeEditorBasic::BarcodeEditorBasic()
     connect(ui->pushButtonOk, &QPushButton::clicked, this, &BarcodeEditorBasic::onOkClicked);
     connect(ui->pushButtonCancel, &QPushButton::clicked, this, &BarcodeEditorBasic::onCancelClicked);
 
-    CodeReaderWidgets::setupComboBox(ui->cbGroups,
-                                     {{0, tr("Select barcode type")},
-                                      {1, tr("EAN")},
-                                      {2, tr("UPC")},
-                                      {3, tr("GS1")},
-                                      {4, tr("2/5")},
-                                      {5, tr("Code 39")},
-                                      {6, tr("Codabar")},
-                                      {7, tr("MSI")},
-                                      {8, tr("PharmaCode")}},
-                                     1, [this](int group) {
-                                         m_settings.group = group;
-                                         pushSettings();
-                                     });
-    CodeReaderWidgets::setupComboBox(ui->cbNumCodes, {{1, tr("1")}, {2, tr("2")}}, 1, [this](int numCodes) {
+    QtUtils::setupComboBox(ui->cbGroups,
+                           {{0, tr("Select barcode type")},
+                            {1, tr("EAN")},
+                            {2, tr("UPC")},
+                            {3, tr("GS1")},
+                            {4, tr("2/5")},
+                            {5, tr("Code 39")},
+                            {6, tr("Codabar")},
+                            {7, tr("MSI")},
+                            {8, tr("PharmaCode")}},
+                           [this](int group) {
+                               m_settings.group = group;
+                               pushSettings();
+                           });
+    QtUtils::setupComboBox(ui->cbNumCodes, {{1, tr("1")}, {2, tr("2")}}, [this](int numCodes) {
         m_settings.numCodes = numCodes;
         pushSettings();
     });
@@ -55,6 +58,8 @@ BarcodeEditorBasic::BarcodeEditorBasic()
         this, ui->sliderTimeout, ui->spinboxTimeout, ui->cbNoTimeout, Settings::sm_minTimeoutSecs,
         Settings::sm_maxTimeoutSecs, Settings::sm_defaultTimeoutSecs, [this] { updateToTool_TimeoutSecs(); },
         [this](bool noTimeout) {
+            if (!noTimeout && !m_updatingFromTool)
+                m_settings.timeoutSecs = RefreshGuard::valueInForce(ui->spinboxTimeout, m_settings.timeoutSecs);
             m_settings.timeoutEnabled = !noTimeout;
             pushSettings();
         });
@@ -65,7 +70,7 @@ BarcodeEditorBasic::BarcodeEditorBasic()
 
 BarcodeEditorBasic::~BarcodeEditorBasic()
 {
-    ToolCall::silenceForDestruction(this);
+    EditorLifeCycle::silenceForDestruction(this);
     delete ui;
 }
 
@@ -76,32 +81,32 @@ std::vector<Vantix::DataProcessing::Utils::TypeInfo> BarcodeEditorBasic::getSupp
 
 void BarcodeEditorBasic::setObject(std::shared_ptr<Vantix::DataProcessing::Utils::IObject> object)
 {
-    ToolCall::attachObject(*this, ui->mainLayout, std::move(object), [this] { updateUiElements(); });
+    EditorLifeCycle::attachObject(*this, ui->mainLayout, std::move(object), [this] { updateUiElements(); });
 }
 
 void BarcodeEditorBasic::resetObject()
 {
-    ToolCall::detachObject(*this, ui->mainLayout);
+    EditorLifeCycle::detachObject(*this, ui->mainLayout);
 }
 
 bool BarcodeEditorBasic::internalSetupKdqScreenshotConfiguration(int configurationIndex)
 {
     if (configurationIndex != 0)
         return false;
-    CodeReaderWidgets::selectByData(ui->cbGroups, 1);
+    QtUtils::selectComboBoxItem(ui->cbGroups, 1, QtUtils::MissingItem::NoneCurrent);
     return true;
 }
 
 void BarcodeEditorBasic::showEvent(QShowEvent* event)
 {
     EditorWidgetBase::showEvent(event);
-    ToolCall::refreshOnShow(*this, event, m_title, kLogCategory, [this] { updateUiElements(); });
+    EditorLifeCycle::refreshOnShow(*this, event, {m_title, kLogCategory}, [this] { updateUiElements(); });
 }
 
 void BarcodeEditorBasic::hideEvent(QHideEvent* event)
 {
     EditorWidgetBase::hideEvent(event);
-    ToolCall::revertOnHide<BarcodeBase>(*this, event, m_title, kLogCategory);
+    EditorLifeCycle::revertOnHide<BarcodeBase>(*this, event, {m_title, kLogCategory});
 }
 
 void BarcodeEditorBasic::updateToTool_TimeoutSecs()
@@ -112,7 +117,7 @@ void BarcodeEditorBasic::updateToTool_TimeoutSecs()
 
 void BarcodeEditorBasic::onOkClicked()
 {
-    if (ToolCall::applyOnOk<BarcodeBase>(*this, m_title, kLogCategory))
+    if (EditorLifeCycle::applyOnOk<BarcodeBase>(*this, {m_title, kLogCategory}))
         emit closeDialog(1);
 }
 
@@ -125,17 +130,17 @@ void BarcodeEditorBasic::pushSettings()
 {
     if (m_updatingFromTool)
         return;
-    ToolCall::guardedCall<BarcodeBase>(*this, m_title, kLogCategory, "changing the settings",
+    ToolCall::guardedCall<BarcodeBase>(*this, {m_title, kLogCategory}, "changing the settings",
                                        [this](BarcodeBase& tool) { tool.setSettings(m_settings); });
 }
 
 void BarcodeEditorBasic::updateUiElements()
 {
-    ToolCall::commit<BarcodeBase>(*this);
+    EditorLifeCycle::commit<BarcodeBase>(*this);
     ToolCall::withTool<BarcodeBasic>(*this, [this](BarcodeBasic& tool) { m_settings = tool.settings(); });
-    ToolCall::fillWidgets(m_updatingFromTool, m_settings, [this](const Settings& read) {
-        CodeReaderWidgets::selectByData(ui->cbGroups, read.group);
-        CodeReaderWidgets::selectByData(ui->cbNumCodes, read.numCodes);
+    RefreshGuard::fillWidgets(m_updatingFromTool, m_settings, [this](const Settings& read) {
+        QtUtils::selectComboBoxItem(ui->cbGroups, read.group, QtUtils::MissingItem::NoneCurrent);
+        QtUtils::selectComboBoxItem(ui->cbNumCodes, read.numCodes, QtUtils::MissingItem::NoneCurrent);
         ui->cbNoTimeout->setChecked(!read.timeoutEnabled);
         ui->spinboxTimeout->setValue(read.timeoutSecs);
     });

@@ -2,7 +2,9 @@
 #include "ui_barcodeeditorpro.h"
 
 #include "codereaderwidgets.h"
-#include "editortoolcall.h"
+#include "editorlifecycle.h"
+#include "keptvalues.h"
+#include "refreshguard.h"
 #include <vantixlumettroveeditor_base/vantixlumettrovecompanionbase.h>
 
 #include <vantixlumettrove/barcodepro.h>
@@ -52,6 +54,8 @@ BarcodeEditorPro::BarcodeEditorPro()
         this, ui->sliderTimeout, ui->spinboxTimeout, ui->cbNoTimeout, Settings::sm_minTimeoutSecs,
         Settings::sm_maxTimeoutSecs, Settings::sm_defaultTimeoutSecs, [this] { updateToTool_TimeoutSecs(); },
         [this](bool noTimeout) {
+            if (!noTimeout && !m_updatingFromTool)
+                m_settings.timeoutSecs = RefreshGuard::valueInForce(ui->spinboxTimeout, m_settings.timeoutSecs);
             m_settings.timeoutEnabled = !noTimeout;
             if (!m_updatingFromTool)
                 setSettingsInTool();
@@ -63,7 +67,7 @@ BarcodeEditorPro::BarcodeEditorPro()
 
 BarcodeEditorPro::~BarcodeEditorPro()
 {
-    ToolCall::silenceForDestruction(this);
+    EditorLifeCycle::silenceForDestruction(this);
     delete ui;
 }
 
@@ -74,12 +78,12 @@ std::vector<Vantix::DataProcessing::Utils::TypeInfo> BarcodeEditorPro::getSuppor
 
 void BarcodeEditorPro::setObject(std::shared_ptr<Vantix::DataProcessing::Utils::IObject> object)
 {
-    ToolCall::attachObject(*this, ui->mainLayout, std::move(object), [this] { updateUiElements(); });
+    EditorLifeCycle::attachObject(*this, ui->mainLayout, std::move(object), [this] { updateUiElements(); });
 }
 
 void BarcodeEditorPro::resetObject()
 {
-    ToolCall::detachObject(*this, ui->mainLayout);
+    EditorLifeCycle::detachObject(*this, ui->mainLayout);
 }
 
 bool BarcodeEditorPro::internalSetupKdqScreenshotConfiguration(int configurationIndex)
@@ -93,13 +97,13 @@ bool BarcodeEditorPro::internalSetupKdqScreenshotConfiguration(int configuration
 void BarcodeEditorPro::showEvent(QShowEvent* event)
 {
     EditorWidgetBase::showEvent(event);
-    ToolCall::refreshOnShow(*this, event, m_title, kLogCategory, [this] { updateUiElements(); });
+    EditorLifeCycle::refreshOnShow(*this, event, {m_title, kLogCategory}, [this] { updateUiElements(); });
 }
 
 void BarcodeEditorPro::hideEvent(QHideEvent* event)
 {
     EditorWidgetBase::hideEvent(event);
-    ToolCall::revertOnHide<BarcodeBase>(*this, event, m_title, kLogCategory);
+    EditorLifeCycle::revertOnHide<BarcodeBase>(*this, event, {m_title, kLogCategory});
 }
 
 void BarcodeEditorPro::setupTypeCheckBoxes()
@@ -204,7 +208,7 @@ void BarcodeEditorPro::setupTypeGroup(QCheckBox* groupBox, const QList<QCheckBox
             const Qt::CheckState state = checked == members.size() ? Qt::Checked
                 : checked == 0                                     ? Qt::Unchecked
                                                                    : Qt::PartiallyChecked;
-            ToolCall::ScopedFlag updating(m_updatingGroup);
+            RefreshGuard::ScopedFlag updating(m_updatingGroup);
             groupBox->setCheckState(state);
         });
     }
@@ -213,12 +217,14 @@ void BarcodeEditorPro::setupTypeGroup(QCheckBox* groupBox, const QList<QCheckBox
 void BarcodeEditorPro::setupNumCodesWidgets()
 {
     ui->spinboxNumCodes->setToolTip(ui->rbNumCodesSet->toolTip());
-    CodeReaderWidgets::setupUnlimitedChoice(this, ui->rbNumCodesSet, ui->rbNumCodesUnlimited, ui->spinboxNumCodes,
-                                            [this](bool unlimited) {
-                                                m_settings.numCodesUnlimited = unlimited;
-                                                if (!m_updatingFromTool)
-                                                    setSettingsInTool();
-                                            });
+    CodeReaderWidgets::setupUnlimitedChoice(
+        this, ui->rbNumCodesSet, ui->rbNumCodesUnlimited, ui->spinboxNumCodes, [this](bool unlimited) {
+            if (!unlimited && !m_updatingFromTool)
+                m_settings.numCodes = RefreshGuard::valueInForce(ui->spinboxNumCodes, m_settings.numCodes);
+            m_settings.numCodesUnlimited = unlimited;
+            if (!m_updatingFromTool)
+                setSettingsInTool();
+        });
     ui->spinboxNumCodes->setRange(1, BarcodePro::csm_barcodePolicy.maxNumCodes);
     ui->spinboxNumCodes->setValue(BarcodePro::csm_barcodePolicy.defaultNumCodes);
     connect(ui->spinboxNumCodes, QOverload<int>::of(&QSpinBox::valueChanged), this, [this](int value) {
@@ -230,7 +236,7 @@ void BarcodeEditorPro::setupNumCodesWidgets()
 
 void BarcodeEditorPro::resetTypes()
 {
-    ToolCall::guarded(this, m_title, kLogCategory, "resetting the barcode types", [this] {
+    ToolCall::guarded(this, {m_title, kLogCategory}, "resetting the barcode types", [this] {
         ToolCall::withTool<BarcodeBase>(*this, [](BarcodeBase& tool) { tool.resetBarcodeTypes(); });
         // Shows the preset without committing it, so that Cancel still drops it.
         updateUiElements(false);
@@ -260,7 +266,7 @@ void BarcodeEditorPro::updateToTool_TimeoutSecs()
 
 void BarcodeEditorPro::setSettingsInTool()
 {
-    ToolCall::guardedCall<BarcodeBase>(*this, m_title, kLogCategory, "changing the settings",
+    ToolCall::guardedCall<BarcodeBase>(*this, {m_title, kLogCategory}, "changing the settings",
                                        [this](BarcodeBase& tool) { tool.setSettings(m_settings); });
 }
 
@@ -274,7 +280,7 @@ void BarcodeEditorPro::updateOkEnabled()
 
 void BarcodeEditorPro::onOkClicked()
 {
-    if (ToolCall::applyOnOk<BarcodeBase>(*this, m_title, kLogCategory))
+    if (EditorLifeCycle::applyOnOk<BarcodeBase>(*this, {m_title, kLogCategory}))
         emit closeDialog(1);
 }
 
@@ -286,9 +292,9 @@ void BarcodeEditorPro::onCancelClicked()
 void BarcodeEditorPro::updateUiElements(bool commitFirst)
 {
     if (commitFirst)
-        ToolCall::commit<BarcodeBase>(*this);
+        EditorLifeCycle::commit<BarcodeBase>(*this);
     ToolCall::withTool<BarcodePro>(*this, [this](BarcodePro& tool) { m_settings = tool.settings(); });
-    ToolCall::fillWidgets(m_updatingFromTool, m_settings, [this](const Settings& read) {
+    RefreshGuard::fillWidgets(m_updatingFromTool, m_settings, [this](const Settings& read) {
         for (const auto& entry : qAsConst(m_typeCheckBoxes))
             entry.first->setChecked(read.types.count(entry.second) > 0);
         ui->spinboxNumCodes->setValue(read.numCodes);

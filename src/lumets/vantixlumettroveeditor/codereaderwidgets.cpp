@@ -1,39 +1,16 @@
 #include "codereaderwidgets.h"
 
-#include "editortoolcall.h"
 #include <vantixlumettroveeditor_base/qtutils.h>
 
 #include <QCheckBox>
-#include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QRadioButton>
 #include <QSlider>
 #include <QSpinBox>
-#include <QVariant>
 
 namespace Plugin {
 namespace VantixLumetTroveCompanion {
 namespace CodeReaderWidgets {
-
-void setupComboBox(QComboBox* comboBox, const QList<QPair<int, QString>>& items, int makeCurrent,
-                   const std::function<void(int)>& onChoice)
-{
-    ToolCall::setupComboBoxPopup(comboBox);
-    comboBox->clear();
-    for (const auto& item : items)
-        comboBox->addItem(item.second, item.first);
-    comboBox->setCurrentIndex(makeCurrent);
-    QObject::connect(comboBox, QOverload<int>::of(&QComboBox::currentIndexChanged), comboBox,
-                     [comboBox, onChoice](int index) {
-                         if (index >= 0)
-                             onChoice(comboBox->itemData(index).toInt());
-                     });
-}
-
-void selectByData(QComboBox* comboBox, int value)
-{
-    comboBox->setCurrentIndex(comboBox->findData(QVariant(value)));
-}
 
 void setupUnlimitedChoice(QWidget* editor, QRadioButton* numberChoice, QRadioButton* unlimitedChoice, QSpinBox* spinBox,
                           const std::function<void(bool)>& onChoice)

@@ -2,14 +2,12 @@
 
 #include <QByteArray>
 #include <QList>
-#include <QPair>
 #include <QString>
 #include <QWidget>
 
 #include <functional>
 
 class QCheckBox;
-class QComboBox;
 class QDoubleSpinBox;
 class QRadioButton;
 class QSpinBox;
@@ -19,15 +17,6 @@ namespace Plugin {
 namespace VantixLumetTroveCompanion {
 // Widgets that the barcode and data code editors share.
 namespace CodeReaderWidgets {
-
-// Fills a combo box with (data, text) items and connects onChoice afterwards, so that filling it
-// sends nothing; the item at makeCurrent becomes current. onChoice receives the chosen item's data
-// and is not called while the box has no current item: a value that no item shows stays as it is.
-void setupComboBox(QComboBox* comboBox, const QList<QPair<int, QString>>& items, int makeCurrent,
-                   const std::function<void(int)>& onChoice);
-
-// Makes the first item whose data is value current; with no such item the box has none.
-void selectByData(QComboBox* comboBox, int value);
 
 // Couples the time-out spin box and slider within [min, max] in steps of 0.02 seconds, connects
 // the spin box to onSeconds and the "No timeout" box to onNoTimeout (after it has enabled the pair

@@ -1,8 +1,9 @@
 #include "colorclassifiereditor.h"
 #include "ui_colorclassifiereditor.h"
 
-#include "editortoolcall.h"
+#include "editorlifecycle.h"
 #include "imagefileloader.h"
+#include "refreshguard.h"
 #include <vantixlumettroveeditor_base/qtutils.h>
 #include <vantixlumettroveeditor_base/teachstatedisplay.h>
 #include <vantixlumettroveeditor_base/trainingjob.h>
@@ -122,7 +123,7 @@ ColorClassifierEditor::ColorClassifierEditor()
     connect(ui->checkboxInvert, &QCheckBox::toggled, this, [this](bool checked) {
         if (m_updatingFromTool)
             return;
-        ToolCall::guardedCall<ColorClassifier>(*this, m_title, kLogCategory, "changing the inversion",
+        ToolCall::guardedCall<ColorClassifier>(*this, {m_title, kLogCategory}, "changing the inversion",
                                                [checked](ColorClassifier& tool) { tool.setInverseRegion(checked); });
     });
 
@@ -134,7 +135,7 @@ ColorClassifierEditor::ColorClassifierEditor()
 
 ColorClassifierEditor::~ColorClassifierEditor()
 {
-    ToolCall::silenceForDestruction(this);
+    EditorLifeCycle::silenceForDestruction(this);
     delete ui;
 }
 
@@ -145,12 +146,12 @@ std::vector<Vantix::DataProcessing::Utils::TypeInfo> ColorClassifierEditor::getS
 
 void ColorClassifierEditor::setObject(std::shared_ptr<Vantix::DataProcessing::Utils::IObject> object)
 {
-    ToolCall::attachObject(*this, ui->mainLayout, std::move(object), [this] { updateUiElements(); });
+    EditorLifeCycle::attachObject(*this, ui->mainLayout, std::move(object), [this] { updateUiElements(); });
 }
 
 void ColorClassifierEditor::resetObject()
 {
-    ToolCall::detachObject(*this, ui->mainLayout);
+    EditorLifeCycle::detachObject(*this, ui->mainLayout);
 }
 
 QImage ColorClassifierEditor::templateRegion() const
@@ -219,14 +220,14 @@ void ColorClassifierEditor::updateToPluginRejectionThreshold()
     if (m_updatingFromTool)
         return;
     const double value = RejectionThresholdSensitivity::fromSensitivity(ui->spinboxRejectionThreshold->value()).value();
-    ToolCall::guardedCall<ColorClassifier>(*this, m_title, kLogCategory, "changing the sensitivity",
+    ToolCall::guardedCall<ColorClassifier>(*this, {m_title, kLogCategory}, "changing the sensitivity",
                                            [value](ColorClassifier& tool) { tool.setRejectionValue(value); });
 }
 
 void ColorClassifierEditor::updateUiElements()
 {
-    ToolCall::guarded(this, m_title, kLogCategory, "applying the settings",
-                      [this] { ToolCall::commit<ColorClassifier>(*this); });
+    ToolCall::guarded(this, {m_title, kLogCategory}, "applying the settings",
+                      [this] { EditorLifeCycle::commit<ColorClassifier>(*this); });
 
     int nodeState = -1;
     double rejectionValue = 0;
@@ -254,7 +255,7 @@ void ColorClassifierEditor::updateUiElements()
     catch (...)
     {
         // Nothing to show; as every refresh, this one evaluates nothing.
-        ToolCall::ScopedFlag updating(m_updatingFromTool);
+        RefreshGuard::ScopedFlag updating(m_updatingFromTool);
         ui->imageOverlayEditor->clearImage();
         return;
     }
@@ -263,7 +264,7 @@ void ColorClassifierEditor::updateUiElements()
         // Nothing goes back to the tool and nothing is evaluated: the tool keeps its teach inputs as
         // they are (also no region at all) and a rejection value between two sensitivities, while
         // the view and the slider show what they can.
-        ToolCall::ScopedFlag updating(m_updatingFromTool);
+        RefreshGuard::ScopedFlag updating(m_updatingFromTool);
         setTemplateImage(image, teachImage);
         ui->imageOverlayEditor->setSelection(region);
         ui->sliderRejectionThreshold->setValue(RejectionThresholdSensitivity::fromValue(rejectionValue).sensitivity());
@@ -297,7 +298,7 @@ void ColorClassifierEditor::hideEvent(QHideEvent* event)
     if (!m_training->handleEditorHide(event))
         return;
     m_imageFiles->drop();
-    ToolCall::guardedCall<ColorClassifier>(*this, m_title, kLogCategory, "reverting the settings",
+    ToolCall::guardedCall<ColorClassifier>(*this, {m_title, kLogCategory}, "reverting the settings",
                                            [](ColorClassifier& tool) { tool.revertTransientSetting(); });
 }
 
@@ -328,19 +329,19 @@ void ColorClassifierEditor::dialogCloseEvent(QCloseEvent* event)
         }
     }
     cancelTraining();
-    ToolCall::guardedCall<ColorClassifier>(*this, m_title, kLogCategory, "reverting the settings",
+    ToolCall::guardedCall<ColorClassifier>(*this, {m_title, kLogCategory}, "reverting the settings",
                                            [](ColorClassifier& tool) { tool.revertTransientSetting(); });
 }
 
 void ColorClassifierEditor::onOkClicked()
 {
-    if (ToolCall::applyOnOk<ColorClassifier>(*this, m_title, kLogCategory))
+    if (EditorLifeCycle::applyOnOk<ColorClassifier>(*this, {m_title, kLogCategory}))
         emit closeDialog(1);
 }
 
 void ColorClassifierEditor::onCancelClicked()
 {
-    ToolCall::guardedCall<ColorClassifier>(*this, m_title, kLogCategory, "reverting the settings",
+    ToolCall::guardedCall<ColorClassifier>(*this, {m_title, kLogCategory}, "reverting the settings",
                                            [](ColorClassifier& tool) { tool.revertTransientSetting(); });
     emit closeDialog(0);
 }
@@ -473,7 +474,7 @@ void ColorClassifierEditor::evaluateTeachStateAfterChange()
     bool dirty = false;
     bool taught = false;
     bool read = false;
-    ToolCall::guarded(this, m_title, kLogCategory, "reading the teach state", [&] {
+    ToolCall::guarded(this, {m_title, kLogCategory}, "reading the teach state", [&] {
         read = ToolCall::withTool<ColorClassifier>(*this, [&](ColorClassifier& tool) {
             dirty = tool.anyTeachInputDirty();
             taught = tool.isTeached();
@@ -561,7 +562,7 @@ void ColorClassifierEditor::handleTrainingResultGui(const TrainingOutcome& outco
     // After the new state, every result; a success that is not taken arrives as cancelled.
     const std::shared_ptr<BackgroundExecutorResult> toolResult = outcome.toolResult();
     ToolCall::guardedCall<ColorClassifier>(
-        *this, m_title, kLogCategory, "handing over the training result",
+        *this, {m_title, kLogCategory}, "handing over the training result",
         [&toolResult](ColorClassifier& tool) { tool.handleTrainingResult(toolResult); });
 }
 

@@ -1,7 +1,7 @@
 #include "datacodeeditorbasic.h"
 #include "ui_datacodeeditorbasic.h"
 
-#include "codereaderwidgets.h"
+#include <vantixlumettroveeditor_base/qtutils.h>
 
 namespace Plugin {
 namespace VantixLumetTroveCompanion {
@@ -14,16 +14,15 @@ DataCodeEditorBasic::~DataCodeEditorBasic() = default;
 
 void DataCodeEditorBasic::setupCodeWidgets(const QString&)
 {
-    CodeReaderWidgets::setupComboBox(ui->cbNumCodes, {{1, tr("1")}, {2, tr("2")}, {3, tr("3")}}, 1,
-                                     [this](int numCodes) {
-                                         m_settings.numCodes = numCodes;
-                                         setSettingsInTool();
-                                     });
+    QtUtils::setupComboBox(ui->cbNumCodes, {{1, tr("1")}, {2, tr("2")}, {3, tr("3")}}, [this](int numCodes) {
+        m_settings.numCodes = numCodes;
+        setSettingsInTool();
+    });
 }
 
 void DataCodeEditorBasic::fillCodeWidgets(const Plugin::VantixLumetTrove::DataCodeSettings& read)
 {
-    CodeReaderWidgets::selectByData(ui->cbNumCodes, read.numCodes);
+    QtUtils::selectComboBoxItem(ui->cbNumCodes, read.numCodes, QtUtils::MissingItem::NoneCurrent);
 }
 
 } // namespace VantixLumetTroveCompanion

@@ -3,7 +3,9 @@
 #include "ui_datacodeeditorpro.h"
 
 #include "codereaderwidgets.h"
-#include "editortoolcall.h"
+#include "editorlifecycle.h"
+#include "keptvalues.h"
+#include "refreshguard.h"
 #include <vantixlumettroveeditor_base/vantixlumettrovecompanionbase.h>
 
 #include <vantixlumettrove/datacodebase.h>
@@ -36,7 +38,7 @@ DataCodeEditorCommon<Form>::DataCodeEditorCommon(Plugin::VantixLumetTrove::Datac
 template <class Form>
 DataCodeEditorCommon<Form>::~DataCodeEditorCommon()
 {
-    ToolCall::silenceForDestruction(this);
+    EditorLifeCycle::silenceForDestruction(this);
     delete ui;
 }
 
@@ -58,6 +60,8 @@ void DataCodeEditorCommon<Form>::setupTimeoutWidgets()
         this, ui->sliderTimeout, ui->spinboxTimeout, ui->cbNoTimeout, Settings::sm_minTimeoutSecs,
         Settings::sm_maxTimeoutSecs, Settings::sm_defaultTimeoutSecs, [this] { updateToTool_TimeoutSecs(); },
         [this](bool noTimeout) {
+            if (!noTimeout && !m_updatingFromTool)
+                m_settings.timeoutSecs = RefreshGuard::valueInForce(ui->spinboxTimeout, m_settings.timeoutSecs);
             m_settings.timeoutEnabled = !noTimeout;
             setSettingsInTool();
         });
@@ -72,27 +76,28 @@ void DataCodeEditorCommon<Form>::setHelpChapter(const QString& chapter)
 template <class Form>
 void DataCodeEditorCommon<Form>::setObject(std::shared_ptr<Vantix::DataProcessing::Utils::IObject> object)
 {
-    ToolCall::attachObject(*this, ui->mainLayout, std::move(object), [this] { updateUiElements(); });
+    EditorLifeCycle::attachObject(*this, ui->mainLayout, std::move(object), [this] { updateUiElements(); });
 }
 
 template <class Form>
 void DataCodeEditorCommon<Form>::resetObject()
 {
-    ToolCall::detachObject(*this, ui->mainLayout);
+    EditorLifeCycle::detachObject(*this, ui->mainLayout);
 }
 
 template <class Form>
 void DataCodeEditorCommon<Form>::showEvent(QShowEvent* event)
 {
     EditorWidgetBase::showEvent(event);
-    ToolCall::refreshOnShow(*this, event, getWindowTitle(), logCategory().constData(), [this] { updateUiElements(); });
+    EditorLifeCycle::refreshOnShow(*this, event, {getWindowTitle(), logCategory().constData()},
+                                   [this] { updateUiElements(); });
 }
 
 template <class Form>
 void DataCodeEditorCommon<Form>::hideEvent(QHideEvent* event)
 {
     EditorWidgetBase::hideEvent(event);
-    ToolCall::revertOnHide<DataCodeBase>(*this, event, getWindowTitle(), logCategory().constData());
+    EditorLifeCycle::revertOnHide<DataCodeBase>(*this, event, {getWindowTitle(), logCategory().constData()});
 }
 
 template <class Form>
@@ -111,13 +116,13 @@ void DataCodeEditorCommon<Form>::getSettingsFromTool()
 template <class Form>
 bool DataCodeEditorCommon<Form>::applyInTool()
 {
-    return ToolCall::applyOnOk<DataCodeBase>(*this, getWindowTitle(), logCategory().constData());
+    return EditorLifeCycle::applyOnOk<DataCodeBase>(*this, {getWindowTitle(), logCategory().constData()});
 }
 
 template <class Form>
 void DataCodeEditorCommon<Form>::writeSettingsToTool()
 {
-    ToolCall::guardedCall<DataCodeBase>(*this, getWindowTitle(), logCategory().constData(), "changing the settings",
+    ToolCall::guardedCall<DataCodeBase>(*this, {getWindowTitle(), logCategory().constData()}, "changing the settings",
                                         [this](DataCodeBase& tool) { tool.setSettings(m_settings); });
 }
 
@@ -144,9 +149,9 @@ void DataCodeEditorCommon<Form>::onCancelClicked()
 template <class Form>
 void DataCodeEditorCommon<Form>::updateUiElements()
 {
-    ToolCall::commit<DataCodeBase>(*this);
+    EditorLifeCycle::commit<DataCodeBase>(*this);
     getSettingsFromTool();
-    ToolCall::fillWidgets(m_updatingFromTool, m_settings, [this](const Settings& read) {
+    RefreshGuard::fillWidgets(m_updatingFromTool, m_settings, [this](const Settings& read) {
         fillCodeWidgets(read);
         ui->cbNoTimeout->setChecked(!read.timeoutEnabled);
         ui->spinboxTimeout->setValue(read.timeoutSecs);

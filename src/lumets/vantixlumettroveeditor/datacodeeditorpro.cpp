@@ -2,6 +2,8 @@
 #include "ui_datacodeeditorpro.h"
 
 #include "codereaderwidgets.h"
+#include "keptvalues.h"
+#include <vantixlumettroveeditor_base/qtutils.h>
 
 #include <QRadioButton>
 
@@ -29,11 +31,13 @@ void DataCodeEditorPro::setupCodeWidgets(const QString& codeName)
 void DataCodeEditorPro::setupNumCodesWidgets()
 {
     ui->spinboxNumCodes->setToolTip(ui->rbNumCodesSet->toolTip());
-    CodeReaderWidgets::setupUnlimitedChoice(this, ui->rbNumCodesSet, ui->rbNumCodesUnlimited, ui->spinboxNumCodes,
-                                            [this](bool unlimited) {
-                                                m_settings.numCodesUnlimited = unlimited;
-                                                setSettingsInTool();
-                                            });
+    CodeReaderWidgets::setupUnlimitedChoice(
+        this, ui->rbNumCodesSet, ui->rbNumCodesUnlimited, ui->spinboxNumCodes, [this](bool unlimited) {
+            if (!unlimited && !m_updatingFromTool)
+                m_settings.numCodes = RefreshGuard::valueInForce(ui->spinboxNumCodes, m_settings.numCodes);
+            m_settings.numCodesUnlimited = unlimited;
+            setSettingsInTool();
+        });
     ui->spinboxNumCodes->setRange(1, m_settings.policy.maxNumCodes);
     ui->spinboxNumCodes->setValue(m_settings.policy.defaultNumCodes);
     connect(ui->spinboxNumCodes, QOverload<int>::of(&QSpinBox::valueChanged), this, [this](int value) {
@@ -53,7 +57,7 @@ void DataCodeEditorPro::setupEnhancedRecognition()
 
 void DataCodeEditorPro::setupPolarityComboBox()
 {
-    CodeReaderWidgets::setupComboBox(ui->cbPolarity, m_polarities, 0, [this](int polarity) {
+    QtUtils::setupComboBox(ui->cbPolarity, m_polarities, [this](int polarity) {
         m_settings.polarity = polarity;
         setSettingsInTool();
     });
@@ -62,14 +66,7 @@ void DataCodeEditorPro::setupPolarityComboBox()
 
 void DataCodeEditorPro::selectPolarity(int polarity)
 {
-    for (const auto& entry : qAsConst(m_polarities))
-    {
-        if (entry.first == polarity)
-        {
-            ui->cbPolarity->setCurrentText(entry.second);
-            return;
-        }
-    }
+    QtUtils::selectComboBoxItem(ui->cbPolarity, polarity);
 }
 
 void DataCodeEditorPro::fillCodeWidgets(const Settings& read)

@@ -1,7 +1,8 @@
 #include "featureextractioneditor.h"
 #include "ui_featureextractioneditor.h"
 
-#include "editortoolcall.h"
+#include "editorlifecycle.h"
+#include "refreshguard.h"
 #include <vantixlumettroveeditor_base/vantixlumettrovecompanionbase.h>
 
 #include <vantixlumettrove/featureextraction.h>
@@ -41,7 +42,7 @@ FeatureExtractionEditor::FeatureExtractionEditor()
 
 FeatureExtractionEditor::~FeatureExtractionEditor()
 {
-    ToolCall::silenceForDestruction(this);
+    EditorLifeCycle::silenceForDestruction(this);
     delete ui;
 }
 
@@ -52,29 +53,29 @@ std::vector<Vantix::DataProcessing::Utils::TypeInfo> FeatureExtractionEditor::ge
 
 void FeatureExtractionEditor::setObject(std::shared_ptr<Vantix::DataProcessing::Utils::IObject> object)
 {
-    ToolCall::attachObject(*this, ui->mainLayout, std::move(object), [this] { updateUiElements(); });
+    EditorLifeCycle::attachObject(*this, ui->mainLayout, std::move(object), [this] { updateUiElements(); });
 }
 
 void FeatureExtractionEditor::resetObject()
 {
-    ToolCall::detachObject(*this, ui->mainLayout);
+    EditorLifeCycle::detachObject(*this, ui->mainLayout);
 }
 
 void FeatureExtractionEditor::showEvent(QShowEvent* event)
 {
     EditorWidgetBase::showEvent(event);
-    ToolCall::refreshOnShow(*this, event, m_title, kLogCategory, [this] { updateUiElements(); });
+    EditorLifeCycle::refreshOnShow(*this, event, {m_title, kLogCategory}, [this] { updateUiElements(); });
 }
 
 void FeatureExtractionEditor::hideEvent(QHideEvent* event)
 {
     EditorWidgetBase::hideEvent(event);
-    ToolCall::revertOnHide<FeatureExtraction>(*this, event, m_title, kLogCategory);
+    EditorLifeCycle::revertOnHide<FeatureExtraction>(*this, event, {m_title, kLogCategory});
 }
 
 void FeatureExtractionEditor::onOkClicked()
 {
-    if (ToolCall::applyOnOk<FeatureExtraction>(*this, m_title, kLogCategory))
+    if (EditorLifeCycle::applyOnOk<FeatureExtraction>(*this, {m_title, kLogCategory}))
         emit closeDialog(1);
 }
 
@@ -105,7 +106,7 @@ void FeatureExtractionEditor::connectFeatureCheckBoxes()
             if (m_updatingFromTool)
                 return;
             ToolCall::guardedCall<FeatureExtraction>(
-                *this, m_title, kLogCategory, "selecting a feature",
+                *this, {m_title, kLogCategory}, "selecting a feature",
                 [feature, on](FeatureExtraction& tool) { tool.toggleFeature(feature, on); });
         });
     }
@@ -125,11 +126,11 @@ void FeatureExtractionEditor::restoreCheckBoxToolTips()
 
 void FeatureExtractionEditor::updateUiElements()
 {
-    ToolCall::commit<FeatureExtraction>(*this);
+    EditorLifeCycle::commit<FeatureExtraction>(*this);
 
     const auto boxes = getFeatureCheckBoxes();
     {
-        ToolCall::ScopedFlag updating(m_updatingFromTool);
+        RefreshGuard::ScopedFlag updating(m_updatingFromTool);
         for (QCheckBox* box : boxes)
             box->setChecked(false);
     }
@@ -142,7 +143,7 @@ void FeatureExtractionEditor::updateUiElements()
     });
 
     {
-        ToolCall::ScopedFlag updating(m_updatingFromTool);
+        RefreshGuard::ScopedFlag updating(m_updatingFromTool);
         for (auto it = boxes.cbegin(); it != boxes.cend(); ++it)
         {
             it.value()->setChecked(selected.count(static_cast<FeatureExtraction::RegionFeature>(it.key())) != 0);

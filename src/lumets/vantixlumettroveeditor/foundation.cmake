@@ -1,6 +1,6 @@
-# The plug-in's foundation: Qt helpers, style, the editors' tool calls and life cycle, image and region conversion,
-# background training with its dialog seam, teach-state display and training job, image loading, help label and
-# expand button, and the compiled-in resources.
+# The plug-in's foundation: Qt helpers, style, the editors' tool calls, life cycle and refresh guard, image and
+# region conversion, background training with its dialog seam, teach-state display and training job, image loading,
+# help label and expand button, and the compiled-in resources.
 # Built once as an object library whose objects go into the plug-in (and into the tests that use them).
 set(VANTIX_FOUNDATION_BASE_DIR ${CMAKE_SOURCE_DIR}/src/lumets/vantixlumettroveeditor_base)
 set(VANTIX_FOUNDATION_PLUGIN_DIR ${CMAKE_CURRENT_LIST_DIR})
@@ -22,8 +22,15 @@ add_library(VantixLumetTroveEditorFoundation OBJECT
     ${VANTIX_FOUNDATION_BASE_DIR}/teachstatedisplay.cpp
     ${VANTIX_FOUNDATION_BASE_DIR}/trainingjob.h
     ${VANTIX_FOUNDATION_BASE_DIR}/trainingjob.cpp
-    ${VANTIX_FOUNDATION_PLUGIN_DIR}/editortoolcall.h
-    ${VANTIX_FOUNDATION_PLUGIN_DIR}/editortoolcall.cpp
+    ${VANTIX_FOUNDATION_PLUGIN_DIR}/toolcall.h
+    ${VANTIX_FOUNDATION_PLUGIN_DIR}/toolcall.cpp
+    ${VANTIX_FOUNDATION_PLUGIN_DIR}/toolfailurereport.h
+    ${VANTIX_FOUNDATION_PLUGIN_DIR}/toolfailurereport.cpp
+    ${VANTIX_FOUNDATION_PLUGIN_DIR}/editorlifecycle.h
+    ${VANTIX_FOUNDATION_PLUGIN_DIR}/editorlifecycle.cpp
+    ${VANTIX_FOUNDATION_PLUGIN_DIR}/refreshguard.h
+    ${VANTIX_FOUNDATION_PLUGIN_DIR}/keptvalues.h
+    ${VANTIX_FOUNDATION_PLUGIN_DIR}/keptvalues.cpp
     ${VANTIX_FOUNDATION_PLUGIN_DIR}/buttonexpand.h
     ${VANTIX_FOUNDATION_PLUGIN_DIR}/buttonexpand.cpp
     ${VANTIX_FOUNDATION_PLUGIN_DIR}/imageloaderasync.h

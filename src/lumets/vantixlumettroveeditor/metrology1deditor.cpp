@@ -1,12 +1,13 @@
 #include "metrology1deditor.h"
 #include "ui_metrology1deditor.h"
 
-#include "editortoolcall.h"
+#include "editorlifecycle.h"
 #include "imageeditor/imageeditoroverlaymeasureedges.h"
 #include "imageeditor/imageeditoroverlayrectangle2.h"
 #include "imageeditor/imageoverlayeditor.h"
 #include "imageeditor/imageoverlaywidget.h"
 #include "imagefileloader.h"
+#include "refreshguard.h"
 #include <vantixlumettroveeditor_base/qtutils.h>
 #include <vantixlumettroveeditor_base/teachstatedisplay.h>
 #include <vantixlumettroveeditor_base/userdialogs.h>
@@ -43,34 +44,16 @@ constexpr int kMaximumWithoutImage = 1024;
 // The slider positions of angle, smoothing and threshold are tenths.
 constexpr int kTenths = 10;
 
-void logFailure(const void* editor, const char* what, const char* message)
+// A failed call is logged, as "Metrology1DEditor %p: Could not ... . Message: ...", and skipped.
+ToolCall::FailureReport failures()
 {
-    static const int categoryId = Log::getCatId(kLogCategory);
-    if (message)
-        Log::createLogEntry(Log::Severity_Error, categoryId, "Metrology1DEditor %p: %s. Message: %s", editor, what,
-                            message);
-    else
-        Log::createLogEntry(Log::Severity_Error, categoryId, "Metrology1DEditor %p: %s", editor, what);
+    return {QString(), kLogCategory, ToolCall::Notice::LogOnly, ToolCall::LogLine::Sentence};
 }
 
-// Runs f; an exception is logged instead of leaving the handler. True when f returned normally.
-template <class F>
-bool runLogged(const void* editor, const char* what, F&& f) noexcept
+void logError(const void* editor, const char* message)
 {
-    try
-    {
-        std::forward<F>(f)();
-        return true;
-    }
-    catch (const std::exception& e)
-    {
-        logFailure(editor, what, e.what());
-    }
-    catch (...)
-    {
-        logFailure(editor, what, nullptr);
-    }
-    return false;
+    static const int categoryId = Log::getCatId(kLogCategory);
+    Log::createLogEntry(Log::Severity_Error, categoryId, "Metrology1DEditor %p: %s", editor, message);
 }
 
 // A stored angle in [0, 360) as the spin box shows it, in (-180, 180].
@@ -85,28 +68,6 @@ double storedAngle(double shown)
     return shown < 0.0 ? shown + 360.0 : shown;
 }
 
-// Takes the first item whose data equals value, none (-1) when no item has it.
-void selectByValue(QComboBox* comboBox, int value)
-{
-    int index = -1;
-    for (int i = 0; i < comboBox->count(); ++i)
-    {
-        bool ok = false;
-        if (comboBox->itemData(i).toInt(&ok) == value && ok)
-        {
-            index = i;
-            break;
-        }
-    }
-    comboBox->setCurrentIndex(index);
-}
-
-int currentValue(const QComboBox* comboBox)
-{
-    bool ok = false;
-    const int value = comboBox->currentData().toInt(&ok);
-    return ok ? value : 0;
-}
 } // namespace
 
 Metrology1DEditor::Metrology1DEditor()
@@ -143,7 +104,7 @@ Metrology1DEditor::Metrology1DEditor()
 
 Metrology1DEditor::~Metrology1DEditor()
 {
-    ToolCall::silenceForDestruction(this);
+    EditorLifeCycle::silenceForDestruction(this);
     // The overlays are QObject children of the view's image widget, owned here: they go before it.
     ui->imageOverlayEditor->setMarkers({});
     m_rectangle.reset();
@@ -158,12 +119,12 @@ std::vector<Vantix::DataProcessing::Utils::TypeInfo> Metrology1DEditor::getSuppo
 
 void Metrology1DEditor::setObject(std::shared_ptr<Vantix::DataProcessing::Utils::IObject> object)
 {
-    ToolCall::attachObject(*this, ui->mainLayout, std::move(object), [this] { updateUiElements(); });
+    EditorLifeCycle::attachObject(*this, ui->mainLayout, std::move(object), [this] { updateUiElements(); });
 }
 
 void Metrology1DEditor::resetObject()
 {
-    ToolCall::detachObject(*this, ui->mainLayout);
+    EditorLifeCycle::detachObject(*this, ui->mainLayout);
 }
 
 void Metrology1DEditor::showEvent(QShowEvent* event)
@@ -182,7 +143,7 @@ void Metrology1DEditor::hideEvent(QHideEvent* event)
         return;
     // A file still being read belongs to the editing that was left.
     m_imageFiles->drop();
-    runLogged(this, "Could not revert the settings in tool", [this] {
+    ToolCall::guarded(this, failures(), "Could not revert the settings in tool", [this] {
         ToolCall::withTool<Metrology1D>(*this, [](Metrology1D& tool) { tool.revertTransientSetting(); });
     });
 }
@@ -247,36 +208,36 @@ void Metrology1DEditor::setupSettingsWidgets()
 
 void Metrology1DEditor::fillTransitionCombo()
 {
-    ui->cbTransition->clear();
-    ui->cbTransition->addItem(tr("All"), int(Metrology1DSettings::Transition_All));
-    ui->cbTransition->addItem(tr("Dark to light"), int(Metrology1DSettings::Transition_DarkToLight));
-    ui->cbTransition->addItem(tr("Light to dark"), int(Metrology1DSettings::Transition_LightToDark));
+    QtUtils::setupComboBox(ui->cbTransition,
+                           {{Metrology1DSettings::Transition_All, tr("All")},
+                            {Metrology1DSettings::Transition_DarkToLight, tr("Dark to light")},
+                            {Metrology1DSettings::Transition_LightToDark, tr("Light to dark")}});
 }
 
 void Metrology1DEditor::fillSelectCombo()
 {
-    ui->cbSelect->clear();
-    ui->cbSelect->addItem(tr("All"), int(Metrology1DSettings::Select_All));
-    ui->cbSelect->addItem(tr("First"), int(Metrology1DSettings::Select_First));
-    ui->cbSelect->addItem(tr("Last"), int(Metrology1DSettings::Select_Last));
-    ui->cbSelect->addItem(tr("Strongest"), int(Metrology1DSettings::Select_Strongest));
+    QtUtils::setupComboBox(ui->cbSelect,
+                           {{Metrology1DSettings::Select_All, tr("All")},
+                            {Metrology1DSettings::Select_First, tr("First")},
+                            {Metrology1DSettings::Select_Last, tr("Last")},
+                            {Metrology1DSettings::Select_Strongest, tr("Strongest")}});
 }
 
+// The handlers run also while the box has no item: the field is then 0.
 void Metrology1DEditor::setupTransitionCombo()
 {
-    ToolCall::setupComboBoxPopup(ui->cbTransition);
     connect(ui->cbTransition, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &Metrology1DEditor::updateToTool_Transition);
-    selectByValue(ui->cbTransition, int(Metrology1DSettings().transition()));
+    QtUtils::selectComboBoxItem(ui->cbTransition, int(Metrology1DSettings().transition()),
+                                QtUtils::MissingItem::NoneCurrent);
     emit ui->cbTransition->currentIndexChanged(ui->cbTransition->currentIndex());
 }
 
 void Metrology1DEditor::setupSelectCombo()
 {
-    ToolCall::setupComboBoxPopup(ui->cbSelect);
     connect(ui->cbSelect, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &Metrology1DEditor::updateToTool_Select);
-    selectByValue(ui->cbSelect, int(Metrology1DSettings().select()));
+    QtUtils::selectComboBoxItem(ui->cbSelect, int(Metrology1DSettings().select()), QtUtils::MissingItem::NoneCurrent);
     emit ui->cbSelect->currentIndexChanged(ui->cbSelect->currentIndex());
 }
 
@@ -298,18 +259,19 @@ void Metrology1DEditor::setupToolbarLayout()
 
 void Metrology1DEditor::updateUiElements()
 {
-    if (!runLogged(this, "Could not refresh the editor from tool", [this] { refreshFromTool(); }))
+    if (!ToolCall::guarded(this, failures(), "Could not refresh the editor from tool", [this] { refreshFromTool(); }))
         ui->pushButtonOk->setEnabled(false);
 }
 
 void Metrology1DEditor::refreshFromTool()
 {
     Metrology1DSettings settings;
-    runLogged(this, "Could not apply the settings in tool", [this] { ToolCall::commit<Metrology1D>(*this); });
+    ToolCall::guarded(this, failures(), "Could not apply the settings in tool",
+                      [this] { EditorLifeCycle::commit<Metrology1D>(*this); });
 
     int nodeState = -1;
     bool attached = false;
-    const bool read = runLogged(this, "Could not read the settings from tool", [&] {
+    const bool read = ToolCall::guarded(this, failures(), "Could not read the settings from tool", [&] {
         attached = ToolCall::withTool<Metrology1D>(*this, [&](Metrology1D& tool) {
             nodeState = tool.getState();
             settings = tool.metrology1DSettings();
@@ -322,8 +284,8 @@ void Metrology1DEditor::refreshFromTool()
     }
 
     {
-        ToolCall::ScopedFlag blockSettingsToTool(m_blockSettingsToTool);
-        ToolCall::ScopedFlag blockPreview(m_blockPreview);
+        RefreshGuard::ScopedFlag blockSettingsToTool(m_blockSettingsToTool);
+        RefreshGuard::ScopedFlag blockPreview(m_blockPreview);
         if (nodeState == 0)
             ui->imageOverlayEditor->setEnableGrabLiveAction(false);
         else if (nodeState == 1)
@@ -332,7 +294,7 @@ void Metrology1DEditor::refreshFromTool()
         m_settings = settings;
         ImagePtr teachImage;
         QImage shown;
-        if (!runLogged(this, "Could not show the teach image", [&] {
+        if (!ToolCall::guarded(this, failures(), "Could not show the teach image", [&] {
                 // The stored image itself, shared by the record, the view and the tool.
                 teachImage = settings.teachImage(nullptr);
                 shown = VantixQt::VantixImageToSharedQImage(teachImage);
@@ -353,15 +315,15 @@ void Metrology1DEditor::refreshFromTool()
         ui->spinboxWidth->setValue(rect.fullLength2());
         ui->spinboxSmoothing->setValue(settings.sigma());
         ui->spinboxThreshold->setValue(settings.threshold());
-        selectByValue(ui->cbTransition, int(settings.transition()));
-        selectByValue(ui->cbSelect, int(settings.select()));
+        QtUtils::selectComboBoxItem(ui->cbTransition, int(settings.transition()), QtUtils::MissingItem::NoneCurrent);
+        QtUtils::selectComboBoxItem(ui->cbSelect, int(settings.select()), QtUtils::MissingItem::NoneCurrent);
     }
     previewEdges();
 }
 
 void Metrology1DEditor::writeSettingsToTool()
 {
-    runLogged(this, "Could not set the settings in tool", [this] {
+    ToolCall::guarded(this, failures(), "Could not set the settings in tool", [this] {
         ToolCall::withTool<Metrology1D>(*this, [this](Metrology1D& tool) { tool.setMetrology1DSettings(m_settings); });
     });
 }
@@ -381,7 +343,7 @@ void Metrology1DEditor::pushAndPreview()
 
 void Metrology1DEditor::onOkClicked()
 {
-    const bool applied = runLogged(this, "Could not apply the settings in tool", [this] {
+    const bool applied = ToolCall::guarded(this, failures(), "Could not apply the settings in tool", [this] {
         ToolCall::withTool<Metrology1D>(*this, [](Metrology1D& tool) { tool.apply(); });
     });
     // A failed apply keeps the dialog open rather than report success.
@@ -459,7 +421,7 @@ void Metrology1DEditor::showGrayImage(const ImagePtr& image)
 {
     ImagePtr gray;
     QImage shown;
-    const bool converted = runLogged(this, "Could not convert the image", [&] {
+    const bool converted = ToolCall::guarded(this, failures(), "Could not convert the image", [&] {
         gray = VantixLumetTrove::ImageProcessing::ColorToGray(
             image, Vantix::DataProcessing::Core::HeapBufferProvider::create());
         shown = VantixQt::VantixImageToSharedQImage(gray);
@@ -660,13 +622,13 @@ void Metrology1DEditor::updateToTool_Threshold(double value)
 
 void Metrology1DEditor::updateToTool_Transition(int)
 {
-    m_settings.setTransition(static_cast<Metrology1DSettings::Transition>(currentValue(ui->cbTransition)));
+    m_settings.setTransition(static_cast<Metrology1DSettings::Transition>(ui->cbTransition->currentData().toInt()));
     pushAndPreview();
 }
 
 void Metrology1DEditor::updateToTool_Select(int)
 {
-    m_settings.setSelect(static_cast<Metrology1DSettings::Select>(currentValue(ui->cbSelect)));
+    m_settings.setSelect(static_cast<Metrology1DSettings::Select>(ui->cbSelect->currentData().toInt()));
     pushAndPreview();
 }
 
@@ -691,7 +653,7 @@ void Metrology1DEditor::previewEdges()
         }
         catch (...)
         {
-            logFailure(this, "Could not get preview edges from tool", nullptr);
+            logError(this, "Could not get preview edges from tool");
             points.clear();
         }
     }

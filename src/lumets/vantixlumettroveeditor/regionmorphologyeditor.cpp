@@ -1,7 +1,9 @@
 #include "regionmorphologyeditor.h"
 #include "ui_regionmorphologyeditor.h"
 
-#include "editortoolcall.h"
+#include "editorlifecycle.h"
+#include "keptvalues.h"
+#include "refreshguard.h"
 #include <vantixlumettroveeditor_base/qtutils.h>
 #include <vantixlumettroveeditor_base/vantixlumettrovecompanionbase.h>
 
@@ -18,6 +20,11 @@ using Params = Plugin::VantixLumetTrove::MorphOpParams;
 constexpr const char* kLogCategory = "vantix.dataprocessing.lumet.RegionMorphologyEditor";
 constexpr int kMorphOpFill = 4;
 constexpr int kMorphOpOff = 5;
+
+bool hasMask(int morphOp)
+{
+    return morphOp != kMorphOpFill && morphOp != kMorphOpOff;
+}
 } // namespace
 
 RegionMorphologyEditor::RegionMorphologyEditor()
@@ -43,7 +50,7 @@ RegionMorphologyEditor::RegionMorphologyEditor()
 
 RegionMorphologyEditor::~RegionMorphologyEditor()
 {
-    ToolCall::silenceForDestruction(this);
+    EditorLifeCycle::silenceForDestruction(this);
     delete ui;
 }
 
@@ -54,29 +61,29 @@ std::vector<Vantix::DataProcessing::Utils::TypeInfo> RegionMorphologyEditor::get
 
 void RegionMorphologyEditor::setObject(std::shared_ptr<Vantix::DataProcessing::Utils::IObject> object)
 {
-    ToolCall::attachObject(*this, ui->mainLayout, std::move(object), [this] { updateUiElements(); });
+    EditorLifeCycle::attachObject(*this, ui->mainLayout, std::move(object), [this] { updateUiElements(); });
 }
 
 void RegionMorphologyEditor::resetObject()
 {
-    ToolCall::detachObject(*this, ui->mainLayout);
+    EditorLifeCycle::detachObject(*this, ui->mainLayout);
 }
 
 void RegionMorphologyEditor::showEvent(QShowEvent* event)
 {
     EditorWidgetBase::showEvent(event);
-    ToolCall::refreshOnShow(*this, event, m_title, kLogCategory, [this] { updateUiElements(); });
+    EditorLifeCycle::refreshOnShow(*this, event, {m_title, kLogCategory}, [this] { updateUiElements(); });
 }
 
 void RegionMorphologyEditor::hideEvent(QHideEvent* event)
 {
     EditorWidgetBase::hideEvent(event);
-    ToolCall::revertOnHide<RegionMorphology>(*this, event, m_title, kLogCategory);
+    EditorLifeCycle::revertOnHide<RegionMorphology>(*this, event, {m_title, kLogCategory});
 }
 
 void RegionMorphologyEditor::onOkClicked()
 {
-    if (ToolCall::applyOnOk<RegionMorphology>(*this, m_title, kLogCategory))
+    if (EditorLifeCycle::applyOnOk<RegionMorphology>(*this, {m_title, kLogCategory}))
         emit closeDialog(1);
 }
 
@@ -87,10 +94,10 @@ void RegionMorphologyEditor::onCancelClicked()
 
 void RegionMorphologyEditor::setupMorphOp()
 {
-    ui->cbMorphOp->clear();
-    ToolCall::setupComboBoxPopup(ui->cbMorphOp);
+    QList<QPair<int, QString>> operations;
     for (int op = 0; op < m_morphOpTexts.size(); ++op)
-        ui->cbMorphOp->addItem(QIcon(), m_morphOpTexts.at(op), op);
+        operations.append({op, m_morphOpTexts.at(op)});
+    QtUtils::setupComboBox(ui->cbMorphOp, operations);
     connect(ui->cbMorphOp, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &RegionMorphologyEditor::updateToTool_MorphOp);
     connect(ui->cbMorphOp, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
@@ -129,10 +136,10 @@ void RegionMorphologyEditor::setupMaskShape()
          {std::make_pair(ui->spinBoxWidth, ui->sliderWidth), std::make_pair(ui->spinBoxHeight, ui->sliderHeight)})
     {
         QtUtils::entangleSpinboxSlider(pair.second, pair.first, Params::sm_minMaskWidth, 1, Params::sm_maxMaskWidth, 1);
-        ToolCall::checkInvariant(Params::sm_minMaskWidth == Params::sm_minMaskHeight, "RegionMorphologyEditor",
-                                 sameRange);
-        ToolCall::checkInvariant(Params::sm_maxMaskWidth == Params::sm_maxMaskHeight, "RegionMorphologyEditor",
-                                 sameRange);
+        QtUtils::checkInvariant(Params::sm_minMaskWidth == Params::sm_minMaskHeight, "RegionMorphologyEditor",
+                                sameRange);
+        QtUtils::checkInvariant(Params::sm_maxMaskWidth == Params::sm_maxMaskHeight, "RegionMorphologyEditor",
+                                sameRange);
         pair.second->setPageStep(10);
     }
     ui->spinBoxWidth->setValue(Params::sm_defaultMaskWidth);
@@ -161,7 +168,7 @@ void RegionMorphologyEditor::selectMorphOp(int morphOp)
 void RegionMorphologyEditor::evalMaskShapeEnabled()
 {
     const int op = ui->cbMorphOp->currentData().toInt();
-    const bool shapeApplies = op != kMorphOpFill && op != kMorphOpOff;
+    const bool shapeApplies = hasMask(op);
 
     for (int i = 0; i < ui->gridLayoutMaskShape->count(); ++i)
     {
@@ -188,8 +195,13 @@ void RegionMorphologyEditor::updateToTool_MorphOp()
     if (m_updatingFromTool)
         return;
     const auto op = static_cast<Params::MorphOp>(ui->cbMorphOp->currentData().toInt());
-    ToolCall::guardedCall<RegionMorphology>(*this, m_title, kLogCategory, "changing the operation",
-                                            [op](RegionMorphology& tool) { tool.setMorphOp(op); });
+    ToolCall::guardedCall<RegionMorphology>(*this, {m_title, kLogCategory}, "changing the operation",
+                                            [this, op](RegionMorphology& tool) {
+                                                const Params held = tool.params();
+                                                if (!hasMask(held.morphOp) && hasMask(op))
+                                                    putMaskInForce(tool, held.maskShape);
+                                                tool.setMorphOp(op);
+                                            });
 }
 
 void RegionMorphologyEditor::updateToTool_MaskShape()
@@ -197,11 +209,16 @@ void RegionMorphologyEditor::updateToTool_MaskShape()
     if (m_updatingFromTool)
         return;
     const bool circular = ui->rbCircular->isChecked();
-    ToolCall::checkInvariant(circular || ui->rbRectangular->isChecked(),
-                             "RegionMorphologyEditor::updateToTool_MaskShape", "one mask shape must be checked");
+    QtUtils::checkInvariant(circular || ui->rbRectangular->isChecked(),
+                            "RegionMorphologyEditor::updateToTool_MaskShape", "one mask shape must be checked");
     const auto shape = static_cast<Params::MaskShape>(circular ? 0 : 1);
-    ToolCall::guardedCall<RegionMorphology>(*this, m_title, kLogCategory, "changing the mask shape",
-                                            [shape](RegionMorphology& tool) { tool.setMaskShape(shape); });
+    ToolCall::guardedCall<RegionMorphology>(*this, {m_title, kLogCategory}, "changing the mask shape",
+                                            [this, shape](RegionMorphology& tool) {
+                                                const Params held = tool.params();
+                                                if (hasMask(held.morphOp) && held.maskShape != shape)
+                                                    putMaskInForce(tool, shape);
+                                                tool.setMaskShape(shape);
+                                            });
 }
 
 void RegionMorphologyEditor::updateToTool_MaskSizeRadius()
@@ -209,7 +226,7 @@ void RegionMorphologyEditor::updateToTool_MaskSizeRadius()
     if (m_updatingFromTool)
         return;
     const double radius = ui->spinBoxRadius->value();
-    ToolCall::guardedCall<RegionMorphology>(*this, m_title, kLogCategory, "changing the mask radius",
+    ToolCall::guardedCall<RegionMorphology>(*this, {m_title, kLogCategory}, "changing the mask radius",
                                             [radius](RegionMorphology& tool) { tool.setMaskRadius(radius); });
 }
 
@@ -218,7 +235,7 @@ void RegionMorphologyEditor::updateToTool_MaskSizeWidth()
     if (m_updatingFromTool)
         return;
     const int width = ui->spinBoxWidth->value();
-    ToolCall::guardedCall<RegionMorphology>(*this, m_title, kLogCategory, "changing the mask width",
+    ToolCall::guardedCall<RegionMorphology>(*this, {m_title, kLogCategory}, "changing the mask width",
                                             [width](RegionMorphology& tool) { tool.setMaskWidth(width); });
 }
 
@@ -227,7 +244,7 @@ void RegionMorphologyEditor::updateToTool_MaskSizeHeight()
     if (m_updatingFromTool)
         return;
     const int height = ui->spinBoxHeight->value();
-    ToolCall::guardedCall<RegionMorphology>(*this, m_title, kLogCategory, "changing the mask height",
+    ToolCall::guardedCall<RegionMorphology>(*this, {m_title, kLogCategory}, "changing the mask height",
                                             [height](RegionMorphology& tool) { tool.setMaskHeight(height); });
 }
 
@@ -237,17 +254,31 @@ void RegionMorphologyEditor::updateToTool_ConnectedComponents()
         return;
     const bool split = ui->cbConnectedComponents->checkState() == Qt::Checked;
     ToolCall::guardedCall<RegionMorphology>(
-        *this, m_title, kLogCategory, "changing the region splitting",
+        *this, {m_title, kLogCategory}, "changing the region splitting",
         [split](RegionMorphology& tool) { tool.setFindConnectedComponents(split); });
+}
+
+void RegionMorphologyEditor::putMaskInForce(RegionMorphology& tool, int shape)
+{
+    const Params held = tool.params();
+    if (shape == Params::MaskShape_Circular)
+    {
+        RefreshGuard::putInForce(ui->spinBoxRadius, held.maskRadius, [&tool](double v) { tool.setMaskRadius(v); });
+    }
+    else if (shape == Params::MaskShape_Rectangular)
+    {
+        RefreshGuard::putInForce(ui->spinBoxWidth, held.maskWidth, [&tool](int v) { tool.setMaskWidth(v); });
+        RefreshGuard::putInForce(ui->spinBoxHeight, held.maskHeight, [&tool](int v) { tool.setMaskHeight(v); });
+    }
 }
 
 void RegionMorphologyEditor::updateUiElements()
 {
-    ToolCall::commit<RegionMorphology>(*this);
+    EditorLifeCycle::commit<RegionMorphology>(*this);
 
     {
         // Start from the editor's own values; the tool's record is written over them below.
-        ToolCall::ScopedFlag updating(m_updatingFromTool);
+        RefreshGuard::ScopedFlag updating(m_updatingFromTool);
         ui->cbMorphOp->setCurrentText(m_morphOpTexts.at(0));
         ui->rbCircular->setChecked(true);
         ui->spinBoxRadius->setValue(3.5);
@@ -260,7 +291,7 @@ void RegionMorphologyEditor::updateUiElements()
     Params params;
     ToolCall::withTool<RegionMorphology>(*this, [&params](RegionMorphology& tool) { params = tool.params(); });
 
-    ToolCall::ScopedFlag updating(m_updatingFromTool);
+    RefreshGuard::ScopedFlag updating(m_updatingFromTool);
     selectMorphOp(static_cast<int>(params.morphOp));
     ui->rbCircular->setChecked(static_cast<int>(params.maskShape) == 0);
     ui->rbRectangular->setChecked(static_cast<int>(params.maskShape) == 1);

@@ -9,6 +9,9 @@
 #include <QStringList>
 
 namespace Plugin {
+namespace VantixLumetTrove {
+class RegionMorphology;
+} // namespace VantixLumetTrove
 namespace VantixLumetTroveCompanion {
 namespace Ui {
 class RegionMorphologyEditor;
@@ -50,6 +53,9 @@ private:
     void setupMaskShape();
     void setupConnectedComponents();
     void selectMorphOp(int morphOp);
+    // The user puts the mask of shape in force: its sizes get what their boxes show, unless a box
+    // shows the tool's value only rounded.
+    void putMaskInForce(Plugin::VantixLumetTrove::RegionMorphology& tool, int shape);
     void updateUiElements();
 
     bool m_updatingFromTool;

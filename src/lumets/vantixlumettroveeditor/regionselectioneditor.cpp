@@ -1,7 +1,9 @@
 #include "regionselectioneditor.h"
 #include "ui_regionselectioneditor.h"
 
-#include "editortoolcall.h"
+#include "editorlifecycle.h"
+#include "keptvalues.h"
+#include "refreshguard.h"
 #include <vantixlumettroveeditor_base/qtutils.h>
 #include <vantixlumettroveeditor_base/vantixlumettrovecompanionbase.h>
 
@@ -48,8 +50,8 @@ void coupleMinMax(QObject* context, QDoubleSpinBox* min, QDoubleSpinBox* max, bo
 
 void checkSameRange(double minOfMin, double minOfMax, double maxOfMin, double maxOfMax, const char* text)
 {
-    ToolCall::checkInvariant(qFuzzyCompare(1.0 + minOfMin, 1.0 + minOfMax), "RegionSelectionEditor", text);
-    ToolCall::checkInvariant(qFuzzyCompare(1.0 + maxOfMin, 1.0 + maxOfMax), "RegionSelectionEditor", text);
+    QtUtils::checkInvariant(qFuzzyCompare(1.0 + minOfMin, 1.0 + minOfMax), "RegionSelectionEditor", text);
+    QtUtils::checkInvariant(qFuzzyCompare(1.0 + maxOfMin, 1.0 + maxOfMax), "RegionSelectionEditor", text);
 }
 } // namespace
 
@@ -78,7 +80,7 @@ RegionSelectionEditor::RegionSelectionEditor()
 
 RegionSelectionEditor::~RegionSelectionEditor()
 {
-    ToolCall::silenceForDestruction(this);
+    EditorLifeCycle::silenceForDestruction(this);
     delete ui;
 }
 
@@ -89,29 +91,29 @@ std::vector<Vantix::DataProcessing::Utils::TypeInfo> RegionSelectionEditor::getS
 
 void RegionSelectionEditor::setObject(std::shared_ptr<Vantix::DataProcessing::Utils::IObject> object)
 {
-    ToolCall::attachObject(*this, ui->mainLayout, std::move(object), [this] { updateUiElements(); });
+    EditorLifeCycle::attachObject(*this, ui->mainLayout, std::move(object), [this] { updateUiElements(); });
 }
 
 void RegionSelectionEditor::resetObject()
 {
-    ToolCall::detachObject(*this, ui->mainLayout);
+    EditorLifeCycle::detachObject(*this, ui->mainLayout);
 }
 
 void RegionSelectionEditor::showEvent(QShowEvent* event)
 {
     EditorWidgetBase::showEvent(event);
-    ToolCall::refreshOnShow(*this, event, m_title, kLogCategory, [this] { updateUiElements(); });
+    EditorLifeCycle::refreshOnShow(*this, event, {m_title, kLogCategory}, [this] { updateUiElements(); });
 }
 
 void RegionSelectionEditor::hideEvent(QHideEvent* event)
 {
     EditorWidgetBase::hideEvent(event);
-    ToolCall::revertOnHide<RegionSelection>(*this, event, m_title, kLogCategory);
+    EditorLifeCycle::revertOnHide<RegionSelection>(*this, event, {m_title, kLogCategory});
 }
 
 void RegionSelectionEditor::onOkClicked()
 {
-    if (ToolCall::applyOnOk<RegionSelection>(*this, m_title, kLogCategory))
+    if (EditorLifeCycle::applyOnOk<RegionSelection>(*this, {m_title, kLogCategory}))
         emit closeDialog(1);
 }
 
@@ -122,7 +124,7 @@ void RegionSelectionEditor::onCancelClicked()
 
 void RegionSelectionEditor::setupAreaUnit()
 {
-    ToolCall::setupComboBoxPopup(ui->cbAreaUnit);
+    QtUtils::setupComboBoxPopup(ui->cbAreaUnit);
     connect(ui->cbAreaUnit, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &RegionSelectionEditor::updateToTool_Area);
 }
@@ -171,8 +173,12 @@ void RegionSelectionEditor::setupAreaMinMaxConnections()
         ui->sliderAreaMax->setEnabled(!on);
         if (m_updatingFromTool)
             return;
-        ToolCall::guardedCall<RegionSelection>(*this, m_title, kLogCategory, "changing the area limit",
-                                               [on](RegionSelection& tool) { tool.setAreaMaxIsUnlimited(on); });
+        ToolCall::guardedCall<RegionSelection>(*this, {m_title, kLogCategory}, "changing the area limit",
+                                               [this, on](RegionSelection& tool) {
+                                                   if (!on && tool.areaMaxIsUnlimited() && tool.areaIsEnabled())
+                                                       putAreaInForce(tool, false, true);
+                                                   tool.setAreaMaxIsUnlimited(on);
+                                               });
     });
     ui->cbAreaMaxUnlimited->setChecked(Params::sm_defaultAreaMaxIsUnlimited);
 }
@@ -197,13 +203,13 @@ void RegionSelectionEditor::setupRoundnessMinMaxConnections()
     connect(ui->spinBoxRoundnessMin, QOverload<double>::of(&QDoubleSpinBox::valueChanged), this, [this](double v) {
         if (m_updatingFromTool)
             return;
-        ToolCall::guardedCall<RegionSelection>(*this, m_title, kLogCategory, "changing the roundness",
+        ToolCall::guardedCall<RegionSelection>(*this, {m_title, kLogCategory}, "changing the roundness",
                                                [v](RegionSelection& tool) { tool.setRoundnessMin(v); });
     });
     connect(ui->spinBoxRoundnessMax, QOverload<double>::of(&QDoubleSpinBox::valueChanged), this, [this](double v) {
         if (m_updatingFromTool)
             return;
-        ToolCall::guardedCall<RegionSelection>(*this, m_title, kLogCategory, "changing the roundness",
+        ToolCall::guardedCall<RegionSelection>(*this, {m_title, kLogCategory}, "changing the roundness",
                                                [v](RegionSelection& tool) { tool.setRoundnessMax(v); });
     });
     coupleMinMax(this, ui->spinBoxRoundnessMin, ui->spinBoxRoundnessMax, true);
@@ -236,13 +242,13 @@ void RegionSelectionEditor::setupRectangularityMinMaxConnections()
     connect(ui->spinBoxRectangularityMin, QOverload<double>::of(&QDoubleSpinBox::valueChanged), this, [this](double v) {
         if (m_updatingFromTool)
             return;
-        ToolCall::guardedCall<RegionSelection>(*this, m_title, kLogCategory, "changing the rectangularity",
+        ToolCall::guardedCall<RegionSelection>(*this, {m_title, kLogCategory}, "changing the rectangularity",
                                                [v](RegionSelection& tool) { tool.setRectangularityMin(v); });
     });
     connect(ui->spinBoxRectangularityMax, QOverload<double>::of(&QDoubleSpinBox::valueChanged), this, [this](double v) {
         if (m_updatingFromTool)
             return;
-        ToolCall::guardedCall<RegionSelection>(*this, m_title, kLogCategory, "changing the rectangularity",
+        ToolCall::guardedCall<RegionSelection>(*this, {m_title, kLogCategory}, "changing the rectangularity",
                                                [v](RegionSelection& tool) { tool.setRectangularityMax(v); });
     });
     coupleMinMax(this, ui->spinBoxRectangularityMin, ui->spinBoxRectangularityMax, true);
@@ -269,7 +275,7 @@ void RegionSelectionEditor::updateToTool_Area()
         min *= kSquareMillimetre;
         max *= kSquareMillimetre;
     }
-    ToolCall::guardedCall<RegionSelection>(*this, m_title, kLogCategory, "changing the area",
+    ToolCall::guardedCall<RegionSelection>(*this, {m_title, kLogCategory}, "changing the area",
                                            [unit, min, max](RegionSelection& tool) {
                                                tool.setAreaUnit(static_cast<Params::AreaUnit>(unit));
                                                tool.setAreaMin(min);
@@ -281,7 +287,7 @@ void RegionSelectionEditor::enableGroupArea(bool enabled)
 {
     bool unlimited = false;
     ToolCall::guardedCall<RegionSelection>(
-        *this, m_title, kLogCategory, "reading the area limit",
+        *this, {m_title, kLogCategory}, "reading the area limit",
         [&unlimited](RegionSelection& tool) { unlimited = tool.areaMaxIsUnlimited(); });
 
     ui->cbAreaEnable->setChecked(enabled);
@@ -296,8 +302,12 @@ void RegionSelectionEditor::enableGroupArea(bool enabled)
 
     if (m_updatingFromTool)
         return;
-    ToolCall::guardedCall<RegionSelection>(*this, m_title, kLogCategory, "switching the area criterion",
-                                           [enabled](RegionSelection& tool) { tool.setAreaIsEnabled(enabled); });
+    ToolCall::guardedCall<RegionSelection>(*this, {m_title, kLogCategory}, "switching the area criterion",
+                                           [this, enabled](RegionSelection& tool) {
+                                               if (enabled && !tool.areaIsEnabled())
+                                                   putAreaInForce(tool, true, !tool.areaMaxIsUnlimited());
+                                               tool.setAreaIsEnabled(enabled);
+                                           });
 }
 
 void RegionSelectionEditor::enableGroupRoundness(bool enabled)
@@ -309,8 +319,17 @@ void RegionSelectionEditor::enableGroupRoundness(bool enabled)
         w->setEnabled(enabled);
     if (m_updatingFromTool)
         return;
-    ToolCall::guardedCall<RegionSelection>(*this, m_title, kLogCategory, "switching the roundness criterion",
-                                           [enabled](RegionSelection& tool) { tool.setRoundnessIsEnabled(enabled); });
+    ToolCall::guardedCall<RegionSelection>(
+        *this, {m_title, kLogCategory}, "switching the roundness criterion", [this, enabled](RegionSelection& tool) {
+            if (enabled && !tool.roundnessIsEnabled())
+            {
+                RefreshGuard::putInForce(ui->spinBoxRoundnessMin, tool.roundnessMin(),
+                                         [&tool](double v) { tool.setRoundnessMin(v); });
+                RefreshGuard::putInForce(ui->spinBoxRoundnessMax, tool.roundnessMax(),
+                                         [&tool](double v) { tool.setRoundnessMax(v); });
+            }
+            tool.setRoundnessIsEnabled(enabled);
+        });
 }
 
 void RegionSelectionEditor::enableGroupRectangularity(bool enabled)
@@ -324,15 +343,36 @@ void RegionSelectionEditor::enableGroupRectangularity(bool enabled)
     if (m_updatingFromTool)
         return;
     ToolCall::guardedCall<RegionSelection>(
-        *this, m_title, kLogCategory, "switching the rectangularity criterion",
-        [enabled](RegionSelection& tool) { tool.setRectangularityIsEnabled(enabled); });
+        *this, {m_title, kLogCategory}, "switching the rectangularity criterion",
+        [this, enabled](RegionSelection& tool) {
+            if (enabled && !tool.rectangularityIsEnabled())
+            {
+                RefreshGuard::putInForce(ui->spinBoxRectangularityMin, tool.rectangularityMin(),
+                                         [&tool](double v) { tool.setRectangularityMin(v); });
+                RefreshGuard::putInForce(ui->spinBoxRectangularityMax, tool.rectangularityMax(),
+                                         [&tool](double v) { tool.setRectangularityMax(v); });
+            }
+            tool.setRectangularityIsEnabled(enabled);
+        });
+}
+
+void RegionSelectionEditor::putAreaInForce(RegionSelection& tool, bool min, bool max)
+{
+    // The boxes show the tool's areas in its own unit.
+    const double factor = static_cast<int>(tool.areaUnit()) == kUnitWorld ? kSquareMillimetre : 1.0;
+    if (min)
+        RefreshGuard::putInForce(ui->spinBoxAreaMin, tool.areaMin() / factor,
+                                 [&tool, factor](double v) { tool.setAreaMin(v * factor); });
+    if (max)
+        RefreshGuard::putInForce(ui->spinBoxAreaMax, tool.areaMax() / factor,
+                                 [&tool, factor](double v) { tool.setAreaMax(v * factor); });
 }
 
 void RegionSelectionEditor::updateUiElements()
 {
-    ToolCall::commit<RegionSelection>(*this);
+    EditorLifeCycle::commit<RegionSelection>(*this);
 
-    ToolCall::ScopedFlag updating(m_updatingFromTool);
+    RefreshGuard::ScopedFlag updating(m_updatingFromTool);
 
     double areaMin = 0.0;
     double areaMax = 0.0;

@@ -8,6 +8,9 @@
 #include <QString>
 
 namespace Plugin {
+namespace VantixLumetTrove {
+class RegionSelection;
+} // namespace VantixLumetTrove
 namespace VantixLumetTroveCompanion {
 namespace Ui {
 class RegionSelectionEditor;
@@ -47,6 +50,9 @@ private:
     void setupAreaMinMaxConnections();
     void setupRoundnessMinMaxConnections();
     void setupRectangularityMinMaxConnections();
+    // The user puts the area minimum, the maximum or both in force: each gets what its box shows,
+    // unless the box shows the tool's value only rounded.
+    void putAreaInForce(Plugin::VantixLumetTrove::RegionSelection& tool, bool min, bool max);
     void updateUiElements();
 
     Ui::RegionSelectionEditor* ui;

@@ -1,7 +1,8 @@
 #include "thresholdabsoluteeditor.h"
 #include "ui_thresholdabsoluteeditor.h"
 
-#include "editortoolcall.h"
+#include "editorlifecycle.h"
+#include "refreshguard.h"
 #include <vantixlumettroveeditor_base/qtutils.h>
 #include <vantixlumettroveeditor_base/vantixlumettrovecompanionbase.h>
 
@@ -42,7 +43,7 @@ ThresholdAbsoluteEditor::ThresholdAbsoluteEditor()
 
 ThresholdAbsoluteEditor::~ThresholdAbsoluteEditor()
 {
-    ToolCall::silenceForDestruction(this);
+    EditorLifeCycle::silenceForDestruction(this);
     delete ui;
 }
 
@@ -53,29 +54,29 @@ std::vector<Vantix::DataProcessing::Utils::TypeInfo> ThresholdAbsoluteEditor::ge
 
 void ThresholdAbsoluteEditor::setObject(std::shared_ptr<Vantix::DataProcessing::Utils::IObject> object)
 {
-    ToolCall::attachObject(*this, ui->mainLayout, std::move(object), [this] { updateUiElements(); });
+    EditorLifeCycle::attachObject(*this, ui->mainLayout, std::move(object), [this] { updateUiElements(); });
 }
 
 void ThresholdAbsoluteEditor::resetObject()
 {
-    ToolCall::detachObject(*this, ui->mainLayout);
+    EditorLifeCycle::detachObject(*this, ui->mainLayout);
 }
 
 void ThresholdAbsoluteEditor::showEvent(QShowEvent* event)
 {
     EditorWidgetBase::showEvent(event);
-    ToolCall::refreshOnShow(*this, event, m_title, kLogCategory, [this] { updateUiElements(); });
+    EditorLifeCycle::refreshOnShow(*this, event, {m_title, kLogCategory}, [this] { updateUiElements(); });
 }
 
 void ThresholdAbsoluteEditor::hideEvent(QHideEvent* event)
 {
     EditorWidgetBase::hideEvent(event);
-    ToolCall::revertOnHide<ThresholdAbsolute>(*this, event, m_title, kLogCategory);
+    EditorLifeCycle::revertOnHide<ThresholdAbsolute>(*this, event, {m_title, kLogCategory});
 }
 
 void ThresholdAbsoluteEditor::onOkClicked()
 {
-    if (ToolCall::applyOnOk<ThresholdAbsolute>(*this, m_title, kLogCategory))
+    if (EditorLifeCycle::applyOnOk<ThresholdAbsolute>(*this, {m_title, kLogCategory}))
         emit closeDialog(1);
 }
 
@@ -89,7 +90,7 @@ void ThresholdAbsoluteEditor::setupGrayRangeWidgets()
     const auto pushSettings = [this] {
         if (m_updatingFromTool)
             return;
-        ToolCall::guardedCall<ThresholdAbsolute>(*this, m_title, kLogCategory, "changing the gray range",
+        ToolCall::guardedCall<ThresholdAbsolute>(*this, {m_title, kLogCategory}, "changing the gray range",
                                                  [this](ThresholdAbsolute& tool) { tool.setSettings(m_settings); });
     };
 
@@ -141,10 +142,10 @@ void ThresholdAbsoluteEditor::setupGrayRangeWidgets()
 
 void ThresholdAbsoluteEditor::updateUiElements()
 {
-    ToolCall::commit<ThresholdAbsolute>(*this);
+    EditorLifeCycle::commit<ThresholdAbsolute>(*this);
     ToolCall::withTool<ThresholdAbsolute>(*this, [this](ThresholdAbsolute& tool) { m_settings = tool.settings(); });
 
-    ToolCall::fillWidgets(m_updatingFromTool, m_settings, [this](const Settings& read) {
+    RefreshGuard::fillWidgets(m_updatingFromTool, m_settings, [this](const Settings& read) {
         ui->spinboxMinGray->setValue(read.minGray);
         ui->spinboxMaxGray->setValue(read.maxGray);
     });

@@ -1,7 +1,8 @@
 #include "thresholdautoeditor.h"
 #include "ui_thresholdautoeditor.h"
 
-#include "editortoolcall.h"
+#include "editorlifecycle.h"
+#include "refreshguard.h"
 #include <vantixlumettroveeditor_base/qtutils.h>
 #include <vantixlumettroveeditor_base/vantixlumettrovecompanionbase.h>
 
@@ -38,7 +39,7 @@ ThresholdAutoEditor::ThresholdAutoEditor()
 
 ThresholdAutoEditor::~ThresholdAutoEditor()
 {
-    ToolCall::silenceForDestruction(this);
+    EditorLifeCycle::silenceForDestruction(this);
     delete ui;
 }
 
@@ -49,29 +50,29 @@ std::vector<Vantix::DataProcessing::Utils::TypeInfo> ThresholdAutoEditor::getSup
 
 void ThresholdAutoEditor::setObject(std::shared_ptr<Vantix::DataProcessing::Utils::IObject> object)
 {
-    ToolCall::attachObject(*this, ui->mainLayout, std::move(object), [this] { updateUiElements(); });
+    EditorLifeCycle::attachObject(*this, ui->mainLayout, std::move(object), [this] { updateUiElements(); });
 }
 
 void ThresholdAutoEditor::resetObject()
 {
-    ToolCall::detachObject(*this, ui->mainLayout);
+    EditorLifeCycle::detachObject(*this, ui->mainLayout);
 }
 
 void ThresholdAutoEditor::showEvent(QShowEvent* event)
 {
     EditorWidgetBase::showEvent(event);
-    ToolCall::refreshOnShow(*this, event, m_title, kLogCategory, [this] { updateUiElements(); });
+    EditorLifeCycle::refreshOnShow(*this, event, {m_title, kLogCategory}, [this] { updateUiElements(); });
 }
 
 void ThresholdAutoEditor::hideEvent(QHideEvent* event)
 {
     EditorWidgetBase::hideEvent(event);
-    ToolCall::revertOnHide<ThresholdAuto>(*this, event, m_title, kLogCategory);
+    EditorLifeCycle::revertOnHide<ThresholdAuto>(*this, event, {m_title, kLogCategory});
 }
 
 void ThresholdAutoEditor::onOkClicked()
 {
-    if (ToolCall::applyOnOk<ThresholdAuto>(*this, m_title, kLogCategory))
+    if (EditorLifeCycle::applyOnOk<ThresholdAuto>(*this, {m_title, kLogCategory}))
         emit closeDialog(1);
 }
 
@@ -83,12 +84,8 @@ void ThresholdAutoEditor::onCancelClicked()
 void ThresholdAutoEditor::setupPolarityComboBox()
 {
     ui->cbPolarity->setToolTip(ui->labelPolarity->toolTip());
-    ui->cbPolarity->clear();
-    ToolCall::setupComboBoxPopup(ui->cbPolarity);
-    for (const auto& polarity : qAsConst(m_polarities))
-        ui->cbPolarity->addItem(QIcon(), polarity.second, polarity.first);
-    connect(ui->cbPolarity, QOverload<int>::of(&QComboBox::currentIndexChanged), this, [this](int) {
-        m_settings.polarity = ui->cbPolarity->currentData().toInt();
+    QtUtils::setupComboBox(ui->cbPolarity, m_polarities, [this](int polarity) {
+        m_settings.polarity = polarity;
         pushSettings();
     });
     selectPolarity(Settings::sm_defaultPolarity);
@@ -96,30 +93,23 @@ void ThresholdAutoEditor::setupPolarityComboBox()
 
 void ThresholdAutoEditor::selectPolarity(int polarity)
 {
-    for (const auto& entry : qAsConst(m_polarities))
-    {
-        if (entry.first == polarity)
-        {
-            ui->cbPolarity->setCurrentText(entry.second);
-            return;
-        }
-    }
+    QtUtils::selectComboBoxItem(ui->cbPolarity, polarity);
 }
 
 void ThresholdAutoEditor::pushSettings()
 {
     if (m_updatingFromTool)
         return;
-    ToolCall::guardedCall<ThresholdAuto>(*this, m_title, kLogCategory, "changing the settings",
+    ToolCall::guardedCall<ThresholdAuto>(*this, {m_title, kLogCategory}, "changing the settings",
                                          [this](ThresholdAuto& tool) { tool.setSettings(m_settings); });
 }
 
 void ThresholdAutoEditor::updateUiElements()
 {
-    ToolCall::commit<ThresholdAuto>(*this);
+    EditorLifeCycle::commit<ThresholdAuto>(*this);
     ToolCall::withTool<ThresholdAuto>(*this, [this](ThresholdAuto& tool) { m_settings = tool.settings(); });
-    ToolCall::fillWidgets(m_updatingFromTool, m_settings,
-                          [this](const Settings& read) { selectPolarity(read.polarity); });
+    RefreshGuard::fillWidgets(m_updatingFromTool, m_settings,
+                              [this](const Settings& read) { selectPolarity(read.polarity); });
 }
 } // namespace VantixLumetTroveCompanion
 } // namespace Plugin

@@ -1,7 +1,8 @@
 #include "thresholdrelativeeditor.h"
 #include "ui_thresholdrelativeeditor.h"
 
-#include "editortoolcall.h"
+#include "editorlifecycle.h"
+#include "refreshguard.h"
 #include <vantixlumettroveeditor_base/qtutils.h>
 #include <vantixlumettroveeditor_base/vantixlumettrovecompanionbase.h>
 
@@ -40,7 +41,7 @@ ThresholdRelativeEditor::ThresholdRelativeEditor()
 
 ThresholdRelativeEditor::~ThresholdRelativeEditor()
 {
-    ToolCall::silenceForDestruction(this);
+    EditorLifeCycle::silenceForDestruction(this);
     delete ui;
 }
 
@@ -51,29 +52,29 @@ std::vector<Vantix::DataProcessing::Utils::TypeInfo> ThresholdRelativeEditor::ge
 
 void ThresholdRelativeEditor::setObject(std::shared_ptr<Vantix::DataProcessing::Utils::IObject> object)
 {
-    ToolCall::attachObject(*this, ui->mainLayout, std::move(object), [this] { updateUiElements(); });
+    EditorLifeCycle::attachObject(*this, ui->mainLayout, std::move(object), [this] { updateUiElements(); });
 }
 
 void ThresholdRelativeEditor::resetObject()
 {
-    ToolCall::detachObject(*this, ui->mainLayout);
+    EditorLifeCycle::detachObject(*this, ui->mainLayout);
 }
 
 void ThresholdRelativeEditor::showEvent(QShowEvent* event)
 {
     EditorWidgetBase::showEvent(event);
-    ToolCall::refreshOnShow(*this, event, m_title, kLogCategory, [this] { updateUiElements(); });
+    EditorLifeCycle::refreshOnShow(*this, event, {m_title, kLogCategory}, [this] { updateUiElements(); });
 }
 
 void ThresholdRelativeEditor::hideEvent(QHideEvent* event)
 {
     EditorWidgetBase::hideEvent(event);
-    ToolCall::revertOnHide<ThresholdRelative>(*this, event, m_title, kLogCategory);
+    EditorLifeCycle::revertOnHide<ThresholdRelative>(*this, event, {m_title, kLogCategory});
 }
 
 void ThresholdRelativeEditor::onOkClicked()
 {
-    if (ToolCall::applyOnOk<ThresholdRelative>(*this, m_title, kLogCategory))
+    if (EditorLifeCycle::applyOnOk<ThresholdRelative>(*this, {m_title, kLogCategory}))
         emit closeDialog(1);
 }
 
@@ -110,12 +111,8 @@ void ThresholdRelativeEditor::setupThresholdWidgets()
 void ThresholdRelativeEditor::setupPolarityComboBox()
 {
     ui->cbPolarity->setToolTip(ui->labelPolarity->toolTip());
-    ui->cbPolarity->clear();
-    ToolCall::setupComboBoxPopup(ui->cbPolarity);
-    for (const auto& polarity : qAsConst(m_polarities))
-        ui->cbPolarity->addItem(QIcon(), polarity.second, polarity.first);
-    connect(ui->cbPolarity, QOverload<int>::of(&QComboBox::currentIndexChanged), this, [this](int) {
-        m_settings.polarity = ui->cbPolarity->currentData().toInt();
+    QtUtils::setupComboBox(ui->cbPolarity, m_polarities, [this](int polarity) {
+        m_settings.polarity = polarity;
         pushSettings();
     });
     selectPolarity(Settings::sm_defaultPolarity);
@@ -123,30 +120,23 @@ void ThresholdRelativeEditor::setupPolarityComboBox()
 
 void ThresholdRelativeEditor::selectPolarity(int polarity)
 {
-    for (const auto& entry : qAsConst(m_polarities))
-    {
-        if (entry.first == polarity)
-        {
-            ui->cbPolarity->setCurrentText(entry.second);
-            return;
-        }
-    }
+    QtUtils::selectComboBoxItem(ui->cbPolarity, polarity);
 }
 
 void ThresholdRelativeEditor::pushSettings()
 {
     if (m_updatingFromTool)
         return;
-    ToolCall::guardedCall<ThresholdRelative>(*this, m_title, kLogCategory, "changing the settings",
+    ToolCall::guardedCall<ThresholdRelative>(*this, {m_title, kLogCategory}, "changing the settings",
                                              [this](ThresholdRelative& tool) { tool.setSettings(m_settings); });
 }
 
 void ThresholdRelativeEditor::updateUiElements()
 {
-    ToolCall::commit<ThresholdRelative>(*this);
+    EditorLifeCycle::commit<ThresholdRelative>(*this);
     ToolCall::withTool<ThresholdRelative>(*this, [this](ThresholdRelative& tool) { m_settings = tool.settings(); });
 
-    ToolCall::fillWidgets(m_updatingFromTool, m_settings, [this](const Settings& read) {
+    RefreshGuard::fillWidgets(m_updatingFromTool, m_settings, [this](const Settings& read) {
         ui->spinboxFilterSize->setValue(read.filterSize);
         ui->spinboxThreshold->setValue(read.threshold);
         selectPolarity(read.polarity);

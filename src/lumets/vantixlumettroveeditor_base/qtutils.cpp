@@ -5,8 +5,10 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFrame>
 #include <QLocale>
 #include <QMetaEnum>
 #include <QSettings>
@@ -85,6 +87,50 @@ void setIsLastOnAction(QAction* action)
     const QList<QWidget*> widgets = action->associatedWidgets();
     for (QWidget* widget : widgets)
         widget->setProperty("class", QStringLiteral("lastBeforeSeparator"));
+}
+
+void setupComboBoxPopup(QComboBox* comboBox)
+{
+    QFrame* popup = comboBox->findChild<QFrame*>();
+    if (!popup)
+        return;
+    // The popup got its type and the default hints when it was made. Until its window exists, adding
+    // the hint is all that setWindowFlags would do, but it would also re-parent the popup and so
+    // polish the popup's whole tree again under the editor's style sheet.
+    if (popup->windowType() == Qt::Popup && !popup->testAttribute(Qt::WA_WState_Created))
+        popup->overrideWindowFlags(popup->windowFlags() | Qt::NoDropShadowWindowHint);
+    else
+        popup->setWindowFlags(Qt::Popup | Qt::NoDropShadowWindowHint);
+}
+
+void setupComboBox(QComboBox* comboBox, const QList<QPair<int, QString>>& items,
+                   const std::function<void(int value)>& onChoice)
+{
+    setupComboBoxPopup(comboBox);
+    comboBox->clear();
+    for (const auto& item : items)
+        comboBox->addItem(item.second, item.first);
+    if (!onChoice)
+        return;
+    QObject::connect(comboBox, QOverload<int>::of(&QComboBox::currentIndexChanged), comboBox,
+                     [comboBox, onChoice](int index) {
+                         if (index >= 0)
+                             onChoice(comboBox->itemData(index).toInt());
+                     });
+}
+
+bool selectComboBoxItem(QComboBox* comboBox, int value, MissingItem missing)
+{
+    const int index = comboBox->findData(QVariant(value));
+    if (index >= 0 || missing == MissingItem::NoneCurrent)
+        comboBox->setCurrentIndex(index);
+    return index >= 0;
+}
+
+void checkInvariant(bool holds, const char* where, const char* text)
+{
+    if (!holds)
+        qFatal("%s: %s", where, text);
 }
 
 int loadLanguageId()

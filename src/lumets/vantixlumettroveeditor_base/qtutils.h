@@ -3,8 +3,10 @@
 #include <QAbstractSpinBox>
 #include <QDoubleSpinBox>
 #include <QImage>
+#include <QList>
 #include <QMessageBox>
 #include <QObject>
+#include <QPair>
 #include <QSlider>
 #include <QSpinBox>
 #include <QString>
@@ -12,11 +14,13 @@
 
 #include <cmath>
 #include <cstddef>
+#include <functional>
 #include <limits>
 #include <type_traits>
 #include <utility>
 
 class QAction;
+class QComboBox;
 class QWidget;
 
 // Small Qt helpers of the plug-in: user-interface language and translations, number formatting for
@@ -45,6 +49,28 @@ QImage ColorToGray(const QImage& image);
 
 void hideWidgetsByPropertyName(QWidget* widget, const char* propertyName);
 void setIsLastOnAction(QAction* action);
+
+// Gives the popup container of a combo box, if it has one yet, the popup flags without drop shadow.
+void setupComboBoxPopup(QComboBox* comboBox);
+
+// Gives the combo box its popup flags (setupComboBoxPopup) and fills it with (value, text) items, the
+// first one current; then connects onChoice, if given, so that filling the box sends nothing. onChoice
+// receives the value of each item made current; it is not called while the box has no current item.
+void setupComboBox(QComboBox* comboBox, const QList<QPair<int, QString>>& items,
+                   const std::function<void(int value)>& onChoice = {});
+
+// What selectComboBoxItem leaves current when no item has the value.
+enum class MissingItem
+{
+    KeepCurrent,
+    NoneCurrent,
+};
+
+// Makes the first item whose value is `value` current; false when no item has it.
+bool selectComboBoxItem(QComboBox* comboBox, int value, MissingItem missing = MissingItem::KeepCurrent);
+
+// A broken assumption about the tool library's constants: stops the process with the given text.
+void checkInvariant(bool holds, const char* where, const char* text);
 
 // The configured user-interface language (settings "Corvane" / "Global", key "Language").
 int loadLanguageId();

@@ -4,11 +4,12 @@
 #include "calibrationfilecopies.h"
 #include "calibrationplatelist.h"
 #include "calibrationresulttext.h"
-#include "editortoolcall.h"
+#include "editorlifecycle.h"
 #include "imageeditoroverlayimagemarker.h"
 #include "imagefileloader.h"
 #include "imageoverlayeditor.h"
 #include "imageoverlaywidget.h"
+#include "refreshguard.h"
 
 #include <vantixlumettroveeditor_base/qtutils.h>
 #include <vantixlumettroveeditor_base/teachstatedisplay.h>
@@ -143,7 +144,7 @@ CalibrationEditor::~CalibrationEditor()
 {
     // Running trainings are told to stop, so that their executors, deleted with this widget, end soon.
     m_trainingJobs->discard();
-    ToolCall::silenceForDestruction(this);
+    EditorLifeCycle::silenceForDestruction(this);
     delete ui;
 }
 
@@ -154,18 +155,18 @@ std::vector<Vantix::DataProcessing::Utils::TypeInfo> CalibrationEditor::getSuppo
 
 void CalibrationEditor::setObject(std::shared_ptr<Vantix::DataProcessing::Utils::IObject> object)
 {
-    ToolCall::attachObject(*this, ui->mainLayout, std::move(object), [this] { updateUiElements(); });
+    EditorLifeCycle::attachObject(*this, ui->mainLayout, std::move(object), [this] { updateUiElements(); });
 }
 
 void CalibrationEditor::resetObject()
 {
-    ToolCall::detachObject(*this, ui->mainLayout);
+    EditorLifeCycle::detachObject(*this, ui->mainLayout);
 }
 
 void CalibrationEditor::showEvent(QShowEvent* event)
 {
     EditorWidgetBase::showEvent(event);
-    ToolCall::refreshOnShow(*this, event, m_title, kLogCategory, [this] { updateUiElements(); });
+    EditorLifeCycle::refreshOnShow(*this, event, {m_title, kLogCategory}, [this] { updateUiElements(); });
 }
 
 void CalibrationEditor::hideEvent(QHideEvent* event)
@@ -178,12 +179,12 @@ void CalibrationEditor::hideEvent(QHideEvent* event)
     m_trainingCanceled = true;
     m_pendingTrainRequests = 0;
     m_imageFiles->drop();
-    ToolCall::revertOnHide<Calibration>(*this, event, m_title, kLogCategory);
+    EditorLifeCycle::revertOnHide<Calibration>(*this, event, {m_title, kLogCategory});
 }
 
 void CalibrationEditor::onOkClicked()
 {
-    if (ToolCall::applyOnOk<Calibration>(*this, m_title, kLogCategory))
+    if (EditorLifeCycle::applyOnOk<Calibration>(*this, {m_title, kLogCategory}))
         emit closeDialog(1);
 }
 
@@ -412,7 +413,7 @@ void CalibrationEditor::machineCalibToggled()
 {
     const bool on = m_machineCalibToggleAction->isChecked();
     if (!m_blockSettingsToTool)
-        ToolCall::guardedCall<Calibration>(*this, m_title, kLogCategory, "switching the machine calibration",
+        ToolCall::guardedCall<Calibration>(*this, {m_title, kLogCategory}, "switching the machine calibration",
                                            [on](Calibration& tool) { tool.setApplyMachineCalib(on); });
     updateActionEnableState();
     enqueueTrain();
@@ -422,7 +423,7 @@ void CalibrationEditor::machineCalibToggled()
 
 void CalibrationEditor::updateUiElements()
 {
-    ToolCall::commit<Calibration>(*this);
+    EditorLifeCycle::commit<Calibration>(*this);
     ui->stackedWidgetMain->setCurrentIndex(0);
 
     struct Read
@@ -459,10 +460,10 @@ void CalibrationEditor::updateUiElements()
     }
 
     {
-        ToolCall::ScopedFlag training(m_blockTraining);
-        ToolCall::ScopedFlag markers(m_blockMarkerReset);
-        ToolCall::ScopedFlag world(m_blockWorldCoordinatesToTool);
-        ToolCall::ScopedFlag settings(m_blockSettingsToTool);
+        RefreshGuard::ScopedFlag training(m_blockTraining);
+        RefreshGuard::ScopedFlag markers(m_blockMarkerReset);
+        RefreshGuard::ScopedFlag world(m_blockWorldCoordinatesToTool);
+        RefreshGuard::ScopedFlag settings(m_blockSettingsToTool);
         if (read.nodeState == 0 || read.nodeState == 1)
         {
             for (QAction* action : m_grabLiveActions)
@@ -490,7 +491,7 @@ void CalibrationEditor::updateUiElements()
 
 void CalibrationEditor::setupPlateSelection()
 {
-    ToolCall::setupComboBoxPopup(ui->comboBoxSelectPlate);
+    QtUtils::setupComboBoxPopup(ui->comboBoxSelectPlate);
     populateCalibrationPlates();
     m_lastPlateIndex = 0;
     ui->comboBoxSelectPlate->setCurrentIndex(0);
@@ -583,7 +584,7 @@ void CalibrationEditor::onPlateActivated()
     if (previous != 0 && kind != BrowseCustom)
     {
         bool taught = false;
-        ToolCall::guardedCall<Calibration>(*this, m_title, kLogCategory, "reading the calibration",
+        ToolCall::guardedCall<Calibration>(*this, {m_title, kLogCategory}, "reading the calibration",
                                            [&taught](Calibration& tool) { taught = tool.isTeached(); });
         if (taught)
         {
@@ -604,6 +605,7 @@ void CalibrationEditor::onPlateActivated()
 
 void CalibrationEditor::calibrationPlateItemSelected(int index)
 {
+    const int accepted = m_lastPlateIndex;
     if (currentPlateKind() == BrowseCustom)
     {
         restoreLastPlate();
@@ -621,30 +623,87 @@ void CalibrationEditor::calibrationPlateItemSelected(int index)
     QString path = plateItemPath(ui->comboBoxSelectPlate->currentIndex());
     if (!path.isEmpty() && !QFileInfo(path).isNativePath())
     {
-        path = copyOfResource(path);
+        path = copyOfResource(path).plate;
         if (path.isEmpty())
+        {
+            // The tool keeps the plate it holds, and the combo box shows that one again.
+            m_lastPlateIndex = accepted;
+            restoreLastPlate();
             return;
+        }
     }
     if (!m_blockSettingsToTool)
     {
         const GenICam::gcstring platePath = toUtf8(path);
         ToolCall::guardedCall<Calibration>(
-            *this, m_title, kLogCategory, "setting the calibration plate",
+            *this, {m_title, kLogCategory}, "setting the calibration plate",
             [&platePath](Calibration& tool) { tool.setTeachCalibPlateDescriptionPath(platePath); });
     }
     enqueueTrain();
 }
 
-// The path by which the tool and the document viewer can read a resource file; an empty text, logged,
-// when there is none.
-QString CalibrationEditor::copyOfResource(const QString& path)
+// The copies by which the tool and the document viewer can read a compiled-in plate and its document;
+// without them, the user is told why and the log says it too.
+CalibrationFileCopies::Copy CalibrationEditor::copyOfResource(const QString& path)
 {
-    QString error;
-    const QString copy = CalibrationFileCopies::copyOf(path, error);
-    if (copy.isEmpty())
+    const CalibrationFileCopies::Copy copy = CalibrationFileCopies::copyOf(path);
+    if (copy.plate.isEmpty())
+    {
+        const QString text = copyProblemText(path, copy);
+        const QByteArray logged = QString(text).replace(QLatin1String("<br>"), QLatin1String(" ")).toUtf8();
         Log::createLogEntry(Log::Severity_Error, logCategory(), "CalibrationEditor %p: Could not copy %s: %s",
-                            static_cast<void*>(this), path.toUtf8().constData(), error.toUtf8().constData());
+                            static_cast<void*>(this), path.toUtf8().constData(), logged.constData());
+        QtUtils::warningMessageBoxCustom(this, m_title, text, QMessageBox::Ok, QMessageBox::Ok);
+    }
     return copy;
+}
+
+QString CalibrationEditor::copyProblemText(const QString& path, const CalibrationFileCopies::Copy& copy) const
+{
+    using CalibrationFileCopies::Problem;
+    const QString systemError = qt_error_string(copy.systemError).toHtmlEscaped();
+    QString reason;
+    switch (copy.problem)
+    {
+    case Problem::SourceUnreadable:
+        return tr("The calibration plate file %1 cannot be read.", "message box; %1 is the file")
+            .arg(QtUtils::escapedPath(copy.folder));
+    case Problem::NoDataFolder:
+        reason = tr("This user has no data folder.", "reason why a calibration plate cannot be copied");
+        break;
+    case Problem::CannotMakeFolder:
+        reason = tr("The folder cannot be made: %1.",
+                    "reason why a calibration plate cannot be copied; %1 is the system's error text")
+                     .arg(systemError);
+        break;
+    case Problem::FolderOfAnotherUser:
+        reason = tr("The folder belongs to another user.", "reason why a calibration plate cannot be copied");
+        break;
+    case Problem::FolderOthersMayWrite:
+        reason = tr("Other users may change the folder.", "reason why a calibration plate cannot be copied");
+        break;
+    case Problem::FolderIsLink:
+        reason = tr("The folder is a symbolic link.", "reason why a calibration plate cannot be copied");
+        break;
+    case Problem::DirectoryInTheWay:
+        reason = tr("A folder named %1 is in the way of the copy.",
+                    "reason why a calibration plate cannot be copied; %1 is the file name")
+                     .arg(copy.fileName.toHtmlEscaped());
+        break;
+    case Problem::CannotWrite:
+        reason = tr("The copy cannot be written: %1.",
+                    "reason why a calibration plate cannot be copied; %1 is the system's error text")
+                     .arg(systemError);
+        break;
+    case Problem::CopyDiffers:
+        reason = tr("The copy on disk differs from the plate file.", "reason why a calibration plate cannot be copied");
+        break;
+    case Problem::None:
+        break;
+    }
+    return tr("The calibration plate %1 could not be copied into the folder %2.<br>%3",
+              "message box; %1 is the plate's file name, %2 the folder, %3 the reason")
+        .arg(QFileInfo(path).fileName().toHtmlEscaped(), QtUtils::escapedPath(copy.folder), reason);
 }
 
 void CalibrationEditor::updatePrintPdf()
@@ -682,7 +741,8 @@ void CalibrationEditor::printCalibrationPlate()
     QString path = property.toString();
     if (!QFileInfo(path).isNativePath())
     {
-        path = copyOfResource(path);
+        // A compiled-in document is opened from its copy, beside the copy of its plate.
+        path = copyOfResource(currentPlateFilePath()).document;
         if (path.isEmpty())
             return;
     }
@@ -776,7 +836,7 @@ void CalibrationEditor::handleTrainingResultGui(const TrainingOutcome& outcome)
     const InputWorldCoordinatesMachine& world = calibration->getDetectedWorldCoordsMachine();
     if (world.valid == 1)
     {
-        ToolCall::ScopedFlag blockTraining(m_blockTraining);
+        RefreshGuard::ScopedFlag blockTraining(m_blockTraining);
         setWorldCoordinateShown(0, world.p1X);
         setWorldCoordinateShown(1, world.p1Y);
         setWorldCoordinateShown(2, world.p2X);
@@ -784,7 +844,7 @@ void CalibrationEditor::handleTrainingResultGui(const TrainingOutcome& outcome)
     }
     // A success the user cancelled reaches the tool as cancelled: it keeps no model it was told to drop.
     const std::shared_ptr<BackgroundExecutorResult> toolResult = outcome.toolResult();
-    ToolCall::guardedCall<Calibration>(*this, m_title, kLogCategory, "handing over the training result",
+    ToolCall::guardedCall<Calibration>(*this, {m_title, kLogCategory}, "handing over the training result",
                                        [&toolResult](Calibration& tool) { tool.handleTrainingResult(toolResult); });
     updateActionEnableState();
 }
@@ -1033,7 +1093,7 @@ void CalibrationEditor::onCameraImageChanged()
     if (!m_blockSettingsToTool)
     {
         const ImagePtr image = ui->imageEditorCameraCalib->vantixImage();
-        ToolCall::guardedCall<Calibration>(*this, m_title, kLogCategory, "setting the camera image",
+        ToolCall::guardedCall<Calibration>(*this, {m_title, kLogCategory}, "setting the camera image",
                                            [&image](Calibration& tool) { tool.setTeachCameraImage(image); });
     }
     enqueueTrain();
@@ -1047,10 +1107,10 @@ void CalibrationEditor::onMachineImageChanged()
     if (!m_blockSettingsToTool)
     {
         ToolCall::guardedCall<Calibration>(
-            *this, m_title, kLogCategory, "setting the machine image",
+            *this, {m_title, kLogCategory}, "setting the machine image",
             [](Calibration& tool) { tool.setTeachInputImageCoordinatesMachine(InputImageCoordinatesMachine()); });
         const ImagePtr image = ui->imageEditorMachineCalib->vantixImage();
-        ToolCall::guardedCall<Calibration>(*this, m_title, kLogCategory, "setting the machine image",
+        ToolCall::guardedCall<Calibration>(*this, {m_title, kLogCategory}, "setting the machine image",
                                            [&image](Calibration& tool) { tool.setTeachMachineImage(image); });
     }
     enqueueTrain();
@@ -1118,7 +1178,7 @@ void CalibrationEditor::updated_InputImageCoordinatesMachine()
     const InputImageCoordinatesMachine record{1, p1.y(), p1.x(), p2.y(), p2.x()};
     if (!m_blockSettingsToTool)
         ToolCall::guardedCall<Calibration>(
-            *this, m_title, kLogCategory, "setting the marker positions",
+            *this, {m_title, kLogCategory}, "setting the marker positions",
             [&record](Calibration& tool) { tool.setTeachInputImageCoordinatesMachine(record); });
     enqueueTrain();
 }
@@ -1143,7 +1203,7 @@ void CalibrationEditor::sendWorldCoordinatesToTool()
     }
     if (!m_blockSettingsToTool)
         ToolCall::guardedCall<Calibration>(
-            *this, m_title, kLogCategory, "setting the world coordinates",
+            *this, {m_title, kLogCategory}, "setting the world coordinates",
             [&record](Calibration& tool) { tool.setTeachInputWorldCoordinatesMachine(record); });
     enqueueTrain();
 }
@@ -1152,11 +1212,15 @@ void CalibrationEditor::onUseAztecCoordinatesToggled(bool on)
 {
     if (on && !m_blockSettingsToTool)
         ToolCall::guardedCall<Calibration>(
-            *this, m_title, kLogCategory, "setting the marker positions",
+            *this, {m_title, kLogCategory}, "setting the marker positions",
             [](Calibration& tool) { tool.setTeachInputImageCoordinatesMachine(InputImageCoordinatesMachine()); });
     updateEnabledWorldCoordinates();
-    if (!m_blockWorldCoordinatesToTool)
-        sendWorldCoordinatesToTool();
+    if (m_blockWorldCoordinatesToTool)
+        return;
+    // The coordinates the user puts in force are the ones shown, no longer the clamped ones.
+    if (!on)
+        m_worldCoordinateClamped.fill(false);
+    sendWorldCoordinatesToTool();
 }
 
 void CalibrationEditor::updateEnabledWorldCoordinates()
@@ -1172,7 +1236,7 @@ void CalibrationEditor::onInvertAxesToggled(bool on)
     const GenICam::gcstring direction = on ? kFromCamera : kToCamera;
     if (!m_blockSettingsToTool)
         ToolCall::guardedCall<Calibration>(
-            *this, m_title, kLogCategory, "setting the axis direction",
+            *this, {m_title, kLogCategory}, "setting the axis direction",
             [&direction](Calibration& tool) { tool.setTeachMachineCszDirection(direction); });
     enqueueTrain();
 }

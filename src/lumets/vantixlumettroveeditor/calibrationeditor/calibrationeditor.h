@@ -29,6 +29,9 @@ namespace Plugin {
 namespace VantixLumetTroveCompanion {
 class ImageFileLoader;
 class TrainingJob;
+namespace CalibrationFileCopies {
+struct Copy;
+} // namespace CalibrationFileCopies
 struct TrainingOutcome;
 namespace Ui {
 class CalibrationEditor;
@@ -129,7 +132,8 @@ private:
     void addCustomPlateItem(const QString& path);
     void onPlateActivated();
     void printCalibrationPlate();
-    QString copyOfResource(const QString& path);
+    CalibrationFileCopies::Copy copyOfResource(const QString& path);
+    QString copyProblemText(const QString& path, const CalibrationFileCopies::Copy& copy) const;
     void restoreLastPlate();
 
     // Training.

@@ -5,10 +5,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QRandomGenerator>
 #include <QStandardPaths>
 #include <QStringList>
 
+#include <cerrno>
+
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/types.h>
 #include <unistd.h>
@@ -17,109 +20,266 @@ namespace Plugin {
 namespace VantixLumetTroveCompanion {
 namespace CalibrationFileCopies {
 namespace {
-const QStringList& ownFolders()
+constexpr mode_t kOwnerOnly = S_IRWXU;
+
+// A file descriptor, closed with its owner.
+class Descriptor
 {
-    static const QStringList names{QStringLiteral("Corvane"), QStringLiteral("VantixLumetTrove"),
-                                   QStringLiteral("CalibrationFiles")};
-    return names;
+public:
+    explicit Descriptor(int fd = -1)
+        : m_fd(fd)
+    { }
+    ~Descriptor() { reset(); }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+
+    int get() const { return m_fd; }
+    bool isValid() const { return m_fd >= 0; }
+    int release()
+    {
+        const int fd = m_fd;
+        m_fd = -1;
+        return fd;
+    }
+    void reset(int fd = -1)
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+        m_fd = fd;
+    }
+    // Closes it, with the error of the close (0 when it went well).
+    int close()
+    {
+        const int result = ::close(m_fd);
+        m_fd = -1;
+        return result == 0 ? 0 : errno;
+    }
+
+private:
+    int m_fd;
+};
+
+Copy failure(Problem problem, const QString& folder, int systemError = 0, const QString& fileName = QString())
+{
+    Copy copy;
+    copy.problem = problem;
+    copy.folder = folder;
+    copy.systemError = systemError;
+    copy.fileName = fileName;
+    return copy;
 }
 
-QString dataLocation()
+// A folder this user owns that no one outside the owner's group may change.
+Problem checkFolder(int folder, int& systemError)
 {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    struct stat status
+    { };
+    if (::fstat(folder, &status) != 0)
+    {
+        systemError = errno;
+        return Problem::CannotMakeFolder;
+    }
+    if (status.st_uid != ::geteuid())
+        return Problem::FolderOfAnotherUser;
+    if (status.st_mode & S_IWOTH)
+        return Problem::FolderOthersMayWrite;
+    return Problem::None;
 }
 
-// A real folder that only this user can change: owned by the user, not writable by group or others.
-bool isOwnFolder(const QString& path)
+// Opens the folder `name` below `parent`, made for the owner alone when missing, without following a
+// link; `path` is its path, for the report.
+Copy openSubfolder(int parent, const QString& name, const QString& path, Descriptor& folder)
 {
-    const QFileInfo info(path);
-    return info.isDir() && !info.isSymLink() && info.ownerId() == uint(::geteuid())
-        && !(info.permissions() & (QFileDevice::WriteGroup | QFileDevice::WriteOther));
-}
-
-// `name` below `parent`, made for the owner alone when missing.
-bool ownSubfolder(const QString& parent, const QString& name, QString& path, QString& error)
-{
-    path = parent + QLatin1Char('/') + name;
+    const QByteArray encoded = QFile::encodeName(name);
     // Made by another editor meanwhile is as good as made here.
-    if (::mkdir(QFile::encodeName(path).constData(), S_IRWXU) != 0 && !QFileInfo(path).isDir())
+    if (::mkdirat(parent, encoded.constData(), kOwnerOnly) != 0 && errno != EEXIST)
+        return failure(Problem::CannotMakeFolder, path, errno);
+    folder.reset(::openat(parent, encoded.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    if (!folder.isValid())
     {
-        error = QStringLiteral("cannot make the folder ") + path;
-        return false;
+        const int error = errno;
+        struct stat status
+        { };
+        const bool link =
+            ::fstatat(parent, encoded.constData(), &status, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(status.st_mode);
+        return failure(link ? Problem::FolderIsLink : Problem::CannotMakeFolder, path, error);
     }
-    if (!isOwnFolder(path))
-    {
-        error = QStringLiteral("the folder ") + path + QStringLiteral(" may be changed by others");
-        return false;
-    }
-    return true;
+    int systemError = 0;
+    const Problem problem = checkFolder(folder.get(), systemError);
+    if (problem != Problem::None)
+        return failure(problem, path, systemError);
+    return Copy();
 }
 
-// The folder of the copies of one content, checked from the user's data location down.
-bool folderOfContent(const QString& digest, QString& path, QString& error)
+// The copy's own folder, checked from the user's data location down, and the user's alone.
+Copy openFolderOfContent(const QString& digest, Descriptor& folder, QString& path)
 {
-    const QString location = dataLocation();
+    const QString location = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
     if (location.isEmpty() || !QDir().mkpath(location))
-    {
-        error = QStringLiteral("this user has no data folder");
-        return false;
-    }
+        return failure(Problem::NoDataFolder, location);
     path = QDir(location).canonicalPath();
-    if (!isOwnFolder(path))
+    folder.reset(::open(QFile::encodeName(path).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!folder.isValid())
+        return failure(Problem::CannotMakeFolder, path, errno);
+    int systemError = 0;
+    const Problem problem = checkFolder(folder.get(), systemError);
+    if (problem != Problem::None)
+        return failure(problem, path, systemError);
+    for (const QString& name :
+         {QStringLiteral("Corvane"), QStringLiteral("VantixLumetTrove"), QStringLiteral("CalibrationFiles"), digest})
     {
-        error = QStringLiteral("the folder ") + path + QStringLiteral(" may be changed by others");
-        return false;
+        path += QLatin1Char('/') + name;
+        Descriptor subfolder;
+        const Copy opened = openSubfolder(folder.get(), name, path, subfolder);
+        if (opened.problem != Problem::None)
+            return opened;
+        folder.reset(subfolder.release());
     }
-    for (const QString& name : ownFolders() + QStringList{digest})
-    {
-        QString subfolder;
-        if (!ownSubfolder(path, name, subfolder, error))
-            return false;
-        path = subfolder;
-    }
-    return true;
+    struct stat status
+    { };
+    if (::fstat(folder.get(), &status) != 0
+        || ((status.st_mode & 07777) != kOwnerOnly && ::fchmod(folder.get(), kOwnerOnly) != 0))
+        return failure(Problem::CannotMakeFolder, path, errno);
+    return Copy();
 }
 
-bool holds(const QString& path, const QByteArray& content)
+// Whether `name` in `folder` is a regular file of this user's that holds exactly `content`.
+bool holds(int folder, const QByteArray& name, const QByteArray& content)
 {
-    const QFileInfo info(path);
-    if (!info.isFile() || info.isSymLink() || info.size() != content.size())
+    // Non-blocking, so that a pipe in its place is not waited for.
+    Descriptor file(::openat(folder, name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    struct stat status
+    { };
+    if (!file.isValid() || ::fstat(file.get(), &status) != 0 || !S_ISREG(status.st_mode) || status.st_uid != ::geteuid()
+        || status.st_size != content.size())
         return false;
+    QByteArray found(content.size() + 1, Qt::Uninitialized);
+    qint64 length = 0;
+    while (length < found.size())
+    {
+        const ssize_t n = ::read(file.get(), found.data() + length, size_t(found.size() - length));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
+        length += n;
+    }
+    return length == content.size() && found.left(int(length)) == content;
+}
+
+// The error of writing all of `content`, 0 when it went well.
+int writeAll(int file, const QByteArray& content)
+{
+    const char* data = content.constData();
+    qint64 left = content.size();
+    while (left > 0)
+    {
+        const ssize_t n = ::write(file, data, size_t(left));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return errno;
+        if (n == 0)
+            return EIO;
+        data += n;
+        left -= n;
+    }
+    return 0;
+}
+
+// Puts `content` as `name` into the copy's folder, unless it is there already. A new file is written
+// beside, checked on disk and renamed over whatever stands at the name: a reader of a damaged copy keeps
+// what it opened, and a link there is replaced, not written through.
+Copy place(int folder, const QString& folderPath, const QString& name, const QByteArray& content)
+{
+    const QByteArray encoded = QFile::encodeName(name);
+    if (holds(folder, encoded, content))
+        return Copy();
+    struct stat status
+    { };
+    if (::fstatat(folder, encoded.constData(), &status, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(status.st_mode))
+        return failure(Problem::DirectoryInTheWay, folderPath, 0, name);
+
+    QByteArray temporary;
+    Descriptor file;
+    for (int attempt = 0; attempt < 16 && !file.isValid(); ++attempt)
+    {
+        temporary = '.' + encoded + '.' + QByteArray::number(QRandomGenerator::global()->generate(), 16);
+        file.reset(::openat(folder, temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                            S_IRUSR | S_IWUSR));
+        if (!file.isValid() && errno != EEXIST)
+            break;
+    }
+    if (!file.isValid())
+        return failure(Problem::CannotWrite, folderPath, errno);
+    // A full disk may show only when the data reaches it, at the sync or the close.
+    int error = writeAll(file.get(), content);
+    if (!error && ::fsync(file.get()) != 0 && errno != EINVAL)
+        error = errno;
+    const int closeError = file.close();
+    if (!error)
+        error = closeError;
+    Problem problem = error ? Problem::CannotWrite : Problem::None;
+    if (problem == Problem::None && !holds(folder, temporary, content))
+        problem = Problem::CopyDiffers;
+    if (problem == Problem::None && ::renameat(folder, temporary.constData(), folder, encoded.constData()) != 0)
+    {
+        error = errno;
+        problem = Problem::CannotWrite;
+    }
+    if (problem != Problem::None)
+    {
+        ::unlinkat(folder, temporary.constData(), 0);
+        return failure(problem, folderPath, error);
+    }
+    if (!holds(folder, encoded, content))
+        return failure(Problem::CopyDiffers, folderPath);
+    return Copy();
+}
+
+bool readFile(const QString& path, QByteArray& content)
+{
     QFile file(path);
-    return file.open(QIODevice::ReadOnly) && file.read(content.size() + 1) == content;
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    content = file.readAll();
+    return file.error() == QFileDevice::NoError;
 }
 } // namespace
 
-QString folder()
+Copy copyOf(const QString& platePath)
 {
-    return dataLocation() + QLatin1Char('/') + ownFolders().join(QLatin1Char('/'));
-}
+    QByteArray plate;
+    if (!readFile(platePath, plate))
+        return failure(Problem::SourceUnreadable, platePath);
+    const QFileInfo plateInfo(platePath);
+    const QString documentName = plateInfo.completeBaseName() + QStringLiteral(".pdf");
+    const QString documentPath = plateInfo.dir().filePath(documentName);
+    const bool hasDocument = QFileInfo(documentPath).isFile();
+    QByteArray document;
+    if (hasDocument && !readFile(documentPath, document))
+        return failure(Problem::SourceUnreadable, documentPath);
 
-QString copyOf(const QString& path, QString& error)
-{
-    QFile source(path);
-    if (!source.open(QIODevice::ReadOnly))
-    {
-        error = QStringLiteral("the file cannot be read");
-        return QString();
-    }
-    const QByteArray content = source.readAll();
-    const QString digest =
-        QString::fromLatin1(QCryptographicHash::hash(content, QCryptographicHash::Sha256).toHex().left(16));
-    QString directory;
-    if (!folderOfContent(digest, directory, error))
-        return QString();
+    // A plate without a document keeps the folder of its content alone.
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    hash.addData(plate);
+    if (hasDocument)
+        hash.addData(QCryptographicHash::hash(document, QCryptographicHash::Sha256));
+    const QString digest = QString::fromLatin1(hash.result().toHex().left(16));
 
-    const QString copy = directory + QLatin1Char('/') + QFileInfo(path).fileName();
-    if (holds(copy, content))
+    Descriptor folder;
+    QString folderPath;
+    Copy copy = openFolderOfContent(digest, folder, folderPath);
+    if (copy.problem != Problem::None)
         return copy;
-    // Written beside and renamed over: a reader of a damaged copy keeps what it opened.
-    QSaveFile file(copy);
-    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() || !file.commit())
-    {
-        error = QStringLiteral("cannot write ") + copy;
-        return QString();
-    }
+    copy = place(folder.get(), folderPath, plateInfo.fileName(), plate);
+    if (copy.problem == Problem::None && hasDocument)
+        copy = place(folder.get(), folderPath, documentName, document);
+    if (copy.problem != Problem::None)
+        return copy;
+    copy.plate = folderPath + QLatin1Char('/') + plateInfo.fileName();
+    if (hasDocument)
+        copy.document = folderPath + QLatin1Char('/') + documentName;
     return copy;
 }
 

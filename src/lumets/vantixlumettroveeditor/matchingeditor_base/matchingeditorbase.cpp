@@ -1,10 +1,11 @@
 #include "matchingeditorbase.h"
 #include "ui_matchingeditorbase.h"
 
-#include "editortoolcall.h"
+#include "editorlifecycle.h"
 #include "imageeditor/imageeditoroverlayimagemarker.h"
 #include "imageeditor/imageoverlaywidget.h"
 #include "imagefileloader.h"
+#include "refreshguard.h"
 #include <vantixlumettroveeditor_base/qtutils.h>
 #include <vantixlumettroveeditor_base/teachstatedisplay.h>
 #include <vantixlumettroveeditor_base/trainingjob.h>
@@ -52,6 +53,12 @@ constexpr double kPi = 3.141592653589793;
 constexpr unsigned kTrainableStates = 0x1e8;
 constexpr const char* kMarkerIcon = ":/calibrationeditor/resource/icons/crosshair_orange_48.svg";
 constexpr const char* kEdgeColorProperty = "edgeColorEnumValue";
+
+// A failed call of the tool's settings is skipped, and only logged.
+ToolCall::FailureReport failures()
+{
+    return {QString(), kLogCategory, ToolCall::Notice::LogOnly};
+}
 
 int logCategoryId()
 {
@@ -177,7 +184,7 @@ MatchingEditorBase::MatchingEditorBase(const Plugin::VantixLumetTrove::MatchingP
 
 MatchingEditorBase::~MatchingEditorBase()
 {
-    ToolCall::silenceForDestruction(this);
+    EditorLifeCycle::silenceForDestruction(this);
     delete ui;
 }
 
@@ -189,31 +196,11 @@ void MatchingEditorBase::callTool(F&& f)
 }
 
 template <class F>
-bool MatchingEditorBase::guardedToolCall(const char* action, F&& f) noexcept
-{
-    // The title is only asked for on a failure, which needs a tool, so never during construction.
-    try
-    {
-        ToolCall::withTool<MatchingBase>(*this, std::forward<F>(f));
-        return true;
-    }
-    catch (const std::exception& e)
-    {
-        ToolCall::reportFailure(this, getToolTitle(), kLogCategory, action, e.what());
-    }
-    catch (...)
-    {
-        ToolCall::reportFailure(this, getToolTitle(), kLogCategory, action, nullptr);
-    }
-    return false;
-}
-
-template <class F>
 void MatchingEditorBase::sendToTool(const char* action, F&& f) noexcept
 {
     if (m_updatingFromTool)
         return;
-    guardedToolCall(action, std::forward<F>(f));
+    ToolCall::guardedCall<MatchingBase>(*this, failures(), action, std::forward<F>(f));
 }
 
 void MatchingEditorBase::logError(const char* message)
@@ -227,18 +214,18 @@ void MatchingEditorBase::logError(const char* message)
 
 void MatchingEditorBase::setObject(std::shared_ptr<Vantix::DataProcessing::Utils::IObject> object)
 {
-    ToolCall::attachObject(*this, ui->mainLayout, std::move(object), [this] { updateUiElements(); });
+    EditorLifeCycle::attachObject(*this, ui->mainLayout, std::move(object), [this] { updateUiElements(); });
 }
 
 void MatchingEditorBase::resetObject()
 {
-    ToolCall::detachObject(*this, ui->mainLayout);
+    EditorLifeCycle::detachObject(*this, ui->mainLayout);
 }
 
 void MatchingEditorBase::showEvent(QShowEvent* event)
 {
     EditorWidgetBase::showEvent(event);
-    ToolCall::refreshOnShow(*this, event, getToolTitle(), kLogCategory, [this] { updateUiElements(); });
+    EditorLifeCycle::refreshOnShow(*this, event, failures(), [this] { updateUiElements(); });
 }
 
 void MatchingEditorBase::hideEvent(QHideEvent* event)
@@ -250,12 +237,13 @@ void MatchingEditorBase::hideEvent(QHideEvent* event)
         return;
     // A file still being read belongs to the editing that was left.
     m_imageFiles->drop();
-    ToolCall::revertOnHide<MatchingBase>(*this, event, getToolTitle(), kLogCategory);
+    EditorLifeCycle::revertOnHide<MatchingBase>(*this, event, failures());
 }
 
 void MatchingEditorBase::onOkClicked()
 {
-    if (ToolCall::applyOnOk<MatchingBase>(*this, getToolTitle(), kLogCategory))
+    // A commit that failed is logged and keeps the dialog open rather than report success.
+    if (EditorLifeCycle::applyOnOk<MatchingBase>(*this, failures()))
         emit closeDialog(1);
 }
 
@@ -479,7 +467,7 @@ void MatchingEditorBase::updateContrastRange(const ImagePtr& image)
 
 void MatchingEditorBase::updateUiElements()
 {
-    ToolCall::commit<MatchingBase>(*this);
+    EditorLifeCycle::commit<MatchingBase>(*this);
 
     int nodeState = -1;
     QImage image;
@@ -539,7 +527,7 @@ void MatchingEditorBase::updateUiElements()
     {
         // Nothing goes back to the tool: a value a widget cannot show (outside its range, more
         // digits, NaN, no item or button) stays in the tool until the user changes that setting.
-        ToolCall::ScopedFlag updating(m_updatingFromTool);
+        RefreshGuard::ScopedFlag updating(m_updatingFromTool);
         setTemplateImage(image, vantixImage);
         ui->imageOverlayEditor->setSelection(region);
         updateReferencePointAvailability();
@@ -574,14 +562,7 @@ void MatchingEditorBase::updateUiElements()
             }
         }
 
-        for (const PolarityEntry& entry : m_polarityEntries)
-        {
-            if (entry.value == polarity)
-            {
-                ui->cbPolarity->setCurrentText(entry.text);
-                break;
-            }
-        }
+        QtUtils::selectComboBoxItem(ui->cbPolarity, polarity);
 
         ui->spinboxSearchAngleTarget->setValue(angleTarget / kPi * 180.0);
         ui->spinboxSearchAngleTolerance->setValue(angleTolerance / kPi * 180.0);
@@ -596,8 +577,8 @@ void MatchingEditorBase::updateUiElements()
             updateReferencePointMarker();
         bool manual = false;
         // A tool that cannot tell shows the automatic mode; the rest of the refresh goes on.
-        guardedToolCall("reading the reference point mode",
-                        [&](MatchingBase& tool) { manual = tool.referencePointManualMode(); });
+        ToolCall::guardedCall<MatchingBase>(*this, failures(), "reading the reference point mode",
+                                            [&](MatchingBase& tool) { manual = tool.referencePointManualMode(); });
         ui->imageOverlayEditor->setCheckedReferencePointManualMode(manual);
     }
 
@@ -632,7 +613,7 @@ void MatchingEditorBase::evaluateTeachStateAfterChange()
     bool read = false;
     bool dirty = false;
     bool taught = false;
-    guardedToolCall("reading the teach state", [&](MatchingBase& tool) {
+    ToolCall::guardedCall<MatchingBase>(*this, failures(), "reading the teach state", [&](MatchingBase& tool) {
         dirty = tool.anyTeachInputDirty();
         taught = tool.isTeached();
         read = true;
@@ -803,8 +784,8 @@ void MatchingEditorBase::handleTrainingResultGui(const TrainingOutcome& outcome)
         updateTeachState(MatchingSettings::TeachState::Id_Taught);
     }
     const std::shared_ptr<BackgroundExecutorResult> toolResult = outcome.toolResult();
-    guardedToolCall("handing over the training result",
-                    [&](MatchingBase& tool) { tool.handleTrainingResult(toolResult); });
+    ToolCall::guardedCall<MatchingBase>(*this, failures(), "handing over the training result",
+                                        [&](MatchingBase& tool) { tool.handleTrainingResult(toolResult); });
 }
 
 bool MatchingEditorBase::eventFilter(QObject* watched, QEvent* event)
@@ -851,7 +832,7 @@ void MatchingEditorBase::updateReferencePointMarker()
     bool manual = false;
     double row = 0.0;
     double column = 0.0;
-    if (!guardedToolCall("reading the reference point", [&](MatchingBase& tool) {
+    if (!ToolCall::guardedCall<MatchingBase>(*this, failures(), "reading the reference point", [&](MatchingBase& tool) {
             manual = tool.referencePointManualMode();
             row = tool.referencePointManualRow();
             column = tool.referencePointManualColumn();
@@ -886,11 +867,12 @@ void MatchingEditorBase::removeReferencePointMarker()
 
 void MatchingEditorBase::enableReferencePointManualMode(bool manual)
 {
-    if (!m_updatingFromTool && guardedToolCall("switching the reference point mode", [manual](MatchingBase& tool) {
-            tool.setReferencePointManualMode(manual);
-        }))
-        guardedToolCall("placing the reference point",
-                        [](MatchingBase& tool) { tool.updateReferencePointFromTeachRegion(); });
+    if (!m_updatingFromTool
+        && ToolCall::guardedCall<MatchingBase>(
+            *this, failures(), "switching the reference point mode",
+            [manual](MatchingBase& tool) { tool.setReferencePointManualMode(manual); }))
+        ToolCall::guardedCall<MatchingBase>(*this, failures(), "placing the reference point",
+                                            [](MatchingBase& tool) { tool.updateReferencePointFromTeachRegion(); });
     if (m_referencePointMarker)
         updateReferencePointMarker();
 }
@@ -900,7 +882,7 @@ void MatchingEditorBase::referencePointMarkerToTool()
     if (!m_referencePointMarker)
         return;
     const QPointF point = m_referencePointMarker->imageCoordinates();
-    guardedToolCall("moving the reference point", [point](MatchingBase& tool) {
+    ToolCall::guardedCall<MatchingBase>(*this, failures(), "moving the reference point", [point](MatchingBase& tool) {
         tool.setReferencePointManualRow(point.y());
         tool.setReferencePointManualColumn(point.x());
     });
@@ -930,8 +912,12 @@ void MatchingEditorBase::setupContrastWidgets()
             &MatchingEditorBase::evaluateTeachStateAfterChange);
     connect(ui->checkBoxContrastAuto, &QCheckBox::toggled, this, [this](bool checked) {
         updateTeachWidgetsEnabled();
-        sendToTool("changing the automatic contrast",
-                   [checked](MatchingBase& tool) { tool.setTeachContrastIsAuto(checked); });
+        sendToTool("changing the automatic contrast", [this, checked](MatchingBase& tool) {
+            if (!checked)
+                RefreshGuard::putInForce(ui->spinboxContrast, tool.teachContrast(),
+                                         [&tool](int contrast) { tool.setTeachContrast(contrast); });
+            tool.setTeachContrastIsAuto(checked);
+        });
     });
     connect(ui->checkBoxContrastAuto, &QCheckBox::toggled, this, &MatchingEditorBase::previewEdges);
     connect(ui->checkBoxContrastAuto, &QCheckBox::toggled, this, &MatchingEditorBase::evaluateTeachStateAfterChange);
@@ -974,10 +960,10 @@ void MatchingEditorBase::setupEdgeColorButtons()
 
 void MatchingEditorBase::fillScalingMethodComboBox()
 {
-    ui->cbScalingMethod->clear();
-    ui->cbScalingMethod->addItem(tr("No scaling"), int(MatchingSettings::ScalingMethod_None));
-    ui->cbScalingMethod->addItem(tr("Isotropic scaling"), int(MatchingSettings::ScalingMethod_Isotropic));
-    ui->cbScalingMethod->addItem(tr("Anisotropic scaling"), int(MatchingSettings::ScalingMethod_Anisotropic));
+    QtUtils::setupComboBox(ui->cbScalingMethod,
+                           {{MatchingSettings::ScalingMethod_None, tr("No scaling")},
+                            {MatchingSettings::ScalingMethod_Isotropic, tr("Isotropic scaling")},
+                            {MatchingSettings::ScalingMethod_Anisotropic, tr("Anisotropic scaling")}});
 }
 
 void MatchingEditorBase::setupScalingWidgets()
@@ -998,8 +984,6 @@ void MatchingEditorBase::setupScalingWidgets()
         connect(row.spinBox, QOverload<double>::of(&QDoubleSpinBox::valueChanged), this,
                 &MatchingEditorBase::updateScalingsToTool);
     }
-    ToolCall::setupComboBoxPopup(ui->cbScalingMethod);
-
     auto isotropic = [this] {
         return ui->cbScalingMethod->currentData().toInt() == MatchingSettings::ScalingMethod_Isotropic;
     };
@@ -1025,6 +1009,12 @@ void MatchingEditorBase::setupScalingWidgets()
 
     ui->labelIconLockMax->setToolTip(ui->labelIconLockMin->toolTip());
 
+    // The bounds of the method chosen are in force with what their boxes show, unless rounded only.
+    connect(ui->cbScalingMethod, QOverload<int>::of(&QComboBox::currentIndexChanged), this, [this] {
+        for (const QDoubleSpinBox* box :
+             {ui->spinboxMinRow, ui->spinboxMaxRow, ui->spinboxMinColumn, ui->spinboxMaxColumn})
+            m_scalingBounds.putInForce(box);
+    });
     connect(ui->cbScalingMethod, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &MatchingEditorBase::updateScalingsToTool);
     connect(ui->cbScalingMethod, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
@@ -1078,14 +1068,14 @@ void MatchingEditorBase::updateScalingSliders()
 
 void MatchingEditorBase::fillPolarityComboBox()
 {
-    ui->cbPolarity->clear();
-    for (const PolarityEntry& entry : m_polarityEntries)
-        ui->cbPolarity->addItem(entry.text, entry.value);
+    QList<QPair<int, QString>> items;
+    for (const PolarityEntry& entry : qAsConst(m_polarityEntries))
+        items.append({entry.value, entry.text});
+    QtUtils::setupComboBox(ui->cbPolarity, items);
 }
 
 void MatchingEditorBase::setupPolarityComboBox()
 {
-    ToolCall::setupComboBoxPopup(ui->cbPolarity);
     ui->labelPolarity->setToolTip(ui->cbPolarity->toolTip());
     connect(ui->cbPolarity, QOverload<int>::of(&QComboBox::currentIndexChanged), this, [this] {
         const auto polarity = static_cast<MatchingSettings::Polarity>(ui->cbPolarity->currentData().toInt());
@@ -1147,8 +1137,12 @@ void MatchingEditorBase::setupMaxNumMatchesWidgets()
     connect(ui->checkBoxMaxNumMatchesIsUnlimited, &QCheckBox::toggled, this, [this](bool checked) {
         ui->sliderMaxNumMatches->setEnabled(!checked);
         ui->spinboxMaxNumMatches->setEnabled(!checked);
-        sendToTool("changing the number of matches",
-                   [checked](MatchingBase& tool) { tool.setMaxNumMatchesIsUnlimited(checked); });
+        sendToTool("changing the number of matches", [this, checked](MatchingBase& tool) {
+            if (!checked)
+                RefreshGuard::putInForce(ui->spinboxMaxNumMatches, tool.maxNumMatches(),
+                                         [&tool](int count) { tool.setMaxNumMatches(count); });
+            tool.setMaxNumMatchesIsUnlimited(checked);
+        });
     });
     emit ui->checkBoxMaxNumMatchesIsUnlimited->toggled(ui->checkBoxMaxNumMatchesIsUnlimited->isChecked());
 }
@@ -1175,7 +1169,12 @@ void MatchingEditorBase::setupTimeoutWidgets()
     connect(ui->checkBoxNoTimeout, &QCheckBox::toggled, this, [this](bool checked) {
         ui->sliderTimeout->setEnabled(!checked);
         ui->spinboxTimeout->setEnabled(!checked);
-        sendToTool("changing the timeout", [checked](MatchingBase& tool) { tool.setTimeoutIsEnabled(!checked); });
+        sendToTool("changing the timeout", [this, checked](MatchingBase& tool) {
+            if (!checked)
+                RefreshGuard::putInForce(ui->spinboxTimeout, tool.timeoutSeconds(),
+                                         [&tool](double seconds) { tool.setTimeoutSeconds(seconds); });
+            tool.setTimeoutIsEnabled(!checked);
+        });
     });
     emit ui->checkBoxNoTimeout->toggled(ui->checkBoxNoTimeout->isChecked());
 }

@@ -3,7 +3,7 @@
 #include <vantixdataprocessinggui/core/editorwidgetbase.h>
 #include <vantixlumettroveeditor_base/initqttranslation.h>
 
-#include "editortoolcall.h"
+#include "keptvalues.h"
 
 #include <vantixlumettrove/backgroundexecutorresult.h>
 #include <vantixlumettrove/matchingpolicy.h>
@@ -155,11 +155,8 @@ private:
     // f(tool) under the node lock; throws when no matching tool is attached.
     template <class F>
     void callTool(F&& f);
-    // f(tool) under the node lock from a slot or handler; a failure is reported, not thrown. False
-    // when f threw; true also when no matching tool is attached.
-    template <class F>
-    bool guardedToolCall(const char* action, F&& f) noexcept;
-    // A setting's f(tool), as guardedToolCall.
+    // A setting's f(tool) under the node lock, unless the refresh writes the widgets; a failure is
+    // logged and skipped.
     template <class F>
     void sendToTool(const char* action, F&& f) noexcept;
     void logError(const char* message);
@@ -175,7 +172,7 @@ private:
     bool m_updatingFromTool = false;
     QList<PolarityEntry> m_polarityEntries;
     // The scaling bounds the tool holds, sent with every scaling push for the boxes not changed since.
-    ToolCall::KeptValues m_scalingBounds{m_updatingFromTool};
+    RefreshGuard::KeptValues m_scalingBounds{m_updatingFromTool};
     // -1 until the first resize decides; then 1 for two columns, 0 for one.
     int m_columnMode = -1;
 };

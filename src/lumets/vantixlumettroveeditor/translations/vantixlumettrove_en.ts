@@ -645,6 +645,56 @@ File: %1</translation>
         <comment>calibration results table header</comment>
         <translation>Quality Rating</translation>
     </message>
+    <message>
+        <source>The calibration plate file %1 cannot be read.</source>
+        <comment>message box; %1 is the file</comment>
+        <translation>The calibration plate file %1 cannot be read.</translation>
+    </message>
+    <message>
+        <source>This user has no data folder.</source>
+        <comment>reason why a calibration plate cannot be copied</comment>
+        <translation>This user has no data folder.</translation>
+    </message>
+    <message>
+        <source>The folder cannot be made: %1.</source>
+        <comment>reason why a calibration plate cannot be copied; %1 is the system's error text</comment>
+        <translation>The folder cannot be made: %1.</translation>
+    </message>
+    <message>
+        <source>The folder belongs to another user.</source>
+        <comment>reason why a calibration plate cannot be copied</comment>
+        <translation>The folder belongs to another user.</translation>
+    </message>
+    <message>
+        <source>Other users may change the folder.</source>
+        <comment>reason why a calibration plate cannot be copied</comment>
+        <translation>Other users may change the folder.</translation>
+    </message>
+    <message>
+        <source>The folder is a symbolic link.</source>
+        <comment>reason why a calibration plate cannot be copied</comment>
+        <translation>The folder is a symbolic link.</translation>
+    </message>
+    <message>
+        <source>A folder named %1 is in the way of the copy.</source>
+        <comment>reason why a calibration plate cannot be copied; %1 is the file name</comment>
+        <translation>A folder named %1 is in the way of the copy.</translation>
+    </message>
+    <message>
+        <source>The copy cannot be written: %1.</source>
+        <comment>reason why a calibration plate cannot be copied; %1 is the system's error text</comment>
+        <translation>The copy cannot be written: %1.</translation>
+    </message>
+    <message>
+        <source>The copy on disk differs from the plate file.</source>
+        <comment>reason why a calibration plate cannot be copied</comment>
+        <translation>The copy on disk differs from the plate file.</translation>
+    </message>
+    <message>
+        <source>The calibration plate %1 could not be copied into the folder %2.&lt;br&gt;%3</source>
+        <comment>message box; %1 is the plate's file name, %2 the folder, %3 the reason</comment>
+        <translation>The calibration plate %1 could not be copied into the folder %2.&lt;br&gt;%3</translation>
+    </message>
 </context>
 <context>
     <name>Plugin::VantixLumetTroveCompanion::ColorClassifierEditor</name>

@@ -645,6 +645,56 @@ File: %1</source>
         <comment>calibration results table header</comment>
         <translation>品質評価</translation>
     </message>
+    <message>
+        <source>The calibration plate file %1 cannot be read.</source>
+        <comment>message box; %1 is the file</comment>
+        <translation>キャリブレーションプレートファイル %1 を読み取れません。</translation>
+    </message>
+    <message>
+        <source>This user has no data folder.</source>
+        <comment>reason why a calibration plate cannot be copied</comment>
+        <translation>このユーザーにはデータフォルダーがありません。</translation>
+    </message>
+    <message>
+        <source>The folder cannot be made: %1.</source>
+        <comment>reason why a calibration plate cannot be copied; %1 is the system's error text</comment>
+        <translation>フォルダーを作成できません：%1。</translation>
+    </message>
+    <message>
+        <source>The folder belongs to another user.</source>
+        <comment>reason why a calibration plate cannot be copied</comment>
+        <translation>このフォルダーは別のユーザーのものです。</translation>
+    </message>
+    <message>
+        <source>Other users may change the folder.</source>
+        <comment>reason why a calibration plate cannot be copied</comment>
+        <translation>他のユーザーがこのフォルダーを変更できます。</translation>
+    </message>
+    <message>
+        <source>The folder is a symbolic link.</source>
+        <comment>reason why a calibration plate cannot be copied</comment>
+        <translation>このフォルダーはシンボリックリンクです。</translation>
+    </message>
+    <message>
+        <source>A folder named %1 is in the way of the copy.</source>
+        <comment>reason why a calibration plate cannot be copied; %1 is the file name</comment>
+        <translation>%1 という名前のフォルダーがコピーの場所をふさいでいます。</translation>
+    </message>
+    <message>
+        <source>The copy cannot be written: %1.</source>
+        <comment>reason why a calibration plate cannot be copied; %1 is the system's error text</comment>
+        <translation>コピーを書き込めません：%1。</translation>
+    </message>
+    <message>
+        <source>The copy on disk differs from the plate file.</source>
+        <comment>reason why a calibration plate cannot be copied</comment>
+        <translation>ディスク上のコピーがプレートファイルと一致しません。</translation>
+    </message>
+    <message>
+        <source>The calibration plate %1 could not be copied into the folder %2.&lt;br&gt;%3</source>
+        <comment>message box; %1 is the plate's file name, %2 the folder, %3 the reason</comment>
+        <translation>キャリブレーションプレート %1 をフォルダー %2 にコピーできませんでした。&lt;br&gt;%3</translation>
+    </message>
 </context>
 <context>
     <name>Plugin::VantixLumetTroveCompanion::ColorClassifierEditor</name>

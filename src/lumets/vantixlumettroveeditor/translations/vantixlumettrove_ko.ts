@@ -645,6 +645,56 @@ File: %1</source>
         <comment>calibration results table header</comment>
         <translation>품질 등급</translation>
     </message>
+    <message>
+        <source>The calibration plate file %1 cannot be read.</source>
+        <comment>message box; %1 is the file</comment>
+        <translation>캘리브레이션 플레이트 파일 %1을(를) 읽을 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>This user has no data folder.</source>
+        <comment>reason why a calibration plate cannot be copied</comment>
+        <translation>이 사용자에게는 데이터 폴더가 없습니다.</translation>
+    </message>
+    <message>
+        <source>The folder cannot be made: %1.</source>
+        <comment>reason why a calibration plate cannot be copied; %1 is the system's error text</comment>
+        <translation>폴더를 만들 수 없습니다: %1.</translation>
+    </message>
+    <message>
+        <source>The folder belongs to another user.</source>
+        <comment>reason why a calibration plate cannot be copied</comment>
+        <translation>이 폴더는 다른 사용자의 소유입니다.</translation>
+    </message>
+    <message>
+        <source>Other users may change the folder.</source>
+        <comment>reason why a calibration plate cannot be copied</comment>
+        <translation>다른 사용자가 이 폴더를 변경할 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>The folder is a symbolic link.</source>
+        <comment>reason why a calibration plate cannot be copied</comment>
+        <translation>이 폴더는 심볼릭 링크입니다.</translation>
+    </message>
+    <message>
+        <source>A folder named %1 is in the way of the copy.</source>
+        <comment>reason why a calibration plate cannot be copied; %1 is the file name</comment>
+        <translation>%1(이)라는 이름의 폴더가 복사본 자리를 차지하고 있습니다.</translation>
+    </message>
+    <message>
+        <source>The copy cannot be written: %1.</source>
+        <comment>reason why a calibration plate cannot be copied; %1 is the system's error text</comment>
+        <translation>복사본을 쓸 수 없습니다: %1.</translation>
+    </message>
+    <message>
+        <source>The copy on disk differs from the plate file.</source>
+        <comment>reason why a calibration plate cannot be copied</comment>
+        <translation>디스크의 복사본이 플레이트 파일과 다릅니다.</translation>
+    </message>
+    <message>
+        <source>The calibration plate %1 could not be copied into the folder %2.&lt;br&gt;%3</source>
+        <comment>message box; %1 is the plate's file name, %2 the folder, %3 the reason</comment>
+        <translation>캘리브레이션 플레이트 %1을(를) 폴더 %2에 복사할 수 없습니다.&lt;br&gt;%3</translation>
+    </message>
 </context>
 <context>
     <name>Plugin::VantixLumetTroveCompanion::ColorClassifierEditor</name>

@@ -645,6 +645,56 @@ File: %1</source>
         <comment>calibration results table header</comment>
         <translation>质量评级</translation>
     </message>
+    <message>
+        <source>The calibration plate file %1 cannot be read.</source>
+        <comment>message box; %1 is the file</comment>
+        <translation>无法读取标定板文件 %1。</translation>
+    </message>
+    <message>
+        <source>This user has no data folder.</source>
+        <comment>reason why a calibration plate cannot be copied</comment>
+        <translation>此用户没有数据文件夹。</translation>
+    </message>
+    <message>
+        <source>The folder cannot be made: %1.</source>
+        <comment>reason why a calibration plate cannot be copied; %1 is the system's error text</comment>
+        <translation>无法创建该文件夹：%1。</translation>
+    </message>
+    <message>
+        <source>The folder belongs to another user.</source>
+        <comment>reason why a calibration plate cannot be copied</comment>
+        <translation>该文件夹属于其他用户。</translation>
+    </message>
+    <message>
+        <source>Other users may change the folder.</source>
+        <comment>reason why a calibration plate cannot be copied</comment>
+        <translation>其他用户可以更改该文件夹。</translation>
+    </message>
+    <message>
+        <source>The folder is a symbolic link.</source>
+        <comment>reason why a calibration plate cannot be copied</comment>
+        <translation>该文件夹是符号链接。</translation>
+    </message>
+    <message>
+        <source>A folder named %1 is in the way of the copy.</source>
+        <comment>reason why a calibration plate cannot be copied; %1 is the file name</comment>
+        <translation>名为 %1 的文件夹占用了副本的位置。</translation>
+    </message>
+    <message>
+        <source>The copy cannot be written: %1.</source>
+        <comment>reason why a calibration plate cannot be copied; %1 is the system's error text</comment>
+        <translation>无法写入副本：%1。</translation>
+    </message>
+    <message>
+        <source>The copy on disk differs from the plate file.</source>
+        <comment>reason why a calibration plate cannot be copied</comment>
+        <translation>磁盘上的副本与标定板文件不一致。</translation>
+    </message>
+    <message>
+        <source>The calibration plate %1 could not be copied into the folder %2.&lt;br&gt;%3</source>
+        <comment>message box; %1 is the plate's file name, %2 the folder, %3 the reason</comment>
+        <translation>无法将标定板 %1 复制到文件夹 %2。&lt;br&gt;%3</translation>
+    </message>
 </context>
 <context>
     <name>Plugin::VantixLumetTroveCompanion::ColorClassifierEditor</name>
