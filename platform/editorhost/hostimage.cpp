@@ -76,12 +76,15 @@ HostImage::ImagePtr HostImage::read(const QString& path, QString* error)
         return ImagePtr();
     }
 
-    const bool grey = image.isGrayscale();
-    const QImage::Format format = grey ? QImage::Format_Grayscale8 : QImage::Format_RGB888;
-    const Vantix::EPixelType pixelType = grey ? Vantix::PixelType_Mono8 : Vantix::PixelType_RGB8;
+    const bool grey = image.isGrayscale() && !image.hasAlphaChannel();
+    const bool alpha = !grey && image.hasAlphaChannel();
+    const QImage::Format format =
+        grey ? QImage::Format_Grayscale8 : (alpha ? QImage::Format_RGBA8888 : QImage::Format_RGB888);
+    const Vantix::EPixelType pixelType =
+        grey ? Vantix::PixelType_Mono8 : (alpha ? Vantix::PixelType_RGBa8 : Vantix::PixelType_RGB8);
     const auto width = static_cast<std::uint32_t>(image.width());
     const auto height = static_cast<std::uint32_t>(image.height());
-    const std::size_t lineBytes = static_cast<std::size_t>(width) * (grey ? 1 : 3);
+    const std::size_t lineBytes = static_cast<std::size_t>(width) * (grey ? 1 : (alpha ? 4 : 3));
     auto lock = std::make_shared<Threading::RecursiveMutex>();
 
     const std::size_t decodedLineBytes = std::size_t(image.bytesPerLine());

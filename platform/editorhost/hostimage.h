@@ -5,7 +5,8 @@
 
 #include <QString>
 
-// Reads an image file into a data-processing image: grey images as Mono8, all others as RGB8.
+// Reads an image file into a data-processing image: grey images as Mono8, images with an alpha channel
+// as RGBa8, all others as RGB8.
 class HostImage
 {
 public:

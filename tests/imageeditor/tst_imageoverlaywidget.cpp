@@ -83,7 +83,7 @@ private slots:
     void setImageKeepsOrResetsContent();
     void nullImageClearsSelection();
     void regionSelectionAndThreshold();
-    void maskOfTheSameSizeIsReused();
+    void maskKeepsOnlyWhatDiffersFromTheFill();
     void mismatchedMaskIsClippedToImage_data();
     void mismatchedMaskIsClippedToImage();
     void overlayImageTransparencyPerPixel_data();
@@ -530,24 +530,46 @@ void TstImageOverlayWidget::regionSelectionAndThreshold()
     QVERIFY((v.widget.selectionRegion() ^ bitmapRegion(v.widget.selection())).isEmpty());
 }
 
-void TstImageOverlayWidget::maskOfTheSameSizeIsReused()
+// The view keeps the mask only where it differs from the unselected fill: nothing for a new image,
+// the region's box for a region, and what the brush reaches; the signal carries that part at its
+// place, and selection() the whole mask.
+void TstImageOverlayWidget::maskKeepsOnlyWhatDiffersFromTheFill()
 {
     View v;
+    QSignalSpy selections(&v.widget, &ImageOverlayWidget::selectionChanged);
     v.setImage(patternImage(200, 100));
-    v.widget.setSelection(QRegion(10, 10, 30, 20));
-    const uchar* bits = v.widget.selection().constBits();
-    v.widget.setSelection(QRegion(50, 5, 10, 10));
-    QCOMPARE(v.widget.selection().constBits(), bits);
-    QCOMPARE(v.widget.selectionRegion(), QRegion(50, 5, 10, 10));
-    v.widget.clearImage();
-    v.setImage(patternImage(200, 100));
-    QCOMPARE(v.widget.selectionRegion(), QRegion());
+    QCOMPARE(selections.count(), 1);
+    QVERIFY(selections.last().at(0).value<QImage>().isNull());
+    QCOMPARE(v.widget.selection().size(), QSize(200, 100));
+    QCOMPARE(selectedAlpha(v.widget, 199, 99), 127);
 
-    // A mask someone else still holds is left to them.
-    const QImage held = v.widget.selection();
+    v.widget.setSelection(QRegion(10, 10, 30, 20));
+    QImage part = selections.last().at(0).value<QImage>();
+    QCOMPARE(QRect(part.offset(), part.size()), QRect(10, 10, 30, 20));
+    QCOMPARE(v.widget.selectionRegion(), QRegion(10, 10, 30, 20));
+    QCOMPARE(selectedAlpha(v.widget, 10, 10), 255);
+    QCOMPARE(selectedAlpha(v.widget, 40, 10), 127);
+
+    // A stroke elsewhere: the part grows to hold it, and the region's pixels stay as they were.
+    v.widget.setEnableModifySelection(true);
+    v.widget.zoom100();
+    v.widget.setBrushRadius(3);
+    drag(&v.widget, QPoint(150, 80), QPoint(160, 80));
+    part = selections.last().at(0).value<QImage>();
+    const QRect kept(part.offset(), part.size());
+    QVERIFY(kept.contains(QRect(10, 10, 30, 20)));
+    QVERIFY(kept.contains(QRect(147, 77, 17, 7)));
+    QCOMPARE(v.widget.selectionRegion() & QRect(0, 0, 100, 50), QRegion(10, 10, 30, 20));
+    QCOMPARE(selectedAlpha(v.widget, 155, 80), 255);
+
+    // A part someone else still holds is left to them.
+    const QImage held = part;
     v.widget.setSelection(QRegion(0, 0, 5, 5));
-    QVERIFY(v.widget.selection().constBits() != held.constBits());
-    QCOMPARE(qAlpha(held.pixel(0, 0)), 127);
+    QCOMPARE(qAlpha(held.pixel(155 - kept.left(), 80 - kept.top())), 255);
+    v.widget.clearSelection();
+    QVERIFY(selections.last().at(0).value<QImage>().isNull());
+    QVERIFY(!v.widget.hasSelectedPixels());
+    QCOMPARE(selectedAlpha(v.widget, 0, 0), 127);
 }
 
 void TstImageOverlayWidget::mismatchedMaskIsClippedToImage_data()
@@ -755,13 +777,16 @@ void TstImageOverlayWidget::overlayImageAtItsOffset()
     QFETCH(QPoint, offset);
     QFETCH(double, zoom);
 
+    const auto setUp = [offset, zoom](View& view) {
+        view.setImage(patternImage(400, 200));
+        view.widget.setTextOverlay(QString());
+        // Zoomed in on the part's middle, or as near to it as the image goes.
+        if (zoom != 1.0)
+            view.widget.zoomInAt(QPointF(qBound(0, offset.x() + 30, 399), qBound(0, offset.y() + 15, 199)), zoom);
+        view.widget.setSelection(QRegion(100, 50, 120, 60));
+    };
     View v;
-    v.setImage(patternImage(400, 200));
-    v.widget.setTextOverlay(QString());
-    // Zoomed in on the part's middle, or as near to it as the image goes.
-    if (zoom != 1.0)
-        v.widget.zoomInAt(QPointF(qBound(0, offset.x() + 30, 399), qBound(0, offset.y() + 15, 199)), zoom);
-    v.widget.setSelection(QRegion(100, 50, 120, 60));
+    setUp(v);
 
     QImage part(60, 30, QImage::Format_ARGB32);
     for (int y = 0; y < part.height(); ++y)
@@ -781,6 +806,19 @@ void TstImageOverlayWidget::overlayImageAtItsOffset()
     v.widget.setOverlayImage(part);
     QCOMPARE(v.widget.overlayImage().offset(), offset);
     QCOMPARE(v.grabbed(), expected);
+
+    // Moved by less than its size, then taken away: the view renders anew where it was and where it
+    // is, as a view that never had it shows.
+    for (const QPoint& at : {offset + QPoint(25, 12), QPoint()})
+    {
+        QImage moved = at.isNull() ? QImage() : part;
+        moved.setOffset(at);
+        v.widget.setOverlayImage(moved);
+        View fresh;
+        setUp(fresh);
+        fresh.widget.setOverlayImage(moved);
+        QCOMPARE(v.grabbed(), fresh.grabbed());
+    }
 }
 
 void TstImageOverlayWidget::mouseTrackingWhileAnythingNeedsIt_data()
@@ -1017,16 +1055,25 @@ void TstImageOverlayWidget::shownPixelsFollowStrokes_data()
     QTest::addColumn<int>("radius");
     QTest::addColumn<int>("strokes");
     QTest::addColumn<int>("ratio"); // device pixels per view pixel
+    QTest::addColumn<bool>("edges"); // strokes end on the image's right or bottom edge or at its corner
 
-    QTest::newRow("fit (200 %)") << QSize(100, 50) << QSize(200, 100) << 0.0 << 7 << 4 << 1;
-    QTest::newRow("100 %") << QSize(100, 50) << QSize(200, 100) << 1.0 << 7 << 4 << 1;
-    QTest::newRow("370 %") << QSize(100, 50) << QSize(200, 100) << 3.7 << 3 << 6 << 1;
+    QTest::newRow("fit (200 %)") << QSize(100, 50) << QSize(200, 100) << 0.0 << 7 << 4 << 1 << false;
+    QTest::newRow("100 %") << QSize(100, 50) << QSize(200, 100) << 1.0 << 7 << 4 << 1 << false;
+    QTest::newRow("370 %") << QSize(100, 50) << QSize(200, 100) << 3.7 << 3 << 6 << 1 << false;
     // A brush far thinner than one image pixel: Qt paints the pixel at the rounded point.
-    QTest::newRow("fit (1370 %), radius 1") << QSize(30, 21) << QSize(411, 300) << 0.0 << 1 << 40 << 1;
-    QTest::newRow("1000 %, radius 2") << QSize(30, 21) << QSize(200, 150) << 10.0 << 2 << 40 << 1;
-    QTest::newRow("fit (37 %), radius 1") << QSize(300, 200) << QSize(111, 74) << 0.0 << 1 << 20 << 1;
-    QTest::newRow("370 %, ratio 2") << QSize(100, 50) << QSize(200, 100) << 3.7 << 3 << 20 << 2;
-    QTest::newRow("fit (37 %), ratio 2") << QSize(300, 200) << QSize(111, 74) << 0.0 << 2 << 20 << 2;
+    QTest::newRow("fit (1370 %), radius 1") << QSize(30, 21) << QSize(411, 300) << 0.0 << 1 << 40 << 1 << false;
+    QTest::newRow("1000 %, radius 2") << QSize(30, 21) << QSize(200, 150) << 10.0 << 2 << 40 << 1 << false;
+    QTest::newRow("fit (37 %), radius 1") << QSize(300, 200) << QSize(111, 74) << 0.0 << 1 << 20 << 1 << false;
+    QTest::newRow("370 %, ratio 2") << QSize(100, 50) << QSize(200, 100) << 3.7 << 3 << 20 << 2 << false;
+    QTest::newRow("fit (37 %), ratio 2") << QSize(300, 200) << QSize(111, 74) << 0.0 << 2 << 20 << 2 << false;
+    // The last column and row: zoomed in, the view shows the image's bottom-right corner.
+    QTest::newRow("edges, fit (200 %)") << QSize(100, 50) << QSize(200, 100) << 0.0 << 7 << 12 << 1 << true;
+    QTest::newRow("edges, 370 %") << QSize(100, 50) << QSize(200, 100) << 3.7 << 3 << 12 << 1 << true;
+    QTest::newRow("edges, fit (1370 %), radius 1") << QSize(30, 21) << QSize(411, 300) << 0.0 << 1 << 20 << 1 << true;
+    QTest::newRow("edges, 1000 %, radius 2") << QSize(30, 21) << QSize(200, 150) << 10.0 << 2 << 20 << 1 << true;
+    QTest::newRow("edges, fit (37 %), radius 1") << QSize(300, 200) << QSize(111, 74) << 0.0 << 1 << 20 << 1 << true;
+    QTest::newRow("edges, 370 %, ratio 2") << QSize(100, 50) << QSize(200, 100) << 3.7 << 3 << 12 << 2 << true;
+    QTest::newRow("edges, fit (37 %), ratio 2") << QSize(300, 200) << QSize(111, 74) << 0.0 << 2 << 12 << 2 << true;
 }
 
 void TstImageOverlayWidget::shownPixelsFollowStrokes()
@@ -1037,6 +1084,7 @@ void TstImageOverlayWidget::shownPixelsFollowStrokes()
     QFETCH(int, radius);
     QFETCH(int, strokes);
     QFETCH(int, ratio);
+    QFETCH(bool, edges);
     // The view keeps what it shows and updates only where the brush touched; what it then shows
     // must equal a fresh rendering of the same mask, after every stroke.
     const QImage image = patternImage(imageSize.width(), imageSize.height());
@@ -1046,9 +1094,10 @@ void TstImageOverlayWidget::shownPixelsFollowStrokes()
     {
         v->setImage(image);
         v->widget.setEnableModifySelection(true);
+        const QPointF anchor = edges ? QPointF(imageSize.width(), imageSize.height())
+                                     : QPointF(imageSize.width() * 0.3, imageSize.height() * 0.4);
         if (zoom > 0.0)
-            v->widget.zoomInAt(QPointF(imageSize.width() * 0.3, imageSize.height() * 0.4),
-                               zoom / v->widget.zoomFactor());
+            v->widget.zoomInAt(anchor, zoom / v->widget.zoomFactor());
         v->widget.setTextOverlay(QString());
     }
     painted.paintedAt(ratio); // fills what the view keeps
@@ -1058,14 +1107,35 @@ void TstImageOverlayWidget::shownPixelsFollowStrokes()
     {
         // Mostly selecting, sometimes erasing with the right button; one to three steps.
         const Qt::MouseButton button = next(4) == 0 ? Qt::RightButton : Qt::LeftButton;
-        QPoint pos(next(viewSize.width()), next(viewSize.height()));
-        press(&painted.widget, pos, button);
-        for (int step = next(3); step > 0; --step)
+        if (edges)
         {
-            pos += QPoint(next(41) - 20, next(41) - 20);
-            move(&painted.widget, pos, button);
+            // From up to 30 view pixels inside to the view pixel over the last column, the last
+            // row or the corner pixel, a quarter pixel from the image's edge.
+            const QRectF seen = QRectF(painted.widget.mapToImage(QPointF(0, 0)),
+                                       painted.widget.mapToImage(QPointF(viewSize.width(), viewSize.height())))
+                & QRectF(QPointF(0, 0), QSizeF(imageSize));
+            const int side = next(3);
+            const double x =
+                side == 1 ? seen.left() + next(std::max(1, int(seen.width()))) + 0.5 : imageSize.width() - 0.25;
+            const double y =
+                side == 0 ? seen.top() + next(std::max(1, int(seen.height()))) + 0.5 : imageSize.height() - 0.25;
+            const QPointF at = painted.widget.mapToWidget(QPointF(x, y));
+            const QPoint end(int(std::floor(at.x())), int(std::floor(at.y())));
+            press(&painted.widget, end - QPoint(next(31), next(31)), button);
+            move(&painted.widget, end, button);
+            release(&painted.widget, end, button);
         }
-        release(&painted.widget, pos, button);
+        else
+        {
+            QPoint pos(next(viewSize.width()), next(viewSize.height()));
+            press(&painted.widget, pos, button);
+            for (int step = next(3); step > 0; --step)
+            {
+                pos += QPoint(next(41) - 20, next(41) - 20);
+                move(&painted.widget, pos, button);
+            }
+            release(&painted.widget, pos, button);
+        }
         fresh.widget.setSelection(painted.widget.selection());
         const QImage a = painted.paintedAt(ratio);
         const QImage b = fresh.paintedAt(ratio);
@@ -1088,6 +1158,7 @@ void TstImageOverlayWidget::shownPixelsFollowStrokes()
     // Fully selected pixels show the image itself; the others are tinted.
     const QImage a = painted.paintedAt(ratio);
     const QTransform toImage = (painted.widget.imageTransform() * QTransform::fromScale(ratio, ratio)).inverted();
+    const QImage mask = painted.widget.selection();
     int selectedChecked = 0;
     for (int y = 0; y < a.height(); ++y)
     {
@@ -1101,7 +1172,7 @@ void TstImageOverlayWidget::shownPixelsFollowStrokes()
             if (!image.rect().contains(ip) || fx < 0.2 || fx > 0.8 || fy < 0.2 || fy > 0.8)
                 continue;
             // (An erasing pen thinner than a pixel may leave a pixel partly selected.)
-            if (qAlpha(painted.widget.selection().pixel(ip)) == 255)
+            if (qAlpha(mask.pixel(ip)) == 255)
             {
                 QCOMPARE(a.pixel(x, y), image.pixel(ip));
                 ++selectedChecked;

@@ -229,7 +229,7 @@ void TstImageViewRenderer::tintAndCheckerboard()
 void TstImageViewRenderer::uniformMaskPartsNeedNoReading()
 {
     // Outside the detail the mask's pixels are all of one alpha: the renderer takes that alpha,
-    // and shows what reading the whole mask shows.
+    // and shows what reading the whole mask shows, also where only the detail of the mask is kept.
     QImage mask(61, 37, QImage::Format_ARGB32);
     mask.fill(qRgba(0, 0, 0, 90));
     const QRect detail(20, 10, 15, 12);
@@ -249,19 +249,28 @@ void TstImageViewRenderer::uniformMaskPartsNeedNoReading()
     for (int x = 0; x < 61; ++x)
         painted.setPixel(x, 0, qRgba(0, 0, 0, 255));
     uniform.selection = painted.convertToFormat(QImage::Format_Alpha8);
+    // Only the detail kept, at its place in the mask.
+    ImageViewRenderer::Content part = uniform;
+    part.selectionSize = mask.size();
+    part.selection = mask.copy(detail).convertToFormat(QImage::Format_Alpha8);
+    part.selection.setOffset(detail.topLeft());
     for (const double scale : {0.6, 1.0, 3.0})
     {
         const QTransform t = QTransform::fromScale(scale, scale);
         const ImageViewRenderer::Background background{QColor(Qt::lightGray), QColor(Qt::gray), 5,
                                                        t.mapRect(mask.rect())};
         QImage a(100, 80, QImage::Format_ARGB32_Premultiplied);
-        QImage b = a;
+        QImage b = a.copy();
+        QImage c = a.copy();
         a.fill(0);
         b.fill(0);
+        c.fill(0);
         ImageViewRenderer renderer;
         renderer.render(a, a.rect(), t, whole, &background);
         renderer.render(b, b.rect(), t, uniform, &background);
+        renderer.render(c, c.rect(), t, part, &background);
         QCOMPARE(a, b);
+        QCOMPARE(a, c);
     }
 }
 

@@ -56,13 +56,17 @@ struct PreviewCount
     bool colourOk = true;
 };
 
-PreviewCount count(const ImagePtr& preview, std::uint8_t r, std::uint8_t g, std::uint8_t b)
+// Counted within `within` only, where it is given.
+PreviewCount count(const ImagePtr& preview, std::uint8_t r, std::uint8_t g, std::uint8_t b,
+                   const QRect& within = QRect())
 {
     PreviewCount c;
     const auto* p = static_cast<const std::uint8_t*>(preview->getConstBuffer());
     for (std::uint32_t y = 0; y < preview->getHeight(); ++y)
         for (std::uint32_t x = 0; x < preview->getWidth(); ++x)
         {
+            if (!within.isNull() && !within.contains(int(x), int(y)))
+                continue;
             const std::uint8_t* q = p + y * preview->getStride() + x * 3;
             if (q[0] || q[1] || q[2])
             {
@@ -136,7 +140,7 @@ void tst_MatchingBase::previewEdges_data()
     QTest::addColumn<int>("colour");
     QTest::addColumn<QRect>("region");
     QTest::addColumn<int>("edges");
-    QTest::addColumn<QRect>("box"); // where the preview lies in the image; null: no preview
+    QTest::addColumn<QRect>("box"); // the region within the image, which holds the edges; null: no preview
 
     // A 20 x 20 square of 255 at (10, 10): the central differences are 255 on the two pixel rings
     // along its border (magnitude 127.5; 180.3 on the four inner corners, where both are): 80 + 80 - 4.
@@ -165,7 +169,6 @@ void tst_MatchingBase::previewEdges()
 
     GeometricPatternMatchingPro tool;
     ImagePtr preview;
-    Plugin::VantixLumetTrove::PixelPosition origin{-1, -1};
     locked(tool, [&](MatchingBase& t) {
         t.setTeachImage(squareImage(40, 40, 10, 10, 30, 30));
         t.setTeachRegion(rectRegion(region.left(), region.top(), region.right(), region.bottom()));
@@ -173,7 +176,6 @@ void tst_MatchingBase::previewEdges()
         t.setTeachContrastIsAuto(automatic);
         t.setEdgeColor(MatchingSettings::EdgeColor(colour));
         preview = t.previewTemplateEdges();
-        origin = t.previewTemplateEdgesOrigin();
     });
     if (box.isNull())
     {
@@ -182,11 +184,13 @@ void tst_MatchingBase::previewEdges()
     }
     QVERIFY(preview);
     QCOMPARE(preview->getPixelType(), Vantix::PixelType_RGB8);
-    QCOMPARE(QRect(origin.column, origin.row, int(preview->getWidth()), int(preview->getHeight())), box);
+    QCOMPARE(preview->getWidth(), 40u);
+    QCOMPARE(preview->getHeight(), 40u);
     const std::uint8_t rgb[4][3] = {{0, 255, 0}, {0, 255, 255}, {255, 64, 200}, {255, 255, 0}};
     const PreviewCount c = count(preview, rgb[colour][0], rgb[colour][1], rgb[colour][2]);
     QCOMPARE(c.edges, edges);
     QVERIFY(c.colourOk);
+    QCOMPARE(count(preview, rgb[colour][0], rgb[colour][1], rgb[colour][2], box).edges, edges);
 }
 
 void tst_MatchingBase::previewIsEmptyWithoutInputs()
@@ -219,6 +223,29 @@ void tst_MatchingBase::previewFollowsANewImageOfTheSameSize()
         t.setTeachImage(squareImage(40, 40, 5, 5, 10, 10));
         t.setTeachRegion(rectRegion(0, 0, 20, 20));
         QCOMPARE(count(t.previewTemplateEdges(), 0, 255, 255).edges, 36);
+        // Reused for a smaller region: the edges written for the larger one are gone.
+        t.setTeachImage(squareImage(40, 40, 10, 10, 30, 30));
+        t.setTeachRegion(rectRegion(0, 0, 39, 39));
+        QCOMPARE(count(t.previewTemplateEdges(), 0, 255, 255).edges, 156);
+        t.setTeachRegion(rectRegion(0, 0, 19, 39));
+        QCOMPARE(count(t.previewTemplateEdges(), 0, 255, 255).edges, 78);
+
+        // A caller that keeps each preview until it has the next one: two buffers take turns, and
+        // neither shows the edges of an earlier region.
+        t.setTeachRegion(rectRegion(0, 0, 39, 39));
+        ImagePtr shown = t.previewTemplateEdges();
+        // (Read through get(): a non-const -> would unshare the caller's copy first.)
+        const void* first = shown.get()->getConstBuffer();
+        t.setTeachRegion(rectRegion(0, 0, 19, 39));
+        ImagePtr next = t.previewTemplateEdges();
+        QVERIFY(next.get()->getConstBuffer() != first);
+        shown = next;
+        t.setTeachRegion(rectRegion(20, 0, 39, 39));
+        next = t.previewTemplateEdges();
+        QCOMPARE(next.get()->getConstBuffer(), first);
+        QCOMPARE(count(next, 0, 255, 255).edges, 78);
+        QCOMPARE(count(next, 0, 255, 255, QRect(20, 0, 20, 40)).edges, 78);
+        QCOMPARE(count(shown, 0, 255, 255, QRect(0, 0, 20, 40)).edges, 78);
     });
 }
 

@@ -103,6 +103,18 @@ private:
     }
 };
 
+// A Pro tool that keeps the last edge preview it handed out.
+class PreviewKeeping : public RecordingMatching<GeometricPatternMatchingPro>
+{
+public:
+    ImagePtr previewTemplateEdges() override
+    {
+        lastPreview = RecordingMatching<GeometricPatternMatchingPro>::previewTemplateEdges();
+        return lastPreview;
+    }
+    ImagePtr lastPreview;
+};
+
 int overlayEdgePixels(const QImage& overlay)
 {
     int n = 0;
@@ -165,6 +177,7 @@ private slots:
     void newImageOfTheSameSizeRefreshesThePreview();
     void edgePreviewLiesOnTheRegion_data();
     void edgePreviewLiesOnTheRegion();
+    void templateRegionIsAnArgb32Mask();
 
     // Settings panel.
     void scalingBoundsPushedAtEditingFinished();
@@ -570,12 +583,13 @@ void tst_MatchingEditorBase::edgePreviewLiesOnTheRegion_data()
     QTest::newRow("reaching past the image") << QRect(50, 30, 80, 80);
 }
 
-// The overlay covers the region's box within the image, at its place: every edge it shows lies on the
-// bright square's border, and every pixel of that border inside the region is shown.
+// The overlay is the part of the tool's preview (of the image's size) over the region's box, at its
+// place and over the tool's own pixels: every edge it shows lies on the bright square's border, and
+// every pixel of that border inside the region is shown.
 void tst_MatchingEditorBase::edgePreviewLiesOnTheRegion()
 {
     QFETCH(QRect, region);
-    ProEditor f(kPro);
+    Editor<GeometricPatternMatchingPro, PreviewKeeping> f(kPro);
     f.attach();
     f.show();
     f.grab(squareImage(100, 80, kSquare));
@@ -583,6 +597,11 @@ void tst_MatchingEditorBase::edgePreviewLiesOnTheRegion()
     const QRect box = region & QRect(0, 0, 100, 80);
     const QImage overlay = f.overlay();
     QCOMPARE(QRect(overlay.offset(), overlay.size()), box);
+    const ImagePtr& preview = f.tool->lastPreview;
+    QVERIFY(preview);
+    QCOMPARE(QSize(int(preview->getWidth()), int(preview->getHeight())), QSize(100, 80));
+    const auto* pixels = static_cast<const uchar*>(preview->getConstBuffer());
+    QCOMPARE(overlay.constBits(), pixels + box.top() * preview->getStride() + box.left() * 3);
     // The border: the two pixel rings on either side of the square's edge, the corners outside it left out.
     const auto onBorder = [](int x, int y) {
         const bool columns = (x == 19 || x == 20 || x == 59 || x == 60) && y >= 20 && y < 60;
@@ -598,6 +617,20 @@ void tst_MatchingEditorBase::edgePreviewLiesOnTheRegion()
                 QFAIL(qPrintable(QString("image pixel %1,%2: %3").arg(x).arg(y).arg(shown ? "edge" : "no edge")));
         }
     }
+}
+
+// The teach region property hands out the painted mask as an ARGB32 image: selected pixels opaque,
+// the others at the unselected alpha.
+void tst_MatchingEditorBase::templateRegionIsAnArgb32Mask()
+{
+    Painted f;
+    const QImage mask = qvariant_cast<QImage>(f.editor->property("templateRegion"));
+    QCOMPARE(mask.format(), QImage::Format_ARGB32);
+    QCOMPARE(mask.size(), QSize(100, 80));
+    QCOMPARE(mask.pixel(10, 10), qRgba(0, 0, 0, 255));
+    QCOMPARE(mask.pixel(69, 69), qRgba(0, 0, 0, 255));
+    QCOMPARE(mask.pixel(70, 69), qRgba(0, 0, 0, 127));
+    QCOMPARE(mask.pixel(9, 10), qRgba(0, 0, 0, 127));
 }
 
 // ---------------------------------------------------------------------------------------------

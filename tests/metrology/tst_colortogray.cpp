@@ -107,9 +107,15 @@ void tst_ColorToGray::converts()
     QCOMPARE(result->getPixelType(), grayType);
     QCOMPARE(result->getWidth(), 3u);
     QCOMPARE(result->getHeight(), 2u);
-    QVERIFY(result->getConstBuffer() != source->getConstBuffer());
     const std::vector<std::uint8_t> out = bytesOf(result);
     QCOMPARE(QByteArray(reinterpret_cast<const char*>(out.data()), int(out.size())), gray);
+    // A gray image is not copied until one of the two is written; a colour one has pixels of its own.
+    const bool mono = type == grayType;
+    QCOMPARE(result->getConstBuffer() == source->getConstBuffer(), mono);
+    ImagePtr written = result;
+    static_cast<std::uint8_t*>(written->getBuffer())[0] ^= 0xFF;
+    QVERIFY(written->getConstBuffer() != source->getConstBuffer());
+    QCOMPARE(bytesOf(source), std::vector<std::uint8_t>(input.begin(), input.end()));
 }
 
 void tst_ColorToGray::emptyGivesEmpty()

@@ -11,12 +11,12 @@ class TstHostImage : public QObject
     Q_OBJECT
 
 private slots:
-    void readsAsGreyOrRgb_data();
-    void readsAsGreyOrRgb();
+    void readsAsGreyRgbOrRgba_data();
+    void readsAsGreyRgbOrRgba();
     void unreadableFileIsAnError();
 };
 
-void TstHostImage::readsAsGreyOrRgb_data()
+void TstHostImage::readsAsGreyRgbOrRgba_data()
 {
     QTest::addColumn<int>("format");
     QTest::addColumn<QString>("suffix");
@@ -35,7 +35,7 @@ void TstHostImage::readsAsGreyOrRgb_data()
     QTest::newRow("one-bit png") << int(QImage::Format_Mono) << "png" << 37;
 }
 
-void TstHostImage::readsAsGreyOrRgb()
+void TstHostImage::readsAsGreyRgbOrRgba()
 {
     QFETCH(int, format);
     QFETCH(QString, suffix);
@@ -58,17 +58,20 @@ void TstHostImage::readsAsGreyOrRgb()
 
     // What the file gives, converted as a whole.
     const QImage decoded = QImageReader(path).read();
-    const bool grey = decoded.isGrayscale();
-    const QImage expected = decoded.convertToFormat(grey ? QImage::Format_Grayscale8 : QImage::Format_RGB888);
+    const bool grey = decoded.isGrayscale() && !decoded.hasAlphaChannel();
+    const bool alpha = !grey && decoded.hasAlphaChannel();
+    const QImage expected = decoded.convertToFormat(grey ? QImage::Format_Grayscale8
+                                                         : (alpha ? QImage::Format_RGBA8888 : QImage::Format_RGB888));
 
     QString error;
     const HostImage::ImagePtr image = HostImage::read(path, &error);
     QVERIFY2(image, qPrintable(error));
-    QCOMPARE(int(image->getPixelType()), int(grey ? Vantix::PixelType_Mono8 : Vantix::PixelType_RGB8));
+    QCOMPARE(int(image->getPixelType()),
+             int(grey ? Vantix::PixelType_Mono8 : (alpha ? Vantix::PixelType_RGBa8 : Vantix::PixelType_RGB8)));
     QCOMPARE(int(image->getWidth()), width);
     QCOMPARE(int(image->getHeight()), 23);
     QCOMPARE(image->getPaddingX(), std::size_t(0));
-    const std::size_t lineBytes = std::size_t(width) * (grey ? 1 : 3);
+    const std::size_t lineBytes = std::size_t(width) * (grey ? 1 : (alpha ? 4 : 3));
     const auto* pixels = static_cast<const uchar*>(image->getConstBuffer());
     for (int y = 0; y < 23; ++y)
         QVERIFY2(std::memcmp(pixels + y * image->getStride(), expected.constScanLine(y), lineBytes) == 0,

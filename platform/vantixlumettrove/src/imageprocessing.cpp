@@ -151,16 +151,10 @@ ImagePtr ColorToGray(const ImagePtr& image, const std::shared_ptr<IBufferProvide
     if (source->getBufferSize() < (height - 1) * sourceStride + Vantix::ComputeStride(width, type))
         throw GenICam::InvalidArgumentException("The image buffer is too small.", "imageprocessing", __LINE__);
 
+    // Gray already: the copy-on-write copy of the image, which shares its pixels until one of them is
+    // written.
     if (Vantix::IsMono(type))
-    {
-        // Gray already: the same pixels in a buffer of the caller's provider.
-        ImagePtr result = makeImage(type, width, height, bufferProvider);
-        auto* target = static_cast<std::uint8_t*>(result->getBuffer());
-        const std::size_t line = Vantix::ComputeStride(width, type);
-        for (std::uint32_t y = 0; y < height; ++y)
-            std::memcpy(target + std::size_t(y) * line, pixels + std::size_t(y) * sourceStride, line);
-        return result;
-    }
+        return image;
 
     int channels = 0;
     int red = 0, green = 1, blue = 2;

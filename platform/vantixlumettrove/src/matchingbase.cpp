@@ -5,7 +5,10 @@
 #include <vantixdataprocessingcore/bufferprovider.h>
 #include <vantixdataprocessingcore/threading.h>
 
+#include <sys/mman.h>
+
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <limits>
 #include <utility>
@@ -13,7 +16,6 @@
 namespace Plugin {
 namespace VantixLumetTrove {
 
-using Vantix::DataProcessing::Core::HeapBufferProvider;
 using Vantix::DataProcessing::Core::IImage;
 using Vantix::DataProcessing::Core::Image;
 using Vantix::DataProcessing::Core::RegionEntry;
@@ -40,6 +42,26 @@ Rgb colourOf(MatchingSettings::EdgeColor colour)
         return {0, 255, 0};
     }
 }
+
+// Buffers that start zero-filled. Large ones are fresh pages of the system, which take no memory
+// until they are written.
+class ZeroedBufferProvider : public Vantix::DataProcessing::Core::IBufferProvider
+{
+public:
+    std::shared_ptr<std::uint8_t> allocate(std::size_t size) override
+    {
+        constexpr std::size_t freshPagesFrom = std::size_t(1) << 20;
+        if (size >= freshPagesFrom)
+        {
+            void* pages = mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+            if (pages == MAP_FAILED)
+                return nullptr;
+            return std::shared_ptr<std::uint8_t>(static_cast<std::uint8_t*>(pages),
+                                                 [size](std::uint8_t* p) { munmap(p, size); });
+        }
+        return std::shared_ptr<std::uint8_t>(static_cast<std::uint8_t*>(std::calloc(size ? size : 1, 1)), std::free);
+    }
+};
 
 // The inputs of one training, copied when the executor is made.
 class MatchingTrainData : public TrainData
@@ -158,44 +180,64 @@ MatchingBase::ImagePtr MatchingBase::previewTemplateEdges()
     noteCall("previewTemplateEdges");
     const ImagePtr& image = m_teachImage.get();
     const RegionPtr& region = m_teachRegion.get();
-    m_previewOrigin = PixelPosition();
     if (!image || image->isEmpty(true) || !region || region->isEmpty()
         || !m_previewEdges.load(
             *image, MatchingEdges::clip(region->entries(), int(image->getWidth()), int(image->getHeight()))))
     {
-        m_preview.reset();
+        for (Preview& preview : m_previews)
+            preview = Preview();
         return ImagePtr();
     }
-    // The region's bounding box in the image, black but for the edges.
-    const auto width = std::uint32_t(m_previewEdges.right() - m_previewEdges.left() + 1);
-    const auto height = std::uint32_t(m_previewEdges.bottom() - m_previewEdges.top() + 1);
-    if (!(m_preview && m_preview.isUnique() && m_preview->getWidth() == width && m_preview->getHeight() == height))
-        m_preview = ImagePtr(new Image(Vantix::PixelType_RGB8, width, height, 0, HeapBufferProvider::create(),
-                                       std::make_shared<RecursiveMutex>()));
-    IImage& target = *m_preview;
-    auto* buffer = static_cast<std::uint8_t*>(target.getBuffer());
-    std::memset(buffer, 0, target.getBufferSize());
-    m_previewOrigin = PixelPosition{m_previewEdges.top(), m_previewEdges.left()};
+    const std::uint32_t width = image->getWidth();
+    const std::uint32_t height = image->getHeight();
+    const auto reusable = [width, height](const Preview& preview) {
+        return preview.image && preview.image.isUnique() && preview.image->getWidth() == width
+            && preview.image->getHeight() == height;
+    };
+    // The one not handed out last first, so that the caller's last preview stays as it is.
+    int slot = 1 - m_lastPreview;
+    if (!reusable(m_previews[slot]))
+        slot = m_lastPreview;
+    Preview& preview = m_previews[slot];
+    if (reusable(preview))
+    {
+        // Nobody else holds it: only the box written last needs clearing.
+        IImage& target = *preview.image;
+        auto* buffer = static_cast<std::uint8_t*>(target.getBuffer());
+        const std::size_t stride = target.getStride();
+        for (int row = preview.box[1]; row <= preview.box[3]; ++row)
+            std::memset(buffer + std::size_t(row) * stride + std::size_t(preview.box[0]) * 3, 0,
+                        std::size_t(preview.box[2] - preview.box[0] + 1) * 3);
+    }
+    else
+    {
+        slot = 1 - m_lastPreview;
+        m_previews[slot].image =
+            ImagePtr(new Image(Vantix::PixelType_RGB8, width, height, 0, std::make_shared<ZeroedBufferProvider>(),
+                               std::make_shared<RecursiveMutex>()));
+    }
+    m_lastPreview = slot;
+    Preview& written = m_previews[slot];
+    // Black but for the edges, which lie in the region's bounding box.
+    written.box[0] = m_previewEdges.left();
+    written.box[1] = m_previewEdges.top();
+    written.box[2] = m_previewEdges.right();
+    written.box[3] = m_previewEdges.bottom();
 
     const MatchingSettings& settings = m_settings.get();
     const int contrast = settings.teach.contrastIsAuto ? m_previewEdges.estimateContrast() : settings.teach.contrast;
     const Rgb colour = colourOf(settings.execution.edgeColor);
+    IImage& target = *written.image;
+    auto* buffer = static_cast<std::uint8_t*>(target.getBuffer());
     const std::size_t stride = target.getStride();
     m_previewEdges.forEachEdge(contrast, [&](int row, int column) {
-        std::uint8_t* p =
-            buffer + std::size_t(row - m_previewOrigin.row) * stride + std::size_t(column - m_previewOrigin.column) * 3;
+        std::uint8_t* p = buffer + std::size_t(row) * stride + std::size_t(column) * 3;
         p[0] = colour.r;
         p[1] = colour.g;
         p[2] = colour.b;
         return true;
     });
-    return m_preview;
-}
-
-PixelPosition MatchingBase::previewTemplateEdgesOrigin() const
-{
-    noteAccess();
-    return m_previewOrigin;
+    return written.image;
 }
 
 bool MatchingBase::referencePointManualMode() const

@@ -156,7 +156,7 @@ void ColorClassifierEditor::resetObject()
 
 QImage ColorClassifierEditor::templateRegion() const
 {
-    return ui->imageOverlayEditor->selection();
+    return ui->imageOverlayEditor->selection().convertToFormat(QImage::Format_ARGB32);
 }
 
 void ColorClassifierEditor::connectOverlayEditor()

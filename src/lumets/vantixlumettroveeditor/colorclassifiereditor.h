@@ -54,7 +54,8 @@ public:
     void resetObject() override;
     void dialogCloseEvent(QCloseEvent* event) override;
 
-    // The painted teach region as an image.
+    // The painted teach region as a mask in QImage::Format_ARGB32 (alpha 128 or more: selected), made
+    // on each call from the view's one-byte mask.
     QImage templateRegion() const;
 
 signals:

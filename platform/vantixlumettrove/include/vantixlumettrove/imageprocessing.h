@@ -19,8 +19,9 @@ using ImagePtr = Vantix::DataProcessing::Utils::COWPtr<Vantix::DataProcessing::C
 ImagePtr ReadImage(const GenICam::gcstring& path,
                    const std::shared_ptr<Vantix::DataProcessing::Core::IBufferProvider>& bufferProvider);
 
-// A gray copy of an image (Rec. 601 luma): mono images of any depth are copied as they are, 8-bit
-// colour becomes Mono8 and RGB16 becomes Mono16. An empty pointer or an image without pixels (an
+// A gray copy of an image (Rec. 601 luma): a mono image of any depth is its own copy-on-write copy
+// (sharing its pixels until one is written), 8-bit colour becomes Mono8 in a buffer of the provider and
+// RGB16 becomes Mono16. An empty pointer or an image without pixels (an
 // error image among them) gives an empty pointer; another pixel type throws an InvalidArgumentException.
 ImagePtr ColorToGray(const ImagePtr& image,
                      const std::shared_ptr<Vantix::DataProcessing::Core::IBufferProvider>& bufferProvider);

@@ -16,13 +16,6 @@
 namespace Plugin {
 namespace VantixLumetTrove {
 
-// A pixel of an image: its row and column.
-struct PixelPosition
-{
-    int row = 0;
-    int column = 0;
-};
-
 // Common base of the pattern and template matching tools: a model taught from a teach image and a
 // teach region, its reference point, the edge preview of the teach inputs, and the search settings.
 // Every setting is pending until apply(); revertTransientSetting() drops what changed since.
@@ -87,13 +80,12 @@ public:
     virtual bool timeoutIsEnabled() const;
     virtual void setTimeoutIsEnabled(bool enabled);
 
-    // The edges inside the teach region in the edge colour, on black, as an RGB8 image of the
-    // region's bounding box within the teach image, whose place previewTemplateEdgesOrigin() gives;
-    // empty without teach image or region, or when the region lies outside the image. The image is
-    // reused while the caller holds no copy of it.
+    // The teach image's size in RGB8, black but for the edges inside the teach region in the edge
+    // colour; empty without teach image or region, or when the region lies outside the image. Only the
+    // region's bounding box is written: the rest of a new preview is zero memory that the system has
+    // not handed out yet. The last two previews are reused while the caller holds no copy of them, so
+    // that a caller that keeps the last one while it asks for the next gets no new memory either.
     virtual ImagePtr previewTemplateEdges();
-    // The teach-image pixel under the last preview's top-left pixel; (0, 0) without a preview.
-    virtual PixelPosition previewTemplateEdgesOrigin() const;
 
     // Reference point of the model, in pixels. Outside manual mode it is the centroid of the teach
     // region (clipped to the teach image) and follows every new region.
@@ -173,9 +165,14 @@ private:
     TransientSetting<ReferencePoint> m_referencePoint;
     TransientSetting<MatchingSettings::TeachState> m_teachState;
     TransientSetting<std::shared_ptr<const Model>> m_model;
-    // The last preview, reused by the next one, and its place in the teach image.
-    ImagePtr m_preview;
-    PixelPosition m_previewOrigin;
+    // The last two previews, reused by the next ones, each with the box written into it.
+    struct Preview
+    {
+        ImagePtr image;
+        int box[4] = {0, 0, -1, -1}; // left, top, right, bottom
+    };
+    Preview m_previews[2];
+    int m_lastPreview = 0;
     MatchingEdges m_previewEdges;
     std::shared_ptr<TrainingControl> m_trainingControl = std::make_shared<TrainingControl>();
 };

@@ -427,6 +427,11 @@ bool ImageOverlayEditor::hasSelectedPixels() const
     return ui->imageOverlayWidget->hasSelectedPixels();
 }
 
+QRect ImageOverlayEditor::selectionBounds() const
+{
+    return ui->imageOverlayWidget->selectionBounds();
+}
+
 QImage ImageOverlayEditor::unselectedMask() const
 {
     return ui->imageOverlayWidget->unselectedMask();

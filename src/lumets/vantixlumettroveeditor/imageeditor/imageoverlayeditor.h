@@ -64,6 +64,8 @@ public:
     QRegion selectionRegion() const;
     // Some pixel is selected: selectionRegion() is not empty, known without building it.
     bool hasSelectedPixels() const;
+    // A rectangle of image pixels that holds every selected pixel; null when none is selected.
+    QRect selectionBounds() const;
     QImage unselectedMask() const;
     QList<std::shared_ptr<IImageEditorOverlay>> markers() const;
     QImage overlayImage() const;

@@ -1,8 +1,8 @@
 #include "imageoverlaywidget.h"
 
 #include "iimageeditoroverlay.h"
+#include "selectionmask.h"
 
-#include <QBitmap>
 #include <QCursor>
 #include <QDebug>
 #include <QEasingCurve>
@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstring>
 
 namespace {
 
@@ -400,7 +401,7 @@ void ImageOverlayWidget::setImage(QImage image, VantixImagePtr ptrVantixImage)
         setSelection(QImage());
         m_viewCache.release();
     }
-    else if (sizeChanged || m_selection.isNull())
+    else if (sizeChanged || m_maskRect.isNull())
     {
         resetSelection();
         setOverlayImage(QImage());
@@ -427,41 +428,67 @@ void ImageOverlayWidget::clearImage()
 
 void ImageOverlayWidget::resetSelection()
 {
-    // A mask of the image's size, all unselected, as setSelection would store it.
-    reuseOrMakeMask();
-    m_selection.fill(m_colorUnselected);
-    markUniformMask();
+    makeUniformMask(m_image.size());
     update();
     emit selectionChanged(m_selection);
 }
 
-void ImageOverlayWidget::reuseOrMakeMask()
+void ImageOverlayWidget::makeUniformMask(const QSize& size)
 {
-    // A mask of the same size that nobody else holds is filled again instead of made anew.
-    if (m_selection.size() != m_image.size() || m_selection.format() != QImage::Format_Alpha8
-        || !m_selection.isDetached())
-        m_selection = QImage(m_image.size(), QImage::Format_Alpha8);
+    // A mask of that size filled with colorUnselected. Unselected, it needs no pixels kept; selected
+    // (an unselected colour of alpha 128 or more), it is kept whole.
+    m_maskRect = QRect(QPoint(0, 0), size);
+    m_maskOutsideAlpha = uint(m_colorUnselected.alpha());
+    m_maskDetail = QRect();
+    if (SelectionMask::isSelected(uchar(m_maskOutsideAlpha)))
+    {
+        if (m_selection.size() != size || m_selection.offset() != QPoint() || !m_selection.isDetached())
+            m_selection = QImage(size, QImage::Format_Alpha8);
+        m_selection.fill(m_colorUnselected);
+    }
+    else
+    {
+        m_selection = QImage();
+    }
+    const QRect area = selectionArea();
+    m_selectedCount = SelectionMask::isSelected(uchar(m_maskOutsideAlpha)) ? qint64(area.width()) * area.height() : 0;
+    m_selectionBounds = m_selectedCount > 0 ? area : QRect();
+    invalidateView();
 }
 
-void ImageOverlayWidget::markUniformMask()
+void ImageOverlayWidget::keepMaskPart(const QRect& needed, int margin)
 {
-    // The mask was just filled with colorUnselected.
-    const QRect area = selectionArea();
-    m_selectedCount = m_colorUnselected.alpha() >= 128 ? qint64(area.width()) * area.height() : 0;
-    m_selectionBounds = m_selectedCount > 0 ? area : QRect();
-    m_maskDetail = QRect();
-    m_maskOutsideAlpha = uint(m_colorUnselected.alpha());
-    invalidateView();
+    // The kept part grows to hold `needed` (image pixels) with a margin, within the mask; what it
+    // did not hold has the uniform alpha.
+    const QRect kept = m_selection.isNull() ? QRect() : QRect(m_selection.offset(), m_selection.size());
+    const QRect want = needed & m_maskRect;
+    if (want.isEmpty() || (kept | want) == kept)
+        return;
+    const QRect part = ((kept | want).adjusted(-margin, -margin, margin, margin)) & m_maskRect;
+    QImage grown(part.size(), QImage::Format_Alpha8);
+    if (grown.isNull())
+        return;
+    grown.fill(QColor(0, 0, 0, int(m_maskOutsideAlpha)));
+    const QRect copied = kept & part;
+    for (int y = copied.top(); y <= copied.bottom(); ++y)
+        std::memcpy(grown.scanLine(y - part.top()) + (copied.left() - part.left()),
+                    m_selection.constScanLine(y - kept.top()) + (copied.left() - kept.left()),
+                    std::size_t(copied.width()));
+    grown.setOffset(part.topLeft());
+    m_selection = grown;
 }
 
 void ImageOverlayWidget::setSelection(QImage selection)
 {
-    // Only the mask's alpha carries the selection: one byte a pixel.
+    // Only the mask's alpha carries the selection: one byte a pixel. It covers the image from its origin.
     m_selection = selection.isNull() ? QImage() : selection.convertToFormat(QImage::Format_Alpha8);
-    if (m_image.rect() != m_selection.rect())
+    if (m_selection.offset() != QPoint())
+        m_selection.setOffset(QPoint());
+    m_maskRect = m_selection.rect();
+    if (m_image.rect() != m_maskRect)
         qWarning() << "ImageOverlayWidget: size of selection image does not match size of image";
     recountSelected();
-    m_maskDetail = m_selection.rect();
+    m_maskDetail = m_maskRect;
     invalidateView();
     update();
     emit selectionChanged(m_selection);
@@ -472,22 +499,23 @@ void ImageOverlayWidget::setSelection(QRegion selectionRegion)
     if (m_image.isNull())
     {
         m_selection = QImage();
+        m_maskRect = QRect();
         recountSelected();
     }
     else
     {
-        reuseOrMakeMask();
-        m_selection.fill(m_colorUnselected);
-        markUniformMask();
-        const QRegion inside = selectionRegion & QRegion(m_selection.rect());
+        makeUniformMask(m_image.size());
+        const QRegion inside = selectionRegion & QRegion(m_maskRect);
         if (!inside.isEmpty())
         {
+            m_maskDetail = inside.boundingRect();
+            keepMaskPart(m_maskDetail, 0);
             {
                 QPainter painter(&m_selection);
+                painter.translate(-m_selection.offset());
                 painter.setClipRegion(selectionRegion, Qt::ReplaceClip);
-                painter.fillRect(m_selection.rect(), m_colorSelected);
+                painter.fillRect(m_maskRect, m_colorSelected);
             }
-            m_maskDetail = inside.boundingRect();
             if (m_colorSelected.alpha() == 255)
             {
                 // The region's pixels are selected, the others as the unselected colour says.
@@ -510,154 +538,81 @@ void ImageOverlayWidget::setSelection(QRegion selectionRegion)
 
 void ImageOverlayWidget::clearSelection()
 {
-    if (!m_selection.isNull())
-    {
-        m_selection.fill(m_colorUnselected);
-        markUniformMask();
-    }
+    if (!m_maskRect.isNull())
+        makeUniformMask(m_maskRect.size());
     update();
     emit selectionChanged(m_selection);
 }
 
+QImage ImageOverlayWidget::selection() const
+{
+    // The whole mask: the kept part at its place, the uniform alpha around it.
+    if (m_maskRect.isNull() || (m_selection.rect() == m_maskRect && m_selection.offset() == QPoint()))
+        return m_selection;
+    QImage whole(m_maskRect.size(), QImage::Format_Alpha8);
+    if (whole.isNull())
+        return whole;
+    whole.fill(QColor(0, 0, 0, int(m_maskOutsideAlpha)));
+    const QRect kept = QRect(m_selection.offset(), m_selection.size()) & m_maskRect;
+    for (int y = kept.top(); y <= kept.bottom(); ++y)
+        std::memcpy(whole.scanLine(y) + kept.left(), m_selection.constScanLine(y - m_selection.offset().y()),
+                    std::size_t(kept.width()));
+    return whole;
+}
+
 QRect ImageOverlayWidget::selectionArea() const
 {
-    return m_image.rect() & m_selection.rect();
+    return m_image.rect() & m_maskRect;
 }
 
 qint64 ImageOverlayWidget::countSelected(const QRect& imageRect) const
 {
-    const QRect rect = imageRect & selectionArea();
-    qint64 count = 0;
-    for (int y = rect.top(); y <= rect.bottom(); ++y)
-    {
-        const uchar* line = m_selection.constScanLine(y) + rect.left();
-        int rowCount = 0;
-        for (int x = 0; x < rect.width(); ++x)
-            rowCount += int(line[x] >> 7); // alpha >= 128
-        count += rowCount;
-    }
-    return count;
+    return SelectionMask::countSelected(m_selection, imageRect & selectionArea());
 }
 
 void ImageOverlayWidget::recountSelected()
 {
-    // Counts the selected pixels and finds the rectangle that holds them.
-    const QRect area = selectionArea();
-    qint64 count = 0;
-    int left = area.right() + 1;
-    int right = area.left() - 1;
-    int top = -1;
-    int bottom = -1;
-    for (int y = area.top(); y <= area.bottom(); ++y)
-    {
-        const uchar* line = m_selection.constScanLine(y);
-        int rowCount = 0;
-        for (int x = area.left(); x <= area.right(); ++x)
-            rowCount += int(line[x] >> 7);
-        if (rowCount == 0)
-            continue;
-        count += rowCount;
-        if (top < 0)
-            top = y;
-        bottom = y;
-        int x = area.left();
-        while (x < left && !(line[x] >> 7))
-            ++x;
-        left = std::min(left, x);
-        x = area.right();
-        while (x > right && !(line[x] >> 7))
-            --x;
-        right = std::max(right, x);
-    }
-    m_selectedCount = count;
-    m_selectionBounds = count > 0 ? QRect(QPoint(left, top), QPoint(right, bottom)) : QRect();
+    const SelectionMask::Summary summary = SelectionMask::summarize(m_selection, selectionArea());
+    m_selectedCount = summary.count;
+    m_selectionBounds = summary.bounds;
 }
 
 QRegion ImageOverlayWidget::selectionRegion() const
 {
     if (m_selection.isNull() || m_image.isNull() || m_selectedCount == 0)
         return QRegion();
-    // Runs of selected pixels (alpha 128 or more), row by row within the rectangle that holds them;
-    // rows with the same runs as the row above extend its band.
-    const QRect bounds = m_selectionBounds & selectionArea();
-    QVector<QRect> rects;
-    QVector<QRect> band;
-    QVector<QRect> row;
-    const auto flushBand = [&rects, &band]() {
-        rects += band;
-        band.clear();
-    };
-    for (int y = bounds.top(); y <= bounds.bottom(); ++y)
-    {
-        const uchar* line = m_selection.constScanLine(y);
-        row.clear();
-        for (int x = bounds.left(); x <= bounds.right(); ++x)
-        {
-            if (!(line[x] >> 7))
-                continue;
-            const int start = x;
-            while (x + 1 <= bounds.right() && (line[x + 1] >> 7))
-                ++x;
-            row.append(QRect(start, y, x - start + 1, 1));
-        }
-        bool same = !band.isEmpty() && band.size() == row.size() && band.first().bottom() == y - 1;
-        for (int i = 0; same && i < row.size(); ++i)
-            same = band.at(i).left() == row.at(i).left() && band.at(i).right() == row.at(i).right();
-        if (same)
-        {
-            for (QRect& r : band)
-                r.setBottom(y);
-        }
-        else
-        {
-            flushBand();
-            band = row;
-        }
-    }
-    flushBand();
-    QRegion region;
-    region.setRects(rects.constData(), rects.size());
-    return region;
+    return SelectionMask::toRegion(m_selection, m_selectionBounds & selectionArea());
 }
 
 QImage ImageOverlayWidget::unselectedMask() const
 {
-    if (m_selection.isNull())
+    if (m_maskRect.isNull())
         return QImage();
-    // The inverted 1-bit alpha mask: set where the image's pixel is not selected (alpha below 128,
-    // or beyond a smaller mask), in the format and colours of QImage::createAlphaMask.
-    const QSize size = m_image.isNull() ? m_selection.size() : m_image.size();
-    QImage mask(size, QImage::Format_MonoLSB);
-    if (mask.isNull())
-        return mask;
-    mask.setColorTable({0xffffffffu, 0xff000000u});
-    mask.fill(1);
-    const QRect covered = QRect(QPoint(0, 0), size) & m_selection.rect();
-    for (int y = covered.top(); y <= covered.bottom(); ++y)
-    {
-        const uchar* alpha = m_selection.constScanLine(y);
-        uchar* bits = mask.scanLine(y);
-        for (int x = covered.left(); x <= covered.right(); ++x)
-        {
-            if (alpha[x] >> 7)
-                bits[x >> 3] &= uchar(~(1u << (x & 7)));
-        }
-    }
-    return mask;
+    return SelectionMask::unselectedMask(m_selection, m_image.isNull() ? m_maskRect.size() : m_image.size());
 }
 
 void ImageOverlayWidget::setOverlayImage(QImage overlayImage)
 {
     // Kept as given (shared, not copied); the renderer applies the transparency rule where it
     // samples. One-bit images, which it cannot sample, are converted once.
-    const bool hadOverlay = !m_overlayImage.isNull();
+    // Only where the old and the new overlay lie does the view change: it renders those parts anew.
+    const auto placed = [](const QImage& overlay) {
+        return overlay.isNull() ? QRect() : QRect(overlay.offset(), overlay.size());
+    };
+    const QRect before = placed(m_overlayImage);
     m_overlayImage = std::move(overlayImage);
     m_overlayShown =
         m_overlayImage.depth() < 8 ? m_overlayImage.convertToFormat(QImage::Format_ARGB32) : m_overlayImage;
-    if (hadOverlay || !m_overlayImage.isNull())
+    for (const QRect& part : {before, placed(m_overlayImage)})
     {
-        invalidateView();
-        update();
+        if (part.isNull())
+            continue;
+        const QRect shown =
+            (m_transform.mapRect(QRectF(part)).adjusted(-1, -1, 1, 1) & QRectF(rect())).toAlignedRect() & rect();
+        if (shown.isEmpty())
+            continue;
+        m_viewCache.refresh(shown, size(), m_transform, viewContent(), viewBackground());
+        update(shown);
     }
     emit overlayImageChanged(m_overlayImage);
 }
@@ -1011,17 +966,20 @@ void ImageOverlayWidget::paintBrush(const QPointF& widgetPos, bool erase)
                            QPoint(toIntClamped(spanned.right(), -big, big), toIntClamped(spanned.bottom(), -big, big)));
 
     QRect shown = widgetRect;
-    if (!m_selection.isNull())
+    if (!m_maskRect.isNull())
     {
         const QTransform toImage = m_transform.inverted();
         const QRectF touchedF = toImage.mapRect(QRectF(widgetRect));
-        const QRect bounds = m_selection.rect();
+        const QRect bounds = m_maskRect;
         const QRect touched = QRect(QPoint(toIntClamped(std::floor(touchedF.left()) - 1, -1, bounds.width() + 1),
                                            toIntClamped(std::floor(touchedF.top()) - 1, -1, bounds.height() + 1)),
                                     QPoint(toIntClamped(std::ceil(touchedF.right()) + 1, -1, bounds.width() + 1),
                                            toIntClamped(std::ceil(touchedF.bottom()) + 1, -1, bounds.height() + 1)))
             & bounds;
+        // The mask is kept where it is painted, with room for the strokes around.
+        keepMaskPart(touched, std::max(32, std::max(touched.width(), touched.height())));
         const qint64 before = countSelected(touched);
+        if (!touched.isEmpty())
         {
             QPainter painter(&m_selection);
             painter.setRenderHint(QPainter::Antialiasing, false);
@@ -1031,7 +989,8 @@ void ImageOverlayWidget::paintBrush(const QPointF& widgetPos, bool erase)
                                              : QPainter::RasterOp_SourceOrDestination);
             painter.setBrush(color);
             painter.setPen(QPen(color, 2.0 * m_brushRadius, Qt::SolidLine, Qt::RoundCap));
-            painter.setWorldTransform(toImage);
+            painter.setWorldTransform(
+                toImage * QTransform::fromTranslate(-m_selection.offset().x(), -m_selection.offset().y()));
             painter.drawPoint(widgetPos);
             painter.drawLine(m_lastBrushPosition, widgetPos);
         }
@@ -1066,8 +1025,9 @@ ImageViewRenderer::Content ImageOverlayWidget::viewContent() const
 {
     ImageViewRenderer::Content content;
     content.image = m_image;
-    if (m_enableSelection && !m_selection.isNull())
+    if (m_enableSelection && !m_maskRect.isNull())
     {
+        content.selectionSize = m_maskRect.size();
         content.selection = m_selection;
         content.unselectedAlpha = uint(m_colorUnselected.alpha());
         content.selectionDetail = m_maskDetail;

@@ -311,8 +311,12 @@ void ImageViewRenderer::render(QImage& target, const QRect& area, const QTransfo
                 columns[i] < 0 ? -1 : int(qBound<qint64>(-1, qint64(columns[i]) - shift.x(), INT_MAX));
         overlayColumns = m_shiftedColumns.data();
     }
-    const QRect detail = content.selectionDetail & mask.rect();
-    const int pastMask = inImage + firstReaching(mask.width());
+    // The mask from the image's origin, of which `mask` keeps the part at its offset.
+    const QSize maskSize = content.selectionSize.isEmpty() ? mask.size() : content.selectionSize;
+    const bool masked = !maskSize.isEmpty();
+    const QPoint kept = mask.offset();
+    const QRect detail = content.selectionDetail & QRect(kept, mask.size()) & QRect(QPoint(0, 0), maskSize);
+    const int pastMask = inImage + firstReaching(maskSize.width());
     const int inDetail = inImage + firstReaching(detail.left());
     const int pastDetail = inImage + firstReaching(detail.right() + 1);
     const uint unselected = content.unselectedAlpha;
@@ -340,7 +344,7 @@ void ImageViewRenderer::render(QImage& target, const QRect& area, const QTransfo
     // A grey image under a uniform tint: every shown value comes from a table.
     const bool grey = image.format() == QImage::Format_Grayscale8;
     // The uniform alphas: the mask's outside its detail (none without a mask), and beside a smaller mask.
-    const uint uniform[2] = {mask.isNull() ? 255u : outside, unselected};
+    const uint uniform[2] = {masked ? outside : 255u, unselected};
     QRgb greyShown[2][4][256];
     if (grey)
     {
@@ -383,8 +387,9 @@ void ImageViewRenderer::render(QImage& target, const QRect& area, const QTransfo
             const int bytes = std::max(1, image.depth() / 8);
             nextImage.set(image.constScanLine(next), size_t(columns[inImage]) * bytes,
                           size_t(columns[pastImage - 1] + 1) * bytes);
-            if (!mask.isNull() && next >= detail.top() && next <= detail.bottom() && inDetail < pastDetail)
-                nextMask.set(mask.constScanLine(next), size_t(columns[inDetail]), size_t(columns[pastDetail - 1] + 1));
+            if (next >= detail.top() && next <= detail.bottom() && inDetail < pastDetail)
+                nextMask.set(mask.constScanLine(next - kept.y()), size_t(columns[inDetail] - kept.x()),
+                             size_t(columns[pastDetail - 1] + 1 - kept.x()));
         }
         const auto prefetchStep = [&nextImage, &nextMask]() {
             nextImage.step();
@@ -414,12 +419,13 @@ void ImageViewRenderer::render(QImage& target, const QRect& area, const QTransfo
         };
         Part parts[4];
         int partCount = 0;
+        // The kept mask's row: image column c at c - kept.x().
         const uchar* alpha = nullptr;
-        if (mask.isNull())
+        if (!masked)
         {
             parts[partCount++] = {inImage, pastImage, 0};
         }
-        else if (r >= mask.height())
+        else if (r >= maskSize.height())
         {
             parts[partCount++] = {inImage, pastImage, 1};
         }
@@ -427,7 +433,7 @@ void ImageViewRenderer::render(QImage& target, const QRect& area, const QTransfo
         {
             if (r >= detail.top() && r <= detail.bottom())
             {
-                alpha = mask.constScanLine(r);
+                alpha = mask.constScanLine(r - kept.y());
                 parts[partCount++] = {inImage, inDetail, 0};
                 parts[partCount++] = {inDetail, pastDetail, -1};
                 parts[partCount++] = {pastDetail, pastMask, 0};
@@ -463,7 +469,7 @@ void ImageViewRenderer::render(QImage& target, const QRect& area, const QTransfo
                     {
                         if ((i & 7) == 0)
                             prefetchStep();
-                        const uint a = alpha[columns[i]];
+                        const uint a = alpha[columns[i] - kept.x()];
                         dst[i] = greyPremultiplied(line[columns[i]], a) + through[squares[i] ^ flip][a];
                     }
                 }
@@ -475,7 +481,7 @@ void ImageViewRenderer::render(QImage& target, const QRect& area, const QTransfo
 
         nextImage.flush();
         nextMask.flush();
-        fetchRow(image, r, columns, n, row, mask.isNull() ? QImage::Format_RGB32 : QImage::Format_ARGB32);
+        fetchRow(image, r, columns, n, row, masked ? QImage::Format_ARGB32 : QImage::Format_RGB32);
         // With an overlay image the tinted pixels wait for it before they go over the checkerboard.
         QRgb* tinted = overlaid ? row : dst;
         for (int p = 0; p < partCount; ++p)
@@ -491,7 +497,7 @@ void ImageViewRenderer::render(QImage& target, const QRect& area, const QTransfo
             {
                 for (int i = part.from; i < part.to; ++i)
                 {
-                    const uint a = alpha[columns[i]];
+                    const uint a = alpha[columns[i] - kept.x()];
                     tinted[i] = premultiplied(row[i], a) + (overlaid ? 0u : through[squares[i] ^ flip][a]);
                 }
             }

@@ -18,9 +18,15 @@ public:
     struct Content
     {
         QImage image; // any format
-        QImage selection; // Alpha8 mask whose alpha tints the image; null: no tint
+        // The mask whose alpha tints the image, from the image's origin: its size, null for its
+        // selection's size; with both null, no tint.
+        QSize selectionSize;
+        // The part of the mask that is kept (Alpha8), with its top-left pixel at the image pixel
+        // QImage::offset() names; may be null when the mask is uniform.
+        QImage selection;
         uint unselectedAlpha = 0; // image pixels outside a smaller mask
-        QRect selectionDetail; // outside it, every mask pixel has selectionOutsideAlpha
+        // Image pixels; outside it (and outside the kept part), every mask pixel has selectionOutsideAlpha.
+        QRect selectionDetail;
         uint selectionOutsideAlpha = 0;
         QImage overlay; // any format of 8 bits a pixel or more; null: none
         QPoint overlayOffset; // the image pixel under the overlay's top-left pixel

@@ -72,6 +72,30 @@ void setEnabledAll(std::initializer_list<QWidget*> widgets, bool enabled)
         w->setEnabled(enabled);
 }
 
+// The part `rect` of `image` (clipped to it) as an image over the same pixels, placed at the part's
+// corner (QImage::offset); it keeps the whole image alive. The whole image where the part is empty.
+// The part is made over writable pixels, since QImage::setOffset copies a read-only image: it is
+// handed to the view, which only reads it, and a copy of it detaches before any write.
+QImage sharedPart(const QImage& image, const QRect& rect)
+{
+    const QRect part = rect & image.rect();
+    if (part.isEmpty() || part == image.rect() || image.depth() < 8)
+        return image;
+    auto* whole = new QImage(image);
+    uchar* pixels = const_cast<uchar*>(whole->constBits()) + qptrdiff(part.top()) * whole->bytesPerLine()
+        + qptrdiff(part.left()) * (whole->depth() / 8);
+    QImage shared(
+        pixels, part.width(), part.height(), whole->bytesPerLine(), whole->format(),
+        [](void* held) { delete static_cast<QImage*>(held); }, whole);
+    if (shared.isNull())
+    {
+        delete whole;
+        return image;
+    }
+    shared.setOffset(image.offset() + part.topLeft());
+    return shared;
+}
+
 // Keeps a minimum at or below its maximum: a change by slider, sync or refresh pushes the partner at
 // once; while the user types into one box its partner waits for the end of the editing.
 void coupleMinMax(QDoubleSpinBox* min, QDoubleSpinBox* max)
@@ -366,7 +390,7 @@ void MatchingEditorBase::setTemplateRegion(const QRegion& region)
 
 QImage MatchingEditorBase::templateRegion() const
 {
-    return ui->imageOverlayEditor->selection();
+    return ui->imageOverlayEditor->selection().convertToFormat(QImage::Format_ARGB32);
 }
 
 void MatchingEditorBase::setTeachImageInTool()
@@ -406,11 +430,10 @@ QImage MatchingEditorBase::getPreviewEdges()
     try
     {
         callTool([&](MatchingBase& tool) {
-            // The preview covers the teach region's box: the view lays it at the box's place, over
-            // the tool's own pixels.
-            preview = VantixQt::VantixImageToSharedQImage(tool.previewTemplateEdges());
-            const Plugin::VantixLumetTrove::PixelPosition origin = tool.previewTemplateEdgesOrigin();
-            preview.setOffset(QPoint(origin.column, origin.row));
+            // The preview has the teach image's size, and its edges lie within the region sent to the tool:
+            // the view is handed that box of it, at its place, over the tool's own pixels.
+            preview = sharedPart(VantixQt::VantixImageToSharedQImage(tool.previewTemplateEdges()),
+                                 ui->imageOverlayEditor->selectionBounds());
         });
     }
     catch (...)

@@ -56,6 +56,8 @@ public:
     // Title of every message box of the editor.
     virtual QString getToolTitle() const = 0;
 
+    // The painted teach region as a mask in QImage::Format_ARGB32 (alpha 128 or more: selected), made
+    // on each call from the view's one-byte mask.
     QImage templateRegion() const;
 
     Q_INVOKABLE bool internalSetupKdqScreenshotConfiguration(int configurationIndex);
