@@ -459,12 +459,28 @@ void ImageOverlayWidget::makeUniformMask(const QSize& size)
 void ImageOverlayWidget::keepMaskPart(const QRect& needed, int margin)
 {
     // The kept part grows to hold `needed` (image pixels) with a margin, within the mask; what it
-    // did not hold has the uniform alpha.
+    // did not hold has the uniform alpha. A side that grows takes at least half the kept part's
+    // extent more, so that a long stroke regrows (and copies) the part a few times, not every margin.
     const QRect kept = m_selection.isNull() ? QRect() : QRect(m_selection.offset(), m_selection.size());
     const QRect want = needed & m_maskRect;
     if (want.isEmpty() || (kept | want) == kept)
         return;
-    const QRect part = ((kept | want).adjusted(-margin, -margin, margin, margin)) & m_maskRect;
+    QRect part = want.adjusted(-margin, -margin, margin, margin);
+    if (!kept.isNull())
+    {
+        const int across = std::max(margin, kept.width() / 2);
+        const int down = std::max(margin, kept.height() / 2);
+        part = kept;
+        if (want.left() < kept.left())
+            part.setLeft(want.left() - across);
+        if (want.right() > kept.right())
+            part.setRight(want.right() + across);
+        if (want.top() < kept.top())
+            part.setTop(want.top() - down);
+        if (want.bottom() > kept.bottom())
+            part.setBottom(want.bottom() + down);
+    }
+    part &= m_maskRect;
     QImage grown(part.size(), QImage::Format_Alpha8);
     if (grown.isNull())
         return;
