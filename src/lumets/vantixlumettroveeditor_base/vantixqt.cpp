@@ -519,8 +519,9 @@ QRegion VantixRegionToQRegion(const RegionPtr& region)
     const Vantix::DataProcessing::Core::IRegion* source = region.get();
     if (!source)
         return QRegion();
-    // Sorted runs, as tools hand them out, are read in place.
-    const std::vector<RegionEntry> runs = source->getEntries();
+    // Sorted runs, as tools hand them out, are read as the region gives them: in place where it hands
+    // out a reference, without a further copy where it hands out a vector.
+    const auto& runs = source->getEntries();
     Bands bands(runs.size());
     if (!addSorted(bands, runs))
     {
