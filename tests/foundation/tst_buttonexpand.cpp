@@ -1,4 +1,4 @@
-#include <buttonexpand.h>
+#include <vantixlumettroveeditor_base/buttonexpand.h>
 
 #include <QLabel>
 #include <QtTest>

@@ -1,4 +1,4 @@
-#include <imageloaderasync.h>
+#include <vantixlumettroveeditor_base/imageloaderasync.h>
 
 #include <vantixlumettroveeditor_base/backgroundexecutor.h>
 

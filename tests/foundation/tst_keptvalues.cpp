@@ -2,8 +2,8 @@
 // the matching editors' scaling bounds): what each box stands for after the refresh and after the
 // user's change, against what it shows.
 
-#include <keptvalues.h>
-#include <refreshguard.h>
+#include <vantixlumettroveeditor_base/keptvalues.h>
+#include <vantixlumettroveeditor_base/refreshguard.h>
 
 #include <QDoubleSpinBox>
 #include <QSpinBox>
@@ -13,7 +13,7 @@
 #include <cmath>
 #include <limits>
 
-using Plugin::VantixLumetTroveCompanion::RefreshGuard::KeptValues;
+using Plugin::VantixLumetTroveCompanion::KeptValues;
 using Plugin::VantixLumetTroveCompanion::RefreshGuard::ScopedFlag;
 using Plugin::VantixLumetTroveCompanion::RefreshGuard::valueInForce;
 

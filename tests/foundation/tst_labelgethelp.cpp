@@ -1,4 +1,4 @@
-#include <labelgethelp.h>
+#include <vantixlumettroveeditor_base/labelgethelp.h>
 
 #include <vantixdataprocessinggui/core/editorwidgetbase.h>
 #include <vantixdataprocessinggui/core/helplink.h>

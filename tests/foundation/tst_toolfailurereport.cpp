@@ -4,7 +4,7 @@
 #include "logcapture.h"
 #include "scripteddialogs.h"
 
-#include <toolcall.h>
+#include <vantixlumettroveeditor_base/toolcall.h>
 
 #include <QApplication>
 #include <QMessageBox>

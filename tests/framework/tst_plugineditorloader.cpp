@@ -1,5 +1,5 @@
 #include <vantixdataprocessinggui/core/ieditorfactory.h>
-#include <vantixdataprocessinggui/core/plugineditorloader.h>
+#include <vantixdataprocessinggui/core/internal/plugineditorloader.h>
 
 #include <gcbase/exceptions.h>
 

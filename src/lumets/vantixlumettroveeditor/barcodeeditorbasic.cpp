@@ -2,10 +2,9 @@
 #include "ui_barcodeeditorbasic.h"
 
 #include "codereaderwidgets.h"
-#include "editorlifecycle.h"
-#include "keptvalues.h"
-#include "refreshguard.h"
+#include <vantixlumettroveeditor_base/editorlifecycle.h>
 #include <vantixlumettroveeditor_base/qtutils.h>
+#include <vantixlumettroveeditor_base/refreshguard.h>
 #include <vantixlumettroveeditor_base/vantixlumettrovecompanionbase.h>
 
 #include <vantixlumettrove/barcodebasic.h>

@@ -1,10 +1,10 @@
 #include "colorclassifiereditor.h"
 #include "ui_colorclassifiereditor.h"
 
-#include "editorlifecycle.h"
-#include "imagefileloader.h"
-#include "refreshguard.h"
+#include <vantixlumettroveeditor_base/editorlifecycle.h>
+#include <vantixlumettroveeditor_base/imagefileloader.h>
 #include <vantixlumettroveeditor_base/qtutils.h>
+#include <vantixlumettroveeditor_base/refreshguard.h>
 #include <vantixlumettroveeditor_base/teachstatedisplay.h>
 #include <vantixlumettroveeditor_base/trainingjob.h>
 #include <vantixlumettroveeditor_base/userdialogs.h>

@@ -3,9 +3,8 @@
 #include "ui_datacodeeditorpro.h"
 
 #include "codereaderwidgets.h"
-#include "editorlifecycle.h"
-#include "keptvalues.h"
-#include "refreshguard.h"
+#include <vantixlumettroveeditor_base/editorlifecycle.h>
+#include <vantixlumettroveeditor_base/refreshguard.h>
 #include <vantixlumettroveeditor_base/vantixlumettrovecompanionbase.h>
 
 #include <vantixlumettrove/datacodebase.h>

@@ -2,8 +2,8 @@
 #include "ui_datacodeeditorpro.h"
 
 #include "codereaderwidgets.h"
-#include "keptvalues.h"
 #include <vantixlumettroveeditor_base/qtutils.h>
+#include <vantixlumettroveeditor_base/refreshguard.h>
 
 #include <QRadioButton>
 

@@ -1,8 +1,8 @@
 #include "featureextractioneditor.h"
 #include "ui_featureextractioneditor.h"
 
-#include "editorlifecycle.h"
-#include "refreshguard.h"
+#include <vantixlumettroveeditor_base/editorlifecycle.h>
+#include <vantixlumettroveeditor_base/refreshguard.h>
 #include <vantixlumettroveeditor_base/vantixlumettrovecompanionbase.h>
 
 #include <vantixlumettrove/featureextraction.h>

@@ -1,14 +1,14 @@
 #include "metrology1deditor.h"
 #include "ui_metrology1deditor.h"
 
-#include "editorlifecycle.h"
 #include "imageeditor/imageeditoroverlaymeasureedges.h"
 #include "imageeditor/imageeditoroverlayrectangle2.h"
 #include "imageeditor/imageoverlayeditor.h"
 #include "imageeditor/imageoverlaywidget.h"
-#include "imagefileloader.h"
-#include "refreshguard.h"
+#include <vantixlumettroveeditor_base/editorlifecycle.h>
+#include <vantixlumettroveeditor_base/imagefileloader.h>
 #include <vantixlumettroveeditor_base/qtutils.h>
+#include <vantixlumettroveeditor_base/refreshguard.h>
 #include <vantixlumettroveeditor_base/teachstatedisplay.h>
 #include <vantixlumettroveeditor_base/userdialogs.h>
 #include <vantixlumettroveeditor_base/vantixlumettrovecompanionbase.h>

@@ -1,10 +1,9 @@
 #include "regionmorphologyeditor.h"
 #include "ui_regionmorphologyeditor.h"
 
-#include "editorlifecycle.h"
-#include "keptvalues.h"
-#include "refreshguard.h"
+#include <vantixlumettroveeditor_base/editorlifecycle.h>
 #include <vantixlumettroveeditor_base/qtutils.h>
+#include <vantixlumettroveeditor_base/refreshguard.h>
 #include <vantixlumettroveeditor_base/vantixlumettrovecompanionbase.h>
 
 #include <vantixlumettrove/regionmorphology.h>

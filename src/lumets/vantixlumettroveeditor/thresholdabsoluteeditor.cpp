@@ -1,9 +1,9 @@
 #include "thresholdabsoluteeditor.h"
 #include "ui_thresholdabsoluteeditor.h"
 
-#include "editorlifecycle.h"
-#include "refreshguard.h"
+#include <vantixlumettroveeditor_base/editorlifecycle.h>
 #include <vantixlumettroveeditor_base/qtutils.h>
+#include <vantixlumettroveeditor_base/refreshguard.h>
 #include <vantixlumettroveeditor_base/vantixlumettrovecompanionbase.h>
 
 #include <QHideEvent>

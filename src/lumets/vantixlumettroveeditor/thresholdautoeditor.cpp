@@ -1,9 +1,9 @@
 #include "thresholdautoeditor.h"
 #include "ui_thresholdautoeditor.h"
 
-#include "editorlifecycle.h"
-#include "refreshguard.h"
+#include <vantixlumettroveeditor_base/editorlifecycle.h>
 #include <vantixlumettroveeditor_base/qtutils.h>
+#include <vantixlumettroveeditor_base/refreshguard.h>
 #include <vantixlumettroveeditor_base/vantixlumettrovecompanionbase.h>
 
 #include <QHideEvent>

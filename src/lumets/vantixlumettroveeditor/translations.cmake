@@ -1,10 +1,10 @@
 # The translation catalogues, compiled by lrelease at build time into the foundation; lupdate runs only
 # through its own target, so that a build never rewrites the .ts files.
 set(VANTIX_TS_FILES
-    ${VANTIX_FOUNDATION_PLUGIN_DIR}/translations/vantixlumettrove_zh.ts
-    ${VANTIX_FOUNDATION_PLUGIN_DIR}/translations/vantixlumettrove_en.ts
-    ${VANTIX_FOUNDATION_PLUGIN_DIR}/translations/vantixlumettrove_ja.ts
-    ${VANTIX_FOUNDATION_PLUGIN_DIR}/translations/vantixlumettrove_ko.ts)
+    ${CMAKE_CURRENT_LIST_DIR}/translations/vantixlumettrove_zh.ts
+    ${CMAKE_CURRENT_LIST_DIR}/translations/vantixlumettrove_en.ts
+    ${CMAKE_CURRENT_LIST_DIR}/translations/vantixlumettrove_ja.ts
+    ${CMAKE_CURRENT_LIST_DIR}/translations/vantixlumettrove_ko.ts)
 set(VANTIX_QM_DIR ${CMAKE_CURRENT_BINARY_DIR}/translations)
 file(MAKE_DIRECTORY ${VANTIX_QM_DIR})
 set_source_files_properties(${VANTIX_TS_FILES} PROPERTIES OUTPUT_LOCATION ${VANTIX_QM_DIR})
@@ -30,7 +30,7 @@ target_sources(VantixLumetTroveEditorFoundation PRIVATE ${VANTIX_TRANSLATIONS_CP
 # The sources lupdate reads; tst_lupdatecatalogues runs it over the same ones.
 set(VANTIX_LUPDATE_SOURCES ${CMAKE_SOURCE_DIR}/src/lumets ${CMAKE_SOURCE_DIR}/src/libs/vantixdataprocessinggui)
 set_property(GLOBAL PROPERTY VANTIX_LUPDATE_SOURCES ${VANTIX_LUPDATE_SOURCES})
-set_property(GLOBAL PROPERTY VANTIX_TS_DIR ${VANTIX_FOUNDATION_PLUGIN_DIR}/translations)
+set_property(GLOBAL PROPERTY VANTIX_TS_DIR ${CMAKE_CURRENT_LIST_DIR}/translations)
 add_custom_target(vantixlumettrove_lupdate
     COMMAND Qt5::lupdate -locations none ${VANTIX_LUPDATE_SOURCES} -ts ${VANTIX_TS_FILES}
     WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}

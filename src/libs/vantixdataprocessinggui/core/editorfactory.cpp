@@ -2,7 +2,7 @@
 
 #include <vantixdataprocessinggui/core/ieditorfactory.h>
 #include <vantixdataprocessinggui/core/ieditorwidgetfactory.h>
-#include <vantixdataprocessinggui/core/plugineditorloader.h>
+#include <vantixdataprocessinggui/core/internal/plugineditorloader.h>
 #include <vantixdataprocessinggui/qml/editorqmlcomponent.h>
 #include <vantixdataprocessinggui/qml/editorwidgetcontroller.h>
 

@@ -4,12 +4,12 @@
 #include "calibrationfilecopies.h"
 #include "calibrationplatelist.h"
 #include "calibrationresulttext.h"
-#include "editorlifecycle.h"
 #include "imageeditoroverlayimagemarker.h"
-#include "imagefileloader.h"
 #include "imageoverlayeditor.h"
 #include "imageoverlaywidget.h"
-#include "refreshguard.h"
+#include <vantixlumettroveeditor_base/editorlifecycle.h>
+#include <vantixlumettroveeditor_base/imagefileloader.h>
+#include <vantixlumettroveeditor_base/refreshguard.h>
 
 #include <vantixlumettroveeditor_base/qtutils.h>
 #include <vantixlumettroveeditor_base/teachstatedisplay.h>

@@ -1,12 +1,12 @@
 #include "matchingeditorbase.h"
 #include "ui_matchingeditorbase.h"
 
-#include "editorlifecycle.h"
 #include "imageeditor/imageeditoroverlayimagemarker.h"
 #include "imageeditor/imageoverlaywidget.h"
-#include "imagefileloader.h"
-#include "refreshguard.h"
+#include <vantixlumettroveeditor_base/editorlifecycle.h>
+#include <vantixlumettroveeditor_base/imagefileloader.h>
 #include <vantixlumettroveeditor_base/qtutils.h>
+#include <vantixlumettroveeditor_base/refreshguard.h>
 #include <vantixlumettroveeditor_base/teachstatedisplay.h>
 #include <vantixlumettroveeditor_base/trainingjob.h>
 #include <vantixlumettroveeditor_base/userdialogs.h>

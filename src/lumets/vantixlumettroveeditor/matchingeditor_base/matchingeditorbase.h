@@ -3,7 +3,7 @@
 #include <vantixdataprocessinggui/core/editorwidgetbase.h>
 #include <vantixlumettroveeditor_base/initqttranslation.h>
 
-#include "keptvalues.h"
+#include <vantixlumettroveeditor_base/keptvalues.h>
 
 #include <vantixlumettrove/backgroundexecutorresult.h>
 #include <vantixlumettrove/matchingpolicy.h>
@@ -172,7 +172,7 @@ private:
     bool m_updatingFromTool = false;
     QList<PolarityEntry> m_polarityEntries;
     // The scaling bounds the tool holds, sent with every scaling push for the boxes not changed since.
-    RefreshGuard::KeptValues m_scalingBounds{m_updatingFromTool};
+    KeptValues m_scalingBounds{m_updatingFromTool};
     // -1 until the first resize decides; then 1 for two columns, 0 for one.
     int m_columnMode = -1;
 };

@@ -1,4 +1,4 @@
-#include <vantixdataprocessinggui/core/plugineditorloader.h>
+#include <vantixdataprocessinggui/core/internal/plugineditorloader.h>
 
 #include <vantixdataprocessinggui/core/editorwidgetbase.h>
 #include <vantixdataprocessinggui/core/ieditorfactory.h>

@@ -10,7 +10,6 @@
 static void initFoundationResources()
 {
     Q_INIT_RESOURCE(vantix);
-    Q_INIT_RESOURCE(imageeditor);
     Q_INIT_RESOURCE(button_expand);
     Q_INIT_RESOURCE(lumet_translations);
 }
@@ -19,7 +18,6 @@ static void cleanupFoundationResources()
 {
     Q_CLEANUP_RESOURCE(lumet_translations);
     Q_CLEANUP_RESOURCE(button_expand);
-    Q_CLEANUP_RESOURCE(imageeditor);
     Q_CLEANUP_RESOURCE(vantix);
 }
 

@@ -2,6 +2,9 @@
 
 #include <utility>
 
+class QDoubleSpinBox;
+class QSpinBox;
+
 namespace Plugin {
 namespace VantixLumetTroveCompanion {
 // The guard of an editor's refresh: the flag that keeps the widgets' handlers from writing to the
@@ -41,6 +44,21 @@ void fillWidgets(bool& updating, Record& copy, Fill&& fill)
     } keep{copy, copy};
     ScopedFlag flag(updating);
     std::forward<Fill>(fill)(keep.read);
+}
+
+// What a field gets when the user puts it in force (a check box, a radio button or a combo item
+// makes it effective), held being the value the tool keeps for it: held where box shows it only
+// rounded to its decimals, what box shows where held lies outside the box's range or is no number.
+double valueInForce(const QDoubleSpinBox* box, double held);
+int valueInForce(const QSpinBox* box, int held);
+
+// The same for a tool the editor asks: set(value) with what the field gets, unless that is held.
+template <class Box, class T, class Set>
+void putInForce(const Box* box, T held, Set&& set)
+{
+    const T value = valueInForce(box, held);
+    if (!(value == held))
+        set(value);
 }
 
 } // namespace RefreshGuard

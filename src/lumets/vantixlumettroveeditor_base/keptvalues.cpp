@@ -1,27 +1,13 @@
 #include "keptvalues.h"
 
+#include "refreshguard.h"
+
 #include <QDoubleSpinBox>
 #include <QObject>
-#include <QSpinBox>
 #include <QString>
 
 namespace Plugin {
 namespace VantixLumetTroveCompanion {
-namespace RefreshGuard {
-
-double valueInForce(const QDoubleSpinBox* box, double held)
-{
-    // As the box rounds a value it is given.
-    const bool onlyRounded = held >= box->minimum() && held <= box->maximum()
-        && QString::number(held, 'f', box->decimals()).toDouble() == box->value();
-    return onlyRounded ? held : box->value();
-}
-
-int valueInForce(const QSpinBox* box, int held)
-{
-    return held >= box->minimum() && held <= box->maximum() && held == box->value() ? held : box->value();
-}
-
 KeptValues::~KeptValues()
 {
     for (const QMetaObject::Connection& watch : qAsConst(m_watches))
@@ -52,7 +38,7 @@ void KeptValues::putInForce(const QDoubleSpinBox* box)
     const auto kept = m_kept.find(box);
     if (m_updating || kept == m_kept.end() || kept->shown != box->value())
         return;
-    if (valueInForce(box, kept->value) != kept->value)
+    if (RefreshGuard::valueInForce(box, kept->value) != kept->value)
         m_kept.erase(kept);
 }
 
@@ -62,6 +48,5 @@ double KeptValues::value(const QDoubleSpinBox* box) const
     return kept != m_kept.constEnd() && kept->shown == box->value() ? kept->value : box->value();
 }
 
-} // namespace RefreshGuard
 } // namespace VantixLumetTroveCompanion
 } // namespace Plugin
