@@ -239,16 +239,16 @@ void ColorClassifierEditor::updateUiElements()
     QRegion region;
     try
     {
-        const std::shared_ptr<ColorClassifier> tool = attachedTool();
-        if (!tool)
-            throw std::runtime_error("no tool attached");
-        Vantix::DataProcessingGui::Core::Detail::NodeLockGuard guard(tool->getLock());
-        nodeState = tool->getState();
-        rejectionValue = tool->rejectionValue();
-        inverse = tool->isInverseRegion();
-        teachImage = tool->teachImage();
-        teachRegion = tool->teachRegion();
-        state = tool->teachState();
+        const bool read = ToolCall::withAttachedTool<ColorClassifier>(*this, [&](ColorClassifier& tool) {
+            nodeState = tool.getState();
+            rejectionValue = tool.rejectionValue();
+            inverse = tool.isInverseRegion();
+            teachImage = tool.teachImage();
+            teachRegion = tool.teachRegion();
+            state = tool.teachState();
+        });
+        if (!read)
+            return;
         image = VantixQt::VantixImageToSharedQImage(teachImage);
         region = VantixQt::VantixRegionToQRegion(teachRegion);
     }
@@ -286,7 +286,7 @@ void ColorClassifierEditor::showEvent(QShowEvent* event)
 {
     EditorWidgetBase::showEvent(event);
     // A window restored by the user keeps what is being edited.
-    if (!event->spontaneous())
+    if (EditorLifeCycle::beginEditing(*this, event))
         updateUiElements();
 }
 
@@ -300,6 +300,7 @@ void ColorClassifierEditor::hideEvent(QHideEvent* event)
     m_imageFiles->drop();
     ToolCall::guardedCall<ColorClassifier>(*this, {m_title, kLogCategory}, "reverting the settings",
                                            [](ColorClassifier& tool) { tool.revertTransientSetting(); });
+    EditorLifeCycle::endEditing(*this, event);
 }
 
 bool ColorClassifierEditor::eventFilter(QObject* watched, QEvent* event)
@@ -365,7 +366,8 @@ void ColorClassifierEditor::grabLiveImage()
     ImagePtr image;
     try
     {
-        image = callPluginRet<ColorClassifier>(&ColorClassifier::inputImage);
+        ToolCall::withAttachedTool<ColorClassifier>(*this,
+                                                    [&image](ColorClassifier& tool) { image = tool.inputImage(); });
     }
     catch (...)
     {
@@ -414,13 +416,6 @@ void ColorClassifierEditor::setTemplateRegion(QRegion templateRegion)
     ui->imageOverlayEditor->setSelection(templateRegion);
 }
 
-std::shared_ptr<ColorClassifier> ColorClassifierEditor::attachedTool() const
-{
-    if (!hasObject())
-        return nullptr;
-    return Vantix::DataProcessing::Utils::type_cast<ColorClassifier>(getObject());
-}
-
 void ColorClassifierEditor::logError(const char* message) const
 {
     namespace Log = Vantix::DataProcessing::Utils;
@@ -434,7 +429,9 @@ void ColorClassifierEditor::setTeachImageInTool()
         return;
     try
     {
-        callPluginRet<ColorClassifier>(&ColorClassifier::setTeachImage, ui->imageOverlayEditor->vantixImage());
+        const ImagePtr image = ui->imageOverlayEditor->vantixImage();
+        ToolCall::withAttachedTool<ColorClassifier>(*this,
+                                                    [&image](ColorClassifier& tool) { tool.setTeachImage(image); });
     }
     catch (...)
     {
@@ -449,7 +446,8 @@ void ColorClassifierEditor::setTeachRegionInTool()
     try
     {
         const RegionPtr region = VantixQt::QRegionToVantixRegionPtr(ui->imageOverlayEditor->selectionRegion());
-        callPluginRet<ColorClassifier>(&ColorClassifier::setTeachRegion, region);
+        ToolCall::withAttachedTool<ColorClassifier>(*this,
+                                                    [&region](ColorClassifier& tool) { tool.setTeachRegion(region); });
     }
     catch (...)
     {
@@ -509,12 +507,11 @@ void ColorClassifierEditor::doTrain()
     {
         const ImagePtr image = ui->imageOverlayEditor->vantixImage();
         const RegionPtr region = VantixQt::QRegionToVantixRegionPtr(selection);
-        const std::shared_ptr<ColorClassifier> tool = attachedTool();
-        if (!tool)
-            throw std::runtime_error("no tool attached");
-        Vantix::DataProcessingGui::Core::Detail::NodeLockGuard guard(tool->getLock());
-        tool->setTeachImage(image);
-        tool->setTeachRegion(region);
+        if (!ToolCall::withAttachedTool<ColorClassifier>(*this, [&](ColorClassifier& tool) {
+                tool.setTeachImage(image);
+                tool.setTeachRegion(region);
+            }))
+            return;
     }
     catch (...)
     {
@@ -561,9 +558,7 @@ void ColorClassifierEditor::handleTrainingResultGui(const TrainingOutcome& outco
     }
     // After the new state, every result; a success that is not taken arrives as cancelled.
     const std::shared_ptr<BackgroundExecutorResult> toolResult = outcome.toolResult();
-    ToolCall::guardedCall<ColorClassifier>(
-        *this, {m_title, kLogCategory}, "handing over the training result",
-        [&toolResult](ColorClassifier& tool) { tool.handleTrainingResult(toolResult); });
+    ToolCall::handOverTrainingResult<ColorClassifier>(*this, {m_title, kLogCategory}, toolResult);
 }
 
 void ColorClassifierEditor::updateTeachState(int id, const std::function<QString(const QString&)>& formatter)
@@ -607,10 +602,10 @@ void ColorClassifierEditor::updateTeachState(int id, const std::function<QString
 
     try
     {
-        callPluginRet<ColorClassifier>(
-            &ColorClassifier::setTeachState,
-            ColorClassifier::TeachState(id, message.toUtf8().constData(),
-                                        static_cast<Plugin::VantixLumetTrove::Severity>(severity)));
+        const ColorClassifier::TeachState state(id, message.toUtf8().constData(),
+                                                static_cast<Plugin::VantixLumetTrove::Severity>(severity));
+        ToolCall::withAttachedTool<ColorClassifier>(*this,
+                                                    [&state](ColorClassifier& tool) { tool.setTeachState(state); });
     }
     catch (...)
     {

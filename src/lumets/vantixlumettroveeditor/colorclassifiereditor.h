@@ -97,7 +97,6 @@ private:
     void onImageLoaded(const QString& fileName,
                        const Vantix::DataProcessing::Utils::COWPtr<Vantix::DataProcessing::Core::IImage>& image);
     void logError(const char* message) const;
-    std::shared_ptr<Plugin::VantixLumetTrove::ColorClassifier> attachedTool() const;
 
     Ui::ColorClassifierEditor* ui;
     QString m_title;

@@ -131,7 +131,7 @@ void Metrology1DEditor::showEvent(QShowEvent* event)
 {
     EditorWidgetBase::showEvent(event);
     // A window restored by the user keeps what is being edited.
-    if (!event->spontaneous())
+    if (EditorLifeCycle::beginEditing(*this, event))
         updateUiElements();
 }
 
@@ -146,6 +146,7 @@ void Metrology1DEditor::hideEvent(QHideEvent* event)
     ToolCall::guarded(this, failures(), "Could not revert the settings in tool", [this] {
         ToolCall::withTool<Metrology1D>(*this, [](Metrology1D& tool) { tool.revertTransientSetting(); });
     });
+    EditorLifeCycle::endEditing(*this, event);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -382,7 +383,7 @@ void Metrology1DEditor::grabLiveImage()
     ImagePtr input;
     try
     {
-        input = callPluginRet<Metrology1D>(&Metrology1D::inputImage);
+        ToolCall::withAttachedTool<Metrology1D>(*this, [&input](Metrology1D& tool) { input = tool.inputImage(); });
     }
     catch (...)
     {
@@ -645,8 +646,9 @@ void Metrology1DEditor::previewEdges()
     {
         try
         {
-            const std::vector<VantixLumetTrove::EdgePoint> edges =
-                callPluginRet<Metrology1D>(&Metrology1D::previewEdges, state);
+            std::vector<VantixLumetTrove::EdgePoint> edges;
+            ToolCall::withAttachedTool<Metrology1D>(
+                *this, [&edges, &state](Metrology1D& tool) { edges = tool.previewEdges(state); });
             points.reserve(edges.size());
             for (const VantixLumetTrove::EdgePoint& e : edges)
                 points.emplace_back(e.row, e.column);

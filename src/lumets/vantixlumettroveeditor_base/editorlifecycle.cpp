@@ -1,5 +1,8 @@
 #include "editorlifecycle.h"
 
+#include "toolgate.h"
+
+#include <QEvent>
 #include <QWidget>
 
 namespace Plugin {
@@ -10,6 +13,20 @@ void detachObject(EditorWidgetBase& editor, QLayout* mainLayout)
 {
     mainLayout->setEnabled(false);
     editor.EditorWidgetBase::resetObject();
+}
+
+bool beginEditing(QWidget& editor, const QEvent* showEvent)
+{
+    if (showEvent->spontaneous())
+        return false;
+    ToolGate::open(editor);
+    return true;
+}
+
+void endEditing(QWidget& editor, const QEvent* hideEvent)
+{
+    if (!hideEvent->spontaneous())
+        ToolGate::close(editor);
 }
 
 void silenceForDestruction(QWidget* editor)

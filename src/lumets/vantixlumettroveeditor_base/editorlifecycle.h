@@ -38,6 +38,8 @@ void attachObject(EditorWidgetBase& editor, QLayout* mainLayout,
         mainLayout->setEnabled(true);
         throw;
     }
+    // A new object begins a new editing, also of an editor whose dialog has ended.
+    ToolGate::open(editor);
     try
     {
         refresh();
@@ -68,19 +70,30 @@ void commit(const EditorWidgetBase& editor)
     ToolCall::withTool<Tool>(editor, [](Tool& tool) { tool.apply(); });
 }
 
+// The first step of every editor's showEvent after the base's: a show by the program begins an
+// editing, in which the editor reaches its tool again; true for it. A window restored by the user
+// goes on with the editing under way.
+bool beginEditing(QWidget& editor, const QEvent* showEvent);
+
+// The last step of every editor's hideEvent: a hide by the program (OK, Cancel, Esc, the close box,
+// the host removing the editor) ends the editing, and nothing of the editor reaches its tool until the
+// next show. A window minimised by the user goes on with the editing.
+void endEditing(QWidget& editor, const QEvent* hideEvent);
+
 // Every editor's showEvent after the base's: a show by the program refreshes, a window restored by
 // the user keeps what is being edited.
 template <typename Refresh>
 void refreshOnShow(EditorWidgetBase& editor, const QEvent* event, const ToolCall::FailureReport& failures,
                    Refresh&& refresh)
 {
-    if (event->spontaneous())
+    if (!beginEditing(editor, event))
         return;
     ToolCall::guarded(&editor, failures, "refreshing the editor", std::forward<Refresh>(refresh));
 }
 
 // Every editor's hideEvent after the base's: a hide by the program drops the settings not committed
-// (Cancel, Esc and closing the window all end here); a window minimised by the user keeps them.
+// (Cancel, Esc and closing the window all end here) and ends the editing; a window minimised by the
+// user keeps them.
 template <typename Tool>
 void revertOnHide(EditorWidgetBase& editor, const QEvent* event, const ToolCall::FailureReport& failures)
 {
@@ -88,6 +101,7 @@ void revertOnHide(EditorWidgetBase& editor, const QEvent* event, const ToolCall:
         return;
     ToolCall::guardedCall<Tool>(editor, failures, "reverting the settings",
                                 [](Tool& tool) { tool.revertTransientSetting(); });
+    endEditing(editor, event);
 }
 
 // The commit of every editor's onOkClicked; false when it failed and the dialog must stay open.

@@ -21,6 +21,8 @@ add_library(VantixLumetTroveEditorFoundation OBJECT
     ${VANTIX_FOUNDATION_DIR}/teachstatedisplay.cpp
     ${VANTIX_FOUNDATION_DIR}/trainingjob.h
     ${VANTIX_FOUNDATION_DIR}/trainingjob.cpp
+    ${VANTIX_FOUNDATION_DIR}/toolgate.h
+    ${VANTIX_FOUNDATION_DIR}/toolgate.cpp
     ${VANTIX_FOUNDATION_DIR}/toolcall.h
     ${VANTIX_FOUNDATION_DIR}/toolcall.cpp
     ${VANTIX_FOUNDATION_DIR}/toolfailurereport.h

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "toolgate.h"
+
 #include <vantixdataprocessinggui/core/editorwidgetbase.h>
+#include <vantixlumettrove/backgroundexecutorresult.h>
 
 #include <QString>
 
@@ -16,11 +19,9 @@ namespace VantixLumetTroveCompanion {
 namespace ToolCall {
 using Vantix::DataProcessingGui::Core::EditorWidgetBase;
 
-// Calls f(tool) once with the node lock of the editor's tool held, for a group of calls that belong
-// together. Returns false without calling f when no object of class Tool is attached. The lock is
-// released before an exception from f passes on.
+namespace Detail {
 template <typename Tool, typename F>
-bool withTool(const EditorWidgetBase& editor, F&& f)
+bool withAttachedObject(const EditorWidgetBase& editor, F&& f)
 {
     if (!editor.hasObject())
         return false;
@@ -29,6 +30,33 @@ bool withTool(const EditorWidgetBase& editor, F&& f)
         return false;
     Vantix::DataProcessingGui::Core::Detail::NodeLockGuard guard(tool->getLock());
     std::forward<F>(f)(*tool);
+    return true;
+}
+} // namespace Detail
+
+// The one way an editor calls its tool. Calls f(tool) once with the node lock of the editor's tool
+// held, for a group of calls that belong together. Returns false without calling f when no object of
+// class Tool is attached, or when the editor's dialog has ended and it has not been shown again
+// (ToolGate). The lock is released before an exception from f passes on.
+template <typename Tool, typename F>
+bool withTool(const EditorWidgetBase& editor, F&& f)
+{
+    return ToolGate::isOpen(editor) && Detail::withAttachedObject<Tool>(editor, std::forward<F>(f));
+}
+
+// As withTool, for a caller that counts a missing tool as a failure: throws the framework's
+// RuntimeException "callPluginRet failed. Object is not attached!" when no object of class Tool is
+// attached. An editor whose dialog has ended calls nothing and throws nothing: false.
+template <typename Tool, typename F>
+bool withAttachedTool(const EditorWidgetBase& editor, F&& f)
+{
+    if (!ToolGate::isOpen(editor))
+        return false;
+    if (!withTool<Tool>(editor, std::forward<F>(f)))
+        throw GenICam::RuntimeException(
+            Vantix::DataProcessingGui::Core::EditorWidgetBaseImpl::MessageCallPluginRetNotAttached,
+            Vantix::DataProcessingGui::Core::EditorWidgetBaseImpl::File,
+            Vantix::DataProcessingGui::Core::EditorWidgetBaseImpl::LineCallPluginRetNotAttached);
     return true;
 }
 
@@ -91,6 +119,17 @@ template <typename Tool, typename F>
 bool guardedCall(EditorWidgetBase& editor, const FailureReport& report, const char* action, F&& f) noexcept
 {
     return guarded(&editor, report, action, [&] { withTool<Tool>(editor, std::forward<F>(f)); });
+}
+// How a training the editor started ended, handed to the tool's handleTrainingResult: the tool learns
+// of every run it trained, also of one that ends after the dialog did (such a run carries no model,
+// TrainingOutcome::toolResult), so this call alone passes the closed gate. Failures as guardedCall.
+template <typename Tool>
+bool handOverTrainingResult(EditorWidgetBase& editor, const FailureReport& report,
+                            const std::shared_ptr<BackgroundExecutorResult>& result) noexcept
+{
+    return guarded(&editor, report, "handing over the training result", [&] {
+        Detail::withAttachedObject<Tool>(editor, [&result](Tool& tool) { tool.handleTrainingResult(result); });
+    });
 }
 } // namespace ToolCall
 } // namespace VantixLumetTroveCompanion

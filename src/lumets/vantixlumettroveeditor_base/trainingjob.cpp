@@ -72,18 +72,30 @@ void TrainingJob::logStartFailure()
 quint64 TrainingJob::start(TrainableTool* tool,
                            std::shared_ptr<Vantix::DataProcessing::Threading::RecursiveMutex> nodeLock)
 {
-    if (!tool)
-    {
-        logStartFailure();
-        return 0;
-    }
     BackgroundExecutor* executor = nullptr;
-    try
+    if (tool)
     {
         Vantix::DataProcessingGui::Core::Detail::NodeLockGuard guard(std::move(nodeLock));
-        executor = new BackgroundExecutor(tool, m_editor);
+        executor = makeExecutor(tool);
+    }
+    return launch(executor);
+}
+
+BackgroundExecutor* TrainingJob::makeExecutor(TrainableTool* tool)
+{
+    try
+    {
+        return new BackgroundExecutor(tool, m_editor);
     }
     catch (...)
+    {
+        return nullptr;
+    }
+}
+
+quint64 TrainingJob::launch(BackgroundExecutor* executor)
+{
+    if (!executor)
     {
         logStartFailure();
         return 0;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "toolcall.h"
+
 #include <vantixdataprocessinggui/core/editorwidgetbase.h>
 #include <vantixlumettrove/backgroundexecutorresult.h>
 #include <vantixlumettrove/trainabletool.h>
@@ -117,6 +119,11 @@ private:
         bool delivered = false;
     };
 
+    // The executor of a run, made with the tool node's lock held (it takes the training data); null
+    // when the tool refuses.
+    BackgroundExecutor* makeExecutor(Plugin::VantixLumetTrove::TrainableTool* tool);
+    // Starts the run of executor; a null one is logged as a run that could not start.
+    quint64 launch(BackgroundExecutor* executor);
     void logStartFailure();
     void deliver(quint64 number, const std::shared_ptr<BackgroundExecutorResult>& result);
     void prune();
@@ -136,15 +143,12 @@ private:
 template <class Tool>
 quint64 TrainingJob::start()
 {
-    std::shared_ptr<Tool> tool;
-    if (m_editor && m_editor->hasObject())
-        tool = Vantix::DataProcessing::Utils::type_cast<Tool>(m_editor->getObject());
-    if (!tool)
-    {
-        logStartFailure();
-        return 0;
-    }
-    return start(static_cast<Plugin::VantixLumetTrove::TrainableTool*>(tool.get()), tool->getLock());
+    BackgroundExecutor* executor = nullptr;
+    if (m_editor)
+        ToolCall::withTool<Tool>(*m_editor, [this, &executor](Tool& tool) {
+            executor = makeExecutor(static_cast<Plugin::VantixLumetTrove::TrainableTool*>(&tool));
+        });
+    return launch(executor);
 }
 } // namespace VantixLumetTroveCompanion
 } // namespace Plugin

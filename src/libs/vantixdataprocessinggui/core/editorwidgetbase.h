@@ -25,6 +25,7 @@ namespace EditorWidgetBaseImpl {
 constexpr const char* File = "editorwidgetbase";
 constexpr unsigned LineSetObjectEmpty = 33;
 constexpr unsigned LineCallPluginRetNotAttached = 214;
+constexpr const char* MessageCallPluginRetNotAttached = "callPluginRet failed. Object is not attached!";
 } // namespace EditorWidgetBaseImpl
 
 // Base of every editor: a widget that is also a registered object. It holds the edited object
@@ -136,8 +137,8 @@ decltype(auto) EditorWidgetBase::callPluginRet(Member Class::*member, Args&&... 
     static_assert(std::is_base_of<Class, Tool>::value, "the member must belong to the tool class");
     std::shared_ptr<Tool> tool = attachedTool<Tool>();
     if (!tool)
-        throw GenICam::RuntimeException("callPluginRet failed. Object is not attached!", EditorWidgetBaseImpl::File,
-                                        EditorWidgetBaseImpl::LineCallPluginRetNotAttached);
+        throw GenICam::RuntimeException(EditorWidgetBaseImpl::MessageCallPluginRetNotAttached,
+                                        EditorWidgetBaseImpl::File, EditorWidgetBaseImpl::LineCallPluginRetNotAttached);
     using Result = decltype((tool.get()->*member)(std::forward<Args>(args)...));
     Detail::NodeLockGuard guard(tool->getLock());
     if constexpr (std::is_void<Result>::value)

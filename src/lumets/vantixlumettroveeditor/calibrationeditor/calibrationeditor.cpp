@@ -844,8 +844,7 @@ void CalibrationEditor::handleTrainingResultGui(const TrainingOutcome& outcome)
     }
     // A success the user cancelled reaches the tool as cancelled: it keeps no model it was told to drop.
     const std::shared_ptr<BackgroundExecutorResult> toolResult = outcome.toolResult();
-    ToolCall::guardedCall<Calibration>(*this, {m_title, kLogCategory}, "handing over the training result",
-                                       [&toolResult](Calibration& tool) { tool.handleTrainingResult(toolResult); });
+    ToolCall::handOverTrainingResult<Calibration>(*this, {m_title, kLogCategory}, toolResult);
     updateActionEnableState();
 }
 

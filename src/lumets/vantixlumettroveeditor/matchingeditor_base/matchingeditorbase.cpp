@@ -784,8 +784,7 @@ void MatchingEditorBase::handleTrainingResultGui(const TrainingOutcome& outcome)
         updateTeachState(MatchingSettings::TeachState::Id_Taught);
     }
     const std::shared_ptr<BackgroundExecutorResult> toolResult = outcome.toolResult();
-    ToolCall::guardedCall<MatchingBase>(*this, failures(), "handing over the training result",
-                                        [&](MatchingBase& tool) { tool.handleTrainingResult(toolResult); });
+    ToolCall::handOverTrainingResult<MatchingBase>(*this, failures(), toolResult);
 }
 
 bool MatchingEditorBase::eventFilter(QObject* watched, QEvent* event)
