@@ -1,6 +1,9 @@
 #include "calibrationfilecopies.h"
 
+#include <vantixlumettroveeditor_base/userdialogs.h>
+
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
@@ -21,6 +24,12 @@ namespace VantixLumetTroveCompanion {
 namespace CalibrationFileCopies {
 namespace {
 constexpr mode_t kOwnerOnly = S_IRWXU;
+
+// The texts are the editor's, translated in its context.
+struct EditorTexts
+{
+    Q_DECLARE_TR_FUNCTIONS(Plugin::VantixLumetTroveCompanion::CalibrationEditor)
+};
 
 // A file descriptor, closed with its owner.
 class Descriptor
@@ -281,6 +290,56 @@ Copy copyOf(const QString& platePath)
     if (hasDocument)
         copy.document = folderPath + QLatin1Char('/') + documentName;
     return copy;
+}
+
+QString problemText(const QString& platePath, const Copy& copy)
+{
+    const QString systemError = qt_error_string(copy.systemError).toHtmlEscaped();
+    QString reason;
+    switch (copy.problem)
+    {
+    case Problem::SourceUnreadable:
+        return EditorTexts::tr("The calibration plate file %1 cannot be read.", "message box; %1 is the file")
+            .arg(QtUtils::escapedPath(copy.folder));
+    case Problem::NoDataFolder:
+        reason = EditorTexts::tr("This user has no data folder.", "reason why a calibration plate cannot be copied");
+        break;
+    case Problem::CannotMakeFolder:
+        reason = EditorTexts::tr("The folder cannot be made: %1.",
+                                 "reason why a calibration plate cannot be copied; %1 is the system's error text")
+                     .arg(systemError);
+        break;
+    case Problem::FolderOfAnotherUser:
+        reason =
+            EditorTexts::tr("The folder belongs to another user.", "reason why a calibration plate cannot be copied");
+        break;
+    case Problem::FolderOthersMayWrite:
+        reason =
+            EditorTexts::tr("Other users may change the folder.", "reason why a calibration plate cannot be copied");
+        break;
+    case Problem::FolderIsLink:
+        reason = EditorTexts::tr("The folder is a symbolic link.", "reason why a calibration plate cannot be copied");
+        break;
+    case Problem::DirectoryInTheWay:
+        reason = EditorTexts::tr("A folder named %1 is in the way of the copy.",
+                                 "reason why a calibration plate cannot be copied; %1 is the file name")
+                     .arg(copy.fileName.toHtmlEscaped());
+        break;
+    case Problem::CannotWrite:
+        reason = EditorTexts::tr("The copy cannot be written: %1.",
+                                 "reason why a calibration plate cannot be copied; %1 is the system's error text")
+                     .arg(systemError);
+        break;
+    case Problem::CopyDiffers:
+        reason = EditorTexts::tr("The copy on disk differs from the plate file.",
+                                 "reason why a calibration plate cannot be copied");
+        break;
+    case Problem::None:
+        return QString();
+    }
+    return EditorTexts::tr("The calibration plate %1 could not be copied into the folder %2.<br>%3",
+                           "message box; %1 is the plate's file name, %2 the folder, %3 the reason")
+        .arg(QFileInfo(platePath).fileName().toHtmlEscaped(), QtUtils::escapedPath(copy.folder), reason);
 }
 
 } // namespace CalibrationFileCopies

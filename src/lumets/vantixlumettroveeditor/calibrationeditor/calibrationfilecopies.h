@@ -49,6 +49,9 @@ struct Copy
 // both are there and checked, or `plate` is empty and `problem` says why.
 Copy copyOf(const QString& platePath);
 
+// What the user is told of the problem of `copy`, made of `platePath`, as rich text; empty for none.
+QString problemText(const QString& platePath, const Copy& copy);
+
 } // namespace CalibrationFileCopies
 } // namespace VantixLumetTroveCompanion
 } // namespace Plugin
