@@ -1,0 +1,259 @@
+// The copies of compiled-in plates and their documents in a data folder of the test's own: every problem
+// a copy can meet with the text the user is told.
+
+#include "calibrationfilecopies.h"
+#include "platecopyconditions.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QtTest>
+
+#include <sys/fsuid.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+using namespace Plugin::VantixLumetTroveCompanion;
+using CalibrationFileCopies::Copy;
+using CalibrationFileCopies::Problem;
+
+Q_DECLARE_METATYPE(Problem)
+
+namespace Plugin {
+namespace VantixLumetTroveCompanion {
+namespace CalibrationFileCopies {
+// A problem by its name, in the messages of failed comparisons.
+char* toString(Problem problem)
+{
+    static const char* const names[] = {"None",
+                                        "SourceUnreadable",
+                                        "NoDataFolder",
+                                        "CannotMakeFolder",
+                                        "FolderOfAnotherUser",
+                                        "FolderOthersMayWrite",
+                                        "FolderIsLink",
+                                        "DirectoryInTheWay",
+                                        "CannotWrite",
+                                        "CopyDiffers"};
+    return qstrdup(names[int(problem)]);
+}
+} // namespace CalibrationFileCopies
+} // namespace VantixLumetTroveCompanion
+} // namespace Plugin
+
+namespace {
+const QString kPlate = QStringLiteral(":/testplates/res_30mm.vcal");
+const QString kDocument = QStringLiteral(":/testplates/res_30mm.pdf");
+const QString kFiles = QStringLiteral("Corvane/VantixLumetTrove/CalibrationFiles");
+// Nobody's user id, for folders and files of another user.
+constexpr uid_t kAnotherUser = 65534;
+
+QByteArray encoded(const QString& path)
+{
+    return QFile::encodeName(path);
+}
+
+// While it lives, the files this thread makes belong to another user, as on a network share that gives
+// root's files to nobody; the thread keeps its power over file modes. Root only.
+class NewFilesOfAnotherUser
+{
+public:
+    NewFilesOfAnotherUser()
+    {
+        if (::syscall(SYS_capget, &m_header, m_capabilities) != 0)
+            return;
+        m_captured = true;
+        ::setfsuid(kAnotherUser);
+        m_active = int(::setfsuid(uid_t(-1))) == int(kAnotherUser);
+        // Giving up root's file system id drops the overriding capabilities; they are taken back.
+        ::syscall(SYS_capset, &m_header, m_capabilities);
+    }
+    ~NewFilesOfAnotherUser()
+    {
+        if (!m_captured)
+            return;
+        ::setfsuid(::geteuid());
+        ::syscall(SYS_capset, &m_header, m_capabilities);
+    }
+    NewFilesOfAnotherUser(const NewFilesOfAnotherUser&) = delete;
+    NewFilesOfAnotherUser& operator=(const NewFilesOfAnotherUser&) = delete;
+    bool isActive() const { return m_active; }
+
+private:
+    __user_cap_header_struct m_header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct m_capabilities[2]{};
+    bool m_captured = false;
+    bool m_active = false;
+};
+
+// The ways a data folder can meet a copy.
+enum Condition
+{
+    FreshDataFolder,
+    MissingPlate,
+    DataLocationBelowAFile,
+    FileWhereAFolderGoes,
+    DataFolderOfAnotherUser,
+    CopyFolderOfAnotherUser,
+    FolderOthersMayWrite,
+    LinkedFolder,
+    DirectoryInTheWay,
+    FullDisk,
+    NewFilesOfAnotherOwner
+};
+
+bool needsRoot(int condition)
+{
+    return condition == DataFolderOfAnotherUser || condition == CopyFolderOfAnotherUser
+        || condition == NewFilesOfAnotherOwner;
+}
+
+// The entries of `folder` whose names begin with a dot.
+QStringList hiddenEntries(const QString& folder)
+{
+    return QDir(folder)
+        .entryList(QDir::Hidden | QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)
+        .filter(QRegularExpression("^\\."));
+}
+} // namespace
+
+class tst_CalibrationFileCopies : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void problems_data();
+    void problems();
+};
+
+void tst_CalibrationFileCopies::problems_data()
+{
+    QTest::addColumn<int>("condition");
+    QTest::addColumn<Problem>("problem");
+    // "{data}" stands for the data folder, "{copy}" for the copy's own folder below it.
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<QString>("text");
+    const QString files = "{data}/" + kFiles;
+    const QString into = "The calibration plate res_30mm.vcal could not be copied into the folder ";
+
+    QTest::newRow("a fresh data folder") << int(FreshDataFolder) << Problem::None << ""
+                                         << "";
+    QTest::newRow("a plate that cannot be read")
+        << int(MissingPlate) << Problem::SourceUnreadable << ":/testplates/missing_10mm.vcal"
+        << "The calibration plate file :/testplates/missing_10mm.vcal cannot be read.";
+    QTest::newRow("a data location below a file")
+        << int(DataLocationBelowAFile) << Problem::NoDataFolder << "{data}/file/share"
+        << into + "{data}/file/share.<br>This user has no data folder.";
+    QTest::newRow("a file where a folder goes")
+        << int(FileWhereAFolderGoes) << Problem::CannotMakeFolder << "{data}/Corvane"
+        << into + "{data}/Corvane.<br>The folder cannot be made: Not a directory.";
+    QTest::newRow("a data folder of another user")
+        << int(DataFolderOfAnotherUser) << Problem::FolderOfAnotherUser << "{data}"
+        << into + "{data}.<br>The folder belongs to another user.";
+    QTest::newRow("a copy folder of another user")
+        << int(CopyFolderOfAnotherUser) << Problem::FolderOfAnotherUser << "{copy}"
+        << into + "{copy}.<br>The folder belongs to another user.";
+    QTest::newRow("a folder others may write")
+        << int(FolderOthersMayWrite) << Problem::FolderOthersMayWrite << "{data}/Corvane/VantixLumetTrove"
+        << into + "{data}/Corvane/VantixLumetTrove.<br>Other users may change the folder.";
+    QTest::newRow("a linked folder") << int(LinkedFolder) << Problem::FolderIsLink << files
+                                     << into + files + ".<br>The folder is a symbolic link.";
+    QTest::newRow("a directory in the way")
+        << int(DirectoryInTheWay) << Problem::DirectoryInTheWay << "{copy}"
+        << into + "{copy}.<br>A folder named res_30mm.vcal is in the way of the copy.";
+    QTest::newRow("a full disk") << int(FullDisk) << Problem::CannotWrite << "{copy}"
+                                 << into + "{copy}.<br>The copy cannot be written: File too large.";
+    QTest::newRow("new files of another owner") << int(NewFilesOfAnotherOwner) << Problem::CopyDiffers << "{copy}"
+                                                << into + "{copy}.<br>The copy on disk differs from the plate file.";
+}
+
+void tst_CalibrationFileCopies::problems()
+{
+    QFETCH(int, condition);
+    QFETCH(Problem, problem);
+    QFETCH(QString, folder);
+    QFETCH(QString, text);
+    if (needsRoot(condition) && ::geteuid() != 0)
+        QSKIP("Only root can give a folder or a file to another user.");
+    IsolatedDataFolder data;
+    const QString dataPath = QDir(data.path()).canonicalPath();
+
+    // A right copy first; the condition is made from there.
+    const Copy first = CalibrationFileCopies::copyOf(kPlate);
+    QCOMPARE(first.problem, Problem::None);
+    const QString copyFolder = QFileInfo(first.plate).path();
+    QCOMPARE(QFileInfo(copyFolder).path(), dataPath + '/' + kFiles);
+    const auto chmod = [](const QString& path, mode_t mode) { return ::chmod(encoded(path).constData(), mode) == 0; };
+    QString plate = kPlate;
+    std::unique_ptr<FileSizeLimit> fullDisk;
+    std::unique_ptr<NewFilesOfAnotherUser> anotherOwner;
+    switch (condition)
+    {
+    case FreshDataFolder:
+        QVERIFY(QDir(dataPath + "/Corvane").removeRecursively());
+        break;
+    case MissingPlate:
+        plate = ":/testplates/missing_10mm.vcal";
+        break;
+    case DataLocationBelowAFile:
+        writeFile(dataPath + "/file");
+        data.pointAt(dataPath + "/file/share");
+        break;
+    case FileWhereAFolderGoes:
+        QVERIFY(QDir(dataPath + "/Corvane").removeRecursively());
+        writeFile(dataPath + "/Corvane");
+        break;
+    case DataFolderOfAnotherUser:
+        QCOMPARE(::chown(encoded(dataPath).constData(), kAnotherUser, gid_t(-1)), 0);
+        break;
+    case CopyFolderOfAnotherUser:
+        QCOMPARE(::chown(encoded(copyFolder).constData(), kAnotherUser, gid_t(-1)), 0);
+        break;
+    case FolderOthersMayWrite:
+        QVERIFY(chmod(dataPath + "/Corvane/VantixLumetTrove", 0777));
+        break;
+    case LinkedFolder:
+        QVERIFY(QDir().rename(dataPath + '/' + kFiles, dataPath + "/elsewhere"));
+        QVERIFY(QFile::link(dataPath + "/elsewhere", dataPath + '/' + kFiles));
+        break;
+    case DirectoryInTheWay:
+        QVERIFY(QFile::remove(first.plate));
+        QVERIFY(QDir().mkdir(first.plate));
+        break;
+    case FullDisk:
+        QVERIFY(QFile::remove(first.plate));
+        fullDisk.reset(new FileSizeLimit(16));
+        break;
+    case NewFilesOfAnotherOwner:
+        QVERIFY(QFile::remove(first.plate));
+        anotherOwner.reset(new NewFilesOfAnotherUser);
+        QVERIFY(anotherOwner->isActive());
+        break;
+    }
+
+    const Copy copy = CalibrationFileCopies::copyOf(plate);
+    fullDisk.reset();
+    anotherOwner.reset();
+
+    const auto resolved = [&](QString path) { return path.replace("{copy}", copyFolder).replace("{data}", dataPath); };
+    QCOMPARE(copy.problem, problem);
+    QCOMPARE(copy.folder, resolved(folder));
+    QCOMPARE(CalibrationFileCopies::problemText(plate, copy), resolved(text));
+    if (problem == Problem::None)
+    {
+        QCOMPARE(copy.plate, first.plate);
+        QCOMPARE(copy.document, first.document);
+        QCOMPARE(contentOf(copy.plate), contentOf(kPlate));
+        QCOMPARE(contentOf(copy.document), contentOf(kDocument));
+    }
+    else
+    {
+        QCOMPARE(copy.plate, QString());
+        QCOMPARE(copy.document, QString());
+    }
+    // A copy that failed leaves nothing of its own behind.
+    QCOMPARE(hiddenEntries(copyFolder), QStringList());
+}
+
+QTEST_GUILESS_MAIN(tst_CalibrationFileCopies)
+#include "tst_calibrationfilecopies.moc"
