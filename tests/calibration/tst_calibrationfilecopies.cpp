@@ -1,5 +1,5 @@
 // The copies of compiled-in plates and their documents in a data folder of the test's own: every problem
-// a copy can meet with the text the user is told.
+// a copy can meet with the text the user is told, and the temporaries a killed copy leaves behind.
 
 #include "calibrationfilecopies.h"
 #include "platecopyconditions.h"
@@ -9,6 +9,10 @@
 #include <QRegularExpression>
 #include <QtTest>
 
+#include <cerrno>
+
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/fsuid.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -47,10 +51,21 @@ const QString kDocument = QStringLiteral(":/testplates/res_30mm.pdf");
 const QString kFiles = QStringLiteral("Corvane/VantixLumetTrove/CalibrationFiles");
 // Nobody's user id, for folders and files of another user.
 constexpr uid_t kAnotherUser = 65534;
+constexpr qint64 kMinute = 60;
+constexpr qint64 kHour = 60 * kMinute;
+constexpr qint64 kDay = 24 * kHour;
 
 QByteArray encoded(const QString& path)
 {
     return QFile::encodeName(path);
+}
+
+// Sets the modification time of `path` (of the link itself, for a link) to `seconds` ago.
+bool setAge(const QString& path, qint64 seconds)
+{
+    const timespec then{::time(nullptr) - time_t(seconds), 0};
+    const timespec times[2] = {then, then};
+    return ::utimensat(AT_FDCWD, encoded(path).constData(), times, AT_SYMLINK_NOFOLLOW) == 0;
 }
 
 // While it lives, the files this thread makes belong to another user, as on a network share that gives
@@ -108,6 +123,17 @@ bool needsRoot(int condition)
         || condition == NewFilesOfAnotherOwner;
 }
 
+// What a left temporary's name stands for in the copy's folder.
+enum EntryKind
+{
+    RegularFile,
+    FileOfAnotherUser,
+    FileAWriterHolds,
+    SymbolicLink,
+    Directory,
+    Pipe
+};
+
 // The entries of `folder` whose names begin with a dot.
 QStringList hiddenEntries(const QString& folder)
 {
@@ -124,6 +150,8 @@ class tst_CalibrationFileCopies : public QObject
 private slots:
     void problems_data();
     void problems();
+    void leftTemporaries_data();
+    void leftTemporaries();
 };
 
 void tst_CalibrationFileCopies::problems_data()
@@ -253,6 +281,92 @@ void tst_CalibrationFileCopies::problems()
     }
     // A copy that failed leaves nothing of its own behind.
     QCOMPARE(hiddenEntries(copyFolder), QStringList());
+}
+
+void tst_CalibrationFileCopies::leftTemporaries_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<qint64>("age"); // seconds since its last change
+    QTest::addColumn<bool>("removed");
+
+    QTest::newRow("an old temporary of the plate") << ".res_30mm.vcal.1a2b3c" << int(RegularFile) << 2 * kDay << true;
+    QTest::newRow("an old temporary of the document")
+        << ".res_30mm.pdf.ffffffff" << int(RegularFile) << 2 * kDay << true;
+    QTest::newRow("one hex digit") << ".res_30mm.vcal.0" << int(RegularFile) << 2 * kDay << true;
+    // A copy may still be writing it.
+    QTest::newRow("a minute old") << ".res_30mm.vcal.4d5e6f" << int(RegularFile) << kMinute << false;
+    QTest::newRow("an hour old") << ".res_30mm.vcal.4d5e70" << int(RegularFile) << kHour << false;
+    QTest::newRow("an old one a writer holds") << ".res_30mm.vcal.abc" << int(FileAWriterHolds) << 2 * kDay << false;
+    // Not ours.
+    QTest::newRow("another user's file") << ".res_30mm.vcal.abd" << int(FileOfAnotherUser) << 2 * kDay << false;
+    QTest::newRow("a symbolic link") << ".res_30mm.vcal.abe" << int(SymbolicLink) << 2 * kDay << false;
+    QTest::newRow("a directory") << ".res_30mm.vcal.abf" << int(Directory) << 2 * kDay << false;
+    QTest::newRow("a pipe") << ".res_30mm.vcal.ac0" << int(Pipe) << 2 * kDay << false;
+    QTest::newRow("not hexadecimal") << ".res_30mm.vcal.1a2g" << int(RegularFile) << 2 * kDay << false;
+    QTest::newRow("capital hex digits") << ".res_30mm.vcal.1A2B" << int(RegularFile) << 2 * kDay << false;
+    QTest::newRow("nine hex digits") << ".res_30mm.vcal.123456789" << int(RegularFile) << 2 * kDay << false;
+    QTest::newRow("no hex digits") << ".res_30mm.vcal." << int(RegularFile) << 2 * kDay << false;
+    QTest::newRow("no leading dot") << "res_30mm.vcal.1a2b" << int(RegularFile) << 2 * kDay << false;
+    QTest::newRow("another file's name") << ".notes.vcal.1a2b" << int(RegularFile) << 2 * kDay << false;
+    QTest::newRow("the plate's name alone") << ".res_30mm.vcal" << int(RegularFile) << 2 * kDay << false;
+}
+
+// A copy that writes and one that finds the copy right both remove what a killed copy left, and nothing else.
+void tst_CalibrationFileCopies::leftTemporaries()
+{
+    QFETCH(QString, name);
+    QFETCH(int, kind);
+    QFETCH(qint64, age);
+    QFETCH(bool, removed);
+    if (kind == FileOfAnotherUser && ::geteuid() != 0)
+        QSKIP("Only root can give a file to another user.");
+
+    for (const bool copyIsRight : {true, false})
+    {
+        IsolatedDataFolder data;
+        const Copy first = CalibrationFileCopies::copyOf(kPlate);
+        QCOMPARE(first.problem, Problem::None);
+        const QString entry = QFileInfo(first.plate).path() + '/' + name;
+        const QString target = data.path() + "/target";
+        writeFile(target, "kept");
+        QFile held(entry);
+        switch (kind)
+        {
+        case RegularFile:
+        case FileOfAnotherUser:
+        case FileAWriterHolds:
+            writeFile(entry, "left");
+            if (kind == FileOfAnotherUser)
+                QCOMPARE(::chown(encoded(entry).constData(), kAnotherUser, gid_t(-1)), 0);
+            if (kind == FileAWriterHolds)
+            {
+                QVERIFY(held.open(QIODevice::ReadOnly));
+                QCOMPARE(::flock(held.handle(), LOCK_EX | LOCK_NB), 0);
+            }
+            break;
+        case SymbolicLink:
+            QVERIFY(QFile::link(target, entry));
+            break;
+        case Directory:
+            QVERIFY(QDir().mkdir(entry));
+            break;
+        case Pipe:
+            QCOMPARE(::mkfifo(encoded(entry).constData(), 0600), 0);
+            break;
+        }
+        QVERIFY(setAge(entry, age));
+        if (!copyIsRight)
+            QVERIFY(QFile::remove(first.plate));
+
+        const Copy copy = CalibrationFileCopies::copyOf(kPlate);
+        QCOMPARE(copy.problem, Problem::None);
+        QCOMPARE(contentOf(copy.plate), contentOf(kPlate));
+        struct stat status
+        { };
+        QCOMPARE(::lstat(encoded(entry).constData(), &status) == 0, !removed);
+        QCOMPARE(contentOf(target), QByteArray("kept"));
+    }
 }
 
 QTEST_GUILESS_MAIN(tst_CalibrationFileCopies)

@@ -12,9 +12,13 @@
 #include <QStandardPaths>
 #include <QStringList>
 
+#include <algorithm>
 #include <cerrno>
+#include <ctime>
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/types.h>
 #include <unistd.h>
@@ -24,6 +28,10 @@ namespace VantixLumetTroveCompanion {
 namespace CalibrationFileCopies {
 namespace {
 constexpr mode_t kOwnerOnly = S_IRWXU;
+// A temporary unchanged for this long is no longer being written: its copy was killed.
+constexpr time_t kLeftTemporaryAge = 6 * 60 * 60;
+// The hex digits of a temporary's random part, at most.
+constexpr int kTemporaryDigits = 8;
 
 // The texts are the editor's, translated in its context.
 struct EditorTexts
@@ -152,6 +160,58 @@ Copy openFolderOfContent(const QString& digest, Descriptor& folder, QString& pat
     return Copy();
 }
 
+// The name of a temporary of `name` without its random hex digits.
+QByteArray temporaryPrefix(const QByteArray& name)
+{
+    return '.' + name + '.';
+}
+
+bool isTemporaryOf(const QByteArray& entry, const QByteArray& name)
+{
+    const QByteArray prefix = temporaryPrefix(name);
+    const int digits = entry.size() - prefix.size();
+    return digits >= 1 && digits <= kTemporaryDigits && entry.startsWith(prefix)
+        && std::all_of(entry.cend() - digits, entry.cend(),
+                       [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
+}
+
+// Removes from `folder` the temporaries of `name` that copies killed while writing left there: regular
+// files of this user's, unchanged for long and locked by no writer. Nothing else is touched, and what
+// cannot be removed stays.
+void removeLeftTemporaries(int folder, const QByteArray& name)
+{
+    Descriptor listed(::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    DIR* listing = listed.isValid() ? ::fdopendir(listed.get()) : nullptr;
+    if (!listing)
+        return;
+    listed.release(); // closed with the listing
+    QList<QByteArray> left;
+    while (const dirent* entry = ::readdir(listing))
+    {
+        const QByteArray entryName(entry->d_name);
+        if (isTemporaryOf(entryName, name))
+            left << entryName;
+    }
+    ::closedir(listing);
+
+    const time_t now = ::time(nullptr);
+    for (const QByteArray& temporary : left)
+    {
+        struct stat status
+        { };
+        if (::fstatat(folder, temporary.constData(), &status, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(status.st_mode)
+            || status.st_uid != ::geteuid() || now - status.st_mtime < kLeftTemporaryAge)
+            continue;
+        Descriptor file(::openat(folder, temporary.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+        struct stat opened
+        { };
+        if (!file.isValid() || ::fstat(file.get(), &opened) != 0 || opened.st_dev != status.st_dev
+            || opened.st_ino != status.st_ino || ::flock(file.get(), LOCK_EX | LOCK_NB) != 0)
+            continue;
+        ::unlinkat(folder, temporary.constData(), 0);
+    }
+}
+
 // Whether `name` in `folder` is a regular file of this user's that holds exactly `content`.
 bool holds(int folder, const QByteArray& name, const QByteArray& content)
 {
@@ -202,6 +262,7 @@ int writeAll(int file, const QByteArray& content)
 Copy place(int folder, const QString& folderPath, const QString& name, const QByteArray& content)
 {
     const QByteArray encoded = QFile::encodeName(name);
+    removeLeftTemporaries(folder, encoded);
     if (holds(folder, encoded, content))
         return Copy();
     struct stat status
@@ -213,7 +274,7 @@ Copy place(int folder, const QString& folderPath, const QString& name, const QBy
     Descriptor file;
     for (int attempt = 0; attempt < 16 && !file.isValid(); ++attempt)
     {
-        temporary = '.' + encoded + '.' + QByteArray::number(QRandomGenerator::global()->generate(), 16);
+        temporary = temporaryPrefix(encoded) + QByteArray::number(QRandomGenerator::global()->generate(), 16);
         file.reset(::openat(folder, temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
                             S_IRUSR | S_IWUSR));
         if (!file.isValid() && errno != EEXIST)
@@ -221,6 +282,9 @@ Copy place(int folder, const QString& folderPath, const QString& name, const QBy
     }
     if (!file.isValid())
         return failure(Problem::CannotWrite, folderPath, errno);
+    // Locked while it is written, so that no other copy takes it for left; where the file system has no
+    // locks, its age keeps it.
+    ::flock(file.get(), LOCK_EX | LOCK_NB);
     // A full disk may show only when the data reaches it, at the sync or the close.
     int error = writeAll(file.get(), content);
     if (!error && ::fsync(file.get()) != 0 && errno != EINVAL)

@@ -12,8 +12,9 @@ namespace VantixLumetTroveCompanion {
 // folder of this user's alone (0700), and are never deleted: a tool may keep the path for good. Equal
 // content gives the same path, so editors share a copy; a copy is written once, beside and renamed
 // into place, and never rewritten while its content is right, so that no reader ever sees it change.
-// The folders above it may be writable by the user's group (as with a private group and umask 002),
-// never by others; nothing is written through a link.
+// What a copy killed while writing leaves beside is removed by a later copy once it has been left for
+// hours. The folders above it may be writable by the user's group (as with a private group and umask
+// 002), never by others; nothing is written through a link.
 namespace CalibrationFileCopies {
 
 // Why a copy could not be made.
