@@ -1,5 +1,6 @@
 // The copies of compiled-in plates and their documents in a data folder of the test's own: every problem
-// a copy can meet with the text the user is told, and the temporaries a killed copy leaves behind.
+// a copy can meet with the text the user is told, the temporaries a killed copy leaves behind, and a copy
+// on a read-only file system.
 
 #include "calibrationfilecopies.h"
 #include "platecopyconditions.h"
@@ -10,10 +11,12 @@
 #include <QtTest>
 
 #include <cerrno>
+#include <cstring>
 
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/fsuid.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -101,6 +104,38 @@ private:
     bool m_active = false;
 };
 
+// A file system of its own on the folder `path` while it lives, which can be made read-only.
+class OwnFileSystem
+{
+public:
+    explicit OwnFileSystem(const QString& path)
+        : m_path(encoded(path))
+    {
+        m_mounted = ::mount("vantix-test", m_path.constData(), "tmpfs", MS_NOSUID | MS_NODEV, "mode=0700") == 0;
+        m_error = m_mounted ? 0 : errno;
+    }
+    ~OwnFileSystem()
+    {
+        if (m_mounted)
+            ::umount2(m_path.constData(), MNT_DETACH);
+    }
+    OwnFileSystem(const OwnFileSystem&) = delete;
+    OwnFileSystem& operator=(const OwnFileSystem&) = delete;
+
+    bool isMounted() const { return m_mounted; }
+    QString error() const { return QString::fromLocal8Bit(std::strerror(m_error)); }
+    bool makeReadOnly()
+    {
+        return ::mount(nullptr, m_path.constData(), nullptr, MS_REMOUNT | MS_RDONLY | MS_NOSUID | MS_NODEV, nullptr)
+            == 0;
+    }
+
+private:
+    QByteArray m_path;
+    bool m_mounted = false;
+    int m_error = 0;
+};
+
 // The ways a data folder can meet a copy.
 enum Condition
 {
@@ -114,13 +149,22 @@ enum Condition
     LinkedFolder,
     DirectoryInTheWay,
     FullDisk,
-    NewFilesOfAnotherOwner
+    NewFilesOfAnotherOwner,
+    ReadOnlyRightCopyIn0755,
+    ReadOnlyMissingCopyIn0755,
+    ReadOnlyFolderGroupMayWrite,
+    ReadOnlyFolderOthersMayWrite
 };
 
 bool needsRoot(int condition)
 {
     return condition == DataFolderOfAnotherUser || condition == CopyFolderOfAnotherUser
         || condition == NewFilesOfAnotherOwner;
+}
+
+bool isReadOnly(int condition)
+{
+    return condition >= ReadOnlyRightCopyIn0755;
 }
 
 // What a left temporary's name stands for in the copy's folder.
@@ -193,6 +237,18 @@ void tst_CalibrationFileCopies::problems_data()
                                  << into + "{copy}.<br>The copy cannot be written: File too large.";
     QTest::newRow("new files of another owner") << int(NewFilesOfAnotherOwner) << Problem::CopyDiffers << "{copy}"
                                                 << into + "{copy}.<br>The copy on disk differs from the plate file.";
+    // Nothing on a read-only file system can change: a right copy serves in a folder no one else may write.
+    QTest::newRow("read-only, a right copy in 0755") << int(ReadOnlyRightCopyIn0755) << Problem::None << ""
+                                                     << "";
+    QTest::newRow("read-only, a missing copy in 0755")
+        << int(ReadOnlyMissingCopyIn0755) << Problem::CannotWrite << "{copy}"
+        << into + "{copy}.<br>The copy cannot be written: Read-only file system.";
+    QTest::newRow("read-only, a folder its group may write")
+        << int(ReadOnlyFolderGroupMayWrite) << Problem::CannotMakeFolder << "{copy}"
+        << into + "{copy}.<br>The folder cannot be made: Read-only file system.";
+    QTest::newRow("read-only, a folder others may write")
+        << int(ReadOnlyFolderOthersMayWrite) << Problem::FolderOthersMayWrite << "{copy}"
+        << into + "{copy}.<br>Other users may change the folder.";
 }
 
 void tst_CalibrationFileCopies::problems()
@@ -204,6 +260,13 @@ void tst_CalibrationFileCopies::problems()
     if (needsRoot(condition) && ::geteuid() != 0)
         QSKIP("Only root can give a folder or a file to another user.");
     IsolatedDataFolder data;
+    std::unique_ptr<OwnFileSystem> fileSystem;
+    if (isReadOnly(condition))
+    {
+        fileSystem.reset(new OwnFileSystem(data.path()));
+        if (!fileSystem->isMounted())
+            QSKIP(qPrintable("A file system cannot be mounted here: " + fileSystem->error()));
+    }
     const QString dataPath = QDir(data.path()).canonicalPath();
 
     // A right copy first; the condition is made from there.
@@ -257,7 +320,23 @@ void tst_CalibrationFileCopies::problems()
         anotherOwner.reset(new NewFilesOfAnotherUser);
         QVERIFY(anotherOwner->isActive());
         break;
+    case ReadOnlyRightCopyIn0755:
+        QVERIFY(chmod(copyFolder, 0755));
+        break;
+    case ReadOnlyMissingCopyIn0755:
+        QVERIFY(QFile::remove(first.plate));
+        QVERIFY(chmod(copyFolder, 0755));
+        break;
+    case ReadOnlyFolderGroupMayWrite:
+        QVERIFY(chmod(copyFolder, 0775));
+        break;
+    case ReadOnlyFolderOthersMayWrite:
+        QVERIFY(chmod(copyFolder, 0757));
+        break;
     }
+    const mode_t copyFolderMode = modeOf(copyFolder);
+    if (fileSystem)
+        QVERIFY(fileSystem->makeReadOnly());
 
     const Copy copy = CalibrationFileCopies::copyOf(plate);
     fullDisk.reset();
@@ -279,6 +358,8 @@ void tst_CalibrationFileCopies::problems()
         QCOMPARE(copy.plate, QString());
         QCOMPARE(copy.document, QString());
     }
+    if (isReadOnly(condition))
+        QCOMPARE(modeOf(copyFolder), copyFolderMode);
     // A copy that failed leaves nothing of its own behind.
     QCOMPARE(hiddenEntries(copyFolder), QStringList());
 }

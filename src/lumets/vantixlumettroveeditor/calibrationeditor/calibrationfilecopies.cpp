@@ -154,9 +154,15 @@ Copy openFolderOfContent(const QString& digest, Descriptor& folder, QString& pat
     }
     struct stat status
     { };
-    if (::fstat(folder.get(), &status) != 0
-        || ((status.st_mode & 07777) != kOwnerOnly && ::fchmod(folder.get(), kOwnerOnly) != 0))
+    if (::fstat(folder.get(), &status) != 0)
         return failure(Problem::CannotMakeFolder, path, errno);
+    if ((status.st_mode & 07777) != kOwnerOnly && ::fchmod(folder.get(), kOwnerOnly) != 0)
+    {
+        // Nothing changes on a read-only file system: a folder that no one else may write serves as it is.
+        const int error = errno;
+        if (error != EROFS || (status.st_mode & (S_IWGRP | S_IWOTH)))
+            return failure(Problem::CannotMakeFolder, path, error);
+    }
     return Copy();
 }
 
