@@ -12,6 +12,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <memory>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -360,7 +361,7 @@ void tst_CalibrationFileCopies::problems()
     }
     if (isReadOnly(condition))
         QCOMPARE(modeOf(copyFolder), copyFolderMode);
-    // A copy that failed leaves nothing of its own behind.
+    // Made or refused, a copy leaves no temporary behind.
     QCOMPARE(hiddenEntries(copyFolder), QStringList());
 }
 
