@@ -649,61 +649,13 @@ CalibrationFileCopies::Copy CalibrationEditor::copyOfResource(const QString& pat
     const CalibrationFileCopies::Copy copy = CalibrationFileCopies::copyOf(path);
     if (copy.plate.isEmpty())
     {
-        const QString text = copyProblemText(path, copy);
+        const QString text = CalibrationFileCopies::problemText(path, copy);
         const QByteArray logged = QString(text).replace(QLatin1String("<br>"), QLatin1String(" ")).toUtf8();
         Log::createLogEntry(Log::Severity_Error, logCategory(), "CalibrationEditor %p: Could not copy %s: %s",
                             static_cast<void*>(this), path.toUtf8().constData(), logged.constData());
         QtUtils::warningMessageBoxCustom(this, m_title, text, QMessageBox::Ok, QMessageBox::Ok);
     }
     return copy;
-}
-
-QString CalibrationEditor::copyProblemText(const QString& path, const CalibrationFileCopies::Copy& copy) const
-{
-    using CalibrationFileCopies::Problem;
-    const QString systemError = qt_error_string(copy.systemError).toHtmlEscaped();
-    QString reason;
-    switch (copy.problem)
-    {
-    case Problem::SourceUnreadable:
-        return tr("The calibration plate file %1 cannot be read.", "message box; %1 is the file")
-            .arg(QtUtils::escapedPath(copy.folder));
-    case Problem::NoDataFolder:
-        reason = tr("This user has no data folder.", "reason why a calibration plate cannot be copied");
-        break;
-    case Problem::CannotMakeFolder:
-        reason = tr("The folder cannot be made: %1.",
-                    "reason why a calibration plate cannot be copied; %1 is the system's error text")
-                     .arg(systemError);
-        break;
-    case Problem::FolderOfAnotherUser:
-        reason = tr("The folder belongs to another user.", "reason why a calibration plate cannot be copied");
-        break;
-    case Problem::FolderOthersMayWrite:
-        reason = tr("Other users may change the folder.", "reason why a calibration plate cannot be copied");
-        break;
-    case Problem::FolderIsLink:
-        reason = tr("The folder is a symbolic link.", "reason why a calibration plate cannot be copied");
-        break;
-    case Problem::DirectoryInTheWay:
-        reason = tr("A folder named %1 is in the way of the copy.",
-                    "reason why a calibration plate cannot be copied; %1 is the file name")
-                     .arg(copy.fileName.toHtmlEscaped());
-        break;
-    case Problem::CannotWrite:
-        reason = tr("The copy cannot be written: %1.",
-                    "reason why a calibration plate cannot be copied; %1 is the system's error text")
-                     .arg(systemError);
-        break;
-    case Problem::CopyDiffers:
-        reason = tr("The copy on disk differs from the plate file.", "reason why a calibration plate cannot be copied");
-        break;
-    case Problem::None:
-        break;
-    }
-    return tr("The calibration plate %1 could not be copied into the folder %2.<br>%3",
-              "message box; %1 is the plate's file name, %2 the folder, %3 the reason")
-        .arg(QFileInfo(path).fileName().toHtmlEscaped(), QtUtils::escapedPath(copy.folder), reason);
 }
 
 void CalibrationEditor::updatePrintPdf()

@@ -133,7 +133,6 @@ private:
     void onPlateActivated();
     void printCalibrationPlate();
     CalibrationFileCopies::Copy copyOfResource(const QString& path);
-    QString copyProblemText(const QString& path, const CalibrationFileCopies::Copy& copy) const;
     void restoreLastPlate();
 
     // Training.

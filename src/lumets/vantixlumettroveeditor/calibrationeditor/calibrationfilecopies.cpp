@@ -1,6 +1,9 @@
 #include "calibrationfilecopies.h"
 
+#include <vantixlumettroveeditor_base/userdialogs.h>
+
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
@@ -9,9 +12,13 @@
 #include <QStandardPaths>
 #include <QStringList>
 
+#include <algorithm>
 #include <cerrno>
+#include <ctime>
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/types.h>
 #include <unistd.h>
@@ -21,6 +28,16 @@ namespace VantixLumetTroveCompanion {
 namespace CalibrationFileCopies {
 namespace {
 constexpr mode_t kOwnerOnly = S_IRWXU;
+// A temporary unchanged for this long is no longer being written: its copy was killed.
+constexpr time_t kLeftTemporaryAge = 6 * 60 * 60;
+// The hex digits of a temporary's random part, at most.
+constexpr int kTemporaryDigits = 8;
+
+// The texts are the editor's, translated in its context.
+struct EditorTexts
+{
+    Q_DECLARE_TR_FUNCTIONS(Plugin::VantixLumetTroveCompanion::CalibrationEditor)
+};
 
 // A file descriptor, closed with its owner.
 class Descriptor
@@ -137,10 +154,68 @@ Copy openFolderOfContent(const QString& digest, Descriptor& folder, QString& pat
     }
     struct stat status
     { };
-    if (::fstat(folder.get(), &status) != 0
-        || ((status.st_mode & 07777) != kOwnerOnly && ::fchmod(folder.get(), kOwnerOnly) != 0))
+    if (::fstat(folder.get(), &status) != 0)
         return failure(Problem::CannotMakeFolder, path, errno);
+    if ((status.st_mode & 07777) != kOwnerOnly && ::fchmod(folder.get(), kOwnerOnly) != 0)
+    {
+        // Nothing changes on a read-only file system: a folder that no one else may write serves as it is.
+        const int error = errno;
+        if (error != EROFS || (status.st_mode & (S_IWGRP | S_IWOTH)))
+            return failure(Problem::CannotMakeFolder, path, error);
+    }
     return Copy();
+}
+
+// The name of a temporary of `name` without its random hex digits.
+QByteArray temporaryPrefix(const QByteArray& name)
+{
+    return '.' + name + '.';
+}
+
+bool isTemporaryOf(const QByteArray& entry, const QByteArray& name)
+{
+    const QByteArray prefix = temporaryPrefix(name);
+    const int digits = entry.size() - prefix.size();
+    return digits >= 1 && digits <= kTemporaryDigits && entry.startsWith(prefix)
+        && std::all_of(entry.cend() - digits, entry.cend(),
+                       [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
+}
+
+// Removes from `folder` the temporaries of `name` that copies killed while writing left there: regular
+// files of this user's, unchanged for long and locked by no writer. Nothing else is touched, and what
+// cannot be removed stays.
+void removeLeftTemporaries(int folder, const QByteArray& name)
+{
+    Descriptor listed(::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    DIR* listing = listed.isValid() ? ::fdopendir(listed.get()) : nullptr;
+    if (!listing)
+        return;
+    listed.release(); // closed with the listing
+    QList<QByteArray> left;
+    while (const dirent* entry = ::readdir(listing))
+    {
+        const QByteArray entryName(entry->d_name);
+        if (isTemporaryOf(entryName, name))
+            left << entryName;
+    }
+    ::closedir(listing);
+
+    const time_t now = ::time(nullptr);
+    for (const QByteArray& temporary : left)
+    {
+        struct stat status
+        { };
+        if (::fstatat(folder, temporary.constData(), &status, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(status.st_mode)
+            || status.st_uid != ::geteuid() || now - status.st_mtime < kLeftTemporaryAge)
+            continue;
+        Descriptor file(::openat(folder, temporary.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+        struct stat opened
+        { };
+        if (!file.isValid() || ::fstat(file.get(), &opened) != 0 || opened.st_dev != status.st_dev
+            || opened.st_ino != status.st_ino || ::flock(file.get(), LOCK_EX | LOCK_NB) != 0)
+            continue;
+        ::unlinkat(folder, temporary.constData(), 0);
+    }
 }
 
 // Whether `name` in `folder` is a regular file of this user's that holds exactly `content`.
@@ -193,6 +268,7 @@ int writeAll(int file, const QByteArray& content)
 Copy place(int folder, const QString& folderPath, const QString& name, const QByteArray& content)
 {
     const QByteArray encoded = QFile::encodeName(name);
+    removeLeftTemporaries(folder, encoded);
     if (holds(folder, encoded, content))
         return Copy();
     struct stat status
@@ -204,7 +280,7 @@ Copy place(int folder, const QString& folderPath, const QString& name, const QBy
     Descriptor file;
     for (int attempt = 0; attempt < 16 && !file.isValid(); ++attempt)
     {
-        temporary = '.' + encoded + '.' + QByteArray::number(QRandomGenerator::global()->generate(), 16);
+        temporary = temporaryPrefix(encoded) + QByteArray::number(QRandomGenerator::global()->generate(), 16);
         file.reset(::openat(folder, temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
                             S_IRUSR | S_IWUSR));
         if (!file.isValid() && errno != EEXIST)
@@ -212,6 +288,9 @@ Copy place(int folder, const QString& folderPath, const QString& name, const QBy
     }
     if (!file.isValid())
         return failure(Problem::CannotWrite, folderPath, errno);
+    // Locked while it is written, so that no other copy takes it for left; where the file system has no
+    // locks, its age keeps it.
+    ::flock(file.get(), LOCK_EX | LOCK_NB);
     // A full disk may show only when the data reaches it, at the sync or the close.
     int error = writeAll(file.get(), content);
     if (!error && ::fsync(file.get()) != 0 && errno != EINVAL)
@@ -281,6 +360,56 @@ Copy copyOf(const QString& platePath)
     if (hasDocument)
         copy.document = folderPath + QLatin1Char('/') + documentName;
     return copy;
+}
+
+QString problemText(const QString& platePath, const Copy& copy)
+{
+    const QString systemError = qt_error_string(copy.systemError).toHtmlEscaped();
+    QString reason;
+    switch (copy.problem)
+    {
+    case Problem::SourceUnreadable:
+        return EditorTexts::tr("The calibration plate file %1 cannot be read.", "message box; %1 is the file")
+            .arg(QtUtils::escapedPath(copy.folder));
+    case Problem::NoDataFolder:
+        reason = EditorTexts::tr("This user has no data folder.", "reason why a calibration plate cannot be copied");
+        break;
+    case Problem::CannotMakeFolder:
+        reason = EditorTexts::tr("The folder cannot be made: %1.",
+                                 "reason why a calibration plate cannot be copied; %1 is the system's error text")
+                     .arg(systemError);
+        break;
+    case Problem::FolderOfAnotherUser:
+        reason =
+            EditorTexts::tr("The folder belongs to another user.", "reason why a calibration plate cannot be copied");
+        break;
+    case Problem::FolderOthersMayWrite:
+        reason =
+            EditorTexts::tr("Other users may change the folder.", "reason why a calibration plate cannot be copied");
+        break;
+    case Problem::FolderIsLink:
+        reason = EditorTexts::tr("The folder is a symbolic link.", "reason why a calibration plate cannot be copied");
+        break;
+    case Problem::DirectoryInTheWay:
+        reason = EditorTexts::tr("A folder named %1 is in the way of the copy.",
+                                 "reason why a calibration plate cannot be copied; %1 is the file name")
+                     .arg(copy.fileName.toHtmlEscaped());
+        break;
+    case Problem::CannotWrite:
+        reason = EditorTexts::tr("The copy cannot be written: %1.",
+                                 "reason why a calibration plate cannot be copied; %1 is the system's error text")
+                     .arg(systemError);
+        break;
+    case Problem::CopyDiffers:
+        reason = EditorTexts::tr("The copy on disk differs from the plate file.",
+                                 "reason why a calibration plate cannot be copied");
+        break;
+    case Problem::None:
+        return QString();
+    }
+    return EditorTexts::tr("The calibration plate %1 could not be copied into the folder %2.<br>%3",
+                           "message box; %1 is the plate's file name, %2 the folder, %3 the reason")
+        .arg(QFileInfo(platePath).fileName().toHtmlEscaped(), QtUtils::escapedPath(copy.folder), reason);
 }
 
 } // namespace CalibrationFileCopies
