@@ -1,14 +1,11 @@
 #include "toolcall.h"
 
 #include "toolfailurereport.h"
-#include <vantixlumettroveeditor_base/qtutils.h>
 
 #include <vantixdataprocessingcore/logging.h>
 
 #include <QByteArray>
 #include <QCoreApplication>
-#include <QMessageBox>
-#include <QTimer>
 #include <QWidget>
 #include <QtGlobal>
 
@@ -51,18 +48,8 @@ void reportFailure(QWidget* editor, const FailureReport& report, const char* act
                                            .arg(QString::fromUtf8(message))
                                      : QCoreApplication::translate("Plugin::VantixLumetTroveCompanion::ToolCall",
                                                                    "The tool reported an unknown error.");
-        QCoreApplication* application = QCoreApplication::instance();
-        if (!application)
-            return;
-        if (editor)
-        {
+        if (QCoreApplication::instance())
             ToolFailureReport::of(editor)->add(report.title, text);
-            return;
-        }
-        const QString title = report.title;
-        QTimer::singleShot(0, application, [title, text] {
-            QtUtils::warningMessageBoxCustom(nullptr, title, text, QMessageBox::Ok, QMessageBox::Ok);
-        });
     }
     catch (...)
     {

@@ -88,8 +88,9 @@ struct FailureReport
     LogLine logLine = LogLine::ExceptionCaught;
 };
 
-// Logs a failed tool call of the editor (message: the exception's, null for an unknown one) and, with
-// a warning box, shows the box once the event loop runs again (never from inside the failing handler).
+// Logs a failed tool call of the editor, which is not null (message: the exception's, null for an
+// unknown one) and, with a warning box, shows the box once the event loop runs again (never from
+// inside the failing handler).
 void reportFailure(QWidget* editor, const FailureReport& report, const char* action, const char* message);
 
 // Runs f and turns every exception into a report; used by the editors' slots and event handlers,
