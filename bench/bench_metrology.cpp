@@ -61,7 +61,7 @@ const ImagePtr& image()
 Metrology1DSettings settings()
 {
     Metrology1DSettings s;
-    s.setTeachImage(image(), nullptr);
+    s.setTeachImage(image(), Core::HeapBufferProvider::create());
     s.rect2() = Plugin::VantixLumetTrove::Rectangle2(kImageHeight / 2, kImageWidth / 2, kAngle, kLength, kWidth);
     s.setSigma(1.0);
     s.setThreshold(20.0);

@@ -75,7 +75,7 @@ bool teachOnInputImage(const std::shared_ptr<Vantix::DataProcessing::Utils::IObj
     }
 
     Metrology1DSettings settings;
-    settings.setTeachImage(gray, nullptr);
+    settings.setTeachImage(gray, Vantix::DataProcessing::Core::HeapBufferProvider::create());
     settings.rect2().setRowCenter(int(row));
     settings.rect2().setColumnCenter(int(column));
     settings.rect2().setAngleDeg(angle);

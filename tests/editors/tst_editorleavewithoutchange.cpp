@@ -843,6 +843,22 @@ void addPutInForceCases(std::vector<ChangeCase>& cases)
         },
         [](QWidget* e) { click(e, "cbAreaMaxUnlimited"); },
         {"areaMax 30000000 -> areaMax 10000000", "areaMaxIsUnlimited true -> areaMaxIsUnlimited false"});
+    // The tool holds world-unit areas in square metres, the boxes show square millimetres.
+    const auto worldAreaOff = [](double min, double max) {
+        return [min, max](RegionSelection& t) {
+            t.setTransformationConnected(true);
+            t.setAreaIsEnabled(false);
+            t.setAreaUnit(RegionSelectionParams::AreaUnit_World);
+            t.setAreaMin(min);
+            t.setAreaMax(max);
+        };
+    };
+    selection("area in square metres beyond the boxes, off", worldAreaOff(-1.0e-6, 30.0),
+              [](QWidget* e) { click(e, "cbAreaEnable"); },
+              {"areaIsEnabled false -> areaIsEnabled true", "areaMin -9.9999999999999995e-07 -> areaMin 0",
+               "areaMax 30 -> areaMax 10"});
+    selection("area in square metres with more digits, off", worldAreaOff(2.345678e-6, 5.4321e-5),
+              [](QWidget* e) { click(e, "cbAreaEnable"); }, {"areaIsEnabled false -> areaIsEnabled true"});
     // The region morphology's mask sizes, in force for their shape and for an operation that has a mask.
     const auto morphology = [&](const char* state, std::function<void(MorphOpParams&)> f,
                                 std::function<void(QWidget*)> change, QStringList changed) {

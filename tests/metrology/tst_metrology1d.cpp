@@ -5,12 +5,16 @@
 
 #include <vantixlumettrove/metrology1d.h>
 
+#include <gcbase/exceptions.h>
+
 #include <QtTest>
 
 #include <cmath>
 #include <limits>
+#include <vector>
 
 using namespace MetrologyTest;
+using Vantix::DataProcessing::Core::HeapBufferProvider;
 using Plugin::VantixLumetTrove::EdgePoint;
 using Plugin::VantixLumetTrove::Metrology1D;
 using Plugin::VantixLumetTrove::Metrology1DSettings;
@@ -46,12 +50,25 @@ Metrology1DSettings settingsOn(const ImagePtr& image, const Rectangle2& rectangl
                                double threshold = 10.0)
 {
     Metrology1DSettings s;
-    s.setTeachImage(image, Vantix::DataProcessing::Core::HeapBufferProvider::create());
+    s.setTeachImage(image, HeapBufferProvider::create());
     s.rect2() = rectangle;
     s.setSigma(sigma);
     s.setThreshold(threshold);
     return s;
 }
+
+// Heap buffers, each noted as it is handed out.
+class RecordingBufferProvider : public Vantix::DataProcessing::Core::IBufferProvider
+{
+public:
+    std::shared_ptr<std::uint8_t> allocate(std::size_t size) override
+    {
+        std::shared_ptr<std::uint8_t> buffer = HeapBufferProvider().allocate(size);
+        buffers.push_back(buffer.get());
+        return buffer;
+    }
+    std::vector<const std::uint8_t*> buffers;
+};
 
 QString columns(const std::vector<EdgePoint>& edges)
 {
@@ -71,6 +88,7 @@ private slots:
     void angleIsNormalised_data();
     void angleIsNormalised();
     void recordCopiesShareTheTeachImage();
+    void teachImageNeedsAProvider();
     void defaultsMeasureOnTheirOwnImage();
     void states_data();
     void states();
@@ -113,10 +131,13 @@ void tst_Metrology1D::recordCopiesShareTheTeachImage()
     const ImagePtr image = stepImage(100);
     Metrology1DSettings s;
     QVERIFY(!s.sharedTeachImage());
-    s.setTeachImage(image, Vantix::DataProcessing::Core::HeapBufferProvider::create());
-    // The record keeps a copy of its own ...
+    const auto kept = std::make_shared<RecordingBufferProvider>();
+    s.setTeachImage(image, kept);
+    // The record keeps a copy of its own, in the buffers of the provider it was given ...
     QVERIFY(s.sharedTeachImage());
-    QVERIFY(s.sharedTeachImage()->getConstBuffer() != image->getConstBuffer());
+    QCOMPARE(kept->buffers.size(), std::size_t(1));
+    QCOMPARE(s.sharedTeachImage()->getConstBuffer(), static_cast<const void*>(kept->buffers.front()));
+    QCOMPARE(std::memcmp(s.sharedTeachImage()->getConstBuffer(), image->getConstBuffer(), image->getBufferSize()), 0);
     // ... which every copy of the record shares.
     const Metrology1DSettings copy = s;
     QCOMPARE(copy.sharedTeachImage().get(), s.sharedTeachImage().get());
@@ -124,23 +145,39 @@ void tst_Metrology1D::recordCopiesShareTheTeachImage()
     assigned = copy;
     QCOMPARE(assigned.sharedTeachImage().get(), s.sharedTeachImage().get());
 
-    // Handing it out copies again; clearing it takes an empty pointer or an error image.
-    const ImagePtr out = s.teachImage(Vantix::DataProcessing::Core::HeapBufferProvider::create());
-    QVERIFY(out && out->getConstBuffer() != s.sharedTeachImage()->getConstBuffer());
+    // Handing it out copies again, in the buffers of the provider asked with; clearing it takes an
+    // empty pointer or an error image.
+    const auto given = std::make_shared<RecordingBufferProvider>();
+    const ImagePtr out = s.teachImage(given);
+    QCOMPARE(given->buffers.size(), std::size_t(1));
+    QVERIFY(out && out->getConstBuffer() == static_cast<const void*>(given->buffers.front()));
     QCOMPARE(std::memcmp(out->getConstBuffer(), image->getConstBuffer(), image->getBufferSize()), 0);
     using namespace Vantix::DataProcessing;
     s.setTeachImage(ImagePtr(new Core::Image(Core::InvalidValueError("invalid file", Core::DateTime::now()),
                                              std::make_shared<Threading::RecursiveMutex>())),
-                    Core::HeapBufferProvider::create());
+                    HeapBufferProvider::create());
     QVERIFY(!s.sharedTeachImage());
-    QVERIFY(!s.teachImage(Core::HeapBufferProvider::create()));
+    QVERIFY(!s.teachImage(HeapBufferProvider::create()));
+}
+
+void tst_Metrology1D::teachImageNeedsAProvider()
+{
+    Metrology1DSettings s;
+    s.setTeachImage(stepImage(100), HeapBufferProvider::create());
+    const void* stored = s.sharedTeachImage().get();
+    QVERIFY_EXCEPTION_THROWN(s.setTeachImage(stepImage(50), nullptr), GenICam::InvalidArgumentException);
+    QVERIFY_EXCEPTION_THROWN(s.setTeachImage(ImagePtr(), nullptr), GenICam::InvalidArgumentException);
+    QVERIFY_EXCEPTION_THROWN(s.teachImage(nullptr), GenICam::InvalidArgumentException);
+    // A refused image leaves the record's own.
+    QCOMPARE(static_cast<const void*>(s.sharedTeachImage().get()), stored);
+    QVERIFY_EXCEPTION_THROWN(Metrology1DSettings().teachImage(nullptr), GenICam::InvalidArgumentException);
 }
 
 void tst_Metrology1D::defaultsMeasureOnTheirOwnImage()
 {
     // A default record with a 640 x 480 image is measured, not refused.
     Metrology1DSettings s;
-    s.setTeachImage(stepImage(320, 640, 480), nullptr);
+    s.setTeachImage(stepImage(320, 640, 480), HeapBufferProvider::create());
     const Preview p = preview(s);
     QCOMPARE(p.state, Metrology1D::TeachState_Measured);
     QCOMPARE(columns(p.edges), QString("320.00"));
@@ -191,7 +228,7 @@ void tst_Metrology1D::states()
         teachImage = grayImage(Vantix::PixelType_Mono8, 200, 100, [](int, int) { return 80; });
     else if (image == "packed")
         teachImage = ImagePtr(new Vantix::DataProcessing::Core::Image(
-            Vantix::PixelType_Mono12p, 200, 100, 0, Vantix::DataProcessing::Core::HeapBufferProvider::create(),
+            Vantix::PixelType_Mono12p, 200, 100, 0, HeapBufferProvider::create(),
             std::make_shared<Vantix::DataProcessing::Threading::RecursiveMutex>()));
     const Preview p = preview(settingsOn(teachImage, Rectangle2(row, column, 0.0, length, 10.0), sigma));
     QCOMPARE(p.state, state);

@@ -35,9 +35,11 @@
 
 #include <atomic>
 #include <cmath>
+#include <cstring>
 
 using namespace EditorTest;
 using namespace MetrologyTest;
+using Vantix::DataProcessing::Core::HeapBufferProvider;
 using Plugin::VantixLumetTrove::EdgePoint;
 using Plugin::VantixLumetTrove::Metrology1D;
 using Plugin::VantixLumetTrove::Metrology1DSettings;
@@ -252,8 +254,8 @@ private slots:
     void failingCallsAreCaught();
     void unreadableFileWarnsAndEmptiesTheView();
     void loadedColourFileBecomesGray();
-    void teachImageHeldOnce_data();
-    void teachImageHeldOnce();
+    void teachImageIsTheRecordsOwnCopy_data();
+    void teachImageIsTheRecordsOwnCopy();
     void withoutTool();
     void endToEnd();
 };
@@ -390,7 +392,7 @@ void tst_Metrology1DEditor::angleMapping()
     if (how == "stored")
     {
         Metrology1DSettings s;
-        s.setTeachImage(image(640, 480), nullptr);
+        s.setTeachImage(image(640, 480), HeapBufferProvider::create());
         s.rect2().setAngleDeg(angle);
         f.tool->preset(s);
     }
@@ -530,7 +532,7 @@ void tst_Metrology1DEditor::refreshMakesOnePreviewAndNoPush()
     QFETCH(int, selectIndex);
     Fixture f;
     Metrology1DSettings s;
-    s.setTeachImage(stepImage(150, 300, 200), nullptr);
+    s.setTeachImage(stepImage(150, 300, 200), HeapBufferProvider::create());
     s.rect2() = Rectangle2(50, 120, 270, 60, 8);
     s.setSigma(2.5);
     s.setThreshold(30);
@@ -629,7 +631,7 @@ void tst_Metrology1DEditor::dialogCancelRevertsOkApplies()
     auto tool = std::make_shared<ScriptedMetrology1D>();
     tool->setState(1);
     Metrology1DSettings s;
-    s.setTeachImage(stepImage(320, 640, 480), nullptr);
+    s.setTeachImage(stepImage(320, 640, 480), HeapBufferProvider::create());
     s.rect2() = Rectangle2(200, 320, 0, 100, 20);
     tool->preset(s);
     auto node = std::make_shared<Vantix::DataProcessing::Core::GraphNode>(tool);
@@ -732,7 +734,8 @@ void tst_Metrology1DEditor::failingCallsAreCaught()
 
     // A stored teach image the view cannot show: the refresh shows none and goes on.
     Metrology1DSettings stored;
-    stored.setTeachImage(grayImage(Vantix::PixelType_Mono14, 64, 48, [](int, int) { return 5; }), nullptr);
+    stored.setTeachImage(grayImage(Vantix::PixelType_Mono14, 64, 48, [](int, int) { return 5; }),
+                         HeapBufferProvider::create());
     stored.setThreshold(77);
     f.tool->preset(stored);
     f.editor->hide();
@@ -799,33 +802,46 @@ void tst_Metrology1DEditor::loadedColourFileBecomesGray()
     QCOMPARE(f.spin("spinboxRow")->value(), 29.0);
 }
 
-void tst_Metrology1DEditor::teachImageHeldOnce_data()
+void tst_Metrology1DEditor::teachImageIsTheRecordsOwnCopy_data()
 {
     QTest::addColumn<bool>("grab");
     QTest::newRow("stored teach image, refreshed twice") << false;
     QTest::newRow("single shot of a colour image") << true;
 }
 
-void tst_Metrology1DEditor::teachImageHeldOnce()
+// The record keeps its teach image in buffers of its own: the view's image is not the record's, and
+// the stored image is shown as a copy that the record hands out.
+void tst_Metrology1DEditor::teachImageIsTheRecordsOwnCopy()
 {
     QFETCH(bool, grab);
     Fixture f;
-    const ImagePtr stored = stepImage(150, 300, 200);
     Metrology1DSettings s;
-    s.setTeachImage(stored, nullptr);
+    s.setTeachImage(stepImage(150, 300, 200), HeapBufferProvider::create());
     f.tool->preset(s);
+    const ImagePtr stored = f.tool->committedSettings().sharedTeachImage();
     f.attach();
     f.showAndWait();
     if (grab)
         f.grab(image(120, 80, Vantix::PixelType_RGB8));
-    // The gray pixels the tool measures on are the ones the view shows: no copy in the record or the view.
-    const ImagePtr& measured = f.pending().sharedTeachImage();
-    QVERIFY(measured);
-    const void* pixels = measured.get()->getConstBuffer();
+    // An edit sends the record, teach image included.
+    f.spin("spinboxSmoothing")->setValue(2.0);
+    QCOMPARE(f.pending().sigma(), 2.0);
+
+    const Vantix::DataProcessing::Core::IImage* kept = f.pending().sharedTeachImage().get();
+    const Vantix::DataProcessing::Core::IImage* shown = f.view()->vantixImage().get();
+    QVERIFY(kept && shown);
+    QVERIFY(kept->getConstBuffer() != shown->getConstBuffer());
+    QVERIFY(kept->getConstBuffer() != static_cast<const void*>(f.view()->image().constBits()));
     if (!grab)
-        QCOMPARE(pixels, stored.get()->getConstBuffer());
-    QCOMPARE(static_cast<const void*>(f.view()->image().constBits()), pixels);
-    QCOMPARE(f.view()->vantixImage().get()->getConstBuffer(), pixels);
+    {
+        QVERIFY(shown->getConstBuffer() != stored.get()->getConstBuffer());
+        QVERIFY(kept->getConstBuffer() != stored.get()->getConstBuffer());
+    }
+    QCOMPARE(kept->getPixelType(), shown->getPixelType());
+    QCOMPARE(kept->getWidth(), shown->getWidth());
+    QCOMPARE(kept->getHeight(), shown->getHeight());
+    QCOMPARE(kept->getBufferSize(), shown->getBufferSize());
+    QCOMPARE(std::memcmp(kept->getConstBuffer(), shown->getConstBuffer(), shown->getBufferSize()), 0);
 }
 
 void tst_Metrology1DEditor::withoutTool()

@@ -1,5 +1,7 @@
 #include <vantixlumettrove/metrology1dsettings.h>
 
+#include <gcbase/exceptions.h>
+
 #include <vantixdataprocessingcore/threading.h>
 
 #include <algorithm>
@@ -16,11 +18,11 @@ using Vantix::DataProcessing::Core::Image;
 Metrology1DSettings::ImagePtr copyImage(const Metrology1DSettings::ImagePtr& image,
                                         const Metrology1DSettings::BufferProviderPtr& bufferProvider)
 {
+    if (!bufferProvider)
+        throw GenICam::InvalidArgumentException("No buffer provider passed.", "metrology1dsettings", __LINE__);
     const IImage* source = image.get();
     if (!source || source->isEmpty(true))
         return Metrology1DSettings::ImagePtr();
-    if (!bufferProvider)
-        return image;
     auto* copy = new Image(source->getPixelType(), source->getWidth(), source->getHeight(), source->getPaddingX(),
                            bufferProvider, std::make_shared<Vantix::DataProcessing::Threading::RecursiveMutex>());
     Metrology1DSettings::ImagePtr result(copy);

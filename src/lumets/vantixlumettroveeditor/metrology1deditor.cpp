@@ -100,6 +100,7 @@ Metrology1DEditor::Metrology1DEditor()
     updateTeachState(Metrology1D::TeachState_NotMeasured, -1);
     setupToolbarLayout();
     updateUiElements();
+    m_bufferProvider = Vantix::DataProcessing::Core::HeapBufferProvider::create();
 }
 
 Metrology1DEditor::~Metrology1DEditor()
@@ -296,8 +297,8 @@ void Metrology1DEditor::refreshFromTool()
         ImagePtr teachImage;
         QImage shown;
         if (!ToolCall::guarded(this, failures(), "Could not show the teach image", [&] {
-                // The stored image itself, shared by the record, the view and the tool.
-                teachImage = settings.teachImage(nullptr);
+                // The view shows the copy the record hands out, its picture over the copy's pixels.
+                teachImage = settings.teachImage(m_bufferProvider);
                 shown = VantixQt::VantixImageToSharedQImage(teachImage);
             }))
         {
@@ -443,8 +444,7 @@ void Metrology1DEditor::setTemplateImage(QImage templateImage, ImagePtr ptrVanti
 
 void Metrology1DEditor::setTeachImageInTool()
 {
-    // Shared, not copied: the record, the view and the tool hold the one copy-on-write image.
-    m_settings.setTeachImage(ui->imageOverlayEditor->vantixImage(), nullptr);
+    m_settings.setTeachImage(ui->imageOverlayEditor->vantixImage(), m_bufferProvider);
     pushAndPreview();
 }
 

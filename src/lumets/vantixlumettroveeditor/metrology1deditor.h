@@ -5,6 +5,7 @@
 
 #include <vantixlumettrove/metrology1dsettings.h>
 
+#include <vantixdataprocessingcore/bufferprovider.h>
 #include <vantixdataprocessingcore/image.h>
 #include <vantixdataprocessingcore/utils/cowptr_impl.h>
 #include <vantixdataprocessingcore/utils/typeinfo_impl.h>
@@ -111,6 +112,8 @@ private:
     QString m_title;
     Plugin::VantixLumetTrove::Metrology1DSettings m_settings;
     QSize m_imageSize;
+    // Holds the copies of teach images that m_settings keeps and hands out.
+    std::shared_ptr<Vantix::DataProcessing::Core::IBufferProvider> m_bufferProvider;
     std::shared_ptr<ImageEditorOverlayRectangle2> m_rectangle;
     std::shared_ptr<ImageEditorOverlayMeasureEdges> m_measureEdges;
     bool m_blockSettingsToTool;

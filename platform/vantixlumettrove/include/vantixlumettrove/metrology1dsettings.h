@@ -59,11 +59,11 @@ public:
     Select select() const { return m_select; }
     void setSelect(Select select) { m_select = select; }
 
-    // A copy of the teach image in buffers of the given provider (the stored image itself without
-    // one); empty without a teach image.
+    // A copy of the teach image in buffers of the given provider; empty without a teach image.
+    // Throws InvalidArgumentException without a provider.
     ImagePtr teachImage(const BufferProviderPtr& bufferProvider) const;
-    // Keeps a copy of the image made in buffers of the given provider (the image itself without one);
-    // an empty pointer or an image without pixels clears the teach image.
+    // Keeps a copy of the image made in buffers of the given provider; an empty pointer or an image
+    // without pixels clears the teach image. Throws InvalidArgumentException without a provider.
     void setTeachImage(const ImagePtr& image, const BufferProviderPtr& bufferProvider);
     // The stored teach image, shared and never copied; for measuring.
     const ImagePtr& sharedTeachImage() const { return m_teachImage; }
