@@ -6,6 +6,7 @@
 #include "codereadercases.h"
 #include "editordialog.h"
 #include "logcapture.h"
+#include "messageboxwatch.h"
 
 #include <vantixdataprocessinggui/core/editorfactory.h>
 
@@ -315,21 +316,9 @@ void tst_EditorLifeCycle::failuresFoldIntoOneBox()
     c.faults->failApply = true;
     editor->show();
 
-    const auto openBoxes = [] {
-        QList<QMessageBox*> boxes;
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible())
-                boxes << box;
-        return boxes;
-    };
     bool furtherFailures = false;
-    int mostOpen = 0;
     QStringList answered;
-    QTimer poll;
-    poll.setInterval(10);
-    connect(&poll, &QTimer::timeout, [&] {
-        const QList<QMessageBox*> boxes = openBoxes();
-        mostOpen = qMax(mostOpen, int(boxes.size()));
+    MessageBoxWatch watch([&](const QList<QMessageBox*>& boxes) {
         if (boxes.isEmpty())
             return;
         if (!furtherFailures)
@@ -349,17 +338,16 @@ void tst_EditorLifeCycle::failuresFoldIntoOneBox()
             box->done(QMessageBox::Ok);
         }
     });
-    poll.start();
     for (int i = 0; i < 10; ++i)
         okButton(editor.get())->click();
     QVERIFY(QTest::qWaitFor([&] { return !answered.isEmpty(); }, 3000));
     QTest::qWait(100);
-    poll.stop();
-    QCOMPARE(mostOpen, 1);
+    watch.stop();
+    QCOMPARE(watch.mostOpen(), 1);
     QCOMPARE(answered.size(), 2);
     QVERIFY(answered.at(0).contains("The settings cannot be committed."));
     QVERIFY2(answered.at(1).contains("13"), qPrintable(answered.at(1)));
-    QVERIFY(openBoxes().isEmpty());
+    QVERIFY(MessageBoxWatch::openBoxes().isEmpty());
 }
 
 void tst_EditorLifeCycle::showingRefreshesAndCommits_data()

@@ -40,7 +40,63 @@ struct Bounds
     bool updating = false;
     KeptValues kept{updating};
 };
+
+// One case of the coupled boxes: the tool's values that a refresh shows, what the user does
+// afterwards, and what the boxes then show and stand for.
+struct Case
+{
+    Case& tool(double min, double max)
+    {
+        toolMin = min;
+        toolMax = max;
+        return *this;
+    }
+    // The refresh shows the maximum first, so that showing the minimum moves it by the coupling.
+    Case& maximumShownFirst()
+    {
+        maxFirst = true;
+        return *this;
+    }
+    // What the user sets afterwards; kNone leaves a box as it is.
+    Case& userSets(double min, double max)
+    {
+        userMin = min;
+        userMax = max;
+        return *this;
+    }
+    // The user then puts both fields in force (a check box, a radio button, a combo item).
+    Case& putInForce()
+    {
+        inForce = true;
+        return *this;
+    }
+    Case& shows(double min, double max)
+    {
+        shownMin = min;
+        shownMax = max;
+        return *this;
+    }
+    Case& standsFor(double min, double max)
+    {
+        keptMin = min;
+        keptMax = max;
+        return *this;
+    }
+
+    double toolMin = 1.0;
+    double toolMax = 1.0;
+    bool maxFirst = false;
+    double userMin = kNone;
+    double userMax = kNone;
+    bool inForce = false;
+    double shownMin = 1.0;
+    double shownMax = 1.0;
+    double keptMin = 1.0;
+    double keptMax = 1.0;
+};
 } // namespace
+
+Q_DECLARE_METATYPE(Case)
 
 class tst_KeptValues : public QObject
 {
@@ -52,85 +108,63 @@ private slots:
     void aBoxNeverShownStandsForWhatItShows();
     void putInForceGetsWhatTheBoxShowsUnlessRounded_data();
     void putInForceGetsWhatTheBoxShowsUnlessRounded();
+    void aCountPutInForceGetsWhatItsBoxShows_data();
     void aCountPutInForceGetsWhatItsBoxShows();
 };
 
 void tst_KeptValues::keptUntilChangedOutsideARefresh_data()
 {
-    QTest::addColumn<double>("toolMin");
-    QTest::addColumn<double>("toolMax");
-    // The refresh shows the maximum first, so that showing the minimum moves it by the coupling.
-    QTest::addColumn<bool>("maxFirst");
-    // What the user sets afterwards; none where not a number.
-    QTest::addColumn<double>("userMin");
-    QTest::addColumn<double>("userMax");
-    // The user then puts both fields in force (a check box, a radio button, a combo item).
-    QTest::addColumn<bool>("putInForce");
-    QTest::addColumn<double>("shownMin");
-    QTest::addColumn<double>("shownMax");
-    QTest::addColumn<double>("valueMin");
-    QTest::addColumn<double>("valueMax");
+    QTest::addColumn<Case>("c");
 
-    QTest::newRow("bounded") << 0.05 << 7.5 << false << kNone << kNone << false << 0.1 << 5.0 << 0.05 << 7.5;
-    QTest::newRow("rounded") << 0.123456 << 2.345678 << false << kNone << kNone << false << 0.12 << 2.35 << 0.123456
-                             << 2.345678;
+    QTest::newRow("bounded") << Case().tool(0.05, 7.5).shows(0.1, 5.0).standsFor(0.05, 7.5);
+    QTest::newRow("rounded") << Case().tool(0.123456, 2.345678).shows(0.12, 2.35).standsFor(0.123456, 2.345678);
     QTest::newRow("coupled in the refresh")
-        << 3.0 << 2.0 << true << kNone << kNone << false << 3.0 << 3.0 << 3.0 << 2.0;
+        << Case().tool(3.0, 2.0).maximumShownFirst().shows(3.0, 3.0).standsFor(3.0, 2.0);
     QTest::newRow("changed outside a refresh")
-        << 0.05 << 7.5 << false << 2.0 << 4.0 << false << 2.0 << 4.0 << 2.0 << 4.0;
+        << Case().tool(0.05, 7.5).userSets(2.0, 4.0).shows(2.0, 4.0).standsFor(2.0, 4.0);
     // Set back to what the box showed: the box stands for its value now, not for the tool's.
     QTest::newRow("changed outside a refresh and back")
-        << 1.0 << 7.5 << false << kNone << 5.0 << false << 1.0 << 5.0 << 1.0 << 5.0;
+        << Case().tool(1.0, 7.5).userSets(kNone, 5.0).shows(1.0, 5.0).standsFor(1.0, 5.0);
     // Made effective, a bounded value gives way to what the box shows; a rounded one stays.
-    QTest::newRow("bounded, put in force")
-        << 0.05 << 7.5 << false << kNone << kNone << true << 0.1 << 5.0 << 0.1 << 5.0;
+    QTest::newRow("bounded, put in force") << Case().tool(0.05, 7.5).putInForce().shows(0.1, 5.0).standsFor(0.1, 5.0);
     QTest::newRow("rounded, put in force")
-        << 0.123456 << 2.345678 << false << kNone << kNone << true << 0.12 << 2.35 << 0.123456 << 2.345678;
+        << Case().tool(0.123456, 2.345678).putInForce().shows(0.12, 2.35).standsFor(0.123456, 2.345678);
     QTest::newRow("coupled in the refresh, put in force")
-        << 3.0 << 2.0 << true << kNone << kNone << true << 3.0 << 3.0 << 3.0 << 3.0;
+        << Case().tool(3.0, 2.0).maximumShownFirst().putInForce().shows(3.0, 3.0).standsFor(3.0, 3.0);
     QTest::newRow("coupled outside a refresh")
-        << 1.0 << 2.345678 << false << 3.0 << kNone << false << 3.0 << 3.0 << 3.0 << 3.0;
+        << Case().tool(1.0, 2.345678).userSets(3.0, kNone).shows(3.0, 3.0).standsFor(3.0, 3.0);
 }
 
 void tst_KeptValues::keptUntilChangedOutsideARefresh()
 {
-    QFETCH(double, toolMin);
-    QFETCH(double, toolMax);
-    QFETCH(bool, maxFirst);
-    QFETCH(double, userMin);
-    QFETCH(double, userMax);
-    QFETCH(bool, putInForce);
-    QFETCH(double, shownMin);
-    QFETCH(double, shownMax);
-    QFETCH(double, valueMin);
-    QFETCH(double, valueMax);
+    QFETCH(Case, c);
     Bounds b;
     {
         ScopedFlag refresh(b.updating);
-        if (maxFirst)
-            b.kept.show(&b.max, toolMax);
-        b.kept.show(&b.min, toolMin);
-        if (!maxFirst)
-            b.kept.show(&b.max, toolMax);
+        if (c.maxFirst)
+            b.kept.show(&b.max, c.toolMax);
+        b.kept.show(&b.min, c.toolMin);
+        if (!c.maxFirst)
+            b.kept.show(&b.max, c.toolMax);
     }
-    if (!std::isnan(userMax))
+    if (!std::isnan(c.userMax))
     {
         // Through another value first, so that setting back what the box showed is a change.
         b.max.setValue(4.5);
-        b.max.setValue(userMax);
+        b.max.setValue(c.userMax);
     }
-    if (!std::isnan(userMin))
-        b.min.setValue(userMin);
-    if (putInForce)
+    if (!std::isnan(c.userMin))
+        b.min.setValue(c.userMin);
+    if (c.inForce)
     {
         b.kept.putInForce(&b.min);
         b.kept.putInForce(&b.max);
     }
 
-    QCOMPARE(b.min.value(), shownMin);
-    QCOMPARE(b.max.value(), shownMax);
-    QCOMPARE(b.kept.value(&b.min), valueMin);
-    QCOMPARE(b.kept.value(&b.max), valueMax);
+    QCOMPARE(b.min.value(), c.shownMin);
+    QCOMPARE(b.max.value(), c.shownMax);
+    QCOMPARE(b.kept.value(&b.min), c.keptMin);
+    QCOMPARE(b.kept.value(&b.max), c.keptMax);
 }
 
 void tst_KeptValues::aBoxNeverShownStandsForWhatItShows()
@@ -166,15 +200,24 @@ void tst_KeptValues::putInForceGetsWhatTheBoxShowsUnlessRounded()
     QCOMPARE(valueInForce(&b.min, held), inForce);
 }
 
+void tst_KeptValues::aCountPutInForceGetsWhatItsBoxShows_data()
+{
+    QTest::addColumn<int>("held");
+    QTest::addColumn<int>("inForce");
+    // A box of 1 to 20.
+    QTest::newRow("inside") << 7 << 7;
+    QTest::newRow("above") << 33 << 20;
+    QTest::newRow("below") << 0 << 1;
+}
+
 void tst_KeptValues::aCountPutInForceGetsWhatItsBoxShows()
 {
+    QFETCH(int, held);
+    QFETCH(int, inForce);
     QSpinBox count;
     count.setRange(1, 20);
-    for (int held : {7, 33, 0})
-    {
-        count.setValue(held);
-        QCOMPARE(valueInForce(&count, held), qBound(1, held, 20));
-    }
+    count.setValue(held);
+    QCOMPARE(valueInForce(&count, held), inForce);
 }
 
 QTEST_MAIN(tst_KeptValues)

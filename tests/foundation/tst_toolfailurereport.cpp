@@ -2,6 +2,7 @@
 // shown from the event loop and never after its editor is gone.
 
 #include "logcapture.h"
+#include "messageboxwatch.h"
 #include "scripteddialogs.h"
 
 #include <vantixlumettroveeditor_base/toolcall.h>
@@ -25,15 +26,6 @@ Q_DECLARE_METATYPE(Plugin::VantixLumetTroveCompanion::ToolCall::LogLine)
 
 namespace {
 constexpr const char* kCategory = "vantix.dataprocessing.lumet.TestEditor";
-
-QList<QMessageBox*> openBoxes()
-{
-    QList<QMessageBox*> boxes;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible())
-            boxes << box;
-    return boxes;
-}
 
 void fail(QWidget* editor, int number)
 {
@@ -158,18 +150,13 @@ void tst_ToolFailureReport::failuresFoldIntoTheBox()
     for (int number : before)
         fail(&editor, number);
     // Shown from the event loop, not from inside the failing call.
-    QVERIFY(openBoxes().isEmpty());
+    QVERIFY(MessageBoxWatch::openBoxes().isEmpty());
 
     QStringList seen;
-    int mostOpen = 0;
     bool opened = false;
     QList<int> pendingWhileOpen = whileOpen;
     QList<int> pendingAfterAnswer = afterAnswer;
-    QTimer poll;
-    poll.setInterval(10);
-    connect(&poll, &QTimer::timeout, [&] {
-        const QList<QMessageBox*> open = openBoxes();
-        mostOpen = qMax(mostOpen, int(open.size()));
+    MessageBoxWatch watch([&](const QList<QMessageBox*>& open) {
         if (open.isEmpty())
         {
             // Once the first box has closed.
@@ -193,12 +180,11 @@ void tst_ToolFailureReport::failuresFoldIntoTheBox()
         }
         opened = false;
     });
-    poll.start();
     QVERIFY(QTest::qWaitFor([&] { return seen.size() >= boxes.size(); }, 5000));
     QTest::qWait(100);
     QCOMPARE(seen, boxes);
-    QCOMPARE(mostOpen, 1);
-    QVERIFY(openBoxes().isEmpty());
+    QCOMPARE(watch.mostOpen(), 1);
+    QVERIFY(MessageBoxWatch::openBoxes().isEmpty());
     // Every failure is logged, folded or not.
     QCOMPARE(log.count("TestEditor ", 4), before.size() + whileOpen.size() + afterAnswer.size());
 }
@@ -209,7 +195,7 @@ void tst_ToolFailureReport::noBoxAfterTheEditorIsGone()
     fail(editor.get(), 1);
     editor.reset();
     QTest::qWait(50);
-    QVERIFY(openBoxes().isEmpty());
+    QVERIFY(MessageBoxWatch::openBoxes().isEmpty());
 }
 
 QTEST_MAIN(tst_ToolFailureReport)

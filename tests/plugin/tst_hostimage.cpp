@@ -6,7 +6,7 @@
 
 #include <cstring>
 
-class TstHostImage : public QObject
+class tst_HostImage : public QObject
 {
     Q_OBJECT
 
@@ -16,7 +16,7 @@ private slots:
     void unreadableFileIsAnError();
 };
 
-void TstHostImage::readsAsGreyRgbOrRgba_data()
+void tst_HostImage::readsAsGreyRgbOrRgba_data()
 {
     QTest::addColumn<int>("format");
     QTest::addColumn<QString>("suffix");
@@ -35,7 +35,7 @@ void TstHostImage::readsAsGreyRgbOrRgba_data()
     QTest::newRow("one-bit png") << int(QImage::Format_Mono) << "png" << 37;
 }
 
-void TstHostImage::readsAsGreyRgbOrRgba()
+void tst_HostImage::readsAsGreyRgbOrRgba()
 {
     QFETCH(int, format);
     QFETCH(QString, suffix);
@@ -78,7 +78,7 @@ void TstHostImage::readsAsGreyRgbOrRgba()
                  qPrintable(QString("line %1").arg(y)));
 }
 
-void TstHostImage::unreadableFileIsAnError()
+void tst_HostImage::unreadableFileIsAnError()
 {
     QTemporaryDir dir;
     const QString path = dir.filePath("broken.png");
@@ -91,5 +91,5 @@ void TstHostImage::unreadableFileIsAnError()
     QVERIFY(!error.isEmpty());
 }
 
-QTEST_MAIN(TstHostImage)
+QTEST_MAIN(tst_HostImage)
 #include "tst_hostimage.moc"
