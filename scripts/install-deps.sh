@@ -19,6 +19,8 @@ packages=(
     xvfb xauth
     # benchmarks, with the reference of the Bayer conversion
     libbenchmark-dev libopencv-imgproc-dev
+    # the check that the sources stay as .clang-format formats them, with the release it is written for
+    clang-format-14
 )
 if [ "${1:-}" = "--list" ]; then
     printf '%s\n' "${packages[@]}"
