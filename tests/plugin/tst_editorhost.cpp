@@ -21,8 +21,8 @@ struct Run
 };
 
 // The host's environment as on a machine without a window server, without a chosen Qt platform and
-// without Qt logging rules (the suite's quiet the window platform), with `display` as DISPLAY and
-// `platform` as QT_QPA_PLATFORM where given.
+// without Qt logging rules (the suite's silence the window platform's messages), with `display` as
+// DISPLAY and `platform` as QT_QPA_PLATFORM where given.
 QProcessEnvironment environmentWithoutWindowServer(const QString& display = QString(),
                                                    const QString& platform = QString())
 {
