@@ -1,7 +1,9 @@
 #include "editorhost.h"
 
 #include "hostimage.h"
+#include "hostlog.h"
 #include "measurementsetup.h"
+#include "standarderrorcapture.h"
 #include "toolcatalog.h"
 
 #include <vantixdataprocessinggui/core/editorwidgetbase.h>
@@ -14,16 +16,19 @@
 #include <QApplication>
 #include <QDialog>
 #include <QFileInfo>
+#include <QImage>
 #include <QImageWriter>
 #include <QMap>
-#include <QPixmap>
 #include <QPointer>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QRegularExpression>
+#include <QSaveFile>
 #include <QTextStream>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <exception>
@@ -97,6 +102,38 @@ QString text(const GenICam::gcstring& value)
     return QString::fromUtf8(value.c_str());
 }
 
+// A log record's message without the object that logged it: "PluginBaseLoader 0x55…: Search path …"
+// gives "Search path …".
+QString withoutLogger(const QString& message)
+{
+    static const QRegularExpression logger(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*( 0x[0-9a-fA-F]+)?: "));
+    return QString(message).remove(logger);
+}
+
+// Whether the record logged before an exception tells what the exception says: a failed check is
+// logged as "… failed. Message: \"TEXT\" (file:line)", a caught exception as "… Message: TEXT", and
+// the exception may name the file before TEXT.
+bool repeats(const QString& record, const QString& exceptionMessage)
+{
+    static const QRegularExpression quoted(QStringLiteral("Message: \"(.*)\" \\([^()]*\\)$"));
+    static const QRegularExpression plain(QStringLiteral("Message: (.*)$"));
+    QRegularExpressionMatch match = quoted.match(record);
+    if (!match.hasMatch())
+        match = plain.match(record);
+    const QString text = match.captured(1);
+    return !text.isEmpty() && (exceptionMessage == text || exceptionMessage.endsWith(QStringLiteral(": ") + text));
+}
+
+// Qt's PNG reader leaves libpng's errors to libpng, which prints them on standard error itself; the
+// reason comes back through `error`.
+HostImage::ImagePtr readImage(const QString& file, QString* error)
+{
+    StandardErrorCapture capture;
+    HostImage::ImagePtr image = HostImage::read(file, error);
+    HostLog::passOn(capture.finish(), QByteArrayLiteral("libpng "));
+    return image;
+}
+
 QString noWindowMessage(const QString& reason)
 {
     return QStringLiteral("editorhost: %1, so no window can be shown; add --screenshot FILE.png to keep a picture of "
@@ -125,15 +162,15 @@ QString EditorHost::helpUrl(const QString& chapterName)
 
 bool EditorHost::load(const QString& pluginFolder)
 {
-    // The loader's failures are printed once, after loading: as they are when editors were found, as
-    // the reasons of a folder that yields nothing otherwise.
+    // The loader logs the files it passes over and throws for the first file it cannot use, after
+    // logging that failure too: each is told once, after loading, without the logging object.
     QStringList reasons;
-    const Log::LogHandler previous = Log::setLogHandler([&reasons](const Log::LogRecord& record) {
-        const QString line = QString::fromStdString(record.message);
+    Log::LogHandler previous;
+    previous = Log::setLogHandler([&reasons, &previous](const Log::LogRecord& record) {
         if (record.severity >= Log::Severity_Error)
-            reasons << line;
-        else
-            err() << line;
+            reasons << withoutLogger(QString::fromStdString(record.message));
+        if (previous)
+            previous(record);
     });
     try
     {
@@ -143,28 +180,32 @@ bool EditorHost::load(const QString& pluginFolder)
     {
         // The files that loaded stay usable.
         const QString reason = QString::fromUtf8(e.what());
-        if (!reasons.contains(reason))
-            reasons << reason;
+        const auto logged = std::find_if(reasons.begin(), reasons.end(),
+                                         [&reason](const QString& record) { return repeats(record, reason); });
+        if (logged != reasons.end())
+            reasons.erase(logged);
+        reasons << reason;
     }
     m_descriptors = m_factory.getEditorDescriptors();
     Log::setLogHandler(previous);
+    reasons.removeDuplicates();
 
     if (!m_descriptors.empty())
     {
-        for (const QString& reason : reasons)
-            err() << reason;
+        m_passedOver = reasons;
         return true;
     }
-    err() << "editorhost: the plug-in folder \"" << pluginFolder << "\" yields no editors.";
-    for (const QString& reason : reasons)
-        err() << "  " << reason;
     if (reasons.isEmpty())
-        err() << "  (no editor plug-in file found there)";
+        reasons << QStringLiteral("no editor plug-in file found there.");
+    err() << "editorhost: the plug-in folder \"" << pluginFolder
+          << "\" yields no editors: " << reasons.join(QLatin1Char(' '));
     return false;
 }
 
 int EditorHost::list() const
 {
+    for (const QString& reason : m_passedOver)
+        err() << "editorhost: " << reason;
     for (const EditorDescriptor& descriptor : m_descriptors)
     {
         QStringList supported;
@@ -218,7 +259,7 @@ int EditorHost::open(const Options& options)
     if (!options.imageFile.isEmpty())
     {
         QString error;
-        const HostImage::ImagePtr image = HostImage::read(options.imageFile, &error);
+        const HostImage::ImagePtr image = readImage(options.imageFile, &error);
         if (!image)
         {
             err() << "editorhost: cannot read the image file \"" << options.imageFile << "\": " << error;
@@ -355,10 +396,32 @@ QByteArray EditorHost::pictureFormat(const QString& file)
 
 bool EditorHost::takeScreenshot(QWidget* dialog)
 {
-    const QPixmap picture = dialog->grab();
-    if (picture.isNull() || !picture.save(m_screenshotFile, pictureFormat(m_screenshotFile).constData()))
+    // Written through a temporary file, so that a failure leaves no part of a picture.
+    const QImage picture = dialog->grab().toImage();
+    QSaveFile file(m_screenshotFile);
+    QString reason;
+    if (picture.isNull())
     {
-        err() << "editorhost: cannot save the screenshot to \"" << m_screenshotFile << "\".";
+        reason = QStringLiteral("the dialog gives no picture");
+    }
+    else if (!file.open(QIODevice::WriteOnly))
+    {
+        reason = file.errorString();
+    }
+    else
+    {
+        QImageWriter writer(&file, pictureFormat(m_screenshotFile));
+        if (!writer.write(picture))
+        {
+            reason = writer.errorString();
+            file.cancelWriting();
+        }
+        if (!file.commit() && reason.isEmpty())
+            reason = file.errorString();
+    }
+    if (!reason.isEmpty())
+    {
+        err() << "editorhost: cannot save the screenshot to \"" << m_screenshotFile << "\": " << reason << '.';
         return false;
     }
     out() << "screenshot saved: " << m_screenshotFile;

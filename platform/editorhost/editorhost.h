@@ -43,9 +43,11 @@ public:
     explicit EditorHost(QObject* parent = nullptr);
     ~EditorHost() override;
 
-    // Adds the plug-in folder; false, with the loader's reasons on standard error, when it yields no editors.
+    // Adds the plug-in folder; false, with the loader's reasons in one line on standard error, when it
+    // yields no editors.
     bool load(const QString& pluginFolder);
-    // One line per editor: module name, display name, editor type, supported tool types.
+    // One line per editor: module name, display name, editor type, supported tool types; before them, on
+    // standard error, what the loader passed over.
     int list() const;
     // Opens the editor `options.openName` modally; returns the process exit code.
     int open(const Options& options);
@@ -70,6 +72,8 @@ private:
 
     Vantix::DataProcessingGui::Core::EditorFactory m_factory;
     std::vector<Vantix::DataProcessingGui::Core::EditorDescriptor> m_descriptors;
+    // The plug-in files and modules that the loader passed over, and why.
+    QStringList m_passedOver;
     QString m_screenshotFile;
     bool m_screenshotTaken = false;
     bool m_screenshotFailed = false;

@@ -1,11 +1,11 @@
 // The stand-in host: lists the editors of the plug-in folder and opens one of them.
 
 #include "editorhost.h"
+#include "hostcommandline.h"
+#include "hostlog.h"
 
 #include <QApplication>
-#include <QCommandLineParser>
 #include <QDir>
-#include <QImageWriter>
 #include <QQuickWindow>
 #include <QSGRendererInterface>
 #include <QSettings>
@@ -20,19 +20,6 @@ namespace {
 bool isHeadlessPlatform(const QString& platformName)
 {
     return platformName == QLatin1String("offscreen") || platformName == QLatin1String("minimal");
-}
-
-// Qt's warnings that every run prints and that tell a user nothing: the runtime folder a desktop
-// session would set, and a window feature the offscreen platform lacks.
-QtMessageHandler qtHandler = nullptr;
-
-void dropQtNoise(QtMsgType type, const QMessageLogContext& context, const QString& message)
-{
-    if (type == QtWarningMsg
-        && (message.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR not set"))
-            || message == QLatin1String("This plugin does not support propagateSizeHints()")))
-        return;
-    qtHandler(type, context, message);
 }
 
 // The window platform that the environment asks for: QT_QPA_PLATFORM, else the X server of DISPLAY
@@ -59,10 +46,10 @@ QString displaySetting()
     return QStringLiteral("DISPLAY is not set");
 }
 
-// Runs that need no window (listing, screenshots, help, usage errors) use the offscreen platform
-// whatever the environment says. A window run tries the requested platform and falls back to the
-// offscreen one when it cannot start (a display that is not there), so that it can end with a
-// message rather than an abort. Returns the requested window platform, empty for none.
+// Runs that need no window (listing, screenshots, help) use the offscreen platform whatever the
+// environment says. A window run tries the requested platform and falls back to the offscreen one
+// when it cannot start (a display that is not there), so that it can end with a message rather than
+// an abort. Returns the requested window platform, empty for none.
 QByteArray chooseQtPlatform(bool needsWindow)
 {
     const QByteArray requested = needsWindow ? requestedWindowPlatform() : QByteArray();
@@ -77,19 +64,6 @@ int usageError(const QString& message)
 {
     std::fprintf(stderr, "editorhost: %s (--help shows the options).\n", qPrintable(message));
     return 1;
-}
-
-int usageError(const char* message)
-{
-    return usageError(QString::fromUtf8(message));
-}
-
-// The values of the setting "Language" of organisation "Corvane", application "Global".
-const QStringList& languages()
-{
-    static const QStringList keys = {QStringLiteral("zh"), QStringLiteral("en"), QStringLiteral("ja"),
-                                     QStringLiteral("ko")};
-    return keys;
 }
 
 // Moves the user scope of the settings into `folder` for this process and sets the language there.
@@ -109,89 +83,46 @@ bool useLanguage(const QTemporaryDir& folder, const QString& language)
 
 int main(int argc, char** argv)
 {
-    qtHandler = qInstallMessageHandler(dropQtNoise);
     // Software rendering keeps the QML road working without a GPU or window server.
     QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software);
 
-    QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Lists the editors of the editor plug-ins and opens one of them."));
-    const QCommandLineOption helpOption = parser.addHelpOption();
-    const QCommandLineOption versionOption = parser.addVersionOption();
-    const QCommandLineOption listOption(QStringLiteral("list"), QStringLiteral("Lists the editors, one per line."));
-    const QCommandLineOption openOption(
-        QStringLiteral("open"),
-        QStringLiteral("Opens the editor NAME (module name, editor class or type, tool class or type)."),
-        QStringLiteral("NAME"));
-    const QCommandLineOption imageOption(
-        QStringLiteral("image"), QStringLiteral("Gives the tool the input image FILE."), QStringLiteral("FILE"));
-    const QCommandLineOption screenshotOption(
-        QStringLiteral("screenshot"),
-        QStringLiteral("Saves a picture of the dialog once it is shown, then ends it; "
-                       "the suffix names the format (png, jpg, bmp, ...)."),
-        QStringLiteral("FILE.png"));
-    const QCommandLineOption configurationOption(
-        QStringLiteral("screenshot-configuration"),
-        QStringLiteral("Puts the editor into its screenshot configuration N before the picture."), QStringLiteral("N"));
-    const QCommandLineOption taughtOption(QStringLiteral("taught"),
-                                          QStringLiteral("Gives the tool teach inputs taken from the --image file."));
-    const QCommandLineOption qmlOption(QStringLiteral("qml"),
-                                       QStringLiteral("Opens the editor through its QML button."));
-    const QCommandLineOption languageOption(
-        QStringLiteral("language"),
-        QStringLiteral("Runs the editors in LANGUAGE (zh, en, ja or ko), with settings of "
-                       "this run only; the user's own settings stay as they are."),
-        QStringLiteral("LANGUAGE"));
-    const QCommandLineOption pluginsOption(
-        QStringLiteral("plugins"), QStringLiteral("The plug-in folder (default: ../plugins beside the program)."),
-        QStringLiteral("DIR"));
-    parser.addOptions({listOption, openOption, imageOption, screenshotOption, configurationOption, taughtOption,
-                       qmlOption, languageOption, pluginsOption});
-
-    // The platform is chosen before the application exists; only a run that opens an editor without
-    // a screenshot shows a window. Arguments that do not parse yet may hold Qt's own (-style ...), so
-    // such a run may show one too.
+    // The command line is checked before the platform is chosen and the application exists, so that a
+    // usage error is told alone, whatever the display. Arguments that do not parse yet may hold Qt's own
+    // (-style ...): they are checked once the application has taken those out, and such a run may show
+    // a window.
+    HostCommandLine commandLine;
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
-    const bool needsWindow = !parser.parse(arguments)
-        || (parser.isSet(openOption) && !parser.isSet(screenshotOption) && !parser.isSet(listOption)
-            && !parser.isSet(helpOption) && !parser.isSet(versionOption) && parser.positionalArguments().isEmpty());
-    const QByteArray windowPlatform = chooseQtPlatform(needsWindow);
+    const bool parsed = commandLine.parse(arguments);
+    HostLog::install(commandLine.printsLog());
+    if (parsed && !commandLine.printsTextOnly())
+    {
+        const QString error = commandLine.usageError();
+        if (!error.isEmpty())
+            return usageError(error);
+    }
+    const QByteArray windowPlatform = chooseQtPlatform(!parsed || commandLine.needsWindow());
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("editorhost"));
     QApplication::setApplicationVersion(QStringLiteral(VANTIX_VERSION));
     QApplication::setOrganizationName(QStringLiteral("Corvane"));
-    parser.process(app);
-
-    if (!parser.positionalArguments().isEmpty())
-        return usageError(QStringLiteral("unexpected argument \"%1\"")
-                              .arg(parser.positionalArguments().join(QStringLiteral("\" \""))));
-    if (parser.isSet(listOption) == parser.isSet(openOption))
-        return usageError("give either --list or --open NAME");
-    if (parser.isSet(taughtOption) && !parser.isSet(imageOption))
-        return usageError("--taught takes the teach inputs from the --image FILE; give that too");
-    if (parser.isSet(configurationOption) && !parser.isSet(screenshotOption))
-        return usageError("--screenshot-configuration sets up the editor for --screenshot FILE; give that too");
-    if (parser.isSet(screenshotOption) && EditorHost::pictureFormat(parser.value(screenshotOption)).isEmpty())
+    commandLine.process(app);
+    if (!parsed)
     {
-        QStringList formats;
-        for (const QByteArray& format : QImageWriter::supportedImageFormats())
-            formats << QString::fromLatin1(format);
-        return usageError(QStringLiteral("cannot write a picture to \"%1\": its suffix names the format, one of %2")
-                              .arg(parser.value(screenshotOption), formats.join(QStringLiteral(", "))));
+        const QString error = commandLine.usageError();
+        if (!error.isEmpty())
+            return usageError(error);
     }
+
     // The plug-in reads the language from the user's settings; a run with its own language gets settings
     // of its own, in a folder that lives as long as the run.
     std::unique_ptr<QTemporaryDir> runSettings;
-    if (parser.isSet(languageOption))
+    if (!commandLine.language().isEmpty())
     {
-        const QString language = parser.value(languageOption);
-        if (!languages().contains(language))
-            return usageError(QStringLiteral("--language takes one of %1, not \"%2\"")
-                                  .arg(languages().join(QStringLiteral(", ")), language));
         runSettings = std::make_unique<QTemporaryDir>();
-        if (!useLanguage(*runSettings, language))
+        if (!useLanguage(*runSettings, commandLine.language()))
         {
             std::fprintf(stderr, "editorhost: cannot write the settings of this run in \"%s\".\n",
                          qPrintable(runSettings->path()));
@@ -199,22 +130,7 @@ int main(int argc, char** argv)
         }
     }
 
-    EditorHost::Options options;
-    options.pluginFolder = parser.isSet(pluginsOption)
-        ? parser.value(pluginsOption)
-        : QDir(QCoreApplication::applicationDirPath()).absoluteFilePath(QStringLiteral("../plugins"));
-    options.openName = parser.value(openOption);
-    options.imageFile = parser.value(imageOption);
-    options.screenshotFile = parser.value(screenshotOption);
-    options.qml = parser.isSet(qmlOption);
-    options.taught = parser.isSet(taughtOption);
-    if (parser.isSet(configurationOption))
-    {
-        bool ok = false;
-        options.screenshotConfiguration = parser.value(configurationOption).toInt(&ok);
-        if (!ok || options.screenshotConfiguration < 0)
-            return usageError("--screenshot-configuration takes a number from 0");
-    }
+    EditorHost::Options options = commandLine.options();
     const QString platform = QGuiApplication::platformName();
     if (isHeadlessPlatform(platform))
     {
@@ -228,5 +144,5 @@ int main(int argc, char** argv)
     EditorHost host;
     if (!host.load(QDir::cleanPath(options.pluginFolder)))
         return 2;
-    return parser.isSet(listOption) ? host.list() : host.open(options);
+    return commandLine.lists() ? host.list() : host.open(options);
 }

@@ -20,13 +20,14 @@ struct Run
     QString err;
 };
 
-// The host's environment as on a machine without a window server and without a chosen Qt platform,
-// with `display` as DISPLAY and `platform` as QT_QPA_PLATFORM where given.
+// The host's environment as on a machine without a window server, without a chosen Qt platform and
+// without Qt logging rules (the suite's silence the window platform's messages), with `display` as
+// DISPLAY and `platform` as QT_QPA_PLATFORM where given.
 QProcessEnvironment environmentWithoutWindowServer(const QString& display = QString(),
                                                    const QString& platform = QString())
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+    for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY", "QT_LOGGING_RULES"})
         environment.remove(QString::fromLatin1(name));
     if (!display.isEmpty())
         environment.insert(QStringLiteral("DISPLAY"), display);
@@ -112,6 +113,25 @@ QStringList linesOf(const QString& text)
     QStringList lines = text.split(QLatin1Char('\n'));
     lines.removeAll(QString());
     return lines;
+}
+
+// What is wrong with a run's standard error, empty for nothing: a run that succeeds prints nothing
+// there, a failure one line of the host's own that matches `reason` and names no object address.
+QString standardErrorFault(const Run& run, const QRegularExpression& reason)
+{
+    const QStringList lines = linesOf(run.err);
+    if (run.exitCode == 0)
+        return lines.isEmpty() ? QString() : QStringLiteral("a run that succeeds printed: ") + run.err;
+    const bool told = lines.size() == 1 && lines.front().startsWith(QLatin1String("editorhost: "))
+        && lines.front().contains(reason) && !lines.front().contains(QRegularExpression(QStringLiteral("0x[0-9a-f]")));
+    return told ? QString()
+                : QStringLiteral("expected one line \"editorhost: ...\" matching \"%1\", got: %2")
+                      .arg(reason.pattern(), run.err);
+}
+
+QString standardErrorFault(const Run& run, const QString& reason)
+{
+    return standardErrorFault(run, QRegularExpression(QRegularExpression::escape(reason)));
 }
 
 const char* const moduleNames[] = {
@@ -210,41 +230,103 @@ void tst_EditorHost::failsClearly_data()
 {
     auto* empty = new TestTemporaryDir;
     connect(this, &QObject::destroyed, [empty] { delete empty; });
+    QTest::addColumn<QString>("display");
     QTest::addColumn<QStringList>("arguments");
-    QTest::addColumn<QString>("message");
-    QTest::newRow("unknown name") << QStringList{QStringLiteral("--open"), QStringLiteral("NoSuchEditor")}
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("reason"); // a regular expression; PICTURE is a file in a temporary folder
+    const QString none;
+    const QString absent = QString::fromLatin1(AbsentDisplay);
+    const QString fixtures = QStringLiteral(VANTIX_FIXTURE_DIR);
+    const QString log = QStringLiteral("--log");
+    auto open = [](const char* name, QStringList more = {}) {
+        return QStringList{QStringLiteral("--open"), QString::fromLatin1(name)} + more;
+    };
+    auto list = [](QStringList more) { return QStringList{QStringLiteral("--list")} + more; };
+
+    QTest::newRow("no action") << none << QStringList{} << 1 << QStringLiteral("give either --list or --open");
+    // Usage errors are told before a window platform starts: with the log printed, nothing of the
+    // platform that the display names comes first.
+    for (const QStringList& extra : {QStringList(), QStringList{log}})
+    {
+        const char* where = extra.isEmpty() ? "display not there" : "display not there, log printed";
+        QTest::addRow("unknown language, %s", where)
+            << absent << open("ThresholdAuto", QStringList{QStringLiteral("--language"), QStringLiteral("fr")} + extra)
+            << 1 << QStringLiteral("--language takes one of zh, en, ja, ko, not \"fr\"");
+        QTest::addRow("screenshot configuration without screenshot, %s", where)
+            << absent
+            << open("MeasurementsBasicEditor",
+                    QStringList{QStringLiteral("--screenshot-configuration"), QStringLiteral("1")} + extra)
+            << 1 << QStringLiteral("--screenshot-configuration sets up the editor for --screenshot FILE");
+    }
+    QTest::newRow("unknown name") << none << open("NoSuchEditor") << 2
                                   << QStringLiteral("unknown editor or tool type \"NoSuchEditor\"");
-    QTest::newRow("empty folder") << QStringList{QStringLiteral("--list"), QStringLiteral("--plugins"), empty->path()}
-                                  << QStringLiteral("yields no editors");
-    QTest::newRow("missing folder") << QStringList{QStringLiteral("--list"), QStringLiteral("--plugins"),
-                                                   QStringLiteral("/nonexistent")}
-                                    << QStringLiteral("is neither a folder nor a file");
-    QTest::newRow("unreadable image") << QStringList{QStringLiteral("--open"), QStringLiteral("RegionSelectionEditor"),
-                                                     QStringLiteral("--image"),
-                                                     QStringLiteral(VANTIX_FIXTURE_DIR "/libNotALibraryEditor.so")}
-                                      << QStringLiteral("cannot read the image file");
-    QTest::newRow("broken files only") << QStringList{QStringLiteral("--list"), QStringLiteral("--plugins"),
-                                                      QStringLiteral(VANTIX_FIXTURE_DIR
-                                                                     "/libFixtureWrongVersionEditor.so")}
-                                       << QStringLiteral("interface version is 3, expected 2");
-    QTest::newRow("throwing constructor")
-        << QStringList{QStringLiteral("--open"), QStringLiteral("ThrowingEditor"), QStringLiteral("--plugins"),
-                       QStringLiteral(VANTIX_FIXTURE_DIR)}
-        << QStringLiteral("Fixture editor refuses to be built.");
+    QTest::newRow("unknown name, display not there")
+        << absent << open("NoSuchEditor") << 2 << QStringLiteral("unknown editor or tool type \"NoSuchEditor\"");
+    QTest::newRow("empty image file name")
+        << none
+        << open("ThresholdAuto",
+                {QStringLiteral("--image"), QString(), QStringLiteral("--screenshot"), QStringLiteral("PICTURE.png")})
+        << 1 << QStringLiteral("--image takes a FILE, not an empty text");
+    QTest::newRow("empty plug-in folder name") << none << list({QStringLiteral("--plugins"), QString()}) << 1
+                                               << QStringLiteral("--plugins takes a DIR, not an empty text");
+    QTest::newRow("empty folder") << none << list({QStringLiteral("--plugins"), empty->path()}) << 2
+                                  << QStringLiteral("yields no editors: no editor plug-in file found there");
+    QTest::newRow("missing folder") << none << list({QStringLiteral("--plugins"), QStringLiteral("/nonexistent")}) << 2
+                                    << QStringLiteral("yields no editors: Search path \"/nonexistent\" is neither a "
+                                                      "folder nor a file\\.$");
+    QTest::newRow("plug-in file that cannot be used")
+        << none << list({QStringLiteral("--plugins"), fixtures + QStringLiteral("/libFixture.DottedEditor.so")}) << 2
+        << QStringLiteral("yields no editors: Cannot use the plug-in file \"[^\"]*/libFixture\\.DottedEditor\\.so\": "
+                          "No valid factory name passed\\.$");
+    QTest::newRow("broken files only") << none
+                                       << list({QStringLiteral("--plugins"),
+                                                fixtures + QStringLiteral("/libFixtureWrongVersionEditor.so")})
+                                       << 2 << QStringLiteral("interface version is 3, expected 2");
+    QTest::newRow("unreadable image") << none
+                                      << open("RegionSelectionEditor",
+                                              {QStringLiteral("--image"),
+                                               fixtures + QStringLiteral("/libNotALibraryEditor.so")})
+                                      << 2 << QStringLiteral("cannot read the image file");
+    QTest::newRow("broken PNG") << none
+                                << open("ThresholdAuto",
+                                        {QStringLiteral("--image"), QStringLiteral("PICTURE-broken.png"),
+                                         QStringLiteral("--screenshot"), QStringLiteral("PICTURE.png")})
+                                << 2 << QStringLiteral("cannot read the image file \"PICTURE-broken\\.png\": \\S");
+    QTest::newRow("screenshot that cannot be saved")
+        << none << open("ThresholdAuto", {QStringLiteral("--screenshot"), QStringLiteral("PICTURE-missing/dialog.png")})
+        << 2 << QStringLiteral("cannot save the screenshot to \"PICTURE-missing/dialog\\.png\": \\S");
+    QTest::newRow("throwing constructor") << none << open("ThrowingEditor", {QStringLiteral("--plugins"), fixtures})
+                                          << 2 << QStringLiteral("Fixture editor refuses to be built\\.");
     QTest::newRow("object that is no editor")
-        << QStringList{QStringLiteral("--open"), QStringLiteral("DisguisedEditor"), QStringLiteral("--plugins"),
-                       QStringLiteral(VANTIX_FIXTURE_DIR)}
-        << QStringLiteral("Failed to create node editor with given type info.");
-    QTest::newRow("no action") << QStringList{} << QStringLiteral("give either --list or --open");
+        << none << open("DisguisedEditor", {QStringLiteral("--plugins"), fixtures}) << 2
+        << QStringLiteral("Failed to create node editor with given type info\\.");
 }
 
+// Every failure is told in one line of the host's own, with its reason, and nothing else on standard
+// error: no log record, no message of libpng or of the window platform.
 void tst_EditorHost::failsClearly()
 {
+    QFETCH(QString, display);
     QFETCH(QStringList, arguments);
-    QFETCH(QString, message);
-    const Run run = runHost(arguments);
-    QVERIFY2(run.exitCode > 0, qPrintable(run.err));
-    QVERIFY2(run.err.contains(message), qPrintable(run.err));
+    QFETCH(int, exitCode);
+    QFETCH(QString, reason);
+    QTemporaryDir dir;
+    const QString pictures = dir.filePath(QStringLiteral("PICTURE"));
+    for (QString& argument : arguments)
+        argument.replace(QLatin1String("PICTURE"), pictures);
+    reason.replace(QLatin1String("PICTURE"), QRegularExpression::escape(pictures));
+    // A PNG file that ends inside its image data.
+    QFile sample(QStringLiteral(VANTIX_SAMPLE_IMAGE));
+    QFile broken(pictures + QStringLiteral("-broken.png"));
+    QVERIFY(sample.open(QIODevice::ReadOnly) && broken.open(QIODevice::WriteOnly));
+    broken.write(sample.read(2000));
+    broken.close();
+
+    const Run run = runHost(arguments, environmentWithoutWindowServer(display));
+    QVERIFY2(run.exitCode == exitCode, qPrintable(run.err));
+    const QString fault = standardErrorFault(run, QRegularExpression(reason));
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
+    QVERIFY(!QFile::exists(pictures + QStringLiteral(".png")));
 }
 
 // A folder of fixtures, most of them broken: the host lists what loaded and names what did not.
@@ -286,6 +368,11 @@ void tst_EditorHost::withoutWindowServer_data()
                                               "can be shown");
     QTest::newRow("absent display: list") << display << QString() << list << 0 << listed;
     QTest::newRow("absent display: screenshot") << display << QString() << screenshot << 0 << saved;
+    // With the log printed, a run that took the window platform would show its messages.
+    QTest::newRow("absent display, log printed: list")
+        << display << QString() << QStringList{QStringLiteral("--list"), QStringLiteral("--log")} << 0 << listed;
+    QTest::newRow("absent display, log printed: screenshot")
+        << display << QString() << QStringList{QStringLiteral("--log")} + screenshot << 0 << saved;
     QTest::newRow("absent display: help") << display << QString() << QStringList{QStringLiteral("--help")} << 0
                                           << QStringLiteral("--screenshot-configuration <N>");
     QTest::newRow("absent display: usage error")
@@ -319,7 +406,8 @@ void tst_EditorHost::withoutWindowServer()
     const Run run = runHost(arguments, environmentWithoutWindowServer(display, platform));
     QVERIFY2(run.exitCode == exitCode, qPrintable(run.err));
     QCOMPARE((run.out + run.err).count(message), 1);
-    QCOMPARE(linesOf(run.err).filter(QStringLiteral("editorhost:")).size(), exitCode == 0 ? 0 : 1);
+    const QString fault = standardErrorFault(run, message);
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
 }
 
 // Every name in the README's table of editors opens an editor.
@@ -467,8 +555,8 @@ void tst_EditorHost::flags()
     const Run run = runHost(arguments);
     QVERIFY2(run.exitCode == exitCode, qPrintable(run.out + run.err));
     QCOMPARE((run.out + run.err).count(message), 1);
-    // A failure is told in one message of the host's own.
-    QCOMPARE(linesOf(run.err).filter(QStringLiteral("editorhost:")).size(), exitCode == 0 ? 0 : 1);
+    const QString fault = standardErrorFault(run, message);
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
     if (pictureFormat.isEmpty())
     {
         QVERIFY(picture.isEmpty() || !QFile::exists(picture));
