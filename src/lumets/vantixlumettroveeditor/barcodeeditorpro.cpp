@@ -57,8 +57,7 @@ BarcodeEditorPro::BarcodeEditorPro()
             if (!noTimeout && !m_updatingFromTool)
                 m_settings.timeoutSecs = RefreshGuard::valueInForce(ui->spinboxTimeout, m_settings.timeoutSecs);
             m_settings.timeoutEnabled = !noTimeout;
-            if (!m_updatingFromTool)
-                setSettingsInTool();
+            setSettingsInTool();
         });
 
     ui->labelGetHelp->setKdqChapter(tr("<chaptername>", "set the KDQ mapid as 'translation' here"));
@@ -222,15 +221,13 @@ void BarcodeEditorPro::setupNumCodesWidgets()
             if (!unlimited && !m_updatingFromTool)
                 m_settings.numCodes = RefreshGuard::valueInForce(ui->spinboxNumCodes, m_settings.numCodes);
             m_settings.numCodesUnlimited = unlimited;
-            if (!m_updatingFromTool)
-                setSettingsInTool();
+            setSettingsInTool();
         });
     ui->spinboxNumCodes->setRange(1, BarcodePro::csm_barcodePolicy.maxNumCodes);
     ui->spinboxNumCodes->setValue(BarcodePro::csm_barcodePolicy.defaultNumCodes);
     connect(ui->spinboxNumCodes, QOverload<int>::of(&QSpinBox::valueChanged), this, [this](int value) {
         m_settings.numCodes = value;
-        if (!m_updatingFromTool)
-            setSettingsInTool();
+        setSettingsInTool();
     });
 }
 
@@ -252,22 +249,19 @@ void BarcodeEditorPro::updateToTool_Types()
             types.insert(entry.second);
     }
     m_settings.types = types;
-    if (!m_updatingFromTool)
-        setSettingsInTool();
+    setSettingsInTool();
     updateOkEnabled();
 }
 
 void BarcodeEditorPro::updateToTool_TimeoutSecs()
 {
     m_settings.timeoutSecs = ui->spinboxTimeout->value();
-    if (!m_updatingFromTool)
-        setSettingsInTool();
+    setSettingsInTool();
 }
 
 void BarcodeEditorPro::setSettingsInTool()
 {
-    ToolCall::guardedCall<BarcodeBase>(*this, {m_title, kLogCategory}, "changing the settings",
-                                       [this](BarcodeBase& tool) { tool.setSettings(m_settings); });
+    CodeReaderWidgets::setSettingsInTool<BarcodeBase>(*this, {m_title, kLogCategory}, m_updatingFromTool, m_settings);
 }
 
 void BarcodeEditorPro::updateOkEnabled()

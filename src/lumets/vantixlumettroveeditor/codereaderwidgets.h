@@ -1,5 +1,7 @@
 #pragma once
 
+#include "toolcall.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -15,8 +17,22 @@ class QSlider;
 
 namespace Plugin {
 namespace VantixLumetTroveCompanion {
-// Widgets that the barcode and data code editors share.
+// What the barcode and data code editors share: their push and the widgets that write the fields
+// common to their settings records.
 namespace CodeReaderWidgets {
+
+// The push of every code-reader editor: its copy of the tool's settings record to the tool (of
+// class Tool) under the node lock, a failure reported; nothing while updating, the editor's
+// refresh guard, is set. Every handler pushes through here, so a refresh sends nothing back.
+template <class Tool, class Record>
+void setSettingsInTool(ToolCall::EditorWidgetBase& editor, const ToolCall::FailureReport& report, bool updating,
+                       const Record& settings)
+{
+    if (updating)
+        return;
+    ToolCall::guardedCall<Tool>(editor, report, "changing the settings",
+                                [&settings](Tool& tool) { tool.setSettings(settings); });
+}
 
 // Couples the time-out spin box and slider within [min, max] in steps of 0.02 seconds, connects
 // the spin box to onSeconds and the "No timeout" box to onNoTimeout (after it has enabled the pair

@@ -103,8 +103,8 @@ void DataCodeEditorCommon<Form>::hideEvent(QHideEvent* event)
 template <class Form>
 void DataCodeEditorCommon<Form>::setSettingsInTool()
 {
-    if (!m_updatingFromTool)
-        writeSettingsToTool();
+    CodeReaderWidgets::setSettingsInTool<DataCodeBase>(*this, {getWindowTitle(), logCategory().constData()},
+                                                       m_updatingFromTool, m_settings);
 }
 
 template <class Form>
@@ -117,13 +117,6 @@ template <class Form>
 bool DataCodeEditorCommon<Form>::applyInTool()
 {
     return EditorLifeCycle::applyOnOk<DataCodeBase>(*this, {getWindowTitle(), logCategory().constData()});
-}
-
-template <class Form>
-void DataCodeEditorCommon<Form>::writeSettingsToTool()
-{
-    ToolCall::guardedCall<DataCodeBase>(*this, {getWindowTitle(), logCategory().constData()}, "changing the settings",
-                                        [this](DataCodeBase& tool) { tool.setSettings(m_settings); });
 }
 
 template <class Form>
