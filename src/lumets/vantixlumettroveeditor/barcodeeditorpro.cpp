@@ -51,14 +51,8 @@ BarcodeEditorPro::BarcodeEditorPro()
     connect(ui->pbResetTypes, &QPushButton::clicked, this, &BarcodeEditorPro::resetTypes);
     setupNumCodesWidgets();
     CodeReaderWidgets::setupTimeoutWidgets(
-        this, ui->sliderTimeout, ui->spinboxTimeout, ui->cbNoTimeout, Settings::sm_minTimeoutSecs,
-        Settings::sm_maxTimeoutSecs, Settings::sm_defaultTimeoutSecs, [this] { updateToTool_TimeoutSecs(); },
-        [this](bool noTimeout) {
-            if (!noTimeout && !m_updatingFromTool)
-                m_settings.timeoutSecs = RefreshGuard::valueInForce(ui->spinboxTimeout, m_settings.timeoutSecs);
-            m_settings.timeoutEnabled = !noTimeout;
-            setSettingsInTool();
-        });
+        this, ui->sliderTimeout, ui->spinboxTimeout, ui->cbNoTimeout, m_settings, m_updatingFromTool,
+        [this] { updateToTool_TimeoutSecs(); }, [this] { setSettingsInTool(); });
 
     ui->labelGetHelp->setKdqChapter(tr("<chaptername>", "set the KDQ mapid as 'translation' here"));
     updateUiElements();

@@ -34,12 +34,36 @@ void setSettingsInTool(ToolCall::EditorWidgetBase& editor, const ToolCall::Failu
                                 [&settings](Tool& tool) { tool.setSettings(settings); });
 }
 
-// Couples the time-out spin box and slider within [min, max] in steps of 0.02 seconds, connects
-// the spin box to onSeconds and the "No timeout" box to onNoTimeout (after it has enabled the pair
-// exactly when the box is unchecked), then shows the default time-out, switched off.
-void setupTimeoutWidgets(QWidget* editor, QSlider* slider, QDoubleSpinBox* spinBox, QCheckBox* noTimeout, double min,
-                         double max, double defaultSecs, const std::function<void()>& onSeconds,
-                         const std::function<void(bool)>& onNoTimeout);
+// The time-out fields of an editor's copy of its tool's settings record, with the record's limits.
+struct TimeoutFields
+{
+    double& secs;
+    bool& enabled;
+    double minSecs;
+    double maxSecs;
+    double defaultSecs;
+};
+
+// Couples the time-out spin box and slider within the limits in steps of 0.02 seconds and connects
+// the spin box to onSeconds. The "No timeout" box enables the pair exactly when it is unchecked,
+// writes fields.enabled and calls push; a time-out the user switches on gets what the spin box
+// shows where it shows the held seconds bounded (RefreshGuard::valueInForce). Then shows the
+// default time-out, switched off. updating: the editor's refresh guard.
+void setupTimeoutWidgets(QWidget* editor, QSlider* slider, QDoubleSpinBox* spinBox, QCheckBox* noTimeout,
+                         const TimeoutFields& fields, const bool& updating, const std::function<void()>& onSeconds,
+                         const std::function<void()>& push);
+
+// The same over the time-out fields and limits of the record class Record.
+template <class Record>
+void setupTimeoutWidgets(QWidget* editor, QSlider* slider, QDoubleSpinBox* spinBox, QCheckBox* noTimeout,
+                         Record& settings, const bool& updating, const std::function<void()>& onSeconds,
+                         const std::function<void()>& push)
+{
+    setupTimeoutWidgets(editor, slider, spinBox, noTimeout,
+                        {settings.timeoutSecs, settings.timeoutEnabled, Record::sm_minTimeoutSecs,
+                         Record::sm_maxTimeoutSecs, Record::sm_defaultTimeoutSecs},
+                        updating, onSeconds, push);
+}
 
 // Couples the choice between a number of codes (numberChoice with spinBox) and no limit: the spin
 // box is enabled exactly while the number is chosen; onChoice receives true for no limit.

@@ -4,7 +4,6 @@
 
 #include "codereaderwidgets.h"
 #include "editorlifecycle.h"
-#include "keptvalues.h"
 #include "refreshguard.h"
 #include <vantixlumettroveeditor_base/vantixlumettrovecompanionbase.h>
 
@@ -57,14 +56,8 @@ template <class Form>
 void DataCodeEditorCommon<Form>::setupTimeoutWidgets()
 {
     CodeReaderWidgets::setupTimeoutWidgets(
-        this, ui->sliderTimeout, ui->spinboxTimeout, ui->cbNoTimeout, Settings::sm_minTimeoutSecs,
-        Settings::sm_maxTimeoutSecs, Settings::sm_defaultTimeoutSecs, [this] { updateToTool_TimeoutSecs(); },
-        [this](bool noTimeout) {
-            if (!noTimeout && !m_updatingFromTool)
-                m_settings.timeoutSecs = RefreshGuard::valueInForce(ui->spinboxTimeout, m_settings.timeoutSecs);
-            m_settings.timeoutEnabled = !noTimeout;
-            setSettingsInTool();
-        });
+        this, ui->sliderTimeout, ui->spinboxTimeout, ui->cbNoTimeout, m_settings, m_updatingFromTool,
+        [this] { updateToTool_TimeoutSecs(); }, [this] { setSettingsInTool(); });
 }
 
 template <class Form>
