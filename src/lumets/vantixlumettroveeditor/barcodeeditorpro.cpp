@@ -3,7 +3,6 @@
 
 #include "codereaderwidgets.h"
 #include "editorlifecycle.h"
-#include "keptvalues.h"
 #include "refreshguard.h"
 #include <vantixlumettroveeditor_base/vantixlumettrovecompanionbase.h>
 
@@ -210,13 +209,9 @@ void BarcodeEditorPro::setupTypeGroup(QCheckBox* groupBox, const QList<QCheckBox
 void BarcodeEditorPro::setupNumCodesWidgets()
 {
     ui->spinboxNumCodes->setToolTip(ui->rbNumCodesSet->toolTip());
-    CodeReaderWidgets::setupUnlimitedChoice(
-        this, ui->rbNumCodesSet, ui->rbNumCodesUnlimited, ui->spinboxNumCodes, [this](bool unlimited) {
-            if (!unlimited && !m_updatingFromTool)
-                m_settings.numCodes = RefreshGuard::valueInForce(ui->spinboxNumCodes, m_settings.numCodes);
-            m_settings.numCodesUnlimited = unlimited;
-            setSettingsInTool();
-        });
+    CodeReaderWidgets::setupUnlimitedChoice(this, ui->rbNumCodesSet, ui->rbNumCodesUnlimited, ui->spinboxNumCodes,
+                                            m_settings.numCodes, m_settings.numCodesUnlimited, m_updatingFromTool,
+                                            [this] { setSettingsInTool(); });
     ui->spinboxNumCodes->setRange(1, BarcodePro::csm_barcodePolicy.maxNumCodes);
     ui->spinboxNumCodes->setValue(BarcodePro::csm_barcodePolicy.defaultNumCodes);
     connect(ui->spinboxNumCodes, QOverload<int>::of(&QSpinBox::valueChanged), this, [this](int value) {

@@ -14,13 +14,16 @@ namespace VantixLumetTroveCompanion {
 namespace CodeReaderWidgets {
 
 void setupUnlimitedChoice(QWidget* editor, QRadioButton* numberChoice, QRadioButton* unlimitedChoice, QSpinBox* spinBox,
-                          const std::function<void(bool)>& onChoice)
+                          int& numCodes, bool& unlimited, const bool& updating, const std::function<void()>& push)
 {
     QObject::connect(unlimitedChoice, &QRadioButton::toggled, editor,
-                     [numberChoice, unlimitedChoice, spinBox, onChoice](bool unlimited) {
-                         spinBox->setEnabled(!unlimited);
-                         (unlimited ? unlimitedChoice : numberChoice)->setChecked(true);
-                         onChoice(unlimited);
+                     [numberChoice, unlimitedChoice, spinBox, &numCodes, &unlimited, &updating, push](bool checked) {
+                         spinBox->setEnabled(!checked);
+                         (checked ? unlimitedChoice : numberChoice)->setChecked(true);
+                         if (!checked && !updating)
+                             numCodes = RefreshGuard::valueInForce(spinBox, numCodes);
+                         unlimited = checked;
+                         push();
                      });
 }
 

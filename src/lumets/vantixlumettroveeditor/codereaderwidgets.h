@@ -66,9 +66,11 @@ void setupTimeoutWidgets(QWidget* editor, QSlider* slider, QDoubleSpinBox* spinB
 }
 
 // Couples the choice between a number of codes (numberChoice with spinBox) and no limit: the spin
-// box is enabled exactly while the number is chosen; onChoice receives true for no limit.
+// box is enabled exactly while the number is chosen. The choice writes unlimited and calls push; a
+// number the user chooses gets what the spin box shows where it shows the held numCodes bounded.
+// updating: the editor's refresh guard.
 void setupUnlimitedChoice(QWidget* editor, QRadioButton* numberChoice, QRadioButton* unlimitedChoice, QSpinBox* spinBox,
-                          const std::function<void(bool)>& onChoice);
+                          int& numCodes, bool& unlimited, const bool& updating, const std::function<void()>& push);
 
 // The log category of an editor: "vantix.dataprocessing.lumet." and its class name without namespace.
 QByteArray logCategoryOf(const QObject* editor);
