@@ -1,5 +1,6 @@
 // The basic barcode editor: its group and number-of-codes entries, the whole record sent once per
-// change, a tool value that no entry shows, and the screenshot configuration.
+// change, a refresh that sends nothing back, a tool value that no entry shows, and the screenshot
+// configuration.
 
 #include "codereadercases.h"
 
@@ -10,6 +11,24 @@ using namespace EditorTest;
 
 namespace {
 using Fixture = CodeReaderFixture<BarcodeBasic>;
+
+// An editor that shows group 2 and two codes, refreshed from a tool that then holds group and numCodes.
+struct ReopenedFixture : Fixture
+{
+    ReopenedFixture(int group, int numCodes)
+        : Fixture("BarcodeReaderBasicEditor", [](BarcodeSettings& s) {
+            s.group = 2;
+            s.numCodes = 2;
+        })
+    {
+        tool->preset([&](BarcodeSettings& s) {
+            s.group = group;
+            s.numCodes = numCodes;
+        });
+        editor->hide();
+        editor->show();
+    }
+};
 } // namespace
 
 class tst_BarcodeEditorBasic : public QObject
@@ -21,6 +40,8 @@ private slots:
     void entries();
     void changeSendsTheWholeRecord_data();
     void changeSendsTheWholeRecord();
+    void refreshSendsNothing_data();
+    void refreshSendsNothing();
     void valueWithoutEntryIsKept_data();
     void valueWithoutEntryIsKept();
     void screenshotConfiguration();
@@ -81,6 +102,25 @@ void tst_BarcodeEditorBasic::changeSendsTheWholeRecord()
     QVERIFY(f.tool->settingsCalls().back().locked);
 }
 
+void tst_BarcodeEditorBasic::refreshSendsNothing_data()
+{
+    QTest::addColumn<int>("group");
+    QTest::addColumn<int>("numCodes");
+    QTest::newRow("group") << 5 << 2;
+    QTest::newRow("number of codes") << 2 << 1;
+}
+
+// The entries follow the tool's record; their handlers send nothing while the refresh fills them.
+void tst_BarcodeEditorBasic::refreshSendsNothing()
+{
+    QFETCH(int, group);
+    QFETCH(int, numCodes);
+    ReopenedFixture f(group, numCodes);
+    QCOMPARE(f.w<QComboBox>("cbGroups")->currentData().toInt(), group);
+    QCOMPARE(f.w<QComboBox>("cbNumCodes")->currentData().toInt(), numCodes);
+    QCOMPARE(f.pushCount(), 0);
+}
+
 void tst_BarcodeEditorBasic::valueWithoutEntryIsKept_data()
 {
     QTest::addColumn<int>("group");
@@ -98,16 +138,7 @@ void tst_BarcodeEditorBasic::valueWithoutEntryIsKept()
     QFETCH(int, numCodes);
     QFETCH(QString, empty);
     // The editor shows entries first; the refresh then finds values that no entry has.
-    Fixture f("BarcodeReaderBasicEditor", [](BarcodeSettings& s) {
-        s.group = 2;
-        s.numCodes = 2;
-    });
-    f.tool->preset([&](BarcodeSettings& s) {
-        s.group = group;
-        s.numCodes = numCodes;
-    });
-    f.editor->hide();
-    f.editor->show();
+    ReopenedFixture f(group, numCodes);
     QCOMPARE(f.w<QComboBox>(qPrintable(empty))->currentIndex(), -1);
     QCOMPARE(f.pushCount(), 0);
 

@@ -1,5 +1,5 @@
 // The basic data-code editors (Data Matrix and QR): the code type's name in the texts, the three
-// number-of-codes entries, and a tool value that no entry shows.
+// number-of-codes entries, a refresh that sends nothing back, and a tool value that no entry shows.
 
 #include "codereadercases.h"
 
@@ -15,14 +15,32 @@ const char* moduleOf(const QString& code)
     return code == "QR" ? "QRCodeReaderBasicEditor" : "DataMatrixCodeReaderBasicEditor";
 }
 
+// An editor that shows two codes, refreshed from a tool that then holds numCodes.
+template <class Tool>
+struct ReopenedFixture : CodeReaderFixture<Tool>
+{
+    ReopenedFixture(const char* module, int numCodes)
+        : CodeReaderFixture<Tool>(module, [](DataCodeSettings& s) { s.numCodes = 2; })
+    {
+        this->tool->preset([&](DataCodeSettings& s) { s.numCodes = numCodes; });
+        this->editor->hide();
+        this->editor->show();
+    }
+};
+
+template <class Tool>
+void checkRefreshSendsNothing(const char* module, int numCodes)
+{
+    ReopenedFixture<Tool> f(module, numCodes);
+    QCOMPARE(f.template w<QComboBox>("cbNumCodes")->currentData().toInt(), numCodes);
+    QCOMPARE(f.pushCount(), 0);
+}
+
 template <class Tool>
 void checkValueWithoutEntry(const char* module, int numCodes)
 {
     // The editor shows an entry first; the refresh then finds a value that no entry has.
-    CodeReaderFixture<Tool> f(module, [](DataCodeSettings& s) { s.numCodes = 2; });
-    f.tool->preset([&](DataCodeSettings& s) { s.numCodes = numCodes; });
-    f.editor->hide();
-    f.editor->show();
+    ReopenedFixture<Tool> f(module, numCodes);
     QCOMPARE(f.template w<QComboBox>("cbNumCodes")->currentIndex(), -1);
     QCOMPARE(f.pushCount(), 0);
     // Another field's push carries the tool's own value, not the 0 of a box without an item.
@@ -49,6 +67,8 @@ private slots:
     void texts();
     void entries_data() { codes_data(); }
     void entries();
+    void refreshSendsNothing_data();
+    void refreshSendsNothing();
     void valueWithoutEntryIsKept_data();
     void valueWithoutEntryIsKept();
 };
@@ -98,6 +118,25 @@ void tst_DataCodeEditorBasic::entries()
     DataCodeSettings expected = f.tool->committedSettings();
     expected.numCodes = 2;
     QCOMPARE(recordText(f.lastPush()), recordText(expected));
+}
+
+void tst_DataCodeEditorBasic::refreshSendsNothing_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<int>("numCodes");
+    QTest::newRow("Data Matrix 3") << "Data Matrix" << 3;
+    QTest::newRow("QR 1") << "QR" << 1;
+}
+
+// The entry follows the tool's record; its handler sends nothing while the refresh fills it.
+void tst_DataCodeEditorBasic::refreshSendsNothing()
+{
+    QFETCH(QString, code);
+    QFETCH(int, numCodes);
+    if (code == "QR")
+        checkRefreshSendsNothing<QrCodeBasic>(moduleOf(code), numCodes);
+    else
+        checkRefreshSendsNothing<DataMatrixCodeBasic>(moduleOf(code), numCodes);
 }
 
 void tst_DataCodeEditorBasic::valueWithoutEntryIsKept_data()

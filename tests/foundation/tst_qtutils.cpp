@@ -8,9 +8,12 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
+#include <QVBoxLayout>
 #include <QtTest>
 
 #include <cstring>
@@ -32,6 +35,8 @@ private slots:
     void comboBoxChoices();
     void selectComboBoxItem_data();
     void selectComboBoxItem();
+    void scrollingScreenshotConfiguration_data();
+    void scrollingScreenshotConfiguration();
 };
 
 void tst_QtUtils::doubleToString_data()
@@ -208,6 +213,43 @@ void tst_QtUtils::selectComboBoxItem()
     combo.setCurrentIndex(2);
     QCOMPARE(QtUtils::selectComboBoxItem(&combo, value, missing), found);
     QCOMPARE(combo.currentIndex(), index);
+}
+
+void tst_QtUtils::scrollingScreenshotConfiguration_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<bool>("done");
+    QTest::addColumn<bool>("helpShown");
+    QTest::newRow("as it is") << 0 << true << false;
+    QTest::newRow("help in view") << 1 << true << true;
+    QTest::newRow("unknown") << 2 << false << false;
+    QTest::newRow("negative") << -1 << false << false;
+}
+
+// A form taller than its scroll area with the help label at the bottom, out of view at first.
+void tst_QtUtils::scrollingScreenshotConfiguration()
+{
+    QFETCH(int, index);
+    QFETCH(bool, done);
+    QFETCH(bool, helpShown);
+    QScrollArea area;
+    area.resize(200, 100);
+    auto* form = new QWidget;
+    auto* layout = new QVBoxLayout(form);
+    auto* body = new QWidget;
+    body->setFixedHeight(1000);
+    layout->addWidget(body);
+    auto* help = new QLabel("GET_HELP");
+    layout->addWidget(help);
+    area.setWidget(form);
+    area.setWidgetResizable(true);
+    area.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&area));
+
+    QCOMPARE(QtUtils::setupScrollingScreenshotConfiguration(&area, help, index), done);
+    const QRect inViewport(help->mapTo(area.viewport(), QPoint(0, 0)), help->size());
+    QCOMPARE(area.viewport()->rect().contains(inViewport), helpShown);
+    QCOMPARE(area.verticalScrollBar()->value() > 0, helpShown);
 }
 
 QTEST_MAIN(tst_QtUtils)

@@ -47,21 +47,15 @@ BarcodeEditorBasic::BarcodeEditorBasic()
                             {8, tr("PharmaCode")}},
                            [this](int group) {
                                m_settings.group = group;
-                               pushSettings();
+                               setSettingsInTool();
                            });
     QtUtils::setupComboBox(ui->cbNumCodes, {{1, tr("1")}, {2, tr("2")}}, [this](int numCodes) {
         m_settings.numCodes = numCodes;
-        pushSettings();
+        setSettingsInTool();
     });
     CodeReaderWidgets::setupTimeoutWidgets(
-        this, ui->sliderTimeout, ui->spinboxTimeout, ui->cbNoTimeout, Settings::sm_minTimeoutSecs,
-        Settings::sm_maxTimeoutSecs, Settings::sm_defaultTimeoutSecs, [this] { updateToTool_TimeoutSecs(); },
-        [this](bool noTimeout) {
-            if (!noTimeout && !m_updatingFromTool)
-                m_settings.timeoutSecs = RefreshGuard::valueInForce(ui->spinboxTimeout, m_settings.timeoutSecs);
-            m_settings.timeoutEnabled = !noTimeout;
-            pushSettings();
-        });
+        this, ui->sliderTimeout, ui->spinboxTimeout, ui->cbNoTimeout, m_settings, m_updatingFromTool,
+        [this] { updateToTool_TimeoutSecs(); }, [this] { setSettingsInTool(); });
 
     ui->labelGetHelp->setKdqChapter(tr("<chaptername>", "set the KDQ mapid as 'translation' here"));
     updateUiElements();
@@ -111,7 +105,7 @@ void BarcodeEditorBasic::hideEvent(QHideEvent* event)
 void BarcodeEditorBasic::updateToTool_TimeoutSecs()
 {
     m_settings.timeoutSecs = ui->spinboxTimeout->value();
-    pushSettings();
+    setSettingsInTool();
 }
 
 void BarcodeEditorBasic::onOkClicked()
@@ -125,12 +119,9 @@ void BarcodeEditorBasic::onCancelClicked()
     emit closeDialog(0);
 }
 
-void BarcodeEditorBasic::pushSettings()
+void BarcodeEditorBasic::setSettingsInTool()
 {
-    if (m_updatingFromTool)
-        return;
-    ToolCall::guardedCall<BarcodeBase>(*this, {m_title, kLogCategory}, "changing the settings",
-                                       [this](BarcodeBase& tool) { tool.setSettings(m_settings); });
+    CodeReaderWidgets::setSettingsInTool<BarcodeBase>(*this, {m_title, kLogCategory}, m_updatingFromTool, m_settings);
 }
 
 void BarcodeEditorBasic::updateUiElements()

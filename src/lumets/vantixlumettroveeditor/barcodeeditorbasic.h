@@ -47,7 +47,8 @@ private slots:
 
 private:
     void updateUiElements();
-    void pushSettings();
+    // Sends the record to the tool unless a refresh is filling the widgets.
+    void setSettingsInTool();
 
     Ui::BarcodeEditorBasic* ui;
     QString m_title;

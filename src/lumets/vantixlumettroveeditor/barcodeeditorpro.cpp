@@ -50,15 +50,8 @@ BarcodeEditorPro::BarcodeEditorPro()
     connect(ui->pbResetTypes, &QPushButton::clicked, this, &BarcodeEditorPro::resetTypes);
     setupNumCodesWidgets();
     CodeReaderWidgets::setupTimeoutWidgets(
-        this, ui->sliderTimeout, ui->spinboxTimeout, ui->cbNoTimeout, Settings::sm_minTimeoutSecs,
-        Settings::sm_maxTimeoutSecs, Settings::sm_defaultTimeoutSecs, [this] { updateToTool_TimeoutSecs(); },
-        [this](bool noTimeout) {
-            if (!noTimeout && !m_updatingFromTool)
-                m_settings.timeoutSecs = RefreshGuard::valueInForce(ui->spinboxTimeout, m_settings.timeoutSecs);
-            m_settings.timeoutEnabled = !noTimeout;
-            if (!m_updatingFromTool)
-                setSettingsInTool();
-        });
+        this, ui->sliderTimeout, ui->spinboxTimeout, ui->cbNoTimeout, m_settings, m_updatingFromTool,
+        [this] { updateToTool_TimeoutSecs(); }, [this] { setSettingsInTool(); });
 
     ui->labelGetHelp->setKdqChapter(tr("<chaptername>", "set the KDQ mapid as 'translation' here"));
     updateUiElements();
@@ -216,20 +209,14 @@ void BarcodeEditorPro::setupTypeGroup(QCheckBox* groupBox, const QList<QCheckBox
 void BarcodeEditorPro::setupNumCodesWidgets()
 {
     ui->spinboxNumCodes->setToolTip(ui->rbNumCodesSet->toolTip());
-    CodeReaderWidgets::setupUnlimitedChoice(
-        this, ui->rbNumCodesSet, ui->rbNumCodesUnlimited, ui->spinboxNumCodes, [this](bool unlimited) {
-            if (!unlimited && !m_updatingFromTool)
-                m_settings.numCodes = RefreshGuard::valueInForce(ui->spinboxNumCodes, m_settings.numCodes);
-            m_settings.numCodesUnlimited = unlimited;
-            if (!m_updatingFromTool)
-                setSettingsInTool();
-        });
+    CodeReaderWidgets::setupUnlimitedChoice(this, ui->rbNumCodesSet, ui->rbNumCodesUnlimited, ui->spinboxNumCodes,
+                                            m_settings.numCodes, m_settings.numCodesUnlimited, m_updatingFromTool,
+                                            [this] { setSettingsInTool(); });
     ui->spinboxNumCodes->setRange(1, BarcodePro::csm_barcodePolicy.maxNumCodes);
     ui->spinboxNumCodes->setValue(BarcodePro::csm_barcodePolicy.defaultNumCodes);
     connect(ui->spinboxNumCodes, QOverload<int>::of(&QSpinBox::valueChanged), this, [this](int value) {
         m_settings.numCodes = value;
-        if (!m_updatingFromTool)
-            setSettingsInTool();
+        setSettingsInTool();
     });
 }
 
@@ -251,22 +238,19 @@ void BarcodeEditorPro::updateToTool_Types()
             types.insert(entry.second);
     }
     m_settings.types = types;
-    if (!m_updatingFromTool)
-        setSettingsInTool();
+    setSettingsInTool();
     updateOkEnabled();
 }
 
 void BarcodeEditorPro::updateToTool_TimeoutSecs()
 {
     m_settings.timeoutSecs = ui->spinboxTimeout->value();
-    if (!m_updatingFromTool)
-        setSettingsInTool();
+    setSettingsInTool();
 }
 
 void BarcodeEditorPro::setSettingsInTool()
 {
-    ToolCall::guardedCall<BarcodeBase>(*this, {m_title, kLogCategory}, "changing the settings",
-                                       [this](BarcodeBase& tool) { tool.setSettings(m_settings); });
+    CodeReaderWidgets::setSettingsInTool<BarcodeBase>(*this, {m_title, kLogCategory}, m_updatingFromTool, m_settings);
 }
 
 void BarcodeEditorPro::updateOkEnabled()

@@ -49,6 +49,7 @@ protected:
 private slots:
     void updateToTool_Types();
     void updateToTool_TimeoutSecs();
+    // Sends the record to the tool unless a refresh is filling the widgets; its callers do not check.
     void setSettingsInTool();
     void updateOkEnabled();
     void onOkClicked();

@@ -56,14 +56,8 @@ template <class Form>
 void DataCodeEditorCommon<Form>::setupTimeoutWidgets()
 {
     CodeReaderWidgets::setupTimeoutWidgets(
-        this, ui->sliderTimeout, ui->spinboxTimeout, ui->cbNoTimeout, Settings::sm_minTimeoutSecs,
-        Settings::sm_maxTimeoutSecs, Settings::sm_defaultTimeoutSecs, [this] { updateToTool_TimeoutSecs(); },
-        [this](bool noTimeout) {
-            if (!noTimeout && !m_updatingFromTool)
-                m_settings.timeoutSecs = RefreshGuard::valueInForce(ui->spinboxTimeout, m_settings.timeoutSecs);
-            m_settings.timeoutEnabled = !noTimeout;
-            setSettingsInTool();
-        });
+        this, ui->sliderTimeout, ui->spinboxTimeout, ui->cbNoTimeout, m_settings, m_updatingFromTool,
+        [this] { updateToTool_TimeoutSecs(); }, [this] { setSettingsInTool(); });
 }
 
 template <class Form>
@@ -102,8 +96,8 @@ void DataCodeEditorCommon<Form>::hideEvent(QHideEvent* event)
 template <class Form>
 void DataCodeEditorCommon<Form>::setSettingsInTool()
 {
-    if (!m_updatingFromTool)
-        writeSettingsToTool();
+    CodeReaderWidgets::setSettingsInTool<DataCodeBase>(*this, {getWindowTitle(), logCategory().constData()},
+                                                       m_updatingFromTool, m_settings);
 }
 
 template <class Form>
@@ -116,13 +110,6 @@ template <class Form>
 bool DataCodeEditorCommon<Form>::applyInTool()
 {
     return EditorLifeCycle::applyOnOk<DataCodeBase>(*this, {getWindowTitle(), logCategory().constData()});
-}
-
-template <class Form>
-void DataCodeEditorCommon<Form>::writeSettingsToTool()
-{
-    ToolCall::guardedCall<DataCodeBase>(*this, {getWindowTitle(), logCategory().constData()}, "changing the settings",
-                                        [this](DataCodeBase& tool) { tool.setSettings(m_settings); });
 }
 
 template <class Form>

@@ -36,7 +36,8 @@ protected:
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
 
-    // Sends the record to the tool unless a refresh is filling the widgets.
+    // Sends the record to the tool unless a refresh is filling the widgets; every handler pushes
+    // through here, also the unlimited choice, enhanced recognition and polarity.
     virtual void setSettingsInTool();
     virtual void getSettingsFromTool();
     // Commits the tool's pending settings; false when the tool failed.
@@ -52,7 +53,6 @@ protected:
     void finishSetup(const QString& codeName, const QString& helpChapter);
     void setHelpChapter(const QString& chapter);
     void updateUiElements();
-    void writeSettingsToTool();
 
     Plugin::VantixLumetTrove::DataCodeSettings m_settings;
     Form* ui;

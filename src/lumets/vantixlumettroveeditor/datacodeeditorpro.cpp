@@ -31,13 +31,9 @@ void DataCodeEditorPro::setupCodeWidgets(const QString& codeName)
 void DataCodeEditorPro::setupNumCodesWidgets()
 {
     ui->spinboxNumCodes->setToolTip(ui->rbNumCodesSet->toolTip());
-    CodeReaderWidgets::setupUnlimitedChoice(
-        this, ui->rbNumCodesSet, ui->rbNumCodesUnlimited, ui->spinboxNumCodes, [this](bool unlimited) {
-            if (!unlimited && !m_updatingFromTool)
-                m_settings.numCodes = RefreshGuard::valueInForce(ui->spinboxNumCodes, m_settings.numCodes);
-            m_settings.numCodesUnlimited = unlimited;
-            setSettingsInTool();
-        });
+    CodeReaderWidgets::setupUnlimitedChoice(this, ui->rbNumCodesSet, ui->rbNumCodesUnlimited, ui->spinboxNumCodes,
+                                            m_settings.numCodes, m_settings.numCodesUnlimited, m_updatingFromTool,
+                                            [this] { setSettingsInTool(); });
     ui->spinboxNumCodes->setRange(1, m_settings.policy.maxNumCodes);
     ui->spinboxNumCodes->setValue(m_settings.policy.defaultNumCodes);
     connect(ui->spinboxNumCodes, QOverload<int>::of(&QSpinBox::valueChanged), this, [this](int value) {

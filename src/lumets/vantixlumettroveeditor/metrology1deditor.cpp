@@ -364,16 +364,7 @@ void Metrology1DEditor::onCancelClicked()
 
 bool Metrology1DEditor::internalSetupKdqScreenshotConfiguration(int configurationIndex)
 {
-    switch (configurationIndex)
-    {
-    case 0:
-        return true;
-    case 1:
-        ui->scrollArea->ensureWidgetVisible(ui->labelGetHelp, 50, 50);
-        return true;
-    default:
-        return false;
-    }
+    return QtUtils::setupScrollingScreenshotConfiguration(ui->scrollArea, ui->labelGetHelp, configurationIndex);
 }
 
 // ---------------------------------------------------------------------------------------------

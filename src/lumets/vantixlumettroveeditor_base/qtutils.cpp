@@ -11,6 +11,7 @@
 #include <QFrame>
 #include <QLocale>
 #include <QMetaEnum>
+#include <QScrollArea>
 #include <QSettings>
 #include <QTranslator>
 #include <QWidget>
@@ -125,6 +126,20 @@ bool selectComboBoxItem(QComboBox* comboBox, int value, MissingItem missing)
     if (index >= 0 || missing == MissingItem::NoneCurrent)
         comboBox->setCurrentIndex(index);
     return index >= 0;
+}
+
+bool setupScrollingScreenshotConfiguration(QScrollArea* scrollArea, QWidget* helpLabel, int configurationIndex)
+{
+    switch (configurationIndex)
+    {
+    case 0:
+        return true;
+    case 1:
+        scrollArea->ensureWidgetVisible(helpLabel, 50, 50);
+        return true;
+    default:
+        return false;
+    }
 }
 
 void checkInvariant(bool holds, const char* where, const char* text)

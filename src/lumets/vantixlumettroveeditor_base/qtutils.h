@@ -21,6 +21,7 @@
 
 class QAction;
 class QComboBox;
+class QScrollArea;
 class QWidget;
 
 // Small Qt helpers of the plug-in: user-interface language and translations, number formatting for
@@ -68,6 +69,10 @@ enum class MissingItem
 
 // Makes the first item whose value is `value` current; false when no item has it.
 bool selectComboBoxItem(QComboBox* comboBox, int value, MissingItem missing = MissingItem::KeepCurrent);
+
+// The documentation screenshot configurations of an editor whose form scrolls: 0 shows the editor as
+// it is, 1 scrolls helpLabel into view in scrollArea with margins of 50 pixels; false for any other.
+bool setupScrollingScreenshotConfiguration(QScrollArea* scrollArea, QWidget* helpLabel, int configurationIndex);
 
 // A broken assumption about the tool library's constants: stops the process with the given text.
 void checkInvariant(bool holds, const char* where, const char* text);

@@ -265,16 +265,7 @@ void MatchingEditorBase::setHelpChapter(const QString& chapter)
 
 bool MatchingEditorBase::internalSetupKdqScreenshotConfiguration(int configurationIndex)
 {
-    switch (configurationIndex)
-    {
-    case 0:
-        return true;
-    case 1:
-        ui->scrollArea2->ensureWidgetVisible(ui->labelGetHelp, 50, 50);
-        return true;
-    default:
-        return false;
-    }
+    return QtUtils::setupScrollingScreenshotConfiguration(ui->scrollArea2, ui->labelGetHelp, configurationIndex);
 }
 
 // ---------------------------------------------------------------------------------------------
