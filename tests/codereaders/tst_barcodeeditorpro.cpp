@@ -3,9 +3,13 @@
 
 #include "codereadercases.h"
 
+#include <vantixdataprocessinggui/qml/editorwidgetdialog.h>
+
 #include <QCheckBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QToolButton>
 #include <QtTest>
@@ -47,6 +51,7 @@ private slots:
     void refreshShowsTheUnlimitedChoice_data();
     void refreshShowsTheUnlimitedChoice();
     void screenshotConfiguration();
+    void typeListScrollsOnlyVertically();
 };
 
 void tst_BarcodeEditorPro::typeBoxes_data()
@@ -334,6 +339,26 @@ void tst_BarcodeEditorPro::screenshotConfiguration()
     QVERIFY(f.w<QCheckBox>("cbEan13")->isChecked());
     QCOMPARE(f.w<QCheckBox>("cbGroupEan")->checkState(), Qt::PartiallyChecked);
     QCOMPARE(f.pushCount(), 0);
+}
+
+// In the host's dialog the list is as wide as its widest styled row (a group unfolded too) and the
+// vertical scroll bar.
+void tst_BarcodeEditorPro::typeListScrollsOnlyVertically()
+{
+    // Made first, so that the editor, freed first, leaves the dialog.
+    std::unique_ptr<Vantix::DataProcessingGui::Qml::EditorWidgetDialog> dialog;
+    EditorPtr editor = createEditor("BarcodeReaderProEditor");
+    editor->setObject(std::make_shared<FaultyCodeTool<BarcodePro>>());
+    dialog = std::make_unique<Vantix::DataProcessingGui::Qml::EditorWidgetDialog>(editor.get(), nullptr);
+    dialog->show();
+    QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+    for (const char* name : kExpandButtons)
+        child<QToolButton>(editor.get(), name)->click();
+    QCoreApplication::processEvents();
+
+    auto* list = child<QScrollArea>(editor.get(), "scrollArea");
+    QCOMPARE(list->horizontalScrollBar()->maximum(), 0);
+    QVERIFY(list->width() >= list->widget()->minimumSizeHint().width() + list->verticalScrollBar()->sizeHint().width());
 }
 
 QTEST_MAIN(tst_BarcodeEditorPro)

@@ -42,11 +42,6 @@ BarcodeEditorPro::BarcodeEditorPro()
     connect(ui->pushButtonCancel, &QPushButton::clicked, this, &BarcodeEditorPro::onCancelClicked);
 
     setupTypeCheckBoxes();
-    // Wide enough for every type text, so that the list only ever scrolls vertically.
-    ensurePolished();
-    ui->gridLayout->invalidate();
-    ui->scrollArea->setMinimumWidth(ui->gridLayout->sizeHint().width()
-                                    + ui->scrollArea->verticalScrollBar()->sizeHint().width());
     connect(ui->pbResetTypes, &QPushButton::clicked, this, &BarcodeEditorPro::resetTypes);
     setupNumCodesWidgets();
     CodeReaderWidgets::setupTimeoutWidgets(
@@ -84,6 +79,25 @@ bool BarcodeEditorPro::internalSetupKdqScreenshotConfiguration(int configuration
         return false;
     ui->cbEan13->setChecked(true);
     return true;
+}
+
+bool BarcodeEditorPro::event(QEvent* event)
+{
+    const bool handled = EditorWidgetBase::event(event);
+    if (event->type() == QEvent::Polish)
+        fitTypeListWidth();
+    return handled;
+}
+
+// Wide enough for every type text, so that the list only ever scrolls vertically. The width needs
+// the styled texts, so it is taken when the editor is polished: the dialog that adopts the editor
+// polishes it once, in its final style.
+void BarcodeEditorPro::fitTypeListWidth()
+{
+    ui->scrollArea->ensurePolished();
+    ui->gridLayout->invalidate();
+    ui->scrollArea->setMinimumWidth(ui->gridLayout->sizeHint().width()
+                                    + ui->scrollArea->verticalScrollBar()->sizeHint().width());
 }
 
 void BarcodeEditorPro::showEvent(QShowEvent* event)

@@ -43,6 +43,7 @@ public:
     Q_INVOKABLE bool internalSetupKdqScreenshotConfiguration(int configurationIndex);
 
 protected:
+    bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
 
@@ -57,6 +58,7 @@ private slots:
 
 private:
     void setupTypeCheckBoxes();
+    void fitTypeListWidth();
     QList<QCheckBox*> findGroupCheckBoxes(const ButtonExpand* button) const;
     void setupTypeGroup(QCheckBox* groupBox, const QList<QCheckBox*>& members);
     void setupNumCodesWidgets();

@@ -38,6 +38,10 @@ EditorWidgetDialog::EditorWidgetDialog(Core::EditorWidgetBase* editor, QWidget* 
     layout->setSizeConstraint(QLayout::SetMinimumSize);
 
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+    // Polished here, in its final style, before its size is asked: an editor whose size depends on
+    // its style (one that fits a list to its styled texts) measures itself when it is polished,
+    // not in its constructor, which would style it twice more in the move above.
+    editor->ensurePolished();
     resize(editor->sizeHint());
 }
 
