@@ -455,12 +455,14 @@ void tst_MatchingEditorBase::failingToolCallsAreCaughtInTheSlots_data()
     QTest::newRow("manual mode read by the refresh")
         << "referencePointManualMode" << FailingAction(attachATaughtTool) << "reading the reference point mode" << 0;
     QTest::newRow("a setting") << "setMinScore" << FailingAction(changeTheScore) << "changing the score" << 0;
-    QTest::newRow("OK") << "apply" << FailingAction(okKeepsTheDialogOpen) << "applying the settings" << 0;
+    // The one call the user waits on is also told.
+    QTest::newRow("OK") << "apply" << FailingAction(okKeepsTheDialogOpen) << "applying the settings" << 1;
     QTest::newRow("hiding") << "revertTransientSetting" << FailingAction(hideTheDialog) << "reverting the settings"
                             << 0;
 }
 
-// A tool call that fails in a slot or handler is logged and skipped, and never leaves the slot.
+// A tool call that fails in a slot or handler is logged and never leaves the slot; only a failed OK is
+// also told in a box.
 void tst_MatchingEditorBase::failingToolCallsAreCaughtInTheSlots()
 {
     QFETCH(QString, failing);

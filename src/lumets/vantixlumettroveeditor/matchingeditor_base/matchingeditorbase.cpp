@@ -242,8 +242,9 @@ void MatchingEditorBase::hideEvent(QHideEvent* event)
 
 void MatchingEditorBase::onOkClicked()
 {
-    // A commit that failed is logged and keeps the dialog open rather than report success.
-    if (EditorLifeCycle::applyOnOk<MatchingBase>(*this, failures()))
+    // The one call the user waits on: a commit that failed is also told in a box, and keeps the dialog
+    // open rather than report success.
+    if (EditorLifeCycle::applyOnOk<MatchingBase>(*this, {getToolTitle(), kLogCategory}))
         emit closeDialog(1);
 }
 
