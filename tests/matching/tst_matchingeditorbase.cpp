@@ -59,6 +59,23 @@ public:
     std::string failing;
 
     bool anyTeachInputDirty() const override { return fail("anyTeachInputDirty"), Base::anyTeachInputDirty(); }
+    MatchingSettings::TeachState teachState() const override { return fail("teachState"), Base::teachState(); }
+    void setTeachImage(const ImagePtr& image) override
+    {
+        fail("setTeachImage");
+        Base::setTeachImage(image);
+    }
+    void setTeachRegion(const MatchingBase::RegionPtr& region) override
+    {
+        fail("setTeachRegion");
+        Base::setTeachRegion(region);
+    }
+    ImagePtr previewTemplateEdges() override { return fail("previewTemplateEdges"), Base::previewTemplateEdges(); }
+    void setTeachState(const MatchingSettings::TeachState& state) override
+    {
+        fail("setTeachState");
+        Base::setTeachState(state);
+    }
     bool referencePointManualMode() const override
     {
         return fail("referencePointManualMode"), Base::referencePointManualMode();
@@ -125,6 +142,18 @@ using FailingAction = std::function<void(FailingEditor&)>;
 void paintAnotherRegion(FailingEditor& f)
 {
     f.paint(kRegion.translated(1, 0));
+}
+
+void grabAnotherImage(FailingEditor& f)
+{
+    f.grab(squareImage(100, 80, kSquare.translated(1, 0)));
+}
+
+// A tool that cannot be read empties the view.
+void attachAnUnreadableTool(FailingEditor& f)
+{
+    f.attach();
+    QVERIFY(!qobject_cast<ImageOverlayEditor*>(f.view())->hasImage());
 }
 
 void switchToManualReferencePoint(FailingEditor& f)
@@ -227,6 +256,7 @@ private slots:
     void settingChangedBackAfterTeachingShowsTheModel();
     void failingToolCallsAreCaughtInTheSlots_data();
     void failingToolCallsAreCaughtInTheSlots();
+    void callsWithoutAToolAreLoggedOrSkipped();
     void executionSettingsOnlyWhenTaught_data();
     void executionSettingsOnlyWhenTaught();
 
@@ -438,27 +468,41 @@ void tst_MatchingEditorBase::failingToolCallsAreCaughtInTheSlots_data()
 {
     QTest::addColumn<QString>("failing");
     QTest::addColumn<FailingAction>("action");
+    // The log line after "MatchingEditor %p: ", before ". Message: <reason>".
     QTest::addColumn<QString>("logged");
+    QTest::addColumn<int>("severity");
     QTest::addColumn<int>("boxes");
 
+    const QString caught = "Exception caught while ";
     QTest::newRow("teach-state evaluation")
-        << "anyTeachInputDirty" << FailingAction(paintAnotherRegion) << "reading the teach state" << 0;
-    QTest::newRow("marker following the tool")
-        << "referencePointManualRow" << FailingAction(paintAnotherRegion) << "reading the reference point" << 0;
+        << "anyTeachInputDirty" << FailingAction(paintAnotherRegion) << caught + "reading the teach state" << 4 << 0;
+    QTest::newRow("marker following the tool") << "referencePointManualRow" << FailingAction(paintAnotherRegion)
+                                               << caught + "reading the reference point" << 4 << 0;
     QTest::newRow("manual reference point")
         << "setReferencePointManualMode" << FailingAction(switchToManualReferencePoint)
-        << "switching the reference point mode" << 0;
+        << caught + "switching the reference point mode" << 4 << 0;
     QTest::newRow("marker to the tool") << "setReferencePointManualRow" << FailingAction(dropTheMarker)
-                                        << "moving the reference point" << 0;
+                                        << caught + "moving the reference point" << 4 << 0;
     QTest::newRow("training result") << "handleTrainingResult" << FailingAction(teachSuccessfully)
-                                     << "handing over the training result" << 0;
-    QTest::newRow("manual mode read by the refresh")
-        << "referencePointManualMode" << FailingAction(attachATaughtTool) << "reading the reference point mode" << 0;
-    QTest::newRow("a setting") << "setMinScore" << FailingAction(changeTheScore) << "changing the score" << 0;
+                                     << caught + "handing over the training result" << 4 << 0;
+    QTest::newRow("manual mode read by the refresh") << "referencePointManualMode" << FailingAction(attachATaughtTool)
+                                                     << caught + "reading the reference point mode" << 4 << 0;
+    QTest::newRow("settings read by the refresh")
+        << "teachState" << FailingAction(attachAnUnreadableTool) << caught + "reading the settings" << 4 << 0;
+    QTest::newRow("a setting") << "setMinScore" << FailingAction(changeTheScore) << caught + "changing the score" << 4
+                               << 0;
+    QTest::newRow("teach image") << "setTeachImage" << FailingAction(grabAnotherImage)
+                                 << "Could not set teach image in tool" << 3 << 0;
+    QTest::newRow("teach region") << "setTeachRegion" << FailingAction(paintAnotherRegion)
+                                  << "Could not set teach region in tool" << 3 << 0;
+    QTest::newRow("edge preview") << "previewTemplateEdges" << FailingAction(paintAnotherRegion)
+                                  << "Could not get preview edges from tool" << 3 << 0;
+    QTest::newRow("teach state") << "setTeachState" << FailingAction(paintAnotherRegion)
+                                 << "Could not set teach state in tool" << 3 << 0;
     // The one call the user waits on is also told.
-    QTest::newRow("OK") << "apply" << FailingAction(okKeepsTheDialogOpen) << "applying the settings" << 1;
-    QTest::newRow("hiding") << "revertTransientSetting" << FailingAction(hideTheDialog) << "reverting the settings"
-                            << 0;
+    QTest::newRow("OK") << "apply" << FailingAction(okKeepsTheDialogOpen) << caught + "applying the settings" << 4 << 1;
+    QTest::newRow("hiding") << "revertTransientSetting" << FailingAction(hideTheDialog)
+                            << caught + "reverting the settings" << 4 << 0;
 }
 
 // A tool call that fails in a slot or handler is logged and never leaves the slot; only a failed OK is
@@ -468,6 +512,7 @@ void tst_MatchingEditorBase::failingToolCallsAreCaughtInTheSlots()
     QFETCH(QString, failing);
     QFETCH(FailingAction, action);
     QFETCH(QString, logged);
+    QFETCH(int, severity);
     QFETCH(int, boxes);
     ScriptedDialogs dialogs;
     LogCapture log;
@@ -477,7 +522,7 @@ void tst_MatchingEditorBase::failingToolCallsAreCaughtInTheSlots()
     action(f);
     if (QTest::currentTestFailed())
         return;
-    QVERIFY(log.count("Exception caught while " + logged.toStdString() + ". Message: The tool failed.", 4) >= 1);
+    QVERIFY(log.count(": " + logged.toStdString() + ". Message: The tool failed.", severity) >= 1);
     // Shown from the event loop, if at all.
     QCoreApplication::processEvents();
     QCoreApplication::processEvents();
@@ -487,6 +532,23 @@ void tst_MatchingEditorBase::failingToolCallsAreCaughtInTheSlots()
         QCOMPARE(box.title, QString("Geometric Pattern Matching Pro"));
         QVERIFY2(box.text.contains("The tool failed."), qPrintable(box.text));
     }
+}
+
+// Without a tool, a call that must reach it is logged by its sentence alone (the constructor's teach
+// state); a grab only empties the view, without a line of its own.
+void tst_MatchingEditorBase::callsWithoutAToolAreLoggedOrSkipped()
+{
+    LogCapture log;
+    ProEditor f(kPro);
+    const std::string teachState =
+        QString::asprintf("MatchingEditor %p: Could not set teach state in tool", static_cast<void*>(f.editor.get()))
+            .toStdString();
+    QCOMPARE(log.count(teachState, 3), 1);
+    QCOMPARE(log.count(teachState + ".", 3), 0);
+
+    f.grab(squareImage(100, 80, kSquare));
+    QVERIFY(!qobject_cast<ImageOverlayEditor*>(f.view())->hasImage());
+    QCOMPARE(log.count("grabbing"), 0);
 }
 
 void tst_MatchingEditorBase::executionSettingsOnlyWhenTaught_data()

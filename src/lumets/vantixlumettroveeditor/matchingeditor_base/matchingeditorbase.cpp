@@ -15,10 +15,6 @@
 
 #include <vantixlumettrove/matchingbase.h>
 
-#include <vantixdataprocessingcore/logging.h>
-
-#include <gcbase/exceptions.h>
-
 #include <QApplication>
 #include <QHideEvent>
 #include <QIcon>
@@ -60,10 +56,24 @@ ToolCall::FailureReport failures()
     return {QString(), kLogCategory, ToolCall::Notice::LogOnly};
 }
 
-int logCategoryId()
+// The calls whose failure the log tells in a sentence of its own ("Could not set teach image in tool").
+ToolCall::FailureReport sentenceFailures()
 {
-    static const int id = Vantix::DataProcessing::Utils::getCatId(kLogCategory);
-    return id;
+    return {QString(), kLogCategory, ToolCall::Notice::LogOnly, ToolCall::LogLine::Sentence};
+}
+
+// f(tool) under the node lock, for a call that must reach the tool: false, logged as the sentence
+// `failure`, when the call throws or no matching tool is attached.
+template <class F>
+bool reachToolOrLog(Vantix::DataProcessingGui::Core::EditorWidgetBase& editor, const char* failure, F&& f) noexcept
+{
+    bool attached = false;
+    if (!ToolCall::guarded(&editor, sentenceFailures(), failure,
+                           [&] { attached = ToolCall::withTool<MatchingBase>(editor, std::forward<F>(f)); }))
+        return false;
+    if (!attached)
+        ToolCall::reportFailure(&editor, sentenceFailures(), failure, nullptr);
+    return attached;
 }
 
 void setEnabledAll(std::initializer_list<QWidget*> widgets, bool enabled)
@@ -189,24 +199,11 @@ MatchingEditorBase::~MatchingEditorBase()
 }
 
 template <class F>
-void MatchingEditorBase::callTool(F&& f)
-{
-    if (!ToolCall::withTool<MatchingBase>(*this, std::forward<F>(f)))
-        throw GenICam::RuntimeException("callPluginRet failed. Object is not attached!", __FILE__, __LINE__);
-}
-
-template <class F>
 void MatchingEditorBase::sendToTool(const char* action, F&& f) noexcept
 {
     if (m_updatingFromTool)
         return;
     ToolCall::guardedCall<MatchingBase>(*this, failures(), action, std::forward<F>(f));
-}
-
-void MatchingEditorBase::logError(const char* message)
-{
-    Vantix::DataProcessing::Utils::createLogEntry(Vantix::DataProcessing::Utils::Severity_Error, logCategoryId(),
-                                                  "MatchingEditor %p: %s", static_cast<void*>(this), message);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -325,12 +322,13 @@ void MatchingEditorBase::grabLiveImage()
 {
     ImagePtr image;
     QImage converted;
-    try
-    {
-        callTool([&](MatchingBase& tool) { image = tool.inputImage(); });
+    bool attached = false;
+    const bool grabbed = ToolCall::guarded(this, failures(), "grabbing the image", [&] {
+        attached = ToolCall::withTool<MatchingBase>(*this, [&](MatchingBase& tool) { image = tool.inputImage(); });
         converted = VantixQt::VantixImageToSharedQImage(image);
-    }
-    catch (...)
+    });
+    // Without a tool, or when it fails, the view is emptied and the user is told nothing.
+    if (!grabbed || !attached)
     {
         ui->imageOverlayEditor->clearImage();
         return;
@@ -351,18 +349,10 @@ void MatchingEditorBase::selectTemplateImageFile()
 void MatchingEditorBase::onImageLoaded(const QString& fileName, const ImagePtr& image)
 {
     QImage converted;
-    bool readable = image && !image->isEmpty(true);
-    if (readable)
-    {
-        try
-        {
-            converted = VantixQt::VantixImageToSharedQImage(image);
-        }
-        catch (...)
-        {
-            readable = false;
-        }
-    }
+    // An image of a pixel format the view cannot show counts as unreadable.
+    const bool readable = image && !image->isEmpty(true)
+        && ToolCall::guarded(this, failures(), "showing the image file",
+                             [&] { converted = VantixQt::VantixImageToSharedQImage(image); });
     if (!readable)
         QtUtils::warningMessageBoxCustom(this, getToolTitle(),
                                          tr("Could not open the image file %1").arg(QtUtils::escapedPath(fileName)),
@@ -398,50 +388,30 @@ void MatchingEditorBase::setTeachImageInTool()
 {
     if (m_updatingFromTool)
         return;
-    try
-    {
-        const ImagePtr image = ui->imageOverlayEditor->vantixImage();
-        callTool([&](MatchingBase& tool) { tool.setTeachImage(image); });
-    }
-    catch (...)
-    {
-        logError("Could not set teach image in tool");
-    }
+    const ImagePtr image = ui->imageOverlayEditor->vantixImage();
+    reachToolOrLog(*this, "Could not set teach image in tool", [&](MatchingBase& tool) { tool.setTeachImage(image); });
 }
 
 void MatchingEditorBase::setTeachRegionInTool()
 {
-    try
-    {
-        // The tool's own region, shown by the refresh: the tool keeps it as it is.
-        if (m_updatingFromTool)
-            return;
-        const QRegion region = ui->imageOverlayEditor->selectionRegion();
-        callTool([&](MatchingBase& tool) { tool.setTeachRegion(VantixQt::QRegionToVantixRegionPtr(region)); });
-    }
-    catch (...)
-    {
-        logError("Could not set teach region in tool");
-    }
+    // The tool's own region, shown by the refresh: the tool keeps it as it is.
+    if (m_updatingFromTool)
+        return;
+    const QRegion region = ui->imageOverlayEditor->selectionRegion();
+    reachToolOrLog(*this, "Could not set teach region in tool",
+                   [&](MatchingBase& tool) { tool.setTeachRegion(VantixQt::QRegionToVantixRegionPtr(region)); });
 }
 
 QImage MatchingEditorBase::getPreviewEdges()
 {
     QImage preview;
-    try
-    {
-        callTool([&](MatchingBase& tool) {
+    if (!reachToolOrLog(*this, "Could not get preview edges from tool", [&](MatchingBase& tool) {
             // The preview has the teach image's size, and its edges lie within the region sent to the tool:
             // the view is handed that box of it, at its place, over the tool's own pixels.
             preview = sharedPart(VantixQt::VantixImageToSharedQImage(tool.previewTemplateEdges()),
                                  ui->imageOverlayEditor->selectionBounds());
-        });
-    }
-    catch (...)
-    {
-        logError("Could not get preview edges from tool");
+        }))
         return QImage();
-    }
     return preview;
 }
 
@@ -486,9 +456,9 @@ void MatchingEditorBase::updateUiElements()
     double minScore = 0.0, timeout = 0.0;
     bool timeoutEnabled = false;
     MatchingSettings::TeachState state;
-    try
-    {
-        callTool([&](MatchingBase& tool) {
+    bool attached = false;
+    const bool read = ToolCall::guarded(this, failures(), "reading the settings", [&] {
+        attached = ToolCall::withTool<MatchingBase>(*this, [&](MatchingBase& tool) {
             nodeState = tool.getState();
             vantixImage = tool.teachImage();
             image = VantixQt::VantixImageToSharedQImage(vantixImage);
@@ -513,8 +483,9 @@ void MatchingEditorBase::updateUiElements()
             timeoutEnabled = tool.timeoutIsEnabled();
             state = tool.teachState();
         });
-    }
-    catch (...)
+    });
+    // A tool that is not there or cannot be read empties the view, and no widget is written.
+    if (!read || !attached)
     {
         ui->imageOverlayEditor->clearImage();
         return;
@@ -684,17 +655,12 @@ void MatchingEditorBase::updateTeachState(int id, const MessageFormatter& format
     ui->labelTeachStateMessage->setText(message);
     enableExecutionSettings(id);
 
-    try
-    {
-        const MatchingSettings::TeachState state(id, message.toUtf8().constData(),
-                                                 static_cast<Plugin::VantixLumetTrove::Severity>(severity));
-        callTool([&](MatchingBase& tool) { tool.setTeachState(state); });
-    }
-    catch (...)
-    {
-        logError("Could not set teach state in tool");
+    const MatchingSettings::TeachState state(id, message.toUtf8().constData(),
+                                             static_cast<Plugin::VantixLumetTrove::Severity>(severity));
+    // The train action and OK follow only a state the tool took.
+    if (!reachToolOrLog(*this, "Could not set teach state in tool",
+                        [&](MatchingBase& tool) { tool.setTeachState(state); }))
         return;
-    }
     updateTrainActionEnabled(id);
     ui->pushButtonOk->setEnabled(id == MatchingSettings::TeachState::Id_Taught);
 }
