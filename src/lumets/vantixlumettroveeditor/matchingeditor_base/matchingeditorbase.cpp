@@ -877,7 +877,7 @@ void MatchingEditorBase::setupContrastWidgets()
     connect(ui->spinboxContrast, QOverload<int>::of(&QSpinBox::valueChanged), this, &MatchingEditorBase::previewEdges);
     connect(ui->spinboxContrast, QOverload<int>::of(&QSpinBox::valueChanged), this,
             &MatchingEditorBase::evaluateTeachStateAfterChange);
-    connect(ui->checkBoxContrastAuto, &QCheckBox::toggled, this, [this](bool checked) {
+    const auto onContrastAutoToggled = [this](bool checked) {
         updateTeachWidgetsEnabled();
         sendToTool("changing the automatic contrast", [this, checked](MatchingBase& tool) {
             if (!checked)
@@ -885,10 +885,12 @@ void MatchingEditorBase::setupContrastWidgets()
                                          [&tool](int contrast) { tool.setTeachContrast(contrast); });
             tool.setTeachContrastIsAuto(checked);
         });
-    });
-    connect(ui->checkBoxContrastAuto, &QCheckBox::toggled, this, &MatchingEditorBase::previewEdges);
-    connect(ui->checkBoxContrastAuto, &QCheckBox::toggled, this, &MatchingEditorBase::evaluateTeachStateAfterChange);
-    emit ui->checkBoxContrastAuto->toggled(ui->checkBoxContrastAuto->isChecked());
+        previewEdges();
+        evaluateTeachStateAfterChange();
+    };
+    connect(ui->checkBoxContrastAuto, &QCheckBox::toggled, this, onContrastAutoToggled);
+    // Once for the form's state.
+    onContrastAutoToggled(ui->checkBoxContrastAuto->isChecked());
 }
 
 void MatchingEditorBase::setupEdgeColorButtons()
@@ -930,7 +932,8 @@ void MatchingEditorBase::fillScalingMethodComboBox()
     QtUtils::setupComboBox(ui->cbScalingMethod,
                            {{MatchingSettings::ScalingMethod_None, tr("No scaling")},
                             {MatchingSettings::ScalingMethod_Isotropic, tr("Isotropic scaling")},
-                            {MatchingSettings::ScalingMethod_Anisotropic, tr("Anisotropic scaling")}});
+                            {MatchingSettings::ScalingMethod_Anisotropic, tr("Anisotropic scaling")}},
+                           [this](int) { onScalingMethodChosen(); });
 }
 
 void MatchingEditorBase::setupScalingWidgets()
@@ -975,18 +978,17 @@ void MatchingEditorBase::setupScalingWidgets()
     coupleMinMax(ui->spinboxMinColumn, ui->spinboxMaxColumn);
 
     ui->labelIconLockMax->setToolTip(ui->labelIconLockMin->toolTip());
+    // Once for the first method.
+    onScalingMethodChosen();
+}
 
+void MatchingEditorBase::onScalingMethodChosen()
+{
     // The bounds of the method chosen are in force with what their boxes show, unless rounded only.
-    connect(ui->cbScalingMethod, QOverload<int>::of(&QComboBox::currentIndexChanged), this, [this] {
-        for (const QDoubleSpinBox* box :
-             {ui->spinboxMinRow, ui->spinboxMaxRow, ui->spinboxMinColumn, ui->spinboxMaxColumn})
-            m_scalingBounds.putInForce(box);
-    });
-    connect(ui->cbScalingMethod, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
-            &MatchingEditorBase::updateScalingsToTool);
-    connect(ui->cbScalingMethod, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
-            &MatchingEditorBase::updateScalingSliders);
-    emit ui->cbScalingMethod->currentIndexChanged(ui->cbScalingMethod->currentIndex());
+    for (const QDoubleSpinBox* box : {ui->spinboxMinRow, ui->spinboxMaxRow, ui->spinboxMinColumn, ui->spinboxMaxColumn})
+        m_scalingBounds.putInForce(box);
+    updateScalingsToTool();
+    updateScalingSliders();
 }
 
 void MatchingEditorBase::updateScalingsToTool()
@@ -1038,18 +1040,21 @@ void MatchingEditorBase::fillPolarityComboBox()
     QList<QPair<int, QString>> items;
     for (const PolarityEntry& entry : qAsConst(m_polarityEntries))
         items.append({entry.value, entry.text});
-    QtUtils::setupComboBox(ui->cbPolarity, items);
+    QtUtils::setupComboBox(ui->cbPolarity, items, [this](int polarity) { onPolarityChosen(polarity); });
 }
 
 void MatchingEditorBase::setupPolarityComboBox()
 {
     ui->labelPolarity->setToolTip(ui->cbPolarity->toolTip());
-    connect(ui->cbPolarity, QOverload<int>::of(&QComboBox::currentIndexChanged), this, [this] {
-        const auto polarity = static_cast<MatchingSettings::Polarity>(ui->cbPolarity->currentData().toInt());
-        sendToTool("changing the polarity", [polarity](MatchingBase& tool) { tool.setTeachPolarity(polarity); });
-        evaluateTeachStateAfterChange();
-    });
-    emit ui->cbPolarity->currentIndexChanged(ui->cbPolarity->currentIndex());
+    // Once for the first entry.
+    onPolarityChosen(ui->cbPolarity->currentData().toInt());
+}
+
+void MatchingEditorBase::onPolarityChosen(int value)
+{
+    const auto polarity = static_cast<MatchingSettings::Polarity>(value);
+    sendToTool("changing the polarity", [polarity](MatchingBase& tool) { tool.setTeachPolarity(polarity); });
+    evaluateTeachStateAfterChange();
 }
 
 void MatchingEditorBase::setupSearchAngleWidgets()
@@ -1101,7 +1106,7 @@ void MatchingEditorBase::setupMaxNumMatchesWidgets()
     connect(ui->spinboxMaxNumMatches, QOverload<int>::of(&QSpinBox::valueChanged), this, [this](int count) {
         sendToTool("changing the number of matches", [count](MatchingBase& tool) { tool.setMaxNumMatches(count); });
     });
-    connect(ui->checkBoxMaxNumMatchesIsUnlimited, &QCheckBox::toggled, this, [this](bool checked) {
+    const auto onUnlimitedToggled = [this](bool checked) {
         ui->sliderMaxNumMatches->setEnabled(!checked);
         ui->spinboxMaxNumMatches->setEnabled(!checked);
         sendToTool("changing the number of matches", [this, checked](MatchingBase& tool) {
@@ -1110,8 +1115,10 @@ void MatchingEditorBase::setupMaxNumMatchesWidgets()
                                          [&tool](int count) { tool.setMaxNumMatches(count); });
             tool.setMaxNumMatchesIsUnlimited(checked);
         });
-    });
-    emit ui->checkBoxMaxNumMatchesIsUnlimited->toggled(ui->checkBoxMaxNumMatchesIsUnlimited->isChecked());
+    };
+    connect(ui->checkBoxMaxNumMatchesIsUnlimited, &QCheckBox::toggled, this, onUnlimitedToggled);
+    // Once for the form's state.
+    onUnlimitedToggled(ui->checkBoxMaxNumMatchesIsUnlimited->isChecked());
 }
 
 void MatchingEditorBase::setupScoreWidgets()
@@ -1133,7 +1140,7 @@ void MatchingEditorBase::setupTimeoutWidgets()
     connect(ui->spinboxTimeout, QOverload<double>::of(&QDoubleSpinBox::valueChanged), this, [this](double seconds) {
         sendToTool("changing the timeout", [seconds](MatchingBase& tool) { tool.setTimeoutSeconds(seconds); });
     });
-    connect(ui->checkBoxNoTimeout, &QCheckBox::toggled, this, [this](bool checked) {
+    const auto onNoTimeoutToggled = [this](bool checked) {
         ui->sliderTimeout->setEnabled(!checked);
         ui->spinboxTimeout->setEnabled(!checked);
         sendToTool("changing the timeout", [this, checked](MatchingBase& tool) {
@@ -1142,8 +1149,10 @@ void MatchingEditorBase::setupTimeoutWidgets()
                                          [&tool](double seconds) { tool.setTimeoutSeconds(seconds); });
             tool.setTimeoutIsEnabled(!checked);
         });
-    });
-    emit ui->checkBoxNoTimeout->toggled(ui->checkBoxNoTimeout->isChecked());
+    };
+    connect(ui->checkBoxNoTimeout, &QCheckBox::toggled, this, onNoTimeoutToggled);
+    // Once for the form's state.
+    onNoTimeoutToggled(ui->checkBoxNoTimeout->isChecked());
 }
 
 void MatchingEditorBase::updateTeachWidgetsEnabled()

@@ -137,8 +137,10 @@ private:
     void setupEdgeColorButtons();
     void fillScalingMethodComboBox();
     void setupScalingWidgets();
+    void onScalingMethodChosen();
     void fillPolarityComboBox();
     void setupPolarityComboBox();
+    void onPolarityChosen(int value);
     void setupSearchAngleWidgets();
     void setupMaxNumMatchesWidgets();
     void setupScoreWidgets();
