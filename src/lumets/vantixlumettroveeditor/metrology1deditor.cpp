@@ -211,7 +211,8 @@ void Metrology1DEditor::fillTransitionCombo()
     QtUtils::setupComboBox(ui->cbTransition,
                            {{Metrology1DSettings::Transition_All, tr("All")},
                             {Metrology1DSettings::Transition_DarkToLight, tr("Dark to light")},
-                            {Metrology1DSettings::Transition_LightToDark, tr("Light to dark")}});
+                            {Metrology1DSettings::Transition_LightToDark, tr("Light to dark")}},
+                           [this](int transition) { updateToTool_Transition(transition); });
 }
 
 void Metrology1DEditor::fillSelectCombo()
@@ -220,25 +221,23 @@ void Metrology1DEditor::fillSelectCombo()
                            {{Metrology1DSettings::Select_All, tr("All")},
                             {Metrology1DSettings::Select_First, tr("First")},
                             {Metrology1DSettings::Select_Last, tr("Last")},
-                            {Metrology1DSettings::Select_Strongest, tr("Strongest")}});
+                            {Metrology1DSettings::Select_Strongest, tr("Strongest")}},
+                           [this](int select) { updateToTool_Select(select); });
 }
 
-// The handlers run also while the box has no item: the field is then 0.
+// Once more with the default's item, also where it has none: the field is then 0. A refresh that finds
+// no item for the tool's value leaves the field as the tool holds it.
 void Metrology1DEditor::setupTransitionCombo()
 {
-    connect(ui->cbTransition, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
-            &Metrology1DEditor::updateToTool_Transition);
     QtUtils::selectComboBoxItem(ui->cbTransition, int(Metrology1DSettings().transition()),
                                 QtUtils::MissingItem::NoneCurrent);
-    emit ui->cbTransition->currentIndexChanged(ui->cbTransition->currentIndex());
+    updateToTool_Transition(ui->cbTransition->currentData().toInt());
 }
 
 void Metrology1DEditor::setupSelectCombo()
 {
-    connect(ui->cbSelect, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
-            &Metrology1DEditor::updateToTool_Select);
     QtUtils::selectComboBoxItem(ui->cbSelect, int(Metrology1DSettings().select()), QtUtils::MissingItem::NoneCurrent);
-    emit ui->cbSelect->currentIndexChanged(ui->cbSelect->currentIndex());
+    updateToTool_Select(ui->cbSelect->currentData().toInt());
 }
 
 void Metrology1DEditor::setupToolbarLayout()
@@ -620,15 +619,15 @@ void Metrology1DEditor::updateToTool_Threshold(double value)
     pushAndPreview();
 }
 
-void Metrology1DEditor::updateToTool_Transition(int)
+void Metrology1DEditor::updateToTool_Transition(int transition)
 {
-    m_settings.setTransition(static_cast<Metrology1DSettings::Transition>(ui->cbTransition->currentData().toInt()));
+    m_settings.setTransition(static_cast<Metrology1DSettings::Transition>(transition));
     pushAndPreview();
 }
 
-void Metrology1DEditor::updateToTool_Select(int)
+void Metrology1DEditor::updateToTool_Select(int select)
 {
-    m_settings.setSelect(static_cast<Metrology1DSettings::Select>(ui->cbSelect->currentData().toInt()));
+    m_settings.setSelect(static_cast<Metrology1DSettings::Select>(select));
     pushAndPreview();
 }
 
