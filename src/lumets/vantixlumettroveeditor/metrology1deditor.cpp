@@ -2,6 +2,7 @@
 #include "ui_metrology1deditor.h"
 
 #include "editorlifecycle.h"
+#include "imageeditor/editortoolbarrow.h"
 #include "imageeditor/imageeditoroverlaymeasureedges.h"
 #include "imageeditor/imageeditoroverlayrectangle2.h"
 #include "imageeditor/imageoverlayeditor.h"
@@ -24,7 +25,6 @@
 
 #include <QHideEvent>
 #include <QShowEvent>
-#include <QToolBar>
 
 #include <cmath>
 #include <exception>
@@ -243,14 +243,9 @@ void Metrology1DEditor::setupSelectCombo()
 void Metrology1DEditor::setupToolbarLayout()
 {
     ImageOverlayEditor* view = ui->imageOverlayEditor;
-    ui->toolbarLayout->setContentsMargins(0, 0, 0, 0);
-    ui->toolbarLayout->addWidget(view->m_grabToolbar);
+    EditorToolbarRow::place(ui->toolbarLayout, view, {view->m_grabToolbar, view->m_zoomToolbar});
     connect(view, &ImageOverlayEditor::grabLiveTriggered, this, &Metrology1DEditor::grabLiveImage);
     connect(view, &ImageOverlayEditor::grabFromFileTriggered, this, &Metrology1DEditor::selectTemplateImageFile);
-    ui->toolbarLayout->addWidget(ImageOverlayEditor::createSeparator());
-    ui->toolbarLayout->addWidget(view->m_zoomToolbar);
-    ui->toolbarLayout->addStretch();
-    view->toolbarWidget()->hide();
 }
 
 // ---------------------------------------------------------------------------------------------

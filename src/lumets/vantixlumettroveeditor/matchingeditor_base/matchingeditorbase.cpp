@@ -2,6 +2,7 @@
 #include "ui_matchingeditorbase.h"
 
 #include "editorlifecycle.h"
+#include "imageeditor/editortoolbarrow.h"
 #include "imageeditor/imageeditoroverlayimagemarker.h"
 #include "imageeditor/imageoverlaywidget.h"
 #include "imagefileloader.h"
@@ -23,7 +24,6 @@
 #include <QResizeEvent>
 #include <QShowEvent>
 #include <QSignalBlocker>
-#include <QToolBar>
 #include <QToolButton>
 #include <QtDebug>
 
@@ -303,19 +303,9 @@ void MatchingEditorBase::connectOverlayEditor()
 void MatchingEditorBase::setupToolbarLayout()
 {
     ImageOverlayEditor* view = ui->imageOverlayEditor;
-    QHBoxLayout* row = ui->toolbarLayout;
-    row->setContentsMargins(0, 0, 0, 0);
-    row->addWidget(view->m_grabToolbar);
-    row->addWidget(ImageOverlayEditor::createSeparator());
-    row->addWidget(view->m_zoomToolbar);
-    row->addWidget(ImageOverlayEditor::createSeparator());
-    row->addWidget(view->m_penToolbar);
-    row->addWidget(ImageOverlayEditor::createSeparator());
-    row->addWidget(view->m_referencePointToolbar);
-    row->addWidget(ImageOverlayEditor::createSeparator());
-    row->addWidget(view->m_trainToolbar);
-    row->addStretch();
-    view->setToolbarVisible(false);
+    EditorToolbarRow::place(ui->toolbarLayout, view,
+                            {view->m_grabToolbar, view->m_zoomToolbar, view->m_penToolbar,
+                             view->m_referencePointToolbar, view->m_trainToolbar});
 }
 
 void MatchingEditorBase::grabLiveImage()
