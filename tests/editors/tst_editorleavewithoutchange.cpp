@@ -804,6 +804,36 @@ void addPutInForceCases(std::vector<ChangeCase>& cases)
                      [](QWidget* e) { choose(e, "cbScalingMethod", MatchingSettings::ScalingMethod_Isotropic); },
                      {"scalingMethod 0 -> scalingMethod 1", "isoMin 0.01 -> isoMin 0.10000000000000001",
                       "isoMax 8 -> isoMax 5", withoutMarks}});
+    // Anisotropic bounds from the four boxes, each showing its isotropic bound: the minima beyond the boxes
+    // in one row, the maxima in the other, the other two shown only rounded.
+    const auto isotropicBounds = [](MatchingSettings::ScalingMethod method, double min, double max) {
+        return [=](MatchingBase& t) {
+            t.setTeachImage(MatchingTest::squareImage(40, 30, QRect(10, 8, 16, 12)));
+            t.setTeachScalingMethod(method);
+            t.setTeachScalingIsoMin(min);
+            t.setTeachScalingIsoMax(max);
+        };
+    };
+    const auto anisotropic = [](QWidget* e) {
+        choose(e, "cbScalingMethod", MatchingSettings::ScalingMethod_Anisotropic);
+    };
+    cases.push_back(
+        {leaveCase<MatchingBase, GeometricPatternMatchingPro>(
+             "PatternMatchingPro", "PatternMatchingEditor", "isotropic minimum below the boxes, isotropic",
+             isotropicBounds(MatchingSettings::ScalingMethod_Isotropic, 0.01, 2.345678)),
+         anisotropic,
+         {"scalingMethod 1 -> scalingMethod 2", "verticalMin 0.90000000000000002 -> verticalMin 0.10000000000000001",
+          "verticalMax 1.1000000000000001 -> verticalMax 2.3456779999999999",
+          "horizontalMin 0.90000000000000002 -> horizontalMin 0.10000000000000001",
+          "horizontalMax 1.1000000000000001 -> horizontalMax 2.3456779999999999", withoutMarks}});
+    cases.push_back({leaveCase<MatchingBase, GeometricPatternMatchingPro>(
+                         "PatternMatchingPro", "PatternMatchingEditor", "isotropic maximum above the boxes, no scaling",
+                         isotropicBounds(MatchingSettings::ScalingMethod_None, 0.123456, 8.0)),
+                     anisotropic,
+                     {"scalingMethod 0 -> scalingMethod 2", "verticalMin 0.90000000000000002 -> verticalMin 0.123456",
+                      "verticalMax 1.1000000000000001 -> verticalMax 5",
+                      "horizontalMin 0.90000000000000002 -> horizontalMin 0.123456",
+                      "horizontalMax 1.1000000000000001 -> horizontalMax 5", withoutMarks}});
 
     // The region selection's criteria switched on, and its area maximum limited.
     const auto criteriaOff = [](RegionSelection& t) {

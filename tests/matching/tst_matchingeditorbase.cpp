@@ -25,6 +25,7 @@
 #include <QToolButton>
 
 #include <cmath>
+#include <functional>
 
 using namespace MatchingTest;
 
@@ -35,17 +36,19 @@ const QRect kSquare(20, 20, 40, 40);
 const QRegion kRegion(10, 10, 60, 60);
 
 // An attached, shown Pro editor with an image and a painted region (teach state 3).
-struct Painted : ProEditor
+template <class Recording = RecordingMatching<GeometricPatternMatchingPro>>
+struct PaintedEditor : Editor<GeometricPatternMatchingPro, Recording>
 {
-    Painted()
-        : ProEditor(kPro)
+    PaintedEditor()
+        : Editor<GeometricPatternMatchingPro, Recording>(kPro)
     {
-        attach();
-        show();
-        grab(squareImage(100, 80, kSquare));
-        paint(kRegion);
+        this->attach();
+        this->show();
+        this->grab(squareImage(100, 80, kSquare));
+        this->paint(kRegion);
     }
 };
+using Painted = PaintedEditor<>;
 
 // A Pro tool whose member named `failing` throws.
 class FailingMatching : public RecordingMatching<GeometricPatternMatchingPro>
@@ -56,6 +59,23 @@ public:
     std::string failing;
 
     bool anyTeachInputDirty() const override { return fail("anyTeachInputDirty"), Base::anyTeachInputDirty(); }
+    MatchingSettings::TeachState teachState() const override { return fail("teachState"), Base::teachState(); }
+    void setTeachImage(const ImagePtr& image) override
+    {
+        fail("setTeachImage");
+        Base::setTeachImage(image);
+    }
+    void setTeachRegion(const MatchingBase::RegionPtr& region) override
+    {
+        fail("setTeachRegion");
+        Base::setTeachRegion(region);
+    }
+    ImagePtr previewTemplateEdges() override { return fail("previewTemplateEdges"), Base::previewTemplateEdges(); }
+    void setTeachState(const MatchingSettings::TeachState& state) override
+    {
+        fail("setTeachState");
+        Base::setTeachState(state);
+    }
     bool referencePointManualMode() const override
     {
         return fail("referencePointManualMode"), Base::referencePointManualMode();
@@ -115,6 +135,73 @@ public:
     ImagePtr lastPreview;
 };
 
+// What a row of the failing-member table does once the member fails.
+using FailingEditor = PaintedEditor<FailingMatching>;
+using FailingAction = std::function<void(FailingEditor&)>;
+
+void paintAnotherRegion(FailingEditor& f)
+{
+    f.paint(kRegion.translated(1, 0));
+}
+
+void grabAnotherImage(FailingEditor& f)
+{
+    f.grab(squareImage(100, 80, kSquare.translated(1, 0)));
+}
+
+// A tool that cannot be read empties the view.
+void attachAnUnreadableTool(FailingEditor& f)
+{
+    f.attach();
+    QVERIFY(!qobject_cast<ImageOverlayEditor*>(f.view())->hasImage());
+}
+
+void switchToManualReferencePoint(FailingEditor& f)
+{
+    QVERIFY(QMetaObject::invokeMethod(f.editor.get(), "enableReferencePointManualMode", Q_ARG(bool, true)));
+}
+
+void dropTheMarker(FailingEditor& f)
+{
+    f.invoke("referencePointMarkerToTool");
+}
+
+void teachSuccessfully(FailingEditor& f)
+{
+    f.invoke("doTrain");
+    QTRY_VERIFY(f.editor->isEnabled());
+    QCOMPARE(f.state().id(), int(MatchingSettings::TeachState::Id_Taught));
+}
+
+// The refresh goes on to the end: the stored teach state is shown.
+void attachATaughtTool(FailingEditor& f)
+{
+    f.tool->preset([](GeometricPatternMatchingPro& t) {
+        t.setTeachState(MatchingSettings::TeachState(2, "Teaching was successful.", Severity(1)));
+    });
+    f.attach();
+    QVERIFY(f.w<QPushButton>("pushButtonOk")->isEnabled());
+}
+
+void changeTheScore(FailingEditor& f)
+{
+    f.w<QDoubleSpinBox>("spinboxScore")->setValue(0.75);
+}
+
+// Not closed as if the settings were applied.
+void okKeepsTheDialogOpen(FailingEditor& f)
+{
+    QSignalSpy closed(f.editor.get(), &EditorWidgetBase::closeDialog);
+    f.invoke("onOkClicked");
+    QCOMPARE(closed.count(), 0);
+    QVERIFY(f.dialog->isVisible());
+}
+
+void hideTheDialog(FailingEditor& f)
+{
+    f.dialog->hide();
+}
+
 int overlayEdgePixels(const QImage& overlay)
 {
     int n = 0;
@@ -149,6 +236,8 @@ void type(QAbstractSpinBox* box, const QString& text)
 
 } // namespace
 
+Q_DECLARE_METATYPE(FailingAction)
+
 class tst_MatchingEditorBase : public QObject
 {
     Q_OBJECT
@@ -167,6 +256,7 @@ private slots:
     void settingChangedBackAfterTeachingShowsTheModel();
     void failingToolCallsAreCaughtInTheSlots_data();
     void failingToolCallsAreCaughtInTheSlots();
+    void callsWithoutAToolAreLoggedOrSkipped();
     void executionSettingsOnlyWhenTaught_data();
     void executionSettingsOnlyWhenTaught();
 
@@ -377,90 +467,88 @@ void tst_MatchingEditorBase::settingChangedBackAfterTeachingShowsTheModel()
 void tst_MatchingEditorBase::failingToolCallsAreCaughtInTheSlots_data()
 {
     QTest::addColumn<QString>("failing");
-    QTest::addColumn<QString>("action");
-    QTest::newRow("teach-state evaluation") << "anyTeachInputDirty"
-                                            << "reading the teach state";
-    QTest::newRow("marker following the tool") << "referencePointManualRow"
-                                               << "reading the reference point";
-    QTest::newRow("manual reference point") << "setReferencePointManualMode"
-                                            << "switching the reference point mode";
-    QTest::newRow("marker to the tool") << "setReferencePointManualRow"
-                                        << "moving the reference point";
-    QTest::newRow("training result") << "handleTrainingResult"
-                                     << "handing over the training result";
-    QTest::newRow("manual mode read by the refresh") << "referencePointManualMode"
-                                                     << "reading the reference point mode";
-    QTest::newRow("a setting") << "setMinScore"
-                               << "changing the score";
-    QTest::newRow("OK") << "apply"
-                        << "applying the settings";
-    QTest::newRow("hiding") << "revertTransientSetting"
-                            << "reverting the settings";
+    QTest::addColumn<FailingAction>("action");
+    // The log line after "MatchingEditor %p: ", before ". Message: <reason>".
+    QTest::addColumn<QString>("logged");
+    QTest::addColumn<int>("severity");
+    QTest::addColumn<int>("boxes");
+
+    const QString caught = "Exception caught while ";
+    QTest::newRow("teach-state evaluation")
+        << "anyTeachInputDirty" << FailingAction(paintAnotherRegion) << caught + "reading the teach state" << 4 << 0;
+    QTest::newRow("marker following the tool") << "referencePointManualRow" << FailingAction(paintAnotherRegion)
+                                               << caught + "reading the reference point" << 4 << 0;
+    QTest::newRow("manual reference point")
+        << "setReferencePointManualMode" << FailingAction(switchToManualReferencePoint)
+        << caught + "switching the reference point mode" << 4 << 0;
+    QTest::newRow("marker to the tool") << "setReferencePointManualRow" << FailingAction(dropTheMarker)
+                                        << caught + "moving the reference point" << 4 << 0;
+    QTest::newRow("training result") << "handleTrainingResult" << FailingAction(teachSuccessfully)
+                                     << caught + "handing over the training result" << 4 << 0;
+    QTest::newRow("manual mode read by the refresh") << "referencePointManualMode" << FailingAction(attachATaughtTool)
+                                                     << caught + "reading the reference point mode" << 4 << 0;
+    QTest::newRow("settings read by the refresh")
+        << "teachState" << FailingAction(attachAnUnreadableTool) << caught + "reading the settings" << 4 << 0;
+    QTest::newRow("a setting") << "setMinScore" << FailingAction(changeTheScore) << caught + "changing the score" << 4
+                               << 0;
+    QTest::newRow("teach image") << "setTeachImage" << FailingAction(grabAnotherImage)
+                                 << "Could not set teach image in tool" << 3 << 0;
+    QTest::newRow("teach region") << "setTeachRegion" << FailingAction(paintAnotherRegion)
+                                  << "Could not set teach region in tool" << 3 << 0;
+    QTest::newRow("edge preview") << "previewTemplateEdges" << FailingAction(paintAnotherRegion)
+                                  << "Could not get preview edges from tool" << 3 << 0;
+    QTest::newRow("teach state") << "setTeachState" << FailingAction(paintAnotherRegion)
+                                 << "Could not set teach state in tool" << 3 << 0;
+    // The one call the user waits on is also told.
+    QTest::newRow("OK") << "apply" << FailingAction(okKeepsTheDialogOpen) << caught + "applying the settings" << 4 << 1;
+    QTest::newRow("hiding") << "revertTransientSetting" << FailingAction(hideTheDialog)
+                            << caught + "reverting the settings" << 4 << 0;
 }
 
-// A tool call that fails in a slot or handler is logged and skipped, and never leaves the slot.
+// A tool call that fails in a slot or handler is logged and never leaves the slot; only a failed OK is
+// also told in a box.
 void tst_MatchingEditorBase::failingToolCallsAreCaughtInTheSlots()
 {
     QFETCH(QString, failing);
-    QFETCH(QString, action);
+    QFETCH(FailingAction, action);
+    QFETCH(QString, logged);
+    QFETCH(int, severity);
+    QFETCH(int, boxes);
     ScriptedDialogs dialogs;
     LogCapture log;
-    Editor<GeometricPatternMatchingPro, FailingMatching> f(kPro);
-    f.attach();
-    f.show();
-    f.grab(squareImage(100, 80, kSquare));
-    if (failing != "anyTeachInputDirty" && failing != "referencePointManualRow")
-        f.paint(kRegion);
+    FailingEditor f;
     f.tool->failing = failing.toStdString();
 
-    if (failing == "setReferencePointManualMode")
-    {
-        QVERIFY(QMetaObject::invokeMethod(f.editor.get(), "enableReferencePointManualMode", Q_ARG(bool, true)));
-    }
-    else if (failing == "setReferencePointManualRow")
-    {
-        f.invoke("referencePointMarkerToTool");
-    }
-    else if (failing == "handleTrainingResult")
-    {
-        f.invoke("doTrain");
-        QTRY_VERIFY(f.editor->isEnabled());
-        QCOMPARE(f.state().id(), int(MatchingSettings::TeachState::Id_Taught));
-    }
-    else if (failing == "setMinScore")
-    {
-        f.w<QDoubleSpinBox>("spinboxScore")->setValue(0.75);
-    }
-    else if (failing == "apply")
-    {
-        // Not closed as if the settings were applied.
-        QSignalSpy closed(f.editor.get(), &EditorWidgetBase::closeDialog);
-        f.invoke("onOkClicked");
-        QCOMPARE(closed.count(), 0);
-    }
-    else if (failing == "revertTransientSetting")
-    {
-        f.dialog->hide();
-    }
-    else if (failing == "referencePointManualMode")
-    {
-        // The refresh goes on to the end: the stored teach state is shown.
-        f.tool->preset([](GeometricPatternMatchingPro& t) {
-            t.setTeachState(MatchingSettings::TeachState(2, "Teaching was successful.", Severity(1)));
-        });
-        f.attach();
-        QVERIFY(f.w<QPushButton>("pushButtonOk")->isEnabled());
-    }
-    else
-    {
-        f.paint(kRegion);
-    }
-    const std::string logged = "Exception caught while " + action.toStdString() + ". Message: The tool failed.";
-    QVERIFY(log.count(logged, 4) >= 1);
-    // Skipped: no box, neither at once nor from the event loop.
+    action(f);
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY(log.count(": " + logged.toStdString() + ". Message: The tool failed.", severity) >= 1);
+    // Shown from the event loop, if at all.
     QCoreApplication::processEvents();
     QCoreApplication::processEvents();
-    QVERIFY(dialogs.messageBoxes.isEmpty());
+    QCOMPARE(dialogs.messageBoxes.size(), boxes);
+    for (const auto& box : dialogs.messageBoxes)
+    {
+        QCOMPARE(box.title, QString("Geometric Pattern Matching Pro"));
+        QVERIFY2(box.text.contains("The tool failed."), qPrintable(box.text));
+    }
+}
+
+// Without a tool, a call that must reach it is logged by its sentence alone (the constructor's teach
+// state); a grab only empties the view, without a line of its own.
+void tst_MatchingEditorBase::callsWithoutAToolAreLoggedOrSkipped()
+{
+    LogCapture log;
+    ProEditor f(kPro);
+    const std::string teachState =
+        QString::asprintf("MatchingEditor %p: Could not set teach state in tool", static_cast<void*>(f.editor.get()))
+            .toStdString();
+    QCOMPARE(log.count(teachState, 3), 1);
+    QCOMPARE(log.count(teachState + ".", 3), 0);
+
+    f.grab(squareImage(100, 80, kSquare));
+    QVERIFY(!qobject_cast<ImageOverlayEditor*>(f.view())->hasImage());
+    QCOMPARE(log.count("grabbing"), 0);
 }
 
 void tst_MatchingEditorBase::executionSettingsOnlyWhenTaught_data()

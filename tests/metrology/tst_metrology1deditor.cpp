@@ -248,6 +248,7 @@ private slots:
     void previewWithoutImageOrWithAFailingTool();
     void refreshMakesOnePreviewAndNoPush_data();
     void refreshMakesOnePreviewAndNoPush();
+    void valueWithoutItemIsSentAsTheToolHoldsIt();
     void dragStepEndsWithinTwoPushes_data();
     void dragStepEndsWithinTwoPushes();
     void dialogCancelRevertsOkApplies();
@@ -570,6 +571,23 @@ void tst_Metrology1DEditor::refreshMakesOnePreviewAndNoPush()
     QCOMPARE(f.tool->applyCount(), applies + 2);
     QCOMPARE(f.spin("spinboxRow")->value(), 50.0);
     QVERIFY(f.tool->allLocked());
+}
+
+// A refresh that takes a box off its item keeps the tool's value, which a change of another setting
+// sends back as the tool holds it.
+void tst_Metrology1DEditor::valueWithoutItemIsSentAsTheToolHoldsIt()
+{
+    Fixture f;
+    Metrology1DSettings s;
+    s.setTransition(Metrology1DSettings::Transition(7));
+    s.setSelect(Metrology1DSettings::Select(-2));
+    f.tool->preset(s);
+    f.attach();
+    QCOMPARE(f.w<QComboBox>("cbTransition")->currentIndex(), -1);
+    f.spin("spinboxSmoothing")->setValue(3.0);
+    QCOMPARE(f.pending().sigma(), 3.0);
+    QCOMPARE(int(f.pending().transition()), 7);
+    QCOMPARE(int(f.pending().select()), -2);
 }
 
 void tst_Metrology1DEditor::dragStepEndsWithinTwoPushes_data()

@@ -1,6 +1,7 @@
 #include "colorclassifiereditor.h"
 #include "ui_colorclassifiereditor.h"
 
+#include "imageeditor/editortoolbarrow.h"
 #include <vantixlumettroveeditor_base/editorlifecycle.h>
 #include <vantixlumettroveeditor_base/imagefileloader.h>
 #include <vantixlumettroveeditor_base/qtutils.h>
@@ -20,7 +21,6 @@
 #include <QHideEvent>
 #include <QKeyEvent>
 #include <QShowEvent>
-#include <QToolBar>
 
 #include <stdexcept>
 
@@ -182,17 +182,8 @@ void ColorClassifierEditor::connectOverlayEditor()
 void ColorClassifierEditor::setupToolbarLayout()
 {
     ImageOverlayEditor* view = ui->imageOverlayEditor;
-    QHBoxLayout* layout = ui->toolbarLayout;
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(view->m_grabToolbar);
-    layout->addWidget(ImageOverlayEditor::createSeparator());
-    layout->addWidget(view->m_zoomToolbar);
-    layout->addWidget(ImageOverlayEditor::createSeparator());
-    layout->addWidget(view->m_penToolbar);
-    layout->addWidget(ImageOverlayEditor::createSeparator());
-    layout->addWidget(view->m_trainToolbar);
-    layout->addStretch();
-    view->setToolbarVisible(false);
+    EditorToolbarRow::place(ui->toolbarLayout, view,
+                            {view->m_grabToolbar, view->m_zoomToolbar, view->m_penToolbar, view->m_trainToolbar});
 }
 
 void ColorClassifierEditor::setupRejectionThreshold()

@@ -1,6 +1,7 @@
 #include "metrology1deditor.h"
 #include "ui_metrology1deditor.h"
 
+#include "imageeditor/editortoolbarrow.h"
 #include "imageeditor/imageeditoroverlaymeasureedges.h"
 #include "imageeditor/imageeditoroverlayrectangle2.h"
 #include "imageeditor/imageoverlayeditor.h"
@@ -24,7 +25,6 @@
 
 #include <QHideEvent>
 #include <QShowEvent>
-#include <QToolBar>
 
 #include <cmath>
 #include <exception>
@@ -213,7 +213,8 @@ void Metrology1DEditor::fillTransitionCombo()
     QtUtils::setupComboBox(ui->cbTransition,
                            {{Metrology1DSettings::Transition_All, tr("All")},
                             {Metrology1DSettings::Transition_DarkToLight, tr("Dark to light")},
-                            {Metrology1DSettings::Transition_LightToDark, tr("Light to dark")}});
+                            {Metrology1DSettings::Transition_LightToDark, tr("Light to dark")}},
+                           [this](int transition) { updateToTool_Transition(transition); });
 }
 
 void Metrology1DEditor::fillSelectCombo()
@@ -222,38 +223,31 @@ void Metrology1DEditor::fillSelectCombo()
                            {{Metrology1DSettings::Select_All, tr("All")},
                             {Metrology1DSettings::Select_First, tr("First")},
                             {Metrology1DSettings::Select_Last, tr("Last")},
-                            {Metrology1DSettings::Select_Strongest, tr("Strongest")}});
+                            {Metrology1DSettings::Select_Strongest, tr("Strongest")}},
+                           [this](int select) { updateToTool_Select(select); });
 }
 
-// The handlers run also while the box has no item: the field is then 0.
+// Once more with the default's item, also where it has none: the field is then 0. A refresh that finds
+// no item for the tool's value leaves the field as the tool holds it.
 void Metrology1DEditor::setupTransitionCombo()
 {
-    connect(ui->cbTransition, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
-            &Metrology1DEditor::updateToTool_Transition);
     QtUtils::selectComboBoxItem(ui->cbTransition, int(Metrology1DSettings().transition()),
                                 QtUtils::MissingItem::NoneCurrent);
-    emit ui->cbTransition->currentIndexChanged(ui->cbTransition->currentIndex());
+    updateToTool_Transition(ui->cbTransition->currentData().toInt());
 }
 
 void Metrology1DEditor::setupSelectCombo()
 {
-    connect(ui->cbSelect, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
-            &Metrology1DEditor::updateToTool_Select);
     QtUtils::selectComboBoxItem(ui->cbSelect, int(Metrology1DSettings().select()), QtUtils::MissingItem::NoneCurrent);
-    emit ui->cbSelect->currentIndexChanged(ui->cbSelect->currentIndex());
+    updateToTool_Select(ui->cbSelect->currentData().toInt());
 }
 
 void Metrology1DEditor::setupToolbarLayout()
 {
     ImageOverlayEditor* view = ui->imageOverlayEditor;
-    ui->toolbarLayout->setContentsMargins(0, 0, 0, 0);
-    ui->toolbarLayout->addWidget(view->m_grabToolbar);
+    EditorToolbarRow::place(ui->toolbarLayout, view, {view->m_grabToolbar, view->m_zoomToolbar});
     connect(view, &ImageOverlayEditor::grabLiveTriggered, this, &Metrology1DEditor::grabLiveImage);
     connect(view, &ImageOverlayEditor::grabFromFileTriggered, this, &Metrology1DEditor::selectTemplateImageFile);
-    ui->toolbarLayout->addWidget(ImageOverlayEditor::createSeparator());
-    ui->toolbarLayout->addWidget(view->m_zoomToolbar);
-    ui->toolbarLayout->addStretch();
-    view->toolbarWidget()->hide();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -612,15 +606,15 @@ void Metrology1DEditor::updateToTool_Threshold(double value)
     pushAndPreview();
 }
 
-void Metrology1DEditor::updateToTool_Transition(int)
+void Metrology1DEditor::updateToTool_Transition(int transition)
 {
-    m_settings.setTransition(static_cast<Metrology1DSettings::Transition>(ui->cbTransition->currentData().toInt()));
+    m_settings.setTransition(static_cast<Metrology1DSettings::Transition>(transition));
     pushAndPreview();
 }
 
-void Metrology1DEditor::updateToTool_Select(int)
+void Metrology1DEditor::updateToTool_Select(int select)
 {
-    m_settings.setSelect(static_cast<Metrology1DSettings::Select>(ui->cbSelect->currentData().toInt()));
+    m_settings.setSelect(static_cast<Metrology1DSettings::Select>(select));
     pushAndPreview();
 }
 

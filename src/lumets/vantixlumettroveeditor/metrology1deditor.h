@@ -104,8 +104,8 @@ private:
     void updateToTool_Width(double value);
     void updateToTool_Smoothing(double value);
     void updateToTool_Threshold(double value);
-    void updateToTool_Transition(int index);
-    void updateToTool_Select(int index);
+    void updateToTool_Transition(int transition);
+    void updateToTool_Select(int select);
     void pushAndPreview();
 
     Ui::Metrology1DEditor* ui;

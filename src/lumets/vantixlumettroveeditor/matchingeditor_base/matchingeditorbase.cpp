@@ -1,6 +1,7 @@
 #include "matchingeditorbase.h"
 #include "ui_matchingeditorbase.h"
 
+#include "imageeditor/editortoolbarrow.h"
 #include "imageeditor/imageeditoroverlayimagemarker.h"
 #include "imageeditor/imageoverlaywidget.h"
 #include <vantixlumettroveeditor_base/editorlifecycle.h>
@@ -15,10 +16,6 @@
 
 #include <vantixlumettrove/matchingbase.h>
 
-#include <vantixdataprocessingcore/logging.h>
-
-#include <gcbase/exceptions.h>
-
 #include <QApplication>
 #include <QHideEvent>
 #include <QIcon>
@@ -27,7 +24,6 @@
 #include <QResizeEvent>
 #include <QShowEvent>
 #include <QSignalBlocker>
-#include <QToolBar>
 #include <QToolButton>
 #include <QtDebug>
 
@@ -60,10 +56,25 @@ ToolCall::FailureReport failures()
     return {QString(), kLogCategory, ToolCall::Notice::LogOnly};
 }
 
-int logCategoryId()
+// The calls whose failure the log tells in a sentence of its own ("Could not set teach image in tool").
+ToolCall::FailureReport sentenceFailures()
 {
-    static const int id = Vantix::DataProcessing::Utils::getCatId(kLogCategory);
-    return id;
+    return {QString(), kLogCategory, ToolCall::Notice::LogOnly, ToolCall::LogLine::Sentence};
+}
+
+// f(tool) under the node lock, for a call that must reach the tool: false, logged as the sentence
+// `failure`, when the call throws or no matching tool is attached; false in silence once the dialog
+// has ended.
+template <class F>
+bool reachToolOrLog(Vantix::DataProcessingGui::Core::EditorWidgetBase& editor, const char* failure, F&& f) noexcept
+{
+    bool attached = false;
+    if (!ToolCall::guarded(&editor, sentenceFailures(), failure,
+                           [&] { attached = ToolCall::withTool<MatchingBase>(editor, std::forward<F>(f)); }))
+        return false;
+    if (!attached && ToolGate::isOpen(editor))
+        ToolCall::reportFailure(&editor, sentenceFailures(), failure, nullptr);
+    return attached;
 }
 
 void setEnabledAll(std::initializer_list<QWidget*> widgets, bool enabled)
@@ -189,24 +200,11 @@ MatchingEditorBase::~MatchingEditorBase()
 }
 
 template <class F>
-void MatchingEditorBase::callTool(F&& f)
-{
-    if (!ToolCall::withTool<MatchingBase>(*this, std::forward<F>(f)))
-        throw GenICam::RuntimeException("callPluginRet failed. Object is not attached!", __FILE__, __LINE__);
-}
-
-template <class F>
 void MatchingEditorBase::sendToTool(const char* action, F&& f) noexcept
 {
     if (m_updatingFromTool)
         return;
     ToolCall::guardedCall<MatchingBase>(*this, failures(), action, std::forward<F>(f));
-}
-
-void MatchingEditorBase::logError(const char* message)
-{
-    Vantix::DataProcessing::Utils::createLogEntry(Vantix::DataProcessing::Utils::Severity_Error, logCategoryId(),
-                                                  "MatchingEditor %p: %s", static_cast<void*>(this), message);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -242,8 +240,9 @@ void MatchingEditorBase::hideEvent(QHideEvent* event)
 
 void MatchingEditorBase::onOkClicked()
 {
-    // A commit that failed is logged and keeps the dialog open rather than report success.
-    if (EditorLifeCycle::applyOnOk<MatchingBase>(*this, failures()))
+    // The one call the user waits on: a commit that failed is also told in a box, and keeps the dialog
+    // open rather than report success.
+    if (EditorLifeCycle::applyOnOk<MatchingBase>(*this, {getToolTitle(), kLogCategory}))
         emit closeDialog(1);
 }
 
@@ -296,31 +295,22 @@ void MatchingEditorBase::connectOverlayEditor()
 void MatchingEditorBase::setupToolbarLayout()
 {
     ImageOverlayEditor* view = ui->imageOverlayEditor;
-    QHBoxLayout* row = ui->toolbarLayout;
-    row->setContentsMargins(0, 0, 0, 0);
-    row->addWidget(view->m_grabToolbar);
-    row->addWidget(ImageOverlayEditor::createSeparator());
-    row->addWidget(view->m_zoomToolbar);
-    row->addWidget(ImageOverlayEditor::createSeparator());
-    row->addWidget(view->m_penToolbar);
-    row->addWidget(ImageOverlayEditor::createSeparator());
-    row->addWidget(view->m_referencePointToolbar);
-    row->addWidget(ImageOverlayEditor::createSeparator());
-    row->addWidget(view->m_trainToolbar);
-    row->addStretch();
-    view->setToolbarVisible(false);
+    EditorToolbarRow::place(ui->toolbarLayout, view,
+                            {view->m_grabToolbar, view->m_zoomToolbar, view->m_penToolbar,
+                             view->m_referencePointToolbar, view->m_trainToolbar});
 }
 
 void MatchingEditorBase::grabLiveImage()
 {
     ImagePtr image;
     QImage converted;
-    try
-    {
-        callTool([&](MatchingBase& tool) { image = tool.inputImage(); });
+    bool attached = false;
+    const bool grabbed = ToolCall::guarded(this, failures(), "grabbing the image", [&] {
+        attached = ToolCall::withTool<MatchingBase>(*this, [&](MatchingBase& tool) { image = tool.inputImage(); });
         converted = VantixQt::VantixImageToSharedQImage(image);
-    }
-    catch (...)
+    });
+    // Without a tool, or when it fails, the view is emptied and the user is told nothing.
+    if (!grabbed || !attached)
     {
         ui->imageOverlayEditor->clearImage();
         return;
@@ -341,18 +331,10 @@ void MatchingEditorBase::selectTemplateImageFile()
 void MatchingEditorBase::onImageLoaded(const QString& fileName, const ImagePtr& image)
 {
     QImage converted;
-    bool readable = image && !image->isEmpty(true);
-    if (readable)
-    {
-        try
-        {
-            converted = VantixQt::VantixImageToSharedQImage(image);
-        }
-        catch (...)
-        {
-            readable = false;
-        }
-    }
+    // An image of a pixel format the view cannot show counts as unreadable.
+    const bool readable = image && !image->isEmpty(true)
+        && ToolCall::guarded(this, failures(), "showing the image file",
+                             [&] { converted = VantixQt::VantixImageToSharedQImage(image); });
     if (!readable)
         QtUtils::warningMessageBoxCustom(this, getToolTitle(),
                                          tr("Could not open the image file %1").arg(QtUtils::escapedPath(fileName)),
@@ -388,50 +370,30 @@ void MatchingEditorBase::setTeachImageInTool()
 {
     if (m_updatingFromTool)
         return;
-    try
-    {
-        const ImagePtr image = ui->imageOverlayEditor->vantixImage();
-        callTool([&](MatchingBase& tool) { tool.setTeachImage(image); });
-    }
-    catch (...)
-    {
-        logError("Could not set teach image in tool");
-    }
+    const ImagePtr image = ui->imageOverlayEditor->vantixImage();
+    reachToolOrLog(*this, "Could not set teach image in tool", [&](MatchingBase& tool) { tool.setTeachImage(image); });
 }
 
 void MatchingEditorBase::setTeachRegionInTool()
 {
-    try
-    {
-        // The tool's own region, shown by the refresh: the tool keeps it as it is.
-        if (m_updatingFromTool)
-            return;
-        const QRegion region = ui->imageOverlayEditor->selectionRegion();
-        callTool([&](MatchingBase& tool) { tool.setTeachRegion(VantixQt::QRegionToVantixRegionPtr(region)); });
-    }
-    catch (...)
-    {
-        logError("Could not set teach region in tool");
-    }
+    // The tool's own region, shown by the refresh: the tool keeps it as it is.
+    if (m_updatingFromTool)
+        return;
+    const QRegion region = ui->imageOverlayEditor->selectionRegion();
+    reachToolOrLog(*this, "Could not set teach region in tool",
+                   [&](MatchingBase& tool) { tool.setTeachRegion(VantixQt::QRegionToVantixRegionPtr(region)); });
 }
 
 QImage MatchingEditorBase::getPreviewEdges()
 {
     QImage preview;
-    try
-    {
-        callTool([&](MatchingBase& tool) {
+    if (!reachToolOrLog(*this, "Could not get preview edges from tool", [&](MatchingBase& tool) {
             // The preview has the teach image's size, and its edges lie within the region sent to the tool:
             // the view is handed that box of it, at its place, over the tool's own pixels.
             preview = sharedPart(VantixQt::VantixImageToSharedQImage(tool.previewTemplateEdges()),
                                  ui->imageOverlayEditor->selectionBounds());
-        });
-    }
-    catch (...)
-    {
-        logError("Could not get preview edges from tool");
+        }))
         return QImage();
-    }
     return preview;
 }
 
@@ -476,9 +438,9 @@ void MatchingEditorBase::updateUiElements()
     double minScore = 0.0, timeout = 0.0;
     bool timeoutEnabled = false;
     MatchingSettings::TeachState state;
-    try
-    {
-        callTool([&](MatchingBase& tool) {
+    bool attached = false;
+    const bool read = ToolCall::guarded(this, failures(), "reading the settings", [&] {
+        attached = ToolCall::withTool<MatchingBase>(*this, [&](MatchingBase& tool) {
             nodeState = tool.getState();
             vantixImage = tool.teachImage();
             image = VantixQt::VantixImageToSharedQImage(vantixImage);
@@ -503,8 +465,9 @@ void MatchingEditorBase::updateUiElements()
             timeoutEnabled = tool.timeoutIsEnabled();
             state = tool.teachState();
         });
-    }
-    catch (...)
+    });
+    // A tool that is not there or cannot be read empties the view, and no widget is written.
+    if (!read || !attached)
     {
         ui->imageOverlayEditor->clearImage();
         return;
@@ -674,17 +637,12 @@ void MatchingEditorBase::updateTeachState(int id, const MessageFormatter& format
     ui->labelTeachStateMessage->setText(message);
     enableExecutionSettings(id);
 
-    try
-    {
-        const MatchingSettings::TeachState state(id, message.toUtf8().constData(),
-                                                 static_cast<Plugin::VantixLumetTrove::Severity>(severity));
-        callTool([&](MatchingBase& tool) { tool.setTeachState(state); });
-    }
-    catch (...)
-    {
-        logError("Could not set teach state in tool");
+    const MatchingSettings::TeachState state(id, message.toUtf8().constData(),
+                                             static_cast<Plugin::VantixLumetTrove::Severity>(severity));
+    // The train action and OK follow only a state the tool took.
+    if (!reachToolOrLog(*this, "Could not set teach state in tool",
+                        [&](MatchingBase& tool) { tool.setTeachState(state); }))
         return;
-    }
     updateTrainActionEnabled(id);
     ui->pushButtonOk->setEnabled(id == MatchingSettings::TeachState::Id_Taught);
 }
@@ -900,7 +858,7 @@ void MatchingEditorBase::setupContrastWidgets()
     connect(ui->spinboxContrast, QOverload<int>::of(&QSpinBox::valueChanged), this, &MatchingEditorBase::previewEdges);
     connect(ui->spinboxContrast, QOverload<int>::of(&QSpinBox::valueChanged), this,
             &MatchingEditorBase::evaluateTeachStateAfterChange);
-    connect(ui->checkBoxContrastAuto, &QCheckBox::toggled, this, [this](bool checked) {
+    const auto onContrastAutoToggled = [this](bool checked) {
         updateTeachWidgetsEnabled();
         sendToTool("changing the automatic contrast", [this, checked](MatchingBase& tool) {
             if (!checked)
@@ -908,10 +866,12 @@ void MatchingEditorBase::setupContrastWidgets()
                                          [&tool](int contrast) { tool.setTeachContrast(contrast); });
             tool.setTeachContrastIsAuto(checked);
         });
-    });
-    connect(ui->checkBoxContrastAuto, &QCheckBox::toggled, this, &MatchingEditorBase::previewEdges);
-    connect(ui->checkBoxContrastAuto, &QCheckBox::toggled, this, &MatchingEditorBase::evaluateTeachStateAfterChange);
-    emit ui->checkBoxContrastAuto->toggled(ui->checkBoxContrastAuto->isChecked());
+        previewEdges();
+        evaluateTeachStateAfterChange();
+    };
+    connect(ui->checkBoxContrastAuto, &QCheckBox::toggled, this, onContrastAutoToggled);
+    // Once for the form's state.
+    onContrastAutoToggled(ui->checkBoxContrastAuto->isChecked());
 }
 
 void MatchingEditorBase::setupEdgeColorButtons()
@@ -953,7 +913,8 @@ void MatchingEditorBase::fillScalingMethodComboBox()
     QtUtils::setupComboBox(ui->cbScalingMethod,
                            {{MatchingSettings::ScalingMethod_None, tr("No scaling")},
                             {MatchingSettings::ScalingMethod_Isotropic, tr("Isotropic scaling")},
-                            {MatchingSettings::ScalingMethod_Anisotropic, tr("Anisotropic scaling")}});
+                            {MatchingSettings::ScalingMethod_Anisotropic, tr("Anisotropic scaling")}},
+                           [this](int) { onScalingMethodChosen(); });
 }
 
 void MatchingEditorBase::setupScalingWidgets()
@@ -998,18 +959,17 @@ void MatchingEditorBase::setupScalingWidgets()
     coupleMinMax(ui->spinboxMinColumn, ui->spinboxMaxColumn);
 
     ui->labelIconLockMax->setToolTip(ui->labelIconLockMin->toolTip());
+    // Once for the first method.
+    onScalingMethodChosen();
+}
 
+void MatchingEditorBase::onScalingMethodChosen()
+{
     // The bounds of the method chosen are in force with what their boxes show, unless rounded only.
-    connect(ui->cbScalingMethod, QOverload<int>::of(&QComboBox::currentIndexChanged), this, [this] {
-        for (const QDoubleSpinBox* box :
-             {ui->spinboxMinRow, ui->spinboxMaxRow, ui->spinboxMinColumn, ui->spinboxMaxColumn})
-            m_scalingBounds.putInForce(box);
-    });
-    connect(ui->cbScalingMethod, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
-            &MatchingEditorBase::updateScalingsToTool);
-    connect(ui->cbScalingMethod, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
-            &MatchingEditorBase::updateScalingSliders);
-    emit ui->cbScalingMethod->currentIndexChanged(ui->cbScalingMethod->currentIndex());
+    for (const QDoubleSpinBox* box : {ui->spinboxMinRow, ui->spinboxMaxRow, ui->spinboxMinColumn, ui->spinboxMaxColumn})
+        m_scalingBounds.putInForce(box);
+    updateScalingsToTool();
+    updateScalingSliders();
 }
 
 void MatchingEditorBase::updateScalingsToTool()
@@ -1061,18 +1021,21 @@ void MatchingEditorBase::fillPolarityComboBox()
     QList<QPair<int, QString>> items;
     for (const PolarityEntry& entry : qAsConst(m_polarityEntries))
         items.append({entry.value, entry.text});
-    QtUtils::setupComboBox(ui->cbPolarity, items);
+    QtUtils::setupComboBox(ui->cbPolarity, items, [this](int polarity) { onPolarityChosen(polarity); });
 }
 
 void MatchingEditorBase::setupPolarityComboBox()
 {
     ui->labelPolarity->setToolTip(ui->cbPolarity->toolTip());
-    connect(ui->cbPolarity, QOverload<int>::of(&QComboBox::currentIndexChanged), this, [this] {
-        const auto polarity = static_cast<MatchingSettings::Polarity>(ui->cbPolarity->currentData().toInt());
-        sendToTool("changing the polarity", [polarity](MatchingBase& tool) { tool.setTeachPolarity(polarity); });
-        evaluateTeachStateAfterChange();
-    });
-    emit ui->cbPolarity->currentIndexChanged(ui->cbPolarity->currentIndex());
+    // Once for the first entry.
+    onPolarityChosen(ui->cbPolarity->currentData().toInt());
+}
+
+void MatchingEditorBase::onPolarityChosen(int value)
+{
+    const auto polarity = static_cast<MatchingSettings::Polarity>(value);
+    sendToTool("changing the polarity", [polarity](MatchingBase& tool) { tool.setTeachPolarity(polarity); });
+    evaluateTeachStateAfterChange();
 }
 
 void MatchingEditorBase::setupSearchAngleWidgets()
@@ -1124,7 +1087,7 @@ void MatchingEditorBase::setupMaxNumMatchesWidgets()
     connect(ui->spinboxMaxNumMatches, QOverload<int>::of(&QSpinBox::valueChanged), this, [this](int count) {
         sendToTool("changing the number of matches", [count](MatchingBase& tool) { tool.setMaxNumMatches(count); });
     });
-    connect(ui->checkBoxMaxNumMatchesIsUnlimited, &QCheckBox::toggled, this, [this](bool checked) {
+    const auto onUnlimitedToggled = [this](bool checked) {
         ui->sliderMaxNumMatches->setEnabled(!checked);
         ui->spinboxMaxNumMatches->setEnabled(!checked);
         sendToTool("changing the number of matches", [this, checked](MatchingBase& tool) {
@@ -1133,8 +1096,10 @@ void MatchingEditorBase::setupMaxNumMatchesWidgets()
                                          [&tool](int count) { tool.setMaxNumMatches(count); });
             tool.setMaxNumMatchesIsUnlimited(checked);
         });
-    });
-    emit ui->checkBoxMaxNumMatchesIsUnlimited->toggled(ui->checkBoxMaxNumMatchesIsUnlimited->isChecked());
+    };
+    connect(ui->checkBoxMaxNumMatchesIsUnlimited, &QCheckBox::toggled, this, onUnlimitedToggled);
+    // Once for the form's state.
+    onUnlimitedToggled(ui->checkBoxMaxNumMatchesIsUnlimited->isChecked());
 }
 
 void MatchingEditorBase::setupScoreWidgets()
@@ -1156,7 +1121,7 @@ void MatchingEditorBase::setupTimeoutWidgets()
     connect(ui->spinboxTimeout, QOverload<double>::of(&QDoubleSpinBox::valueChanged), this, [this](double seconds) {
         sendToTool("changing the timeout", [seconds](MatchingBase& tool) { tool.setTimeoutSeconds(seconds); });
     });
-    connect(ui->checkBoxNoTimeout, &QCheckBox::toggled, this, [this](bool checked) {
+    const auto onNoTimeoutToggled = [this](bool checked) {
         ui->sliderTimeout->setEnabled(!checked);
         ui->spinboxTimeout->setEnabled(!checked);
         sendToTool("changing the timeout", [this, checked](MatchingBase& tool) {
@@ -1165,8 +1130,10 @@ void MatchingEditorBase::setupTimeoutWidgets()
                                          [&tool](double seconds) { tool.setTimeoutSeconds(seconds); });
             tool.setTimeoutIsEnabled(!checked);
         });
-    });
-    emit ui->checkBoxNoTimeout->toggled(ui->checkBoxNoTimeout->isChecked());
+    };
+    connect(ui->checkBoxNoTimeout, &QCheckBox::toggled, this, onNoTimeoutToggled);
+    // Once for the form's state.
+    onNoTimeoutToggled(ui->checkBoxNoTimeout->isChecked());
 }
 
 void MatchingEditorBase::updateTeachWidgetsEnabled()

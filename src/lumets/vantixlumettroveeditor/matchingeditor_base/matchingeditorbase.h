@@ -137,8 +137,10 @@ private:
     void setupEdgeColorButtons();
     void fillScalingMethodComboBox();
     void setupScalingWidgets();
+    void onScalingMethodChosen();
     void fillPolarityComboBox();
     void setupPolarityComboBox();
+    void onPolarityChosen(int value);
     void setupSearchAngleWidgets();
     void setupMaxNumMatchesWidgets();
     void setupScoreWidgets();
@@ -152,14 +154,10 @@ private:
     // Layout.
     void applyColumnMode(bool twoColumns, int width);
 
-    // f(tool) under the node lock; throws when no matching tool is attached.
-    template <class F>
-    void callTool(F&& f);
     // A setting's f(tool) under the node lock, unless the refresh writes the widgets; a failure is
     // logged and skipped.
     template <class F>
     void sendToTool(const char* action, F&& f) noexcept;
-    void logError(const char* message);
 
     Ui::MatchingEditorBase* ui;
     Plugin::VantixLumetTrove::MatchingPolicy m_policy;
