@@ -365,6 +365,7 @@ void ColorClassifierEditor::grabLiveImage()
         image = ImagePtr();
     }
     const QImage converted = toQImage(image);
+    // An image the view cannot show does not reach the tool either.
     setTemplateImage(converted, converted.isNull() ? ImagePtr() : image);
 }
 
@@ -389,6 +390,7 @@ void ColorClassifierEditor::onImageLoaded(const QString& fileName, const ImagePt
                                          QMessageBox::Ok, QMessageBox::Ok);
     }
     const QImage converted = toQImage(image);
+    // The loader's error image, like any image the view cannot show, does not reach the tool.
     setTemplateImage(converted, converted.isNull() ? ImagePtr() : image);
 }
 
@@ -416,6 +418,7 @@ void ColorClassifierEditor::logError(const char* message) const
 
 void ColorClassifierEditor::setTeachImageInTool()
 {
+    // Not during a refresh: the view shows the tool's own teach image, which the tool keeps as it is.
     if (m_updatingFromTool)
         return;
     try
@@ -432,6 +435,7 @@ void ColorClassifierEditor::setTeachImageInTool()
 
 void ColorClassifierEditor::setTeachRegionInTool()
 {
+    // Not during a refresh: the tool keeps its own teach region as it is, also none at all.
     if (m_updatingFromTool)
         return;
     try

@@ -88,6 +88,7 @@ void ThresholdAbsoluteEditor::onCancelClicked()
 void ThresholdAbsoluteEditor::setupGrayRangeWidgets()
 {
     const auto pushSettings = [this] {
+        // Nothing during a refresh: the tool keeps its record as read, also a value a widget cannot show.
         if (m_updatingFromTool)
             return;
         ToolCall::guardedCall<ThresholdAbsolute>(*this, {m_title, kLogCategory}, "changing the gray range",

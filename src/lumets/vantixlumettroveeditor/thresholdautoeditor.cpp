@@ -98,6 +98,7 @@ void ThresholdAutoEditor::selectPolarity(int polarity)
 
 void ThresholdAutoEditor::pushSettings()
 {
+    // Nothing during a refresh: the tool keeps its record as read, also a value a widget cannot show.
     if (m_updatingFromTool)
         return;
     ToolCall::guardedCall<ThresholdAuto>(*this, {m_title, kLogCategory}, "changing the settings",

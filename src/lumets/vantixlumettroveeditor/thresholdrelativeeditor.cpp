@@ -125,6 +125,7 @@ void ThresholdRelativeEditor::selectPolarity(int polarity)
 
 void ThresholdRelativeEditor::pushSettings()
 {
+    // Nothing during a refresh: the tool keeps its record as read, also a value a widget cannot show.
     if (m_updatingFromTool)
         return;
     ToolCall::guardedCall<ThresholdRelative>(*this, {m_title, kLogCategory}, "changing the settings",

@@ -115,7 +115,8 @@ inline int clampToInt(double value)
     return int(std::lround(value));
 }
 
-// Slider position of a spin-box value: value x factor, rounded to the nearest position.
+// Slider position of a spin-box value: value x factor, rounded to the nearest position rather than
+// truncated, so that every value has its own position (0.29 x 100 gives 29).
 inline int toPosition(int value, int factor)
 {
     return clampToInt(double(value) * factor);
@@ -129,6 +130,7 @@ inline int toPosition(double value, int factor)
 template <typename T>
 T fromPosition(int position, int factor);
 
+// Rounded to the nearest value, as toPosition rounds.
 template <>
 inline int fromPosition<int>(int position, int factor)
 {

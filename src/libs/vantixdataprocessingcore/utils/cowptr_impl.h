@@ -16,7 +16,8 @@ namespace Vantix {
 namespace DataProcessing {
 namespace Utils {
 
-// Source file and line of each exception raised here.
+// Source file and line that each exception raised here reports: the numbers hosts have always seen,
+// not this file's lines.
 namespace COWPtrImpl {
 constexpr const char* File = "cowptr_impl";
 constexpr unsigned LineWrapperNoObject = 51;

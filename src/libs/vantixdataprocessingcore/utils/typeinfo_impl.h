@@ -19,7 +19,8 @@ namespace Vantix {
 namespace DataProcessing {
 namespace Utils {
 
-// Source file and line of each exception raised here.
+// Source file and line that each exception raised here reports: the numbers hosts have always seen,
+// not this file's lines.
 namespace TypeInfoImpl {
 constexpr const char* File = "typeinfo_impl";
 constexpr unsigned LinePassedSizeNull = 915;

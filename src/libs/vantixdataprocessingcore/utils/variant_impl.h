@@ -13,7 +13,8 @@ namespace Vantix {
 namespace DataProcessing {
 namespace Utils {
 
-// Source file and line of each exception raised here.
+// Source file and line that each exception raised here reports: the numbers hosts have always seen,
+// not this file's lines.
 namespace VariantImpl {
 constexpr const char* File = "variant_impl";
 constexpr unsigned LineNotValid = 180;

@@ -11,7 +11,8 @@ namespace Vantix {
 namespace DataProcessingGui {
 namespace Core {
 
-// Source file and line of each exception raised here.
+// Source file and line that each exception raised here reports: the numbers hosts have always seen,
+// not this file's lines.
 namespace EditorDescriptorImpl {
 constexpr const char* File = "editordescriptor";
 constexpr unsigned LineInvalidName = 31;

@@ -33,6 +33,7 @@ using Controller = Vantix_DataProcessingGui_QmlEditorWidgetController;
 
 namespace {
 
+// The exceptions report this file name and the line numbers hosts have always seen, not this file's.
 const char* const SourceFile = "editorfactory";
 
 using Locker = std::lock_guard<DataProcessing::Threading::RecursiveMutex>;

@@ -20,7 +20,8 @@ namespace Vantix {
 namespace DataProcessingGui {
 namespace Core {
 
-// Source file and line of each exception raised here.
+// Source file and line that each exception raised here reports: the numbers hosts have always seen,
+// not this file's lines.
 namespace EditorWidgetBaseImpl {
 constexpr const char* File = "editorwidgetbase";
 constexpr unsigned LineSetObjectEmpty = 33;

@@ -23,6 +23,7 @@ using Vantix::DataProcessingGui::Qml::EditorWidgetDialog;
 
 namespace {
 
+// The exceptions report this file name and the line numbers hosts have always seen, not this file's.
 const char* const SourceFile = "editorwidgetcontroller";
 
 // Escapes `text` for a string literal delimited by `quote`.

@@ -917,6 +917,7 @@ void CalibrationEditor::setupCoordinateTooltips()
              ui->labelMillimeters_3, ui->labelMillimeters_4})
         widget->setToolTip(tip);
     connect(ui->cbWorldCoordsAuto, &QCheckBox::toggled, this, [this](bool on) { onUseAztecCoordinatesToggled(on); });
+    // The form lets the boxes take -100 m to 100 m: machine positions may lie on either side of the origin.
     const std::array<QDoubleSpinBox*, 4> boxes = worldCoordinateSpinBoxes();
     for (std::size_t i = 0; i < boxes.size(); ++i)
     {

@@ -20,6 +20,7 @@ bool CalibrationPlateEntry::lessBySize(const CalibrationPlateEntry& a, const Cal
         return aIsInt;
     if (aIsInt && aSize != bSize)
         return aSize < bSize;
+    // Equal sizes by file name, so that the list's order does not depend on the folder's.
     return a.fileName < b.fileName;
 }
 
@@ -47,6 +48,7 @@ QVector<CalibrationPlateEntry> scan(const QString& folder)
 
 bool folderOfLoaderPath(const QString& loaderPath, QString& folder)
 {
+    // A bare file name gives no folder, and a relative folder is made absolute.
     const int slash = loaderPath.lastIndexOf(QLatin1Char('/'));
     if (slash < 2)
         return false;

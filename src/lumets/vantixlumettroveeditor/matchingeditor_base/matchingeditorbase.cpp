@@ -202,6 +202,7 @@ MatchingEditorBase::~MatchingEditorBase()
 template <class F>
 void MatchingEditorBase::sendToTool(const char* action, F&& f) noexcept
 {
+    // Nothing during a refresh: the tool keeps what it holds, also a value a widget shows bounded or rounded.
     if (m_updatingFromTool)
         return;
     ToolCall::guardedCall<MatchingBase>(*this, failures(), action, std::forward<F>(f));
@@ -339,6 +340,7 @@ void MatchingEditorBase::onImageLoaded(const QString& fileName, const ImagePtr& 
         QtUtils::warningMessageBoxCustom(this, getToolTitle(),
                                          tr("Could not open the image file %1").arg(QtUtils::escapedPath(fileName)),
                                          QMessageBox::Ok, QMessageBox::NoButton);
+    // The loader's error image, like any image the view cannot show, does not reach the tool.
     setTemplateImage(converted, readable ? image : ImagePtr());
 }
 
@@ -368,6 +370,7 @@ QImage MatchingEditorBase::templateRegion() const
 
 void MatchingEditorBase::setTeachImageInTool()
 {
+    // Not during a refresh: the view shows the tool's own teach image, which the tool keeps as it is.
     if (m_updatingFromTool)
         return;
     const ImagePtr image = ui->imageOverlayEditor->vantixImage();
@@ -815,6 +818,7 @@ void MatchingEditorBase::removeReferencePointMarker()
 
 void MatchingEditorBase::enableReferencePointManualMode(bool manual)
 {
+    // Not during a refresh, which only shows the tool's mode: the tool keeps its mode and its point.
     if (!m_updatingFromTool
         && ToolCall::guardedCall<MatchingBase>(
             *this, failures(), "switching the reference point mode",
@@ -1189,6 +1193,7 @@ void MatchingEditorBase::resizeEvent(QResizeEvent* event)
 
 void MatchingEditorBase::applyColumnMode(bool twoColumns, int width)
 {
+    // Only a change of mode moves the panel: a resize within a mode keeps the user's splitter position.
     if (m_columnMode == int(twoColumns))
         return;
     m_columnMode = int(twoColumns);

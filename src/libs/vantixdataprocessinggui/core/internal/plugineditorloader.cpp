@@ -130,6 +130,7 @@ void PluginEditorLoader::createEditorFactories(const std::vector<std::shared_ptr
         }
         catch (...)
         {
+            // The other files still get their factories; the first failure is raised once they are built.
             if (!firstError)
                 firstError = namingTheFile(file.first, std::current_exception());
         }

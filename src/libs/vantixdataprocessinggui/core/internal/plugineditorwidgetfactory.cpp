@@ -24,6 +24,7 @@ using DataProcessing::Utils::TypeInfo;
 
 namespace {
 
+// The exceptions report this file name and the line numbers hosts have always seen, not this file's.
 const char* const SourceFile = "plugineditorwidgetfactory";
 
 int logCategory()
