@@ -122,9 +122,10 @@ bool guardedCall(EditorWidgetBase& editor, const FailureReport& report, const ch
 {
     return guarded(&editor, report, action, [&] { withTool<Tool>(editor, std::forward<F>(f)); });
 }
-// How a training the editor started ended, handed to the tool's handleTrainingResult: the tool learns
-// of every run it trained, also of one that ends after the dialog did (such a run carries no model,
-// TrainingOutcome::toolResult), so this call alone passes the closed gate. Failures as guardedCall.
+
+// How a training the editor started ended, handed to the tool's handleTrainingResult. The one call that
+// passes the closed gate: an editor that tells its tool of a run ending after the dialog did still can
+// (such a run carries no model, TrainingOutcome::toolResult). Failures as guardedCall.
 template <typename Tool>
 bool handOverTrainingResult(EditorWidgetBase& editor, const FailureReport& report,
                             const std::shared_ptr<BackgroundExecutorResult>& result) noexcept
