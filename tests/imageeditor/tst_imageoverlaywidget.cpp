@@ -6,6 +6,7 @@
 #include <QtTest>
 
 #include <cmath>
+#include <functional>
 #include <memory>
 
 using namespace ViewTest;
@@ -59,7 +60,12 @@ int selectedAlpha(const ImageOverlayWidget& view, int x, int y)
     return qAlpha(view.selection().pixel(x, y));
 }
 
+// Changes the selection of a view.
+using SelectionAction = std::function<void(ImageOverlayWidget*)>;
+
 } // namespace
+
+Q_DECLARE_METATYPE(SelectionAction)
 
 class TstImageOverlayWidget : public QObject
 {
@@ -84,6 +90,8 @@ private slots:
     void nullImageClearsSelection();
     void regionSelectionAndThreshold();
     void maskKeepsOnlyWhatDiffersFromTheFill();
+    void selectionPropertyRoundTrip_data();
+    void selectionPropertyRoundTrip();
     void mismatchedMaskIsClippedToImage_data();
     void mismatchedMaskIsClippedToImage();
     void overlayImageTransparencyPerPixel_data();
@@ -572,25 +580,80 @@ void TstImageOverlayWidget::maskKeepsOnlyWhatDiffersFromTheFill()
     QCOMPARE(selectedAlpha(v.widget, 0, 0), 127);
 }
 
+void TstImageOverlayWidget::selectionPropertyRoundTrip_data()
+{
+    QTest::addColumn<SelectionAction>("action");
+
+    QTest::newRow("a region") << SelectionAction(
+        [](ImageOverlayWidget* w) { w->setSelection(QRegion(30, 20, 50, 40) + QRegion(120, 70, 9, 9)); });
+    QTest::newRow("a brush stroke") << SelectionAction(
+        [](ImageOverlayWidget* w) { drag(w, QPoint(0, 0), QPoint(60, 30)); });
+    QTest::newRow("a stroke on the far corner")
+        << SelectionAction([](ImageOverlayWidget* w) { drag(w, QPoint(170, 80), QPoint(199, 99)); });
+    QTest::newRow("a clear") << SelectionAction([](ImageOverlayWidget* w) { w->clearSelection(); });
+}
+
+void TstImageOverlayWidget::selectionPropertyRoundTrip()
+{
+    QFETCH(SelectionAction, action);
+    // What selectionChanged carries, written to another view through the property, gives that
+    // view the same selection, whatever it held before.
+    View written;
+    View read;
+    for (View* v : {&written, &read})
+    {
+        v->setImage(patternImage(200, 100));
+        v->widget.setEnableModifySelection(true);
+        v->widget.setBrushRadius(4);
+        v->widget.setTextOverlay(QString());
+    }
+    written.widget.setSelection(QRegion(5, 50, 20, 20));
+    read.widget.setSelection(QRegion(0, 0, 200, 10));
+    QSignalSpy changes(&written.widget, &ImageOverlayWidget::selectionChanged);
+    action(&written.widget);
+    QCOMPARE(changes.count(), 1);
+    QVERIFY(read.widget.setProperty("selection", changes.last().at(0)));
+    QCOMPARE(read.widget.selectionRegion(), written.widget.selectionRegion());
+    QCOMPARE(read.widget.selection(), written.widget.selection());
+    QCOMPARE(read.widget.hasSelectedPixels(), written.widget.hasSelectedPixels());
+    QCOMPARE(read.grabbed(), written.grabbed());
+
+    // What the property reads back is taken too.
+    View again;
+    again.setImage(patternImage(200, 100));
+    again.widget.setSelection(read.widget.property("selection").value<QImage>());
+    QCOMPARE(again.widget.selectionRegion(), written.widget.selectionRegion());
+}
+
 void TstImageOverlayWidget::mismatchedMaskIsClippedToImage_data()
 {
-    QTest::addColumn<QSize>("maskSize");
-    QTest::newRow("smaller") << QSize(10, 6);
-    QTest::newRow("larger") << QSize(80, 50);
-    QTest::newRow("wider, lower") << QSize(80, 6);
+    QTest::addColumn<QRect>("placed"); // the mask's offset and size
+    QTest::addColumn<bool>("warned");
+    // The image is 40 x 20. A smaller mask is a part of one: the image's other pixels are unselected.
+    QTest::newRow("smaller") << QRect(0, 0, 10, 6) << false;
+    QTest::newRow("a part further in") << QRect(30, 14, 10, 6) << false;
+    QTest::newRow("larger") << QRect(0, 0, 80, 50) << true;
+    QTest::newRow("wider, lower") << QRect(0, 0, 80, 6) << true;
+    QTest::newRow("a part past the far corner") << QRect(35, 17, 10, 6) << true;
+    QTest::newRow("a part above and left of the image") << QRect(-3, -2, 10, 6) << true;
 }
 
 void TstImageOverlayWidget::mismatchedMaskIsClippedToImage()
 {
-    QFETCH(QSize, maskSize);
+    QFETCH(QRect, placed);
+    QFETCH(bool, warned);
     View v;
     v.setImage(patternImage(40, 20));
-    QImage mask(maskSize, QImage::Format_ARGB32);
+    QImage mask(placed.size(), QImage::Format_ARGB32);
     mask.fill(qRgba(0, 0, 0, 255));
-    QTest::ignoreMessage(QtWarningMsg, "ImageOverlayWidget: size of selection image does not match size of image");
+    mask.setOffset(placed.topLeft());
+    if (warned)
+        QTest::ignoreMessage(QtWarningMsg, "ImageOverlayWidget: size of selection image does not match size of image");
     v.widget.setSelection(mask);
-    const QRegion expected = QRegion(QRect(QPoint(0, 0), maskSize)) & QRect(0, 0, 40, 20);
+    const QRegion expected = QRegion(placed) & QRect(0, 0, 40, 20);
     QCOMPARE(v.widget.selectionRegion(), expected);
+    QCOMPARE(v.widget.selectionBounds(), expected.boundingRect());
+    QCOMPARE(selectedAlpha(v.widget, 39, 0), expected.contains(QPoint(39, 0)) ? 255 : 127);
     QCOMPARE(v.widget.unselectedMask().size(), QSize(40, 20));
     QVERIFY(v.widget.hasSelectedPixels());
 

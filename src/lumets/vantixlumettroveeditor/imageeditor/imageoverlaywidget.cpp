@@ -434,18 +434,13 @@ void ImageOverlayWidget::resetSelection()
 
 void ImageOverlayWidget::setSelection(QImage selection)
 {
-    // Only the mask's alpha carries the selection: one byte a pixel. It covers the image from its origin.
-    if (selection.isNull())
-    {
-        m_mask.clear();
-    }
-    else
-    {
-        selection.setOffset(QPoint());
-        m_mask.assign(selection, selection.size(), m_mask.outsideAlpha(), m_image.size());
-    }
-    if (m_image.rect() != m_mask.rect())
+    // Only the mask's alpha carries the selection: one byte a pixel. It reaches as far as the image
+    // and the given pixels, which are kept as given.
+    const QRect given = selection.isNull() ? QRect() : QRect(selection.offset(), selection.size());
+    if (!given.isNull() && !m_image.rect().contains(given))
         qWarning() << "ImageOverlayWidget: size of selection image does not match size of image";
+    const QSize size(std::max(m_image.width(), given.right() + 1), std::max(m_image.height(), given.bottom() + 1));
+    m_mask.assign(selection, size, uint(m_colorUnselected.alpha()), m_image.size());
     invalidateView();
     update();
     emit selectionChanged(m_mask.part());

@@ -80,8 +80,9 @@ public:
     bool hasImage() const { return !m_image.isNull(); }
     // The selection mask (Format_Alpha8, the image's size): a pixel whose alpha is 128 or more is
     // selected. The view keeps only the part of it that differs from the unselected fill, so the
-    // whole mask is made for the call; selectionChanged() carries the part as the view keeps it, at
-    // its place (QImage::offset), null while nothing is kept.
+    // whole mask is made for the call; selectionChanged() carries the part as the view keeps it,
+    // its top-left pixel at the image pixel QImage::offset() names, null while nothing is kept.
+    // setSelection(QImage) takes either: the image's pixels that it does not cover are unselected.
     QImage selection() const;
     QRegion selectionRegion() const;
     QImage unselectedMask() const;
@@ -152,6 +153,8 @@ public slots:
     void setEraseMode(bool eraseMode);
     void clearImage();
     void clearSelection();
+    // The alpha of `selection` from the image pixel its offset names (a whole mask at (0, 0), or
+    // a part of one); the other pixels of the image as clearSelection() leaves them; null clears.
     void setSelection(QImage selection);
     void setSelection(QRegion selectionRegion);
     void setOverlayImage(QImage overlayImage);
