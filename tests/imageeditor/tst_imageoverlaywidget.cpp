@@ -6,6 +6,7 @@
 #include <QtTest>
 
 #include <cmath>
+#include <functional>
 #include <memory>
 
 using namespace ViewTest;
@@ -59,7 +60,34 @@ int selectedAlpha(const ImageOverlayWidget& view, int x, int y)
     return qAlpha(view.selection().pixel(x, y));
 }
 
+// The first pixel in which two pictures differ, or nothing.
+QString firstDifference(const QImage& shown, const QImage& expected)
+{
+    if (shown.size() != expected.size())
+        return QStringLiteral("size %1x%2 instead of %3x%4")
+            .arg(shown.width())
+            .arg(shown.height())
+            .arg(expected.width())
+            .arg(expected.height());
+    if (shown == expected)
+        return QString();
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x)
+            if (shown.pixel(x, y) != expected.pixel(x, y))
+                return QStringLiteral("widget pixel %1,%2 shows %3 instead of %4")
+                    .arg(x)
+                    .arg(y)
+                    .arg(shown.pixel(x, y), 8, 16)
+                    .arg(expected.pixel(x, y), 8, 16);
+    return QString();
+}
+
+// Changes the selection of a view.
+using SelectionAction = std::function<void(ImageOverlayWidget*)>;
+
 } // namespace
+
+Q_DECLARE_METATYPE(SelectionAction)
 
 class TstImageOverlayWidget : public QObject
 {
@@ -84,6 +112,8 @@ private slots:
     void nullImageClearsSelection();
     void regionSelectionAndThreshold();
     void maskKeepsOnlyWhatDiffersFromTheFill();
+    void selectionPropertyRoundTrip_data();
+    void selectionPropertyRoundTrip();
     void mismatchedMaskIsClippedToImage_data();
     void mismatchedMaskIsClippedToImage();
     void overlayImageTransparencyPerPixel_data();
@@ -572,25 +602,80 @@ void TstImageOverlayWidget::maskKeepsOnlyWhatDiffersFromTheFill()
     QCOMPARE(selectedAlpha(v.widget, 0, 0), 127);
 }
 
+void TstImageOverlayWidget::selectionPropertyRoundTrip_data()
+{
+    QTest::addColumn<SelectionAction>("action");
+
+    QTest::newRow("a region") << SelectionAction(
+        [](ImageOverlayWidget* w) { w->setSelection(QRegion(30, 20, 50, 40) + QRegion(120, 70, 9, 9)); });
+    QTest::newRow("a brush stroke") << SelectionAction(
+        [](ImageOverlayWidget* w) { drag(w, QPoint(0, 0), QPoint(60, 30)); });
+    QTest::newRow("a stroke on the far corner")
+        << SelectionAction([](ImageOverlayWidget* w) { drag(w, QPoint(170, 80), QPoint(199, 99)); });
+    QTest::newRow("a clear") << SelectionAction([](ImageOverlayWidget* w) { w->clearSelection(); });
+}
+
+void TstImageOverlayWidget::selectionPropertyRoundTrip()
+{
+    QFETCH(SelectionAction, action);
+    // What selectionChanged carries, written to another view through the property, gives that
+    // view the same selection, whatever it held before.
+    View written;
+    View read;
+    for (View* v : {&written, &read})
+    {
+        v->setImage(patternImage(200, 100));
+        v->widget.setEnableModifySelection(true);
+        v->widget.setBrushRadius(4);
+        v->widget.setTextOverlay(QString());
+    }
+    written.widget.setSelection(QRegion(5, 50, 20, 20));
+    read.widget.setSelection(QRegion(0, 0, 200, 10));
+    QSignalSpy changes(&written.widget, &ImageOverlayWidget::selectionChanged);
+    action(&written.widget);
+    QCOMPARE(changes.count(), 1);
+    QVERIFY(read.widget.setProperty("selection", changes.last().at(0)));
+    QCOMPARE(read.widget.selectionRegion(), written.widget.selectionRegion());
+    QCOMPARE(read.widget.selection(), written.widget.selection());
+    QCOMPARE(read.widget.hasSelectedPixels(), written.widget.hasSelectedPixels());
+    QCOMPARE(read.grabbed(), written.grabbed());
+
+    // What the property reads back is taken too.
+    View again;
+    again.setImage(patternImage(200, 100));
+    again.widget.setSelection(read.widget.property("selection").value<QImage>());
+    QCOMPARE(again.widget.selectionRegion(), written.widget.selectionRegion());
+}
+
 void TstImageOverlayWidget::mismatchedMaskIsClippedToImage_data()
 {
-    QTest::addColumn<QSize>("maskSize");
-    QTest::newRow("smaller") << QSize(10, 6);
-    QTest::newRow("larger") << QSize(80, 50);
-    QTest::newRow("wider, lower") << QSize(80, 6);
+    QTest::addColumn<QRect>("placed"); // the mask's offset and size
+    QTest::addColumn<bool>("warned");
+    // The image is 40 x 20. A smaller mask is a part of one: the image's other pixels are unselected.
+    QTest::newRow("smaller") << QRect(0, 0, 10, 6) << false;
+    QTest::newRow("a part further in") << QRect(30, 14, 10, 6) << false;
+    QTest::newRow("larger") << QRect(0, 0, 80, 50) << true;
+    QTest::newRow("wider, lower") << QRect(0, 0, 80, 6) << true;
+    QTest::newRow("a part past the far corner") << QRect(35, 17, 10, 6) << true;
+    QTest::newRow("a part above and left of the image") << QRect(-3, -2, 10, 6) << true;
 }
 
 void TstImageOverlayWidget::mismatchedMaskIsClippedToImage()
 {
-    QFETCH(QSize, maskSize);
+    QFETCH(QRect, placed);
+    QFETCH(bool, warned);
     View v;
     v.setImage(patternImage(40, 20));
-    QImage mask(maskSize, QImage::Format_ARGB32);
+    QImage mask(placed.size(), QImage::Format_ARGB32);
     mask.fill(qRgba(0, 0, 0, 255));
-    QTest::ignoreMessage(QtWarningMsg, "ImageOverlayWidget: size of selection image does not match size of image");
+    mask.setOffset(placed.topLeft());
+    if (warned)
+        QTest::ignoreMessage(QtWarningMsg, "ImageOverlayWidget: size of selection image does not match size of image");
     v.widget.setSelection(mask);
-    const QRegion expected = QRegion(QRect(QPoint(0, 0), maskSize)) & QRect(0, 0, 40, 20);
+    const QRegion expected = QRegion(placed) & QRect(0, 0, 40, 20);
     QCOMPARE(v.widget.selectionRegion(), expected);
+    QCOMPARE(v.widget.selectionBounds(), expected.boundingRect());
+    QCOMPARE(selectedAlpha(v.widget, 39, 0), expected.contains(QPoint(39, 0)) ? 255 : 127);
     QCOMPARE(v.widget.unselectedMask().size(), QSize(40, 20));
     QVERIFY(v.widget.hasSelectedPixels());
 
@@ -1053,27 +1138,81 @@ void TstImageOverlayWidget::shownPixelsFollowStrokes_data()
     QTest::addColumn<QSize>("viewSize");
     QTest::addColumn<double>("zoom"); // 0: fit
     QTest::addColumn<int>("radius");
-    QTest::addColumn<int>("strokes");
     QTest::addColumn<int>("ratio"); // device pixels per view pixel
-    QTest::addColumn<bool>("edges"); // strokes end on the image's right or bottom edge or at its corner
+    QTest::addColumn<QPolygon>("placed"); // view pixels where a stroke starts, each on a cleared mask
+    QTest::addColumn<QPoint>("reach"); // where each of them ends, from its start
+    QTest::addColumn<int>("strokes"); // random strokes after them
+    QTest::addColumn<bool>("edges"); // they end on the image's right or bottom edge or at its corner
 
-    QTest::newRow("fit (200 %)") << QSize(100, 50) << QSize(200, 100) << 0.0 << 7 << 4 << 1 << false;
-    QTest::newRow("100 %") << QSize(100, 50) << QSize(200, 100) << 1.0 << 7 << 4 << 1 << false;
-    QTest::newRow("370 %") << QSize(100, 50) << QSize(200, 100) << 3.7 << 3 << 6 << 1 << false;
+    const QPolygon none;
+    QTest::newRow("fit (200 %)") << QSize(100, 50) << QSize(200, 100) << 0.0 << 7 << 1 << none << QPoint() << 4
+                                 << false;
+    QTest::newRow("100 %") << QSize(100, 50) << QSize(200, 100) << 1.0 << 7 << 1 << none << QPoint() << 4 << false;
+    QTest::newRow("370 %") << QSize(100, 50) << QSize(200, 100) << 3.7 << 3 << 1 << none << QPoint() << 6 << false;
     // A brush far thinner than one image pixel: Qt paints the pixel at the rounded point.
-    QTest::newRow("fit (1370 %), radius 1") << QSize(30, 21) << QSize(411, 300) << 0.0 << 1 << 40 << 1 << false;
-    QTest::newRow("1000 %, radius 2") << QSize(30, 21) << QSize(200, 150) << 10.0 << 2 << 40 << 1 << false;
-    QTest::newRow("fit (37 %), radius 1") << QSize(300, 200) << QSize(111, 74) << 0.0 << 1 << 20 << 1 << false;
-    QTest::newRow("370 %, ratio 2") << QSize(100, 50) << QSize(200, 100) << 3.7 << 3 << 20 << 2 << false;
-    QTest::newRow("fit (37 %), ratio 2") << QSize(300, 200) << QSize(111, 74) << 0.0 << 2 << 20 << 2 << false;
+    QTest::newRow("fit (1370 %), radius 1")
+        << QSize(30, 21) << QSize(411, 300) << 0.0 << 1 << 1 << none << QPoint() << 40 << false;
+    QTest::newRow("1000 %, radius 2") << QSize(30, 21) << QSize(200, 150) << 10.0 << 2 << 1 << none << QPoint() << 40
+                                      << false;
+    QTest::newRow("fit (37 %), radius 1")
+        << QSize(300, 200) << QSize(111, 74) << 0.0 << 1 << 1 << none << QPoint() << 20 << false;
+    QTest::newRow("370 %, ratio 2") << QSize(100, 50) << QSize(200, 100) << 3.7 << 3 << 2 << none << QPoint() << 20
+                                    << false;
+    QTest::newRow("fit (37 %), ratio 2") << QSize(300, 200) << QSize(111, 74) << 0.0 << 2 << 2 << none << QPoint() << 20
+                                         << false;
     // The last column and row: zoomed in, the view shows the image's bottom-right corner.
-    QTest::newRow("edges, fit (200 %)") << QSize(100, 50) << QSize(200, 100) << 0.0 << 7 << 12 << 1 << true;
-    QTest::newRow("edges, 370 %") << QSize(100, 50) << QSize(200, 100) << 3.7 << 3 << 12 << 1 << true;
-    QTest::newRow("edges, fit (1370 %), radius 1") << QSize(30, 21) << QSize(411, 300) << 0.0 << 1 << 20 << 1 << true;
-    QTest::newRow("edges, 1000 %, radius 2") << QSize(30, 21) << QSize(200, 150) << 10.0 << 2 << 20 << 1 << true;
-    QTest::newRow("edges, fit (37 %), radius 1") << QSize(300, 200) << QSize(111, 74) << 0.0 << 1 << 20 << 1 << true;
-    QTest::newRow("edges, 370 %, ratio 2") << QSize(100, 50) << QSize(200, 100) << 3.7 << 3 << 12 << 2 << true;
-    QTest::newRow("edges, fit (37 %), ratio 2") << QSize(300, 200) << QSize(111, 74) << 0.0 << 2 << 12 << 2 << true;
+    QTest::newRow("edges, fit (200 %)") << QSize(100, 50) << QSize(200, 100) << 0.0 << 7 << 1 << none << QPoint() << 12
+                                        << true;
+    QTest::newRow("edges, 370 %") << QSize(100, 50) << QSize(200, 100) << 3.7 << 3 << 1 << none << QPoint() << 12
+                                  << true;
+    QTest::newRow("edges, fit (1370 %), radius 1")
+        << QSize(30, 21) << QSize(411, 300) << 0.0 << 1 << 1 << none << QPoint() << 20 << true;
+    QTest::newRow("edges, 1000 %, radius 2")
+        << QSize(30, 21) << QSize(200, 150) << 10.0 << 2 << 1 << none << QPoint() << 20 << true;
+    QTest::newRow("edges, fit (37 %), radius 1")
+        << QSize(300, 200) << QSize(111, 74) << 0.0 << 1 << 1 << none << QPoint() << 20 << true;
+    QTest::newRow("edges, 370 %, ratio 2")
+        << QSize(100, 50) << QSize(200, 100) << 3.7 << 3 << 2 << none << QPoint() << 12 << true;
+    QTest::newRow("edges, fit (37 %), ratio 2")
+        << QSize(300, 200) << QSize(111, 74) << 0.0 << 2 << 2 << none << QPoint() << 12 << true;
+
+    // Strokes placed so that each edge of what a brush step renders anew is reached: `count`
+    // starts from `from` on, `step` apart.
+    const auto line = [](const QPoint& from, const QPoint& step, int count) {
+        QPolygon starts;
+        for (int i = 0; i < count; ++i)
+            starts << from + i * step;
+        return starts;
+    };
+    const QPoint down(0, 1);
+    const QPoint across(1, 0);
+    const QPoint dot;
+    // Zoomed out, a dot at the view's top or left edge reaches its first row or column, which is
+    // the first the brush renders anew.
+    const QPolygon topAndLeft = line({50, -1}, down, 5) + line({-1, 30}, across, 5);
+    QTest::newRow("dots at the top and left edges, fit (37 %)")
+        << QSize(300, 200) << QSize(111, 74) << 0.0 << 1 << 1 << topAndLeft << dot << 0 << false;
+    QTest::newRow("dots at the top and left edges, fit (37 %), ratio 2")
+        << QSize(300, 200) << QSize(111, 74) << 0.0 << 2 << 2 << topAndLeft << dot << 0 << false;
+    // Zoomed in, a pen thinner than an image pixel paints the pixel at the rounded point: near the
+    // image's last row and column (above the view's bottom edge, at its right edge) that pixel is
+    // the last the brush renders anew, and anywhere it may lie beyond the brush's own rectangle.
+    QTest::newRow("dots at the last row and column, fit (1370 %)")
+        << QSize(30, 21) << QSize(411, 300) << 0.0 << 1 << 1
+        << QPolygon(line({200, 255}, down, 45) + line({380, 150}, across, 31)) << dot << 0 << false;
+    QTest::newRow("dots across an image pixel, fit (1370 %)")
+        << QSize(30, 21) << QSize(411, 300) << 0.0 << 1 << 1
+        << QPolygon(line({200, 150}, down, 15) + line({200, 150}, across, 15)) << dot << 0 << false;
+    QTest::newRow("dots across an image pixel, 1000 %, radius 2")
+        << QSize(30, 21) << QSize(200, 150) << 10.0 << 2 << 1
+        << QPolygon(line({90, 70}, down, 11) + line({90, 70}, across, 11)) << dot << 0 << false;
+    // A short line of such a pen paints pixels beyond its ends.
+    QTest::newRow("short strokes across an image pixel, fit (1370 %)")
+        << QSize(30, 21) << QSize(411, 300) << 0.0 << 1 << 1 << line({90, 70}, across, 14) << QPoint(5, 5) << 0
+        << false;
+    QTest::newRow("short strokes across an image pixel, 1000 %, radius 2")
+        << QSize(30, 21) << QSize(200, 150) << 10.0 << 2 << 1 << line({90, 64}, across, 10) << QPoint(5, 5) << 0
+        << false;
 }
 
 void TstImageOverlayWidget::shownPixelsFollowStrokes()
@@ -1082,8 +1221,10 @@ void TstImageOverlayWidget::shownPixelsFollowStrokes()
     QFETCH(QSize, viewSize);
     QFETCH(double, zoom);
     QFETCH(int, radius);
-    QFETCH(int, strokes);
     QFETCH(int, ratio);
+    QFETCH(QPolygon, placed);
+    QFETCH(QPoint, reach);
+    QFETCH(int, strokes);
     QFETCH(bool, edges);
     // The view keeps what it shows and updates only where the brush touched; what it then shows
     // must equal a fresh rendering of the same mask, after every stroke.
@@ -1102,6 +1243,23 @@ void TstImageOverlayWidget::shownPixelsFollowStrokes()
     }
     painted.paintedAt(ratio); // fills what the view keeps
     painted.widget.setBrushRadius(radius);
+    const auto difference = [&]() {
+        fresh.widget.setSelection(painted.widget.selection());
+        return firstDifference(painted.paintedAt(ratio), fresh.paintedAt(ratio));
+    };
+    for (const QPoint& pos : placed)
+    {
+        // Each on a cleared mask, so that it paints every pixel it reaches anew.
+        painted.widget.clearSelection();
+        painted.paintedAt(ratio);
+        press(&painted.widget, pos);
+        if (!reach.isNull())
+            move(&painted.widget, pos + reach);
+        release(&painted.widget, pos + reach);
+        const QString differs = difference();
+        QVERIFY2(differs.isEmpty(),
+                 qPrintable(QString("stroke from %1,%2: %3").arg(pos.x()).arg(pos.y()).arg(differs)));
+    }
     Random next{2024u};
     for (int stroke = 0; stroke < strokes; ++stroke)
     {
@@ -1136,23 +1294,12 @@ void TstImageOverlayWidget::shownPixelsFollowStrokes()
             }
             release(&painted.widget, pos, button);
         }
-        fresh.widget.setSelection(painted.widget.selection());
-        const QImage a = painted.paintedAt(ratio);
-        const QImage b = fresh.paintedAt(ratio);
-        QCOMPARE(a.size(), b.size());
-        if (a != b)
-        {
-            for (int y = 0; y < a.height(); ++y)
-                for (int x = 0; x < a.width(); ++x)
-                    if (a.pixel(x, y) != b.pixel(x, y))
-                        QFAIL(qPrintable(QString("stroke %1: widget pixel %2,%3 shows %4 instead of %5")
-                                             .arg(stroke)
-                                             .arg(x)
-                                             .arg(y)
-                                             .arg(a.pixel(x, y), 8, 16)
-                                             .arg(b.pixel(x, y), 8, 16)));
-        }
+        const QString differs = difference();
+        QVERIFY2(differs.isEmpty(), qPrintable(QString("stroke %1: %2").arg(stroke).arg(differs)));
     }
+    // A placed stroke leaves too little selected for what follows; the random strokes do not.
+    if (strokes == 0)
+        return;
     QVERIFY(painted.widget.hasSelectedPixels());
 
     // Fully selected pixels show the image itself; the others are tinted.

@@ -1,7 +1,6 @@
 #include "imageoverlaywidget.h"
 
 #include "iimageeditoroverlay.h"
-#include "selectionmask.h"
 
 #include <QCursor>
 #include <QDebug>
@@ -19,7 +18,6 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
-#include <cstring>
 
 namespace {
 
@@ -401,7 +399,7 @@ void ImageOverlayWidget::setImage(QImage image, VantixImagePtr ptrVantixImage)
         setSelection(QImage());
         m_viewCache.release();
     }
-    else if (sizeChanged || m_maskRect.isNull())
+    else if (sizeChanged || m_mask.isNull())
     {
         resetSelection();
         setOverlayImage(QImage());
@@ -428,183 +426,68 @@ void ImageOverlayWidget::clearImage()
 
 void ImageOverlayWidget::resetSelection()
 {
-    makeUniformMask(m_image.size());
-    update();
-    emit selectionChanged(m_selection);
-}
-
-void ImageOverlayWidget::makeUniformMask(const QSize& size)
-{
-    // A mask of that size filled with colorUnselected. Unselected, it needs no pixels kept; selected
-    // (an unselected colour of alpha 128 or more), it is kept whole.
-    m_maskRect = QRect(QPoint(0, 0), size);
-    m_maskOutsideAlpha = uint(m_colorUnselected.alpha());
-    m_maskDetail = QRect();
-    if (SelectionMask::isSelected(uchar(m_maskOutsideAlpha)))
-    {
-        if (m_selection.size() != size || m_selection.offset() != QPoint() || !m_selection.isDetached())
-            m_selection = QImage(size, QImage::Format_Alpha8);
-        m_selection.fill(m_colorUnselected);
-    }
-    else
-    {
-        m_selection = QImage();
-    }
-    const QRect area = selectionArea();
-    m_selectedCount = SelectionMask::isSelected(uchar(m_maskOutsideAlpha)) ? qint64(area.width()) * area.height() : 0;
-    m_selectionBounds = m_selectedCount > 0 ? area : QRect();
+    m_mask.fill(m_image.size(), uint(m_colorUnselected.alpha()), m_image.size());
     invalidateView();
-}
-
-void ImageOverlayWidget::keepMaskPart(const QRect& needed, int margin)
-{
-    // The kept part grows to hold `needed` (image pixels) with a margin, within the mask; what it
-    // did not hold has the uniform alpha. A side that grows takes at least half the kept part's
-    // extent more, so that a long stroke regrows (and copies) the part a few times, not every margin.
-    const QRect kept = m_selection.isNull() ? QRect() : QRect(m_selection.offset(), m_selection.size());
-    const QRect want = needed & m_maskRect;
-    if (want.isEmpty() || (kept | want) == kept)
-        return;
-    QRect part = want.adjusted(-margin, -margin, margin, margin);
-    if (!kept.isNull())
-    {
-        const int across = std::max(margin, kept.width() / 2);
-        const int down = std::max(margin, kept.height() / 2);
-        part = kept;
-        if (want.left() < kept.left())
-            part.setLeft(want.left() - across);
-        if (want.right() > kept.right())
-            part.setRight(want.right() + across);
-        if (want.top() < kept.top())
-            part.setTop(want.top() - down);
-        if (want.bottom() > kept.bottom())
-            part.setBottom(want.bottom() + down);
-    }
-    part &= m_maskRect;
-    QImage grown(part.size(), QImage::Format_Alpha8);
-    if (grown.isNull())
-        return;
-    grown.fill(QColor(0, 0, 0, int(m_maskOutsideAlpha)));
-    const QRect copied = kept & part;
-    for (int y = copied.top(); y <= copied.bottom(); ++y)
-        std::memcpy(grown.scanLine(y - part.top()) + (copied.left() - part.left()),
-                    m_selection.constScanLine(y - kept.top()) + (copied.left() - kept.left()),
-                    std::size_t(copied.width()));
-    grown.setOffset(part.topLeft());
-    m_selection = grown;
+    update();
+    emit selectionChanged(m_mask.part());
 }
 
 void ImageOverlayWidget::setSelection(QImage selection)
 {
-    // Only the mask's alpha carries the selection: one byte a pixel. It covers the image from its origin.
-    m_selection = selection.isNull() ? QImage() : selection.convertToFormat(QImage::Format_Alpha8);
-    if (m_selection.offset() != QPoint())
-        m_selection.setOffset(QPoint());
-    m_maskRect = m_selection.rect();
-    if (m_image.rect() != m_maskRect)
+    // Only the mask's alpha carries the selection: one byte a pixel. It reaches as far as the image
+    // and the given pixels, which are kept as given.
+    const QRect given = selection.isNull() ? QRect() : QRect(selection.offset(), selection.size());
+    if (!given.isNull() && !m_image.rect().contains(given))
         qWarning() << "ImageOverlayWidget: size of selection image does not match size of image";
-    recountSelected();
-    m_maskDetail = m_maskRect;
+    const QSize size(std::max(m_image.width(), given.right() + 1), std::max(m_image.height(), given.bottom() + 1));
+    m_mask.assign(selection, size, uint(m_colorUnselected.alpha()), m_image.size());
     invalidateView();
     update();
-    emit selectionChanged(m_selection);
+    emit selectionChanged(m_mask.part());
 }
 
 void ImageOverlayWidget::setSelection(QRegion selectionRegion)
 {
     if (m_image.isNull())
     {
-        m_selection = QImage();
-        m_maskRect = QRect();
-        recountSelected();
+        m_mask.clear();
     }
     else
     {
-        makeUniformMask(m_image.size());
-        const QRegion inside = selectionRegion & QRegion(m_maskRect);
-        if (!inside.isEmpty())
-        {
-            m_maskDetail = inside.boundingRect();
-            keepMaskPart(m_maskDetail, 0);
-            {
-                QPainter painter(&m_selection);
-                painter.translate(-m_selection.offset());
-                painter.setClipRegion(selectionRegion, Qt::ReplaceClip);
-                painter.fillRect(m_maskRect, m_colorSelected);
-            }
-            if (m_colorSelected.alpha() == 255)
-            {
-                // The region's pixels are selected, the others as the unselected colour says.
-                qint64 area = 0;
-                for (const QRect& r : inside)
-                    area += qint64(r.width()) * r.height();
-                m_selectedCount = m_colorUnselected.alpha() >= 128 ? m_selectedCount : area;
-                m_selectionBounds = m_colorUnselected.alpha() >= 128 ? m_selectionBounds : m_maskDetail;
-            }
-            else
-            {
-                recountSelected();
-            }
-        }
+        m_mask.fill(m_image.size(), uint(m_colorUnselected.alpha()), m_image.size());
+        m_mask.fillRegion(selectionRegion, m_colorSelected);
     }
     invalidateView();
     update();
-    emit selectionChanged(m_selection);
+    emit selectionChanged(m_mask.part());
 }
 
 void ImageOverlayWidget::clearSelection()
 {
-    if (!m_maskRect.isNull())
-        makeUniformMask(m_maskRect.size());
+    if (!m_mask.isNull())
+    {
+        m_mask.fill(m_mask.rect().size(), uint(m_colorUnselected.alpha()), m_image.size());
+        invalidateView();
+    }
     update();
-    emit selectionChanged(m_selection);
+    emit selectionChanged(m_mask.part());
 }
 
 QImage ImageOverlayWidget::selection() const
 {
-    // The whole mask: the kept part at its place, the uniform alpha around it.
-    if (m_maskRect.isNull() || (m_selection.rect() == m_maskRect && m_selection.offset() == QPoint()))
-        return m_selection;
-    QImage whole(m_maskRect.size(), QImage::Format_Alpha8);
-    if (whole.isNull())
-        return whole;
-    whole.fill(QColor(0, 0, 0, int(m_maskOutsideAlpha)));
-    const QRect kept = QRect(m_selection.offset(), m_selection.size()) & m_maskRect;
-    for (int y = kept.top(); y <= kept.bottom(); ++y)
-        std::memcpy(whole.scanLine(y) + kept.left(), m_selection.constScanLine(y - m_selection.offset().y()),
-                    std::size_t(kept.width()));
-    return whole;
-}
-
-QRect ImageOverlayWidget::selectionArea() const
-{
-    return m_image.rect() & m_maskRect;
-}
-
-qint64 ImageOverlayWidget::countSelected(const QRect& imageRect) const
-{
-    return SelectionMask::countSelected(m_selection, imageRect & selectionArea());
-}
-
-void ImageOverlayWidget::recountSelected()
-{
-    const SelectionMask::Summary summary = SelectionMask::summarize(m_selection, selectionArea());
-    m_selectedCount = summary.count;
-    m_selectionBounds = summary.bounds;
+    return m_mask.whole();
 }
 
 QRegion ImageOverlayWidget::selectionRegion() const
 {
-    if (m_selection.isNull() || m_image.isNull() || m_selectedCount == 0)
-        return QRegion();
-    return SelectionMask::toRegion(m_selection, m_selectionBounds & selectionArea());
+    return m_mask.region();
 }
 
 QImage ImageOverlayWidget::unselectedMask() const
 {
-    if (m_maskRect.isNull())
+    if (m_mask.isNull())
         return QImage();
-    return SelectionMask::unselectedMask(m_selection, m_image.isNull() ? m_maskRect.size() : m_image.size());
+    return m_mask.unselectedMask(m_image.isNull() ? m_mask.rect().size() : m_image.size());
 }
 
 void ImageOverlayWidget::setOverlayImage(QImage overlayImage)
@@ -705,7 +588,7 @@ void ImageOverlayWidget::switchOffModifySelection()
     if (m_isPainting)
     {
         m_isPainting = false;
-        emit selectionChanged(m_selection);
+        emit selectionChanged(m_mask.part());
     }
     update();
     emit enableModifySelectionChanged(false);
@@ -967,7 +850,7 @@ void ImageOverlayWidget::endPainting()
 {
     m_isPainting = false;
     update();
-    emit selectionChanged(m_selection);
+    emit selectionChanged(m_mask.part());
 }
 
 void ImageOverlayWidget::paintBrush(const QPointF& widgetPos, bool erase)
@@ -982,22 +865,17 @@ void ImageOverlayWidget::paintBrush(const QPointF& widgetPos, bool erase)
                            QPoint(toIntClamped(spanned.right(), -big, big), toIntClamped(spanned.bottom(), -big, big)));
 
     QRect shown = widgetRect;
-    if (!m_maskRect.isNull())
+    if (!m_mask.isNull())
     {
         const QTransform toImage = m_transform.inverted();
         const QRectF touchedF = toImage.mapRect(QRectF(widgetRect));
-        const QRect bounds = m_maskRect;
+        const QRect bounds = m_mask.rect();
         const QRect touched = QRect(QPoint(toIntClamped(std::floor(touchedF.left()) - 1, -1, bounds.width() + 1),
                                            toIntClamped(std::floor(touchedF.top()) - 1, -1, bounds.height() + 1)),
                                     QPoint(toIntClamped(std::ceil(touchedF.right()) + 1, -1, bounds.width() + 1),
                                            toIntClamped(std::ceil(touchedF.bottom()) + 1, -1, bounds.height() + 1)))
             & bounds;
-        // The mask is kept where it is painted, with room for the strokes around.
-        keepMaskPart(touched, std::max(32, std::max(touched.width(), touched.height())));
-        const qint64 before = countSelected(touched);
-        if (!touched.isEmpty())
-        {
-            QPainter painter(&m_selection);
+        m_mask.paint(touched, !erase, [&](QPainter& painter) {
             painter.setRenderHint(QPainter::Antialiasing, false);
             painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
             const QColor color = erase ? m_colorUnselected : m_colorSelected;
@@ -1005,15 +883,10 @@ void ImageOverlayWidget::paintBrush(const QPointF& widgetPos, bool erase)
                                              : QPainter::RasterOp_SourceOrDestination);
             painter.setBrush(color);
             painter.setPen(QPen(color, 2.0 * m_brushRadius, Qt::SolidLine, Qt::RoundCap));
-            painter.setWorldTransform(
-                toImage * QTransform::fromTranslate(-m_selection.offset().x(), -m_selection.offset().y()));
+            painter.setWorldTransform(toImage, true);
             painter.drawPoint(widgetPos);
             painter.drawLine(m_lastBrushPosition, widgetPos);
-        }
-        m_selectedCount += countSelected(touched) - before;
-        if (!erase)
-            m_selectionBounds |= touched & selectionArea();
-        m_maskDetail |= touched;
+        });
         // Qt paints a pen thinner than an image pixel at the rounded point, which may lie outside
         // the widget rectangle: what shows every touched image pixel is rendered anew.
         shown |= m_transform.mapRect(QRectF(touched)).toAlignedRect();
@@ -1041,13 +914,13 @@ ImageViewRenderer::Content ImageOverlayWidget::viewContent() const
 {
     ImageViewRenderer::Content content;
     content.image = m_image;
-    if (m_enableSelection && !m_maskRect.isNull())
+    if (m_enableSelection && !m_mask.isNull())
     {
-        content.selectionSize = m_maskRect.size();
-        content.selection = m_selection;
+        content.selectionSize = m_mask.rect().size();
+        content.selection = m_mask.part();
         content.unselectedAlpha = uint(m_colorUnselected.alpha());
-        content.selectionDetail = m_maskDetail;
-        content.selectionOutsideAlpha = m_maskOutsideAlpha;
+        content.selectionDetail = m_mask.detail();
+        content.selectionOutsideAlpha = m_mask.outsideAlpha();
     }
     content.overlay = m_overlayShown;
     content.overlayOffset = m_overlayImage.offset();

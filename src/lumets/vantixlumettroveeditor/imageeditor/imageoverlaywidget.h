@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "imageviewcache.h"
+#include "selectionmask.h"
 #include "vantiximageptr.h"
 
 class IImageEditorOverlay;
@@ -79,16 +80,17 @@ public:
     bool hasImage() const { return !m_image.isNull(); }
     // The selection mask (Format_Alpha8, the image's size): a pixel whose alpha is 128 or more is
     // selected. The view keeps only the part of it that differs from the unselected fill, so the
-    // whole mask is made for the call; selectionChanged() carries the part as the view keeps it, at
-    // its place (QImage::offset), null while nothing is kept.
+    // whole mask is made for the call; selectionChanged() carries the part as the view keeps it,
+    // its top-left pixel at the image pixel QImage::offset() names, null while nothing is kept.
+    // setSelection(QImage) takes either: the image's pixels that it does not cover are unselected.
     QImage selection() const;
     QRegion selectionRegion() const;
     QImage unselectedMask() const;
     // True when at least one pixel of the image is selected; kept up to date without scanning the mask.
-    bool hasSelectedPixels() const { return m_selectedCount > 0; }
+    bool hasSelectedPixels() const { return m_mask.selectedCount() > 0; }
     // A rectangle of image pixels that holds every selected pixel (after erasing it may hold more);
     // null when none is selected.
-    QRect selectionBounds() const { return m_selectedCount > 0 ? m_selectionBounds & selectionArea() : QRect(); }
+    QRect selectionBounds() const { return m_mask.selectedBounds(); }
     QImage overlayImage() const { return m_overlayImage; }
     OverlayList markers() const { return m_markers; }
 
@@ -151,6 +153,8 @@ public slots:
     void setEraseMode(bool eraseMode);
     void clearImage();
     void clearSelection();
+    // The alpha of `selection` from the image pixel its offset names (a whole mask at (0, 0), or
+    // a part of one); the other pixels of the image as clearSelection() leaves them; null clears.
     void setSelection(QImage selection);
     void setSelection(QRegion selectionRegion);
     void setOverlayImage(QImage overlayImage);
@@ -195,11 +199,6 @@ private:
 
     // Selection bookkeeping
     void resetSelection();
-    void makeUniformMask(const QSize& size);
-    void keepMaskPart(const QRect& needed, int margin);
-    QRect selectionArea() const;
-    qint64 countSelected(const QRect& imageRect) const;
-    void recountSelected();
     void invalidateView();
     ImageViewRenderer::Content viewContent() const;
     const ImageViewRenderer::Background* viewBackground();
@@ -217,12 +216,7 @@ private:
     // Content state
     QImage m_image;
     VantixImagePtr m_ptrVantixImage;
-    // The part of the selection mask that the view keeps (Format_Alpha8; a pixel whose alpha is 128 or
-    // more is selected), its top-left pixel at the image pixel QImage::offset() names. The mask
-    // covers m_maskRect (from the image's origin; null: no mask); outside the part its pixels have
-    // the alpha m_maskOutsideAlpha, which is below 128 unless the part covers the whole mask.
-    QImage m_selection;
-    QRect m_maskRect;
+    SelectionMask m_mask;
     // As given: exactly opaque black shows transparent, other pixels their own alpha; its top-left
     // pixel lies at the image pixel QImage::offset() names, so that it may cover only a part.
     QImage m_overlayImage;
@@ -250,12 +244,6 @@ private:
     QSequentialAnimationGroup* m_textOverlayAnimation = nullptr;
     bool m_internalTestMode = false;
 
-    qint64 m_selectedCount = 0;
-    QRect m_selectionBounds; // holds every selected pixel (may be larger after erasing)
-    // Outside this part of the mask (image pixels, within the kept part) every pixel has the alpha
-    // m_maskOutsideAlpha, so that showing the selection reads only this part.
-    QRect m_maskDetail;
-    uint m_maskOutsideAlpha = 0;
     ImageViewCache m_viewCache;
     ImageViewRenderer::Background m_background;
 };
