@@ -20,7 +20,7 @@ QImage markerIcon(int size)
 
 } // namespace
 
-class TstImageEditorOverlayImageMarker : public QObject
+class tst_ImageEditorOverlayImageMarker : public QObject
 {
     Q_OBJECT
 
@@ -39,7 +39,7 @@ private slots:
     void outlivesItsView();
 };
 
-void TstImageEditorOverlayImageMarker::initialState()
+void tst_ImageEditorOverlayImageMarker::initialState()
 {
     QWidget host;
     ImageEditorOverlayImageMarker marker(&host);
@@ -52,7 +52,7 @@ void TstImageEditorOverlayImageMarker::initialState()
     QCOMPARE(changed.count(), 0);
 }
 
-void TstImageEditorOverlayImageMarker::restrictionClamp_data()
+void tst_ImageEditorOverlayImageMarker::restrictionClamp_data()
 {
     QTest::addColumn<QRectF>("restriction");
     QTest::addColumn<QPointF>("point");
@@ -66,7 +66,7 @@ void TstImageEditorOverlayImageMarker::restrictionClamp_data()
     QTest::newRow("empty clamps nothing") << QRectF(10, 20, 0, 0) << QPointF(-40, 900) << QPointF(-40, 900);
 }
 
-void TstImageEditorOverlayImageMarker::restrictionClamp()
+void tst_ImageEditorOverlayImageMarker::restrictionClamp()
 {
     QFETCH(QRectF, restriction);
     QFETCH(QPointF, point);
@@ -78,7 +78,7 @@ void TstImageEditorOverlayImageMarker::restrictionClamp()
     QCOMPARE(marker.imageCoordinates(), stored);
 }
 
-void TstImageEditorOverlayImageMarker::fuzzyComparison()
+void tst_ImageEditorOverlayImageMarker::fuzzyComparison()
 {
     QWidget host;
     ImageEditorOverlayImageMarker marker(&host);
@@ -91,7 +91,7 @@ void TstImageEditorOverlayImageMarker::fuzzyComparison()
     QCOMPARE(changed.at(0).at(0).toPointF(), QPointF(0, 100.0000001));
 }
 
-void TstImageEditorOverlayImageMarker::restrictionMovesPointFirst()
+void tst_ImageEditorOverlayImageMarker::restrictionMovesPointFirst()
 {
     QWidget host;
     ImageEditorOverlayImageMarker marker(&host);
@@ -110,7 +110,7 @@ void TstImageEditorOverlayImageMarker::restrictionMovesPointFirst()
     QCOMPARE(order.size(), 4);
 }
 
-void TstImageEditorOverlayImageMarker::hitHoverAndDisabled()
+void tst_ImageEditorOverlayImageMarker::hitHoverAndDisabled()
 {
     QWidget host;
     ImageEditorOverlayImageMarker marker(&host);
@@ -133,7 +133,7 @@ void TstImageEditorOverlayImageMarker::hitHoverAndDisabled()
     QVERIFY(!marker.isDragging());
 }
 
-void TstImageEditorOverlayImageMarker::restoresOnlyTheCursorItSet_data()
+void tst_ImageEditorOverlayImageMarker::restoresOnlyTheCursorItSet_data()
 {
     QTest::addColumn<QString>("steps");
     QTest::addColumn<int>("cursor");
@@ -148,7 +148,7 @@ void TstImageEditorOverlayImageMarker::restoresOnlyTheCursorItSet_data()
     QTest::newRow("host changed its cursor meanwhile") << "on,host,away" << int(Qt::IBeamCursor);
 }
 
-void TstImageEditorOverlayImageMarker::restoresOnlyTheCursorItSet()
+void tst_ImageEditorOverlayImageMarker::restoresOnlyTheCursorItSet()
 {
     QFETCH(QString, steps);
     QFETCH(int, cursor);
@@ -175,7 +175,7 @@ void TstImageEditorOverlayImageMarker::restoresOnlyTheCursorItSet()
     QCOMPARE(int(host.cursor().shape()), cursor);
 }
 
-void TstImageEditorOverlayImageMarker::paintPlacesHotSpot()
+void tst_ImageEditorOverlayImageMarker::paintPlacesHotSpot()
 {
     QWidget host;
     ImageEditorOverlayImageMarker marker(&host);
@@ -197,7 +197,7 @@ void TstImageEditorOverlayImageMarker::paintPlacesHotSpot()
     }
 }
 
-void TstImageEditorOverlayImageMarker::dragInView()
+void tst_ImageEditorOverlayImageMarker::dragInView()
 {
     ImageOverlayWidget view;
     view.resize(200, 100);
@@ -230,7 +230,7 @@ void TstImageEditorOverlayImageMarker::dragInView()
     QVERIFY(moved.count() >= 3);
 }
 
-void TstImageEditorOverlayImageMarker::stoppedDraggingOnlyFromDraggedMarker()
+void tst_ImageEditorOverlayImageMarker::stoppedDraggingOnlyFromDraggedMarker()
 {
     ImageOverlayWidget view;
     view.resize(200, 100);
@@ -257,7 +257,7 @@ void TstImageEditorOverlayImageMarker::stoppedDraggingOnlyFromDraggedMarker()
     QCOMPARE(otherStopped.count(), 0);
 }
 
-void TstImageEditorOverlayImageMarker::outlivesItsView()
+void tst_ImageEditorOverlayImageMarker::outlivesItsView()
 {
     // An editor that keeps its marker longer than the view keeps a working, unhosted marker.
     auto* view = new ImageOverlayWidget;
@@ -270,5 +270,5 @@ void TstImageEditorOverlayImageMarker::outlivesItsView()
     QCOMPARE(marker->imageCoordinates(), QPointF(3, 4));
 }
 
-QTEST_MAIN(TstImageEditorOverlayImageMarker)
+QTEST_MAIN(tst_ImageEditorOverlayImageMarker)
 #include "tst_imageeditoroverlayimagemarker.moc"

@@ -33,7 +33,7 @@ QRect paintedBox(ImageEditorOverlayMeasureEdges& edges, const QTransform& t, QIm
 
 } // namespace
 
-class TstImageEditorOverlayMeasureEdges : public QObject
+class tst_ImageEditorOverlayMeasureEdges : public QObject
 {
     Q_OBJECT
 
@@ -44,7 +44,7 @@ private slots:
     void neverTakesTheMouse();
 };
 
-void TstImageEditorOverlayMeasureEdges::linesWhereTheyBelong_data()
+void tst_ImageEditorOverlayMeasureEdges::linesWhereTheyBelong_data()
 {
     QTest::addColumn<double>("angle");
     QTest::addColumn<double>("zoom");
@@ -55,7 +55,7 @@ void TstImageEditorOverlayMeasureEdges::linesWhereTheyBelong_data()
     QTest::newRow("200 %: twice as long, 1 pixel wide") << 0.0 << 2.0 << QRect(QPoint(100, 160), QPoint(100, 240));
 }
 
-void TstImageEditorOverlayMeasureEdges::linesWhereTheyBelong()
+void tst_ImageEditorOverlayMeasureEdges::linesWhereTheyBelong()
 {
     QFETCH(double, angle);
     QFETCH(double, zoom);
@@ -76,7 +76,7 @@ void TstImageEditorOverlayMeasureEdges::linesWhereTheyBelong()
     QCOMPARE(QColor(canvas.pixel(box.center())).rgb(), QColor("#00953D").rgb());
 }
 
-void TstImageEditorOverlayMeasureEdges::nothingWithoutEdges()
+void tst_ImageEditorOverlayMeasureEdges::nothingWithoutEdges()
 {
     QWidget host;
     ImageEditorOverlayMeasureEdges edges(&host);
@@ -89,7 +89,7 @@ void TstImageEditorOverlayMeasureEdges::nothingWithoutEdges()
     QCOMPARE(edges.edges().size(), size_t(2));
 }
 
-void TstImageEditorOverlayMeasureEdges::neverTakesTheMouse()
+void tst_ImageEditorOverlayMeasureEdges::neverTakesTheMouse()
 {
     // A press on a drawn line goes on to the view's brush.
     ImageOverlayWidget view;
@@ -113,5 +113,5 @@ void TstImageEditorOverlayMeasureEdges::neverTakesTheMouse()
     QVERIFY(!edges->isDragging());
 }
 
-QTEST_MAIN(TstImageEditorOverlayMeasureEdges)
+QTEST_MAIN(tst_ImageEditorOverlayMeasureEdges)
 #include "tst_imageeditoroverlaymeasureedges.moc"

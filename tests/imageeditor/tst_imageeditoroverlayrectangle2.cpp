@@ -32,7 +32,7 @@ struct Rect
 
 } // namespace
 
-class TstImageEditorOverlayRectangle2 : public QObject
+class tst_ImageEditorOverlayRectangle2 : public QObject
 {
     Q_OBJECT
 
@@ -57,7 +57,7 @@ private slots:
     void paintsOutline();
 };
 
-void TstImageEditorOverlayRectangle2::initialState()
+void tst_ImageEditorOverlayRectangle2::initialState()
 {
     QWidget host;
     ImageEditorOverlayRectangle2 rect(&host);
@@ -80,7 +80,7 @@ void TstImageEditorOverlayRectangle2::initialState()
     QCOMPARE(length1.count(), 1);
 }
 
-void TstImageEditorOverlayRectangle2::angleStaysInRange_data()
+void tst_ImageEditorOverlayRectangle2::angleStaysInRange_data()
 {
     QTest::addColumn<double>("angle");
     QTest::addColumn<double>("stored");
@@ -92,7 +92,7 @@ void TstImageEditorOverlayRectangle2::angleStaysInRange_data()
     QTest::newRow("1") << 1.0 << 1.0;
 }
 
-void TstImageEditorOverlayRectangle2::angleStaysInRange()
+void tst_ImageEditorOverlayRectangle2::angleStaysInRange()
 {
     QFETCH(double, angle);
     QFETCH(double, stored);
@@ -108,7 +108,7 @@ void TstImageEditorOverlayRectangle2::angleStaysInRange()
     QCOMPARE(changed.count(), 1);
 }
 
-void TstImageEditorOverlayRectangle2::handlesFollowGeometry()
+void tst_ImageEditorOverlayRectangle2::handlesFollowGeometry()
 {
     Rect r(QPointF(100, 100), 60, 40, 90);
     const QList<QPointF> h = r.rect.handlePositions();
@@ -119,7 +119,7 @@ void TstImageEditorOverlayRectangle2::handlesFollowGeometry()
         QVERIFY2(QLineF(h.at(i), expected.at(i)).length() < 1e-9, qPrintable(QString::number(i)));
 }
 
-void TstImageEditorOverlayRectangle2::resizeWithinLimits_data()
+void tst_ImageEditorOverlayRectangle2::resizeWithinLimits_data()
 {
     QTest::addColumn<double>("max1");
     QTest::addColumn<QPoint>("to");
@@ -132,7 +132,7 @@ void TstImageEditorOverlayRectangle2::resizeWithinLimits_data()
     QTest::newRow("shrunk to minimum") << -1.0 << QPoint(0, 0) << 1.0 << 1.0;
 }
 
-void TstImageEditorOverlayRectangle2::resizeWithinLimits()
+void tst_ImageEditorOverlayRectangle2::resizeWithinLimits()
 {
     QFETCH(double, max1);
     QFETCH(QPoint, to);
@@ -147,7 +147,7 @@ void TstImageEditorOverlayRectangle2::resizeWithinLimits()
     QCOMPARE(r.rect.handlePositions().at(0), QPointF(175, 175));
 }
 
-void TstImageEditorOverlayRectangle2::resizeKeepsOppositeSide()
+void tst_ImageEditorOverlayRectangle2::resizeKeepsOppositeSide()
 {
     Rect r(QPointF(100, 100), 0.5, 20);
     r.drag(QPoint(100, 100), QPoint(50, 100)); // handle 3 (lower index than 7 at equal distance)
@@ -156,7 +156,7 @@ void TstImageEditorOverlayRectangle2::resizeKeepsOppositeSide()
     QCOMPARE(r.rect.length2(), 20.0);
 }
 
-void TstImageEditorOverlayRectangle2::hoverCursors_data()
+void tst_ImageEditorOverlayRectangle2::hoverCursors_data()
 {
     QTest::addColumn<double>("angleDeg");
     QTest::addColumn<int>("handle");
@@ -169,7 +169,7 @@ void TstImageEditorOverlayRectangle2::hoverCursors_data()
     QTest::newRow("right edge turned 45") << 45.0 << 3 << int(Qt::SizeBDiagCursor);
 }
 
-void TstImageEditorOverlayRectangle2::hoverCursors()
+void tst_ImageEditorOverlayRectangle2::hoverCursors()
 {
     QFETCH(double, angleDeg);
     QFETCH(int, handle);
@@ -184,7 +184,7 @@ void TstImageEditorOverlayRectangle2::hoverCursors()
     QCOMPARE(r.host.cursor().shape(), Qt::ArrowCursor);
 }
 
-void TstImageEditorOverlayRectangle2::restoresOnlyTheCursorItSet_data()
+void tst_ImageEditorOverlayRectangle2::restoresOnlyTheCursorItSet_data()
 {
     QTest::addColumn<QString>("steps");
     QTest::addColumn<int>("cursor");
@@ -198,7 +198,7 @@ void TstImageEditorOverlayRectangle2::restoresOnlyTheCursorItSet_data()
     QTest::newRow("resize and release") << "handle,press handle,release" << int(Qt::CrossCursor);
 }
 
-void TstImageEditorOverlayRectangle2::restoresOnlyTheCursorItSet()
+void tst_ImageEditorOverlayRectangle2::restoresOnlyTheCursorItSet()
 {
     QFETCH(QString, steps);
     QFETCH(int, cursor);
@@ -224,7 +224,7 @@ void TstImageEditorOverlayRectangle2::restoresOnlyTheCursorItSet()
     QCOMPARE(int(r.host.cursor().shape()), cursor);
 }
 
-void TstImageEditorOverlayRectangle2::moveAndShiftRounding()
+void tst_ImageEditorOverlayRectangle2::moveAndShiftRounding()
 {
     Rect r(QPointF(10, 10), 20, 20);
     const QTransform zoom2 = QTransform::fromScale(2, 2);
@@ -237,7 +237,7 @@ void TstImageEditorOverlayRectangle2::moveAndShiftRounding()
     QCOMPARE(s.rect.imageCoordinates(), QPointF(-2, 10));
 }
 
-void TstImageEditorOverlayRectangle2::rotateAndShiftSnap()
+void tst_ImageEditorOverlayRectangle2::rotateAndShiftSnap()
 {
     Rect r(QPointF(100, 100), 60, 40);
     QVERIFY(r.rect.hitTest(QPointF(137.5, 100), QTransform()));
@@ -258,7 +258,7 @@ void TstImageEditorOverlayRectangle2::rotateAndShiftSnap()
     QVERIFY(!r.rect.isDragging());
 }
 
-void TstImageEditorOverlayRectangle2::restrictionSlidesMoveAndDropsResize()
+void tst_ImageEditorOverlayRectangle2::restrictionSlidesMoveAndDropsResize()
 {
     Rect r(QPointF(50, 50), 20, 20);
     r.rect.setRestrictionImageCoordinates(QRectF(0, 0, 60, 60));
@@ -279,7 +279,7 @@ void TstImageEditorOverlayRectangle2::restrictionSlidesMoveAndDropsResize()
     QCOMPARE(r.rect.imageCoordinates(), QPointF(55, 45));
 }
 
-void TstImageEditorOverlayRectangle2::cornerResizeSignalOrder()
+void tst_ImageEditorOverlayRectangle2::cornerResizeSignalOrder()
 {
     Rect r(QPointF(100, 100), 60, 40);
     QStringList order;
@@ -292,7 +292,7 @@ void TstImageEditorOverlayRectangle2::cornerResizeSignalOrder()
     QCOMPARE(r.rect.imageCoordinates(), QPointF(105, 105));
 }
 
-void TstImageEditorOverlayRectangle2::stoppedDraggingOnlyAfterDrag()
+void tst_ImageEditorOverlayRectangle2::stoppedDraggingOnlyAfterDrag()
 {
     Rect r;
     QSignalSpy stopped(&r.rect, &ImageEditorOverlayRectangle2::stoppedDragging);
@@ -304,7 +304,7 @@ void TstImageEditorOverlayRectangle2::stoppedDraggingOnlyAfterDrag()
     QCOMPARE(stopped.count(), 1);
 }
 
-void TstImageEditorOverlayRectangle2::disabledIsHitButNotDragged()
+void tst_ImageEditorOverlayRectangle2::disabledIsHitButNotDragged()
 {
     Rect r;
     r.rect.setEnabled(false);
@@ -315,7 +315,7 @@ void TstImageEditorOverlayRectangle2::disabledIsHitButNotDragged()
     QVERIFY(!r.rect.hitTest(QPointF(300, 300), QTransform()));
 }
 
-void TstImageEditorOverlayRectangle2::paintsOutline()
+void tst_ImageEditorOverlayRectangle2::paintsOutline()
 {
     Rect r(QPointF(50, 50), 60, 40);
     QImage canvas(120, 120, QImage::Format_ARGB32_Premultiplied);
@@ -331,5 +331,5 @@ void TstImageEditorOverlayRectangle2::paintsOutline()
     QVERIFY(canvas.pixelColor(40, 50).alpha() > 0); // the x axis line
 }
 
-QTEST_MAIN(TstImageEditorOverlayRectangle2)
+QTEST_MAIN(tst_ImageEditorOverlayRectangle2)
 #include "tst_imageeditoroverlayrectangle2.moc"

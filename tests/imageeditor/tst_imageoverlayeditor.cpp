@@ -42,7 +42,7 @@ struct Editor
 
 } // namespace
 
-class TstImageOverlayEditor : public QObject
+class tst_ImageOverlayEditor : public QObject
 {
     Q_OBJECT
 
@@ -69,7 +69,7 @@ private slots:
     void englishCatalogueTexts(); // last: installs the translation for the rest of the process
 };
 
-void TstImageOverlayEditor::formAndToolbars()
+void tst_ImageOverlayEditor::formAndToolbars()
 {
     Editor e;
     QCOMPARE(e.editor.objectName(), QStringLiteral("ImageOverlayEditor"));
@@ -103,7 +103,7 @@ void TstImageOverlayEditor::formAndToolbars()
     delete separator;
 }
 
-void TstImageOverlayEditor::iconsLoad()
+void tst_ImageOverlayEditor::iconsLoad()
 {
     Editor e;
     const QList<QToolBar*> bars = {e.editor.m_toolbarGrab, e.editor.m_toolbarZoom, e.editor.m_toolbarPens,
@@ -121,7 +121,7 @@ void TstImageOverlayEditor::iconsLoad()
     }
 }
 
-void TstImageOverlayEditor::penRules_data()
+void tst_ImageOverlayEditor::penRules_data()
 {
     QTest::addColumn<QString>("clicks");
     QTest::addColumn<int>("radius");
@@ -137,7 +137,7 @@ void TstImageOverlayEditor::penRules_data()
     QTest::newRow("erase off again") << "L,E,E" << 15 << false;
 }
 
-void TstImageOverlayEditor::penRules()
+void tst_ImageOverlayEditor::penRules()
 {
     QFETCH(QString, clicks);
     QFETCH(int, radius);
@@ -167,7 +167,7 @@ void TstImageOverlayEditor::penRules()
     QCOMPARE(checkedPens, radius > 0 ? 1 : 0);
 }
 
-void TstImageOverlayEditor::enableRulesFollowImageAndSelection()
+void tst_ImageOverlayEditor::enableRulesFollowImageAndSelection()
 {
     Editor e;
     QVERIFY(!e.editor.m_toolbarZoom->isEnabled());
@@ -225,7 +225,7 @@ void TstImageOverlayEditor::enableRulesFollowImageAndSelection()
     QVERIFY(!e.editor.m_penActionGroup->isEnabled());
 }
 
-void TstImageOverlayEditor::grabAndTeachSignals()
+void tst_ImageOverlayEditor::grabAndTeachSignals()
 {
     Editor e;
     QSignalSpy live(&e.editor, &ImageOverlayEditor::grabLiveTriggered);
@@ -239,7 +239,7 @@ void TstImageOverlayEditor::grabAndTeachSignals()
     QCOMPARE(train.count(), 1);
 }
 
-void TstImageOverlayEditor::grabLiveStaysOffWhileGrabIsOff()
+void tst_ImageOverlayEditor::grabLiveStaysOffWhileGrabIsOff()
 {
     Editor e;
     QSignalSpy grab(&e.editor, &ImageOverlayEditor::enableGrabActionsChanged);
@@ -255,7 +255,7 @@ void TstImageOverlayEditor::grabLiveStaysOffWhileGrabIsOff()
     QVERIFY(e.editor.m_actionSingleShot->isEnabled());
 }
 
-void TstImageOverlayEditor::selectionSwitches()
+void tst_ImageOverlayEditor::selectionSwitches()
 {
     Editor e;
     QSignalSpy editorSelection(&e.editor, &ImageOverlayEditor::enableSelectionChanged);
@@ -271,7 +271,7 @@ void TstImageOverlayEditor::selectionSwitches()
     QCOMPARE(editorSelection.count(), 1);
 }
 
-void TstImageOverlayEditor::zoomSignalsDriveTheView()
+void tst_ImageOverlayEditor::zoomSignalsDriveTheView()
 {
     Editor e;
     e.setImage(patternImage(1000, 500));
@@ -286,7 +286,7 @@ void TstImageOverlayEditor::zoomSignalsDriveTheView()
     QVERIFY(e.view()->fitToWindow());
 }
 
-void TstImageOverlayEditor::referencePointRule()
+void tst_ImageOverlayEditor::referencePointRule()
 {
     Editor e;
     e.setImage(patternImage(100, 50));
@@ -319,7 +319,7 @@ void TstImageOverlayEditor::referencePointRule()
     QCOMPARE(mode.count(), 2);
 }
 
-void TstImageOverlayEditor::embeddingEditorsPenChoiceStands()
+void tst_ImageOverlayEditor::embeddingEditorsPenChoiceStands()
 {
     // An editor that switches painting off keeps it off across images of any size.
     Editor e;
@@ -348,7 +348,7 @@ void TstImageOverlayEditor::embeddingEditorsPenChoiceStands()
     QVERIFY(e.pen(0)->isEnabled());
 }
 
-void TstImageOverlayEditor::deleteFollowsTheTrashFlag_data()
+void tst_ImageOverlayEditor::deleteFollowsTheTrashFlag_data()
 {
     QTest::addColumn<QString>("step");
     QTest::addColumn<bool>("enabled");
@@ -361,7 +361,7 @@ void TstImageOverlayEditor::deleteFollowsTheTrashFlag_data()
     QTest::newRow("mode left") << "leave" << true;
 }
 
-void TstImageOverlayEditor::deleteFollowsTheTrashFlag()
+void tst_ImageOverlayEditor::deleteFollowsTheTrashFlag()
 {
     QFETCH(QString, step);
     QFETCH(bool, enabled);
@@ -388,7 +388,7 @@ void TstImageOverlayEditor::deleteFollowsTheTrashFlag()
     QCOMPARE(trash.last().at(0).toBool(), enabled);
 }
 
-void TstImageOverlayEditor::pageStepsFollowTheViewSize_data()
+void tst_ImageOverlayEditor::pageStepsFollowTheViewSize_data()
 {
     QTest::addColumn<QString>("zoom");
     QTest::newRow("100 %") << "100";
@@ -396,7 +396,7 @@ void TstImageOverlayEditor::pageStepsFollowTheViewSize_data()
     QTest::newRow("fit") << "fit";
 }
 
-void TstImageOverlayEditor::pageStepsFollowTheViewSize()
+void tst_ImageOverlayEditor::pageStepsFollowTheViewSize()
 {
     QFETCH(QString, zoom);
 
@@ -414,7 +414,7 @@ void TstImageOverlayEditor::pageStepsFollowTheViewSize()
     }
 }
 
-void TstImageOverlayEditor::scrollBarsDoNotDriveTheViewBack()
+void tst_ImageOverlayEditor::scrollBarsDoNotDriveTheViewBack()
 {
     // The view's position reports set the bars without the bars moving the view in turn:
     // a new image stays fitted, and a zoom keeps the point it zoomed about.
@@ -438,7 +438,7 @@ void TstImageOverlayEditor::scrollBarsDoNotDriveTheViewBack()
     QCOMPARE(e.bar("horizontalScrollBar")->value(), qRound(99 * (1.0 - relative)));
 }
 
-void TstImageOverlayEditor::scrollBarsMoveTheView()
+void tst_ImageOverlayEditor::scrollBarsMoveTheView()
 {
     Editor e;
     e.setImage(patternImage(1000, 500));
@@ -457,7 +457,7 @@ void TstImageOverlayEditor::scrollBarsMoveTheView()
     QVERIFY(!vertical->isVisible() || !horizontal->isVisible());
 }
 
-void TstImageOverlayEditor::scrollBarsOnlyWhereTheImageLeavesTheView()
+void tst_ImageOverlayEditor::scrollBarsOnlyWhereTheImageLeavesTheView()
 {
     // Embedded in a dialog: the image comes before the final size; shown, the view fits it at that size.
     ImageOverlayEditor editor;
@@ -488,7 +488,7 @@ void TstImageOverlayEditor::scrollBarsOnlyWhereTheImageLeavesTheView()
     QCOMPARE(view->zoomFactor(), 1.0);
 }
 
-void TstImageOverlayEditor::placeholderPageAndToolbarVisibility()
+void tst_ImageOverlayEditor::placeholderPageAndToolbarVisibility()
 {
     Editor e;
     auto* pages = e.editor.findChild<QStackedWidget*>("swPlaceholder");
@@ -515,7 +515,7 @@ void TstImageOverlayEditor::placeholderPageAndToolbarVisibility()
     QCOMPARE(testMode.count(), 1);
 }
 
-void TstImageOverlayEditor::englishCatalogueTexts()
+void tst_ImageOverlayEditor::englishCatalogueTexts()
 {
     QTemporaryDir settingsDir;
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsDir.path());
@@ -528,5 +528,5 @@ void TstImageOverlayEditor::englishCatalogueTexts()
     QCOMPARE(e.editor.m_actionSingleShot->text(), QStringLiteral("Single Shot"));
 }
 
-QTEST_MAIN(TstImageOverlayEditor)
+QTEST_MAIN(tst_ImageOverlayEditor)
 #include "tst_imageoverlayeditor.moc"

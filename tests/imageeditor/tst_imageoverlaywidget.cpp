@@ -89,7 +89,7 @@ using SelectionAction = std::function<void(ImageOverlayWidget*)>;
 
 Q_DECLARE_METATYPE(SelectionAction)
 
-class TstImageOverlayWidget : public QObject
+class tst_ImageOverlayWidget : public QObject
 {
     Q_OBJECT
 
@@ -147,7 +147,7 @@ private slots:
 // ---------------------------------------------------------------------------------------------
 // Transform
 
-void TstImageOverlayWidget::zoomLimits_data()
+void tst_ImageOverlayWidget::zoomLimits_data()
 {
     QTest::addColumn<QSize>("imageSize");
     QTest::addColumn<QString>("steps");
@@ -170,7 +170,7 @@ void TstImageOverlayWidget::zoomLimits_data()
     QTest::newRow("small image in") << QSize(5, 5) << "in" << 10.0 << 1;
 }
 
-void TstImageOverlayWidget::zoomLimits()
+void tst_ImageOverlayWidget::zoomLimits()
 {
     QFETCH(QSize, imageSize);
     QFETCH(QString, steps);
@@ -203,7 +203,7 @@ void TstImageOverlayWidget::zoomLimits()
         QCOMPARE(v.widget.textOverlay(), QStringLiteral("Zoom 1000%"));
 }
 
-void TstImageOverlayWidget::zoomFitAndZoom100KeepTopLeft()
+void tst_ImageOverlayWidget::zoomFitAndZoom100KeepTopLeft()
 {
     View v;
     v.setImage(patternImage(50, 20));
@@ -216,7 +216,7 @@ void TstImageOverlayWidget::zoomFitAndZoom100KeepTopLeft()
     QCOMPARE(v.widget.textOverlay(), QStringLiteral("Zoom  100%"));
 }
 
-void TstImageOverlayWidget::ctrlWheelZoomsAboutCursor()
+void tst_ImageOverlayWidget::ctrlWheelZoomsAboutCursor()
 {
     View v;
     v.setImage(patternImage(1000, 500));
@@ -234,7 +234,7 @@ void TstImageOverlayWidget::ctrlWheelZoomsAboutCursor()
     QCOMPARE(v.widget.zoomFactor(), 1.1 * 0.9);
 }
 
-void TstImageOverlayWidget::plainWheelScrollsAndAltPassesOn()
+void tst_ImageOverlayWidget::plainWheelScrollsAndAltPassesOn()
 {
     View v;
     v.setImage(patternImage(1000, 500));
@@ -250,7 +250,7 @@ void TstImageOverlayWidget::plainWheelScrollsAndAltPassesOn()
     QCOMPARE(v.widget.imageTransform(), before);
 }
 
-void TstImageOverlayWidget::panFollowsMouse_data()
+void tst_ImageOverlayWidget::panFollowsMouse_data()
 {
     QTest::addColumn<int>("imageWidth");
     QTest::addColumn<int>("startLeft");
@@ -268,7 +268,7 @@ void TstImageOverlayWidget::panFollowsMouse_data()
     QTest::newRow("slightly wider, left beyond") << 201 << 0 << -7 << -1;
 }
 
-void TstImageOverlayWidget::panFollowsMouse()
+void tst_ImageOverlayWidget::panFollowsMouse()
 {
     QFETCH(int, imageWidth);
     QFETCH(int, startLeft);
@@ -298,7 +298,7 @@ void TstImageOverlayWidget::panFollowsMouse()
     QVERIFY(!v.widget.fitToWindow());
 }
 
-void TstImageOverlayWidget::relativePositionAndOnePixelRule()
+void tst_ImageOverlayWidget::relativePositionAndOnePixelRule()
 {
     View v;
     v.setImage(patternImage(1000, 500));
@@ -321,7 +321,7 @@ void TstImageOverlayWidget::relativePositionAndOnePixelRule()
     QCOMPARE(v.widget.positionRelativeY(), 0.0);
 }
 
-void TstImageOverlayWidget::degenerateSizesStayFinite_data()
+void tst_ImageOverlayWidget::degenerateSizesStayFinite_data()
 {
     QTest::addColumn<QSize>("imageSize");
     QTest::addColumn<QSize>("viewSize");
@@ -333,7 +333,7 @@ void TstImageOverlayWidget::degenerateSizesStayFinite_data()
     QTest::newRow("zero width view") << QSize(1, 50) << QSize(0, 100);
 }
 
-void TstImageOverlayWidget::degenerateSizesStayFinite()
+void tst_ImageOverlayWidget::degenerateSizesStayFinite()
 {
     QFETCH(QSize, imageSize);
     QFETCH(QSize, viewSize);
@@ -363,7 +363,7 @@ void TstImageOverlayWidget::degenerateSizesStayFinite()
         v.grabbed();
 }
 
-void TstImageOverlayWidget::zeroSizeViewKeepsFitForFirstRealSize()
+void tst_ImageOverlayWidget::zeroSizeViewKeepsFitForFirstRealSize()
 {
     View v(QSize(0, 0));
     v.setImage(patternImage(400, 200));
@@ -373,7 +373,7 @@ void TstImageOverlayWidget::zeroSizeViewKeepsFitForFirstRealSize()
     QVERIFY(v.widget.fitToWindow());
 }
 
-void TstImageOverlayWidget::resizeRefitsOnlyInFitMode_data()
+void tst_ImageOverlayWidget::resizeRefitsOnlyInFitMode_data()
 {
     QTest::addColumn<QString>("steps");
     QTest::addColumn<bool>("refits");
@@ -390,7 +390,7 @@ void TstImageOverlayWidget::resizeRefitsOnlyInFitMode_data()
 
 // A view embedded in a dialog gets its final size after the image: while the user has neither zoomed
 // nor panned since the last fit, every resize fits the image anew.
-void TstImageOverlayWidget::resizeRefitsOnlyInFitMode()
+void tst_ImageOverlayWidget::resizeRefitsOnlyInFitMode()
 {
     QFETCH(QString, steps);
     QFETCH(bool, refits);
@@ -459,7 +459,7 @@ void TstImageOverlayWidget::resizeRefitsOnlyInFitMode()
 // ---------------------------------------------------------------------------------------------
 // Content
 
-void TstImageOverlayWidget::setImageKeepsOrResetsContent()
+void tst_ImageOverlayWidget::setImageKeepsOrResetsContent()
 {
     View v;
     v.setImage(patternImage(400, 200));
@@ -493,7 +493,7 @@ void TstImageOverlayWidget::setImageKeepsOrResetsContent()
     QCOMPARE(v.widget.mapToWidget(QPointF(150, 50)), v.widget.mapToWidget(QPointF(150, 50)));
 }
 
-void TstImageOverlayWidget::nullImageClearsSelection()
+void tst_ImageOverlayWidget::nullImageClearsSelection()
 {
     View v;
     v.setImage(patternImage(40, 20));
@@ -509,7 +509,7 @@ void TstImageOverlayWidget::nullImageClearsSelection()
     v.grabbed();
 }
 
-void TstImageOverlayWidget::regionSelectionAndThreshold()
+void tst_ImageOverlayWidget::regionSelectionAndThreshold()
 {
     View v;
     v.setImage(patternImage(40, 20));
@@ -563,7 +563,7 @@ void TstImageOverlayWidget::regionSelectionAndThreshold()
 // The view keeps the mask only where it differs from the unselected fill: nothing for a new image,
 // the region's box for a region, and what the brush reaches; the signal carries that part at its
 // place, and selection() the whole mask.
-void TstImageOverlayWidget::maskKeepsOnlyWhatDiffersFromTheFill()
+void tst_ImageOverlayWidget::maskKeepsOnlyWhatDiffersFromTheFill()
 {
     View v;
     QSignalSpy selections(&v.widget, &ImageOverlayWidget::selectionChanged);
@@ -602,7 +602,7 @@ void TstImageOverlayWidget::maskKeepsOnlyWhatDiffersFromTheFill()
     QCOMPARE(selectedAlpha(v.widget, 0, 0), 127);
 }
 
-void TstImageOverlayWidget::selectionPropertyRoundTrip_data()
+void tst_ImageOverlayWidget::selectionPropertyRoundTrip_data()
 {
     QTest::addColumn<SelectionAction>("action");
 
@@ -615,7 +615,7 @@ void TstImageOverlayWidget::selectionPropertyRoundTrip_data()
     QTest::newRow("a clear") << SelectionAction([](ImageOverlayWidget* w) { w->clearSelection(); });
 }
 
-void TstImageOverlayWidget::selectionPropertyRoundTrip()
+void tst_ImageOverlayWidget::selectionPropertyRoundTrip()
 {
     QFETCH(SelectionAction, action);
     // What selectionChanged carries, written to another view through the property, gives that
@@ -647,7 +647,7 @@ void TstImageOverlayWidget::selectionPropertyRoundTrip()
     QCOMPARE(again.widget.selectionRegion(), written.widget.selectionRegion());
 }
 
-void TstImageOverlayWidget::mismatchedMaskIsClippedToImage_data()
+void tst_ImageOverlayWidget::mismatchedMaskIsClippedToImage_data()
 {
     QTest::addColumn<QRect>("placed"); // the mask's offset and size
     QTest::addColumn<bool>("warned");
@@ -660,7 +660,7 @@ void TstImageOverlayWidget::mismatchedMaskIsClippedToImage_data()
     QTest::newRow("a part above and left of the image") << QRect(-3, -2, 10, 6) << true;
 }
 
-void TstImageOverlayWidget::mismatchedMaskIsClippedToImage()
+void tst_ImageOverlayWidget::mismatchedMaskIsClippedToImage()
 {
     QFETCH(QRect, placed);
     QFETCH(bool, warned);
@@ -689,7 +689,7 @@ void TstImageOverlayWidget::mismatchedMaskIsClippedToImage()
     QCOMPARE(v.widget.hasSelectedPixels(), !v.widget.selectionRegion().isEmpty());
 }
 
-void TstImageOverlayWidget::overlayImageTransparencyPerPixel_data()
+void tst_ImageOverlayWidget::overlayImageTransparencyPerPixel_data()
 {
     QTest::addColumn<int>("format");
     QTest::addColumn<uint>("pixel");
@@ -708,7 +708,7 @@ void TstImageOverlayWidget::overlayImageTransparencyPerPixel_data()
     QTest::newRow("opaque colour") << argb << 0xff00ff00u << 0xff00ff00u;
 }
 
-void TstImageOverlayWidget::overlayImageTransparencyPerPixel()
+void tst_ImageOverlayWidget::overlayImageTransparencyPerPixel()
 {
     QFETCH(int, format);
     QFETCH(uint, pixel);
@@ -745,7 +745,7 @@ void TstImageOverlayWidget::overlayImageTransparencyPerPixel()
              qPrintable(QString("%1 instead of %2").arg(got, 8, 16).arg(want, 8, 16)));
 }
 
-void TstImageOverlayWidget::overlayImageShownAtEveryZoom_data()
+void tst_ImageOverlayWidget::overlayImageShownAtEveryZoom_data()
 {
     QTest::addColumn<int>("format");
     QTest::addColumn<double>("zoom"); // times the fit, which is 0.5
@@ -767,7 +767,7 @@ void TstImageOverlayWidget::overlayImageShownAtEveryZoom_data()
 // Every shown pixel: the image pixel under the widget pixel's centre with the overlay's pixel laid over
 // it, the overlay read as its ARGB32 conversion with exactly opaque black made transparent. The overlay
 // is smaller than the image and mixes opaque black, colours, translucent and transparent pixels.
-void TstImageOverlayWidget::overlayImageShownAtEveryZoom()
+void tst_ImageOverlayWidget::overlayImageShownAtEveryZoom()
 {
     QFETCH(int, format);
     QFETCH(double, zoom);
@@ -836,7 +836,7 @@ void TstImageOverlayWidget::overlayImageShownAtEveryZoom()
     QVERIFY(compared > 0);
 }
 
-void TstImageOverlayWidget::overlayImageAtItsOffset_data()
+void tst_ImageOverlayWidget::overlayImageAtItsOffset_data()
 {
     QTest::addColumn<QPoint>("offset");
     QTest::addColumn<double>("zoom"); // times the fit, which is 0.5
@@ -857,7 +857,7 @@ void TstImageOverlayWidget::overlayImageAtItsOffset_data()
 
 // An overlay of part of the image, placed by its offset, shows what an overlay of the image's size
 // shows that is black (transparent) but for that part.
-void TstImageOverlayWidget::overlayImageAtItsOffset()
+void tst_ImageOverlayWidget::overlayImageAtItsOffset()
 {
     QFETCH(QPoint, offset);
     QFETCH(double, zoom);
@@ -906,7 +906,7 @@ void TstImageOverlayWidget::overlayImageAtItsOffset()
     }
 }
 
-void TstImageOverlayWidget::mouseTrackingWhileAnythingNeedsIt_data()
+void tst_ImageOverlayWidget::mouseTrackingWhileAnythingNeedsIt_data()
 {
     QTest::addColumn<QString>("steps");
     QTest::addColumn<bool>("tracking");
@@ -920,7 +920,7 @@ void TstImageOverlayWidget::mouseTrackingWhileAnythingNeedsIt_data()
     QTest::newRow("both gone") << "overlays,modify on,no overlays,modify off" << false;
 }
 
-void TstImageOverlayWidget::mouseTrackingWhileAnythingNeedsIt()
+void tst_ImageOverlayWidget::mouseTrackingWhileAnythingNeedsIt()
 {
     QFETCH(QString, steps);
     QFETCH(bool, tracking);
@@ -945,7 +945,7 @@ void TstImageOverlayWidget::mouseTrackingWhileAnythingNeedsIt()
     QCOMPARE(view.hasMouseTracking(), tracking);
 }
 
-void TstImageOverlayWidget::enableSwitchesOrder()
+void tst_ImageOverlayWidget::enableSwitchesOrder()
 {
     ImageOverlayWidget view;
     QStringList order;
@@ -963,7 +963,7 @@ void TstImageOverlayWidget::enableSwitchesOrder()
 // ---------------------------------------------------------------------------------------------
 // Brush
 
-void TstImageOverlayWidget::brushPaintsAndErases_data()
+void tst_ImageOverlayWidget::brushPaintsAndErases_data()
 {
     QTest::addColumn<int>("buttonValue");
     QTest::addColumn<bool>("eraseMode");
@@ -976,7 +976,7 @@ void TstImageOverlayWidget::brushPaintsAndErases_data()
     QTest::newRow("right erases in erase mode too") << int(Qt::RightButton) << true << true << 127;
 }
 
-void TstImageOverlayWidget::brushPaintsAndErases()
+void tst_ImageOverlayWidget::brushPaintsAndErases()
 {
     QFETCH(int, buttonValue);
     const auto button = Qt::MouseButton(buttonValue);
@@ -1012,7 +1012,7 @@ void TstImageOverlayWidget::brushPaintsAndErases()
     QCOMPARE(v.widget.hasSelectedPixels(), !v.widget.selectionRegion().isEmpty());
 }
 
-void TstImageOverlayWidget::maskHoldsWhatTheBrushPaints_data()
+void tst_ImageOverlayWidget::maskHoldsWhatTheBrushPaints_data()
 {
     QTest::addColumn<QColor>("selected");
     QTest::addColumn<QColor>("unselected");
@@ -1027,7 +1027,7 @@ void TstImageOverlayWidget::maskHoldsWhatTheBrushPaints_data()
 
 // The mask keeps one byte a pixel; its alphas are those that painting the same region and strokes
 // on an ARGB32 mask gives.
-void TstImageOverlayWidget::maskHoldsWhatTheBrushPaints()
+void tst_ImageOverlayWidget::maskHoldsWhatTheBrushPaints()
 {
     QFETCH(QColor, selected);
     QFETCH(QColor, unselected);
@@ -1098,7 +1098,7 @@ void TstImageOverlayWidget::maskHoldsWhatTheBrushPaints()
                 .isEmpty());
 }
 
-void TstImageOverlayWidget::brushRadiusZeroPans()
+void tst_ImageOverlayWidget::brushRadiusZeroPans()
 {
     View v;
     v.setImage(patternImage(1000, 500));
@@ -1115,7 +1115,7 @@ void TstImageOverlayWidget::brushRadiusZeroPans()
     QCOMPARE(v.topLeft().x(), -50.0);
 }
 
-void TstImageOverlayWidget::switchingModifyOffEndsStroke()
+void tst_ImageOverlayWidget::switchingModifyOffEndsStroke()
 {
     View v;
     v.setImage(patternImage(100, 50));
@@ -1132,7 +1132,7 @@ void TstImageOverlayWidget::switchingModifyOffEndsStroke()
     QCOMPARE(selections.count(), 1);
 }
 
-void TstImageOverlayWidget::shownPixelsFollowStrokes_data()
+void tst_ImageOverlayWidget::shownPixelsFollowStrokes_data()
 {
     QTest::addColumn<QSize>("imageSize");
     QTest::addColumn<QSize>("viewSize");
@@ -1215,7 +1215,7 @@ void TstImageOverlayWidget::shownPixelsFollowStrokes_data()
         << false;
 }
 
-void TstImageOverlayWidget::shownPixelsFollowStrokes()
+void tst_ImageOverlayWidget::shownPixelsFollowStrokes()
 {
     QFETCH(QSize, imageSize);
     QFETCH(QSize, viewSize);
@@ -1329,7 +1329,7 @@ void TstImageOverlayWidget::shownPixelsFollowStrokes()
     QVERIFY(selectedChecked > 10);
 }
 
-void TstImageOverlayWidget::zoomedPixelsShowAsBlocks()
+void tst_ImageOverlayWidget::zoomedPixelsShowAsBlocks()
 {
     View v(QSize(200, 100));
     v.setImage(patternImage(50, 25)); // fit scale 4
@@ -1345,7 +1345,7 @@ void TstImageOverlayWidget::zoomedPixelsShowAsBlocks()
     }
 }
 
-void TstImageOverlayWidget::shownPixelsMatchTheReference_data()
+void tst_ImageOverlayWidget::shownPixelsMatchTheReference_data()
 {
     QTest::addColumn<int>("format");
     QTest::addColumn<QSize>("imageSize");
@@ -1381,7 +1381,7 @@ void TstImageOverlayWidget::shownPixelsMatchTheReference_data()
 // from the image's ARGB32 conversion under the selection's alpha while the selection is shown and
 // from its RGB32 conversion otherwise, over the checkerboard that fills the image's rectangle as
 // QTransform::mapRect rounds it, and over whatever lies below the view elsewhere.
-void TstImageOverlayWidget::shownPixelsMatchTheReference()
+void tst_ImageOverlayWidget::shownPixelsMatchTheReference()
 {
     QFETCH(int, format);
     QFETCH(QSize, imageSize);
@@ -1463,7 +1463,7 @@ void TstImageOverlayWidget::shownPixelsMatchTheReference()
     }
 }
 
-void TstImageOverlayWidget::pannedViewShowsWhatAFreshViewShows_data()
+void tst_ImageOverlayWidget::pannedViewShowsWhatAFreshViewShows_data()
 {
     QTest::addColumn<double>("zoom");
     QTest::addColumn<QPoint>("shift");
@@ -1473,7 +1473,7 @@ void TstImageOverlayWidget::pannedViewShowsWhatAFreshViewShows_data()
     QTest::newRow("fit, no room to pan") << 0.0 << QPoint(9, 9);
 }
 
-void TstImageOverlayWidget::pannedViewShowsWhatAFreshViewShows()
+void tst_ImageOverlayWidget::pannedViewShowsWhatAFreshViewShows()
 {
     QFETCH(double, zoom);
     QFETCH(QPoint, shift);
@@ -1507,7 +1507,7 @@ void TstImageOverlayWidget::pannedViewShowsWhatAFreshViewShows()
 // ---------------------------------------------------------------------------------------------
 // Overlays
 
-void TstImageOverlayWidget::overlaysTakePressHoverAndDrag()
+void tst_ImageOverlayWidget::overlaysTakePressHoverAndDrag()
 {
     View v;
     v.setImage(patternImage(400, 200));
@@ -1561,7 +1561,7 @@ void TstImageOverlayWidget::overlaysTakePressHoverAndDrag()
     QVERIFY(second->paints > 0);
 }
 
-void TstImageOverlayWidget::textOverlayFadesAndRestarts()
+void tst_ImageOverlayWidget::textOverlayFadesAndRestarts()
 {
     View v;
     v.widget.setTextOverlayDuration(200);
@@ -1583,5 +1583,5 @@ void TstImageOverlayWidget::textOverlayFadesAndRestarts()
     QCOMPARE(v.widget.textOverlay(), QStringLiteral("Zoom 0.500%"));
 }
 
-QTEST_MAIN(TstImageOverlayWidget)
+QTEST_MAIN(tst_ImageOverlayWidget)
 #include "tst_imageoverlaywidget.moc"

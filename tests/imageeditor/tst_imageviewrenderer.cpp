@@ -80,7 +80,7 @@ bool close(const QImage& a, const QImage& b, QString* where)
 
 } // namespace
 
-class TstImageViewRenderer : public QObject
+class tst_ImageViewRenderer : public QObject
 {
     Q_OBJECT
 
@@ -92,7 +92,7 @@ private slots:
     void uniformMaskPartsNeedNoReading();
 };
 
-void TstImageViewRenderer::readsEveryFormatAsItsConversion_data()
+void tst_ImageViewRenderer::readsEveryFormatAsItsConversion_data()
 {
     QTest::addColumn<int>("format");
     QTest::addColumn<bool>("selection");
@@ -132,7 +132,7 @@ void TstImageViewRenderer::readsEveryFormatAsItsConversion_data()
     }
 }
 
-void TstImageViewRenderer::readsEveryFormatAsItsConversion()
+void tst_ImageViewRenderer::readsEveryFormatAsItsConversion()
 {
     QFETCH(int, format);
     QFETCH(bool, selection);
@@ -169,7 +169,7 @@ void TstImageViewRenderer::readsEveryFormatAsItsConversion()
     }
 }
 
-void TstImageViewRenderer::tintAndCheckerboard_data()
+void tst_ImageViewRenderer::tintAndCheckerboard_data()
 {
     QTest::addColumn<int>("format");
     QTest::addColumn<double>("scale");
@@ -187,7 +187,7 @@ void TstImageViewRenderer::tintAndCheckerboard_data()
         << int(QImage::Format_RGBA64_Premultiplied) << 2.5 << QSize(61, 37) << true;
 }
 
-void TstImageViewRenderer::tintAndCheckerboard()
+void tst_ImageViewRenderer::tintAndCheckerboard()
 {
     QFETCH(int, format);
     QFETCH(double, scale);
@@ -226,7 +226,7 @@ void TstImageViewRenderer::tintAndCheckerboard()
     QCOMPARE(part.copy(area), shown.copy(area));
 }
 
-void TstImageViewRenderer::uniformMaskPartsNeedNoReading()
+void tst_ImageViewRenderer::uniformMaskPartsNeedNoReading()
 {
     // Outside the detail the mask's pixels are all of one alpha: the renderer takes that alpha,
     // and shows what reading the whole mask shows, also where only the detail of the mask is kept.
@@ -274,5 +274,5 @@ void TstImageViewRenderer::uniformMaskPartsNeedNoReading()
     }
 }
 
-QTEST_MAIN(TstImageViewRenderer)
+QTEST_MAIN(tst_ImageViewRenderer)
 #include "tst_imageviewrenderer.moc"

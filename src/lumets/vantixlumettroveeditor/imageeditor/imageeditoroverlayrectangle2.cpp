@@ -113,6 +113,7 @@ void ImageEditorOverlayRectangle2::setImageCoordinates(QPointF imageCoordinates)
 
 void ImageEditorOverlayRectangle2::storeAngle(double angle)
 {
+    // Compared after normalising: the same angle written another way (2 pi for 0) changes and emits nothing.
     const double a = normalizedAngle(angle);
     if (qFuzzyCompare(a, m_angle))
         return;

@@ -554,6 +554,7 @@ void ImageOverlayEditor::setOverlayImage(QImage overlayImage)
 void ImageOverlayEditor::setEnableGrabActions(bool enableGrabActions)
 {
     m_toolbarGrab->setEnabled(enableGrabActions);
+    // "Single Shot" follows both switches: it stays off while the grab actions are off.
     m_actionSingleShot->setEnabled(enableGrabActions && m_isEnabledGrabLiveAction);
     if (m_isEnabledGrabActions == enableGrabActions)
         return;
@@ -581,6 +582,7 @@ void ImageOverlayEditor::setEnableZoomActions(bool enableZoomActions)
 
 void ImageOverlayEditor::setEnablePenActions(bool enablePenActions)
 {
+    // The embedding editor's choice stands across images; the enable rule turns the pens on only where it allows.
     m_penActionsChosen = enablePenActions;
     applyPenActions(enablePenActions);
 }
