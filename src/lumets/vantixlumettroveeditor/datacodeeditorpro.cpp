@@ -3,7 +3,6 @@
 
 #include "codereaderwidgets.h"
 #include <vantixlumettroveeditor_base/qtutils.h>
-#include <vantixlumettroveeditor_base/refreshguard.h>
 
 #include <QRadioButton>
 

@@ -53,7 +53,7 @@ bool withAttachedTool(const EditorWidgetBase& editor, F&& f)
     if (!ToolGate::isOpen(editor))
         return false;
     // Reported as callPluginRet reports it: file "editorwidgetbase", line 214, not this file's.
-    if (!withTool<Tool>(editor, std::forward<F>(f)))
+    if (!Detail::withAttachedObject<Tool>(editor, std::forward<F>(f)))
         throw GenICam::RuntimeException(
             Vantix::DataProcessingGui::Core::EditorWidgetBaseImpl::MessageCallPluginRetNotAttached,
             Vantix::DataProcessingGui::Core::EditorWidgetBaseImpl::File,
