@@ -770,7 +770,9 @@ void MatchingEditorBase::setupReferencePointMarker()
         qWarning("could not load %s", kMarkerIcon);
     m_referencePointMarker = std::make_shared<ImageEditorOverlayImageMarker>(view->imageOverlayWidget());
     m_referencePointMarker->setMarkerImage(pixmap.toImage());
-    m_referencePointMarker->setHotSpot(QPointF(pixmap.width() / 2.0, pixmap.height() / 2.0));
+    // The centre in logical pixels: a pixmap of a high-resolution screen has more pixels than that.
+    const QSizeF size = QSizeF(pixmap.size()) / pixmap.devicePixelRatio();
+    m_referencePointMarker->setHotSpot(QPointF(size.width() / 2.0, size.height() / 2.0));
     connect(m_referencePointMarker.get(), &ImageEditorOverlayImageMarker::stoppedDragging, this,
             &MatchingEditorBase::referencePointMarkerToTool);
     updateReferencePointMarker();
