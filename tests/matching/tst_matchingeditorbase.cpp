@@ -282,6 +282,7 @@ private slots:
     // Refresh.
     void refreshWritesNothingBack();
     void refreshShowsTheStoredState();
+    void unreadableToolIsLeftAlone();
     void teachImageShownOverTheToolsPixels_data();
     void teachImageShownOverTheToolsPixels();
 
@@ -935,6 +936,28 @@ void tst_MatchingEditorBase::refreshShowsTheStoredState()
     QCOMPARE(f.state().id(), 6);
     QVERIFY(!f.view()->property("isEnabledGrabLiveAction").toBool());
     QVERIFY(!f.w<QPushButton>("pushButtonOk")->isEnabled());
+}
+
+// A refresh whose read fails empties the view; the emptied view sends the taught tool nothing: no
+// empty region or image, no teach state.
+void tst_MatchingEditorBase::unreadableToolIsLeftAlone()
+{
+    FailingEditor f;
+    f.invoke("doTrain");
+    QTRY_COMPARE(f.state().id(), int(MatchingSettings::TeachState::Id_Taught));
+    QTRY_VERIFY(f.editor->isEnabled());
+    f.w<QPushButton>("pushButtonOk")->click();
+    QVERIFY(!f.dialog->isVisible());
+
+    f.tool->failing = "teachState";
+    f.tool->clearCallLog();
+    f.show();
+    QVERIFY(!qobject_cast<ImageOverlayEditor*>(f.view())->hasImage());
+    f.tool->failing.clear();
+    for (const std::string& name : f.tool->calledNames())
+        QVERIFY2(name.compare(0, 3, "set") != 0, name.c_str());
+    QCOMPARE(f.state().id(), int(MatchingSettings::TeachState::Id_Taught));
+    QVERIFY(f.tool->read([](MatchingBase& t) { return t.teachImage() && !t.anyTeachInputDirty(); }));
 }
 
 // ---------------------------------------------------------------------------------------------

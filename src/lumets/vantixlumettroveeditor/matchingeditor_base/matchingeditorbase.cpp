@@ -469,9 +469,11 @@ void MatchingEditorBase::updateUiElements()
             state = tool.teachState();
         });
     });
-    // A tool that is not there or cannot be read empties the view, and no widget is written.
+    // A tool that is not there or cannot be read empties the view, and no widget is written. The
+    // emptied view's signals send nothing and evaluate nothing: the tool keeps its teach inputs and state.
     if (!read || !attached)
     {
+        RefreshGuard::ScopedFlag updating(m_updatingFromTool);
         ui->imageOverlayEditor->clearImage();
         return;
     }
