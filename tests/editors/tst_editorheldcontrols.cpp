@@ -1,7 +1,8 @@
 // An editor reaches its tool only while its dialog runs: a slider or spin box held down while the
 // dialog is ended (Escape, Cancel, the close box, OK, or the host removing the editor) writes nothing
 // to the tool afterwards and touches it no more, in every editor, for every control the user can hold.
-// Inside a running dialog a held slider still pages as long as it is held.
+// Inside a running dialog a held slider still pages as long as it is held. A drag, brush stroke or pan
+// held on the image while the dialog ends is let go with it: the next showing starts with none.
 //
 // The table is long (a second per row); CTest runs it in shards side by side (VANTIX_TEST_SHARD=i/n).
 
@@ -10,6 +11,11 @@
 #include "hostimage.h"
 #include "measurementsetup.h"
 #include "toolcatalog.h"
+
+#include "imageeditor/imageeditoroverlayimagemarker.h"
+#include "imageeditor/imageeditoroverlayrectangle2.h"
+#include "imageeditor/imageoverlayeditor.h"
+#include "imageeditor/imageoverlaywidget.h"
 
 #include <vantixdataprocessinggui/core/editordescriptor.h>
 #include <vantixdataprocessinggui/core/editorfactory.h>
@@ -22,6 +28,7 @@
 #include <QAbstractSpinBox>
 #include <QDialog>
 #include <QDoubleSpinBox>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QSlider>
 #include <QSpinBox>
@@ -71,6 +78,87 @@ QString endingName(Ending ending)
         return "removeEditor";
     }
     return QString();
+}
+
+// Ends the running dialog of `node`'s editor as the user or the host does.
+void endDialog(Ending ending, QDialog* dialog, EditorWidgetBase* editor, EditorFactory& factory,
+               const std::shared_ptr<GraphNode>& node)
+{
+    switch (ending)
+    {
+    case Ending::Escape:
+        QTest::keyClick(dialog, Qt::Key_Escape);
+        break;
+    case Ending::Cancel:
+        editor->findChild<QPushButton*>("pushButtonCancel")->click();
+        break;
+    case Ending::CloseBox:
+        dialog->close();
+        break;
+    case Ending::Ok:
+        editor->findChild<QPushButton*>("pushButtonOk")->click();
+        break;
+    case Ending::RemoveEditor:
+        factory.removeEditor(node);
+        break;
+    }
+}
+
+// What the user holds on the image when the dialog ends.
+enum class Gesture
+{
+    RectangleDrag,
+    ReferencePointDrag,
+    BrushStroke,
+    Pan,
+};
+
+void mouseOnView(QWidget* view, QEvent::Type type, const QPointF& position)
+{
+    QMouseEvent event(type, position, type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
+                      type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(view, &event);
+}
+
+// Whether anything is held on the view: a stroke, a pan or an overlay's drag.
+bool holdsGesture(ImageOverlayWidget* view)
+{
+    bool dragging = false;
+    for (const auto& overlay : view->markers())
+        dragging = dragging || overlay->isDragging();
+    return dragging || view->isPainting() || view->isPanning();
+}
+
+// Presses on the view where `gesture` starts and moves once with the button down; returns where the
+// mouse is.
+QPointF startGesture(Gesture gesture, EditorWidgetBase* editor, ImageOverlayWidget* view)
+{
+    QPointF at = view->mapToWidget(QPointF(view->image().width() / 2.0, view->image().height() / 2.0));
+    switch (gesture)
+    {
+    case Gesture::RectangleDrag:
+        at = view->mapToWidget(
+            std::dynamic_pointer_cast<ImageEditorOverlayRectangle2>(view->markers().value(0))->imageCoordinates());
+        break;
+    case Gesture::ReferencePointDrag:
+    {
+        auto* imageEditor = editor->findChild<ImageOverlayEditor*>();
+        imageEditor->setCheckedReferencePointMode(true);
+        imageEditor->setCheckedReferencePointManualMode(true);
+        at = view->mapToWidget(view->findChild<ImageEditorOverlayImageMarker*>()->imageCoordinates());
+        break;
+    }
+    case Gesture::BrushStroke:
+        view->setBrushRadius(5);
+        break;
+    case Gesture::Pan:
+        at = view->mapToWidget(QPointF(2, 2));
+        break;
+    }
+    mouseOnView(view, QEvent::MouseButtonPress, at);
+    at += QPointF(6, 4);
+    mouseOnView(view, QEvent::MouseMove, at);
+    return at;
 }
 
 // Whether this program runs row `index` of a table: all rows, or those of its shard.
@@ -219,6 +307,8 @@ private slots:
     void heldControlReachesNothingOnceTheDialogEnded();
     void heldSliderStepsInARunningDialog_data();
     void heldSliderStepsInARunningDialog();
+    void heldGestureEndsWithTheDialog_data();
+    void heldGestureEndsWithTheDialog();
 
 private:
     struct Controls
@@ -312,24 +402,7 @@ void tst_EditorHeldControls::heldControlReachesNothingOnceTheDialogEnded()
         else
             QTest::mousePress(held, Qt::LeftButton, {}, steppingArrow(qobject_cast<QAbstractSpinBox*>(held.data())));
         QTest::qWait(50);
-        switch (Ending(ending))
-        {
-        case Ending::Escape:
-            QTest::keyClick(dialog, Qt::Key_Escape);
-            break;
-        case Ending::Cancel:
-            editor->findChild<QPushButton*>("pushButtonCancel")->click();
-            break;
-        case Ending::CloseBox:
-            dialog->close();
-            break;
-        case Ending::Ok:
-            editor->findChild<QPushButton*>("pushButtonOk")->click();
-            break;
-        case Ending::RemoveEditor:
-            factory.removeEditor(node);
-            break;
-        }
+        endDialog(Ending(ending), dialog, editor, factory, node);
         ended = !dialog->isVisible();
     }));
     QVERIFY(ended);
@@ -392,6 +465,84 @@ void tst_EditorHeldControls::heldSliderStepsInARunningDialog()
         QCOMPARE(slider->value(), released);
         dialog->reject();
     }));
+    factory.removeEditor(node);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void tst_EditorHeldControls::heldGestureEndsWithTheDialog_data()
+{
+    QTest::addColumn<QString>("module");
+    QTest::addColumn<int>("gesture");
+    QTest::addColumn<int>("ending");
+    const struct
+    {
+        const char* module;
+        Gesture gesture;
+        const char* name;
+    } gestures[] = {
+        {"MeasurementsBasicEditor", Gesture::RectangleDrag, "rectangle drag"},
+        {"MeasurementsBasicEditor", Gesture::Pan, "pan"},
+        {"GeometricPatternMatchingProEditor", Gesture::ReferencePointDrag, "reference point drag"},
+        {"GeometricPatternMatchingProEditor", Gesture::BrushStroke, "brush stroke"},
+    };
+    int index = 0;
+    for (const auto& g : gestures)
+    {
+        for (Ending ending : {Ending::Escape, Ending::Cancel, Ending::CloseBox, Ending::Ok})
+        {
+            if (ending == Ending::Ok && !m_controls[g.module].okEnabled)
+                continue;
+            if (inShard(index++))
+                QTest::addRow("%s %s %s", g.module, g.name, qPrintable(endingName(ending)))
+                    << g.module << int(g.gesture) << int(ending);
+        }
+    }
+}
+
+// The dialog ends while the mouse is still down on the image; the same node's editor is shown again at
+// once and the mouse moves on with the button down, then lets go: nothing follows it, nothing reaches
+// the tool.
+void tst_EditorHeldControls::heldGestureEndsWithTheDialog()
+{
+    QFETCH(QString, module);
+    QFETCH(int, gesture);
+    QFETCH(int, ending);
+    const EditorDescriptor* descriptor = m_editors->descriptor(module);
+    QVERIFY(descriptor);
+    auto tool = toolWithImage(*descriptor);
+    const auto record = std::dynamic_pointer_cast<Plugin::VantixLumetTrove::ToolBase>(tool);
+    QVERIFY(record);
+    auto node = std::make_shared<GraphNode>(tool);
+    EditorFactory& factory = m_editors->factory();
+
+    QPointF mouse;
+    QVERIFY(runDialog(factory, descriptor->getEditorType(), node, [&](QDialog* dialog, EditorWidgetBase* editor) {
+        auto* view = editor->findChild<ImageOverlayWidget*>();
+        QVERIFY(view && view->hasImage());
+        mouse = startGesture(Gesture(gesture), editor, view);
+        QVERIFY(holdsGesture(view));
+        endDialog(Ending(ending), dialog, editor, factory, node);
+        QVERIFY(!dialog->isVisible());
+    }));
+    if (QTest::currentTestFailed())
+        return;
+
+    bool shown = false;
+    bool followed = false;
+    int reached = 0;
+    QVERIFY(runDialog(factory, descriptor->getEditorType(), node, [&](QDialog* dialog, EditorWidgetBase* editor) {
+        auto* view = editor->findChild<ImageOverlayWidget*>();
+        const int accesses = record->accessCount();
+        mouseOnView(view, QEvent::MouseMove, mouse + QPointF(30, 20));
+        followed = holdsGesture(view);
+        mouseOnView(view, QEvent::MouseButtonRelease, mouse + QPointF(30, 20));
+        reached = record->accessCount() - accesses;
+        shown = true;
+        dialog->reject();
+    }));
+    QVERIFY(shown);
+    QCOMPARE(reached, 0);
+    QVERIFY(!followed);
     factory.removeEditor(node);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }

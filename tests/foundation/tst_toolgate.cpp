@@ -1,7 +1,7 @@
 // The gate between an editor and its tool: open from the editor's creation, closed when its dialog
 // ends (a hide by the program), open again with the next show or a new object. While it is closed no
 // tool call of the editor reaches the tool, but the end of a training it started; a slider held when
-// it closes stops paging.
+// it closes stops paging, and a widget marked for it ends the drag or stroke it holds.
 
 #include <vantixlumettroveeditor_base/editorlifecycle.h>
 #include <vantixlumettroveeditor_base/toolcall.h>
@@ -60,6 +60,7 @@ private slots:
     void closedGateRefusesEveryCallButTheTrainingResult();
     void newObjectOpensTheGate();
     void heldSliderStopsWhenTheGateCloses();
+    void markedWidgetIsLetGoWhenTheGateCloses();
 };
 
 void tst_ToolGate::editingOpensAndClosesTheGate()
@@ -154,6 +155,24 @@ void tst_ToolGate::heldSliderStopsWhenTheGateCloses()
     // The release of the slider that was not held goes no further than the slider.
     QCOMPARE(editor.releases, 0);
     QVERIFY(!held->testAttribute(Qt::WA_NoMousePropagation));
+}
+
+// A widget that keeps a gesture from press to release (the image view) gets one release when the gate
+// closes, wherever it sits in the editor; other widgets get none.
+void tst_ToolGate::markedWidgetIsLetGoWhenTheGateCloses()
+{
+    ReleaseCounter editor;
+    auto* marked = new ReleaseCounter;
+    auto* other = new ReleaseCounter;
+    auto* inner = new QWidget(&editor);
+    marked->setParent(inner);
+    other->setParent(&editor);
+    ToolGate::releaseOnClose(*marked);
+    ToolGate::close(editor);
+    QCOMPARE(marked->releases, 1);
+    QCOMPARE(other->releases, 0);
+    QCOMPARE(editor.releases, 0);
+    QVERIFY(!marked->testAttribute(Qt::WA_NoMousePropagation));
 }
 
 QTEST_MAIN(tst_ToolGate)

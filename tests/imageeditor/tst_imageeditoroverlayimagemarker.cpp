@@ -18,6 +18,14 @@ QImage markerIcon(int size)
     return icon;
 }
 
+// An icon of `size` logical pixels as a screen of that device pixel ratio renders it.
+QImage markerIcon(int size, qreal ratio)
+{
+    QImage icon = markerIcon(qRound(size * ratio));
+    icon.setDevicePixelRatio(ratio);
+    return icon;
+}
+
 } // namespace
 
 class tst_ImageEditorOverlayImageMarker : public QObject
@@ -34,6 +42,8 @@ private slots:
     void restoresOnlyTheCursorItSet_data();
     void restoresOnlyTheCursorItSet();
     void paintPlacesHotSpot();
+    void logicalPixelsAtEveryRatio_data();
+    void logicalPixelsAtEveryRatio();
     void dragInView();
     void stoppedDraggingOnlyFromDraggedMarker();
     void outlivesItsView();
@@ -195,6 +205,47 @@ void tst_ImageEditorOverlayImageMarker::paintPlacesHotSpot()
         QCOMPARE(canvas.pixelColor(topLeft - QPoint(1, 1)).alpha(), 0);
         QCOMPARE(canvas.pixelColor(topLeft + QPoint(48, 48)).alpha(), 0);
     }
+}
+
+void tst_ImageEditorOverlayImageMarker::logicalPixelsAtEveryRatio_data()
+{
+    QTest::addColumn<qreal>("ratio");
+    QTest::newRow("1") << qreal(1.0);
+    QTest::newRow("1.5") << qreal(1.5);
+    QTest::newRow("2") << qreal(2.0);
+}
+
+// A 48 x 48 icon of a high-resolution screen has more pixels than that: it is hit and drawn on its 48
+// logical pixels, and its hot spot counts in them.
+void tst_ImageEditorOverlayImageMarker::logicalPixelsAtEveryRatio()
+{
+    QFETCH(qreal, ratio);
+    QWidget host;
+    ImageEditorOverlayImageMarker marker(&host);
+    marker.setMarkerImage(markerIcon(48, ratio));
+    marker.setHotSpot(QPointF(24, 24));
+    marker.setImageCoordinates(QPointF(50, 50));
+    const QTransform t;
+    QVERIFY(marker.hitTest(QPointF(73, 50), t));
+    QVERIFY(!marker.hitTest(QPointF(75, 50), t));
+    QVERIFY(marker.hitTest(QPointF(50, 27), t));
+    QVERIFY(!marker.hitTest(QPointF(50, 25), t));
+
+    // A canvas of the same ratio, as the view's backing store on that screen.
+    QImage canvas(QSize(100, 100) * ratio, QImage::Format_ARGB32_Premultiplied);
+    canvas.setDevicePixelRatio(ratio);
+    canvas.fill(Qt::transparent);
+    QPainter painter(&canvas);
+    marker.paint(&painter, t);
+    painter.end();
+    // Whether the icon covers the logical point.
+    const auto shown = [&](double x, double y) {
+        return canvas.pixelColor(QPoint(int(x * ratio), int(y * ratio))).alpha() > 0;
+    };
+    QVERIFY(shown(26.5, 26.5));
+    QVERIFY(shown(73.5, 73.5));
+    QVERIFY(!shown(25.5, 50));
+    QVERIFY(!shown(50, 74.5));
 }
 
 void tst_ImageEditorOverlayImageMarker::dragInView()

@@ -6,6 +6,7 @@
 #include "logcapture.h"
 #include "matchingtestsupport.h"
 
+#include "vantixlumettroveeditor/imageeditor/imageeditoroverlayimagemarker.h"
 #include "vantixlumettroveeditor/imageeditor/imageoverlayeditor.h"
 
 #include <QApplication>
@@ -282,6 +283,7 @@ private slots:
     // Refresh.
     void refreshWritesNothingBack();
     void refreshShowsTheStoredState();
+    void unreadableToolIsLeftAlone();
     void teachImageShownOverTheToolsPixels_data();
     void teachImageShownOverTheToolsPixels();
 
@@ -292,6 +294,8 @@ private slots:
 
     // Reference point.
     void referencePointMarker();
+    void referencePointInForceOnANewImage_data();
+    void referencePointInForceOnANewImage();
 
 private:
     IsolatedSettings m_settings;
@@ -937,6 +941,28 @@ void tst_MatchingEditorBase::refreshShowsTheStoredState()
     QVERIFY(!f.w<QPushButton>("pushButtonOk")->isEnabled());
 }
 
+// A refresh whose read fails empties the view; the emptied view sends the taught tool nothing: no
+// empty region or image, no teach state.
+void tst_MatchingEditorBase::unreadableToolIsLeftAlone()
+{
+    FailingEditor f;
+    f.invoke("doTrain");
+    QTRY_COMPARE(f.state().id(), int(MatchingSettings::TeachState::Id_Taught));
+    QTRY_VERIFY(f.editor->isEnabled());
+    f.w<QPushButton>("pushButtonOk")->click();
+    QVERIFY(!f.dialog->isVisible());
+
+    f.tool->failing = "teachState";
+    f.tool->clearCallLog();
+    f.show();
+    QVERIFY(!qobject_cast<ImageOverlayEditor*>(f.view())->hasImage());
+    f.tool->failing.clear();
+    for (const std::string& name : f.tool->calledNames())
+        QVERIFY2(name.compare(0, 3, "set") != 0, name.c_str());
+    QCOMPARE(f.state().id(), int(MatchingSettings::TeachState::Id_Taught));
+    QVERIFY(f.tool->read([](MatchingBase& t) { return t.teachImage() && !t.anyTeachInputDirty(); }));
+}
+
 // ---------------------------------------------------------------------------------------------
 
 void tst_MatchingEditorBase::columns_data()
@@ -1061,6 +1087,48 @@ void tst_MatchingEditorBase::referencePointMarker()
     // Without a region the reference point actions go.
     f.paint(QRegion());
     QVERIFY(!f.view()->property("isEnabledReferencePointActions").toBool());
+}
+
+void tst_MatchingEditorBase::referencePointInForceOnANewImage_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QPointF>("inForce");
+    QTest::newRow("smaller image: onto its border") << QSize(320, 240) << QPointF(320, 240);
+    QTest::newRow("larger image: where it was") << QSize(800, 600) << QPointF(600, 400);
+}
+
+// A point placed by hand at (600, 400) on a 640 x 480 teach image: a new teach image holds the marker
+// on it, and the tool teaches with the point the marker shows, until Cancel reverts both.
+void tst_MatchingEditorBase::referencePointInForceOnANewImage()
+{
+    QFETCH(QSize, size);
+    QFETCH(QPointF, inForce);
+    ProEditor f(kPro);
+    f.tool->preset([](MatchingBase& t) {
+        t.setTeachImage(squareImage(640, 480, kSquare));
+        t.setReferencePointManualMode(true);
+        t.setReferencePointManualRow(400.0);
+        t.setReferencePointManualColumn(600.0);
+    });
+    f.attach();
+    f.show();
+    QCOMPARE(f.tool->calls, QStringList());
+    const auto point = [&f] {
+        return f.tool->read([](MatchingBase& t) {
+            return t.referencePointManualMode() ? QPointF(t.referencePointManualColumn(), t.referencePointManualRow())
+                                                : QPointF(-1, -1);
+        });
+    };
+    QCOMPARE(point(), QPointF(600, 400));
+
+    f.grab(squareImage(size.width(), size.height(), kSquare));
+    QCOMPARE(point(), inForce);
+    ImageEditorOverlayImageMarker* marker = f.view()->findChild<ImageEditorOverlayImageMarker*>();
+    QVERIFY(marker);
+    QCOMPARE(marker->imageCoordinates(), inForce);
+
+    f.dialog->hide();
+    QCOMPARE(point(), QPointF(600, 400));
 }
 
 QTEST_MAIN(tst_MatchingEditorBase)

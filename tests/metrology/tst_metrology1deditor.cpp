@@ -251,6 +251,8 @@ private slots:
     void valueWithoutItemIsSentAsTheToolHoldsIt();
     void dragStepEndsWithinTwoPushes_data();
     void dragStepEndsWithinTwoPushes();
+    void dragBeyondTheImageMeasuresWhatIsDrawn_data();
+    void dragBeyondTheImageMeasuresWhatIsDrawn();
     void dialogCancelRevertsOkApplies();
     void failingCallsAreCaught();
     void unreadableFileWarnsAndEmptiesTheView();
@@ -638,6 +640,59 @@ void tst_Metrology1DEditor::dragStepEndsWithinTwoPushes()
     QVERIFY(std::fabs(f.spin("spinboxRow")->value() - (239 + 3 * step.y() / zoom)) <= 1.0);
     if (step.isNull())
         QCOMPARE(f.tool->calls("setMetrology1DSettings"), 0);
+}
+
+void tst_Metrology1DEditor::dragBeyondTheImageMeasuresWhatIsDrawn_data()
+{
+    // The rectangle at row 50, column 50 of a 640 x 480 image: its left end at column 0, its upper side
+    // at row 40. A handle dragged far out stops at the spin box's maximum, the image's diagonal (800).
+    QTest::addColumn<bool>("length");
+    QTest::addColumn<QPointF>("handle");
+    QTest::addColumn<QPointF>("drag");
+    QTest::newRow("right end, 1000 px to the right") << true << QPointF(50, 0) << QPointF(1000, 0);
+    QTest::newRow("lower side, 850 px down") << false << QPointF(0, 10) << QPointF(0, 850);
+}
+
+// The end the user did not touch stays where it was, and the tool measures the rectangle drawn.
+void tst_Metrology1DEditor::dragBeyondTheImageMeasuresWhatIsDrawn()
+{
+    QFETCH(bool, length);
+    QFETCH(QPointF, handle);
+    QFETCH(QPointF, drag);
+    Fixture f;
+    f.attach();
+    f.grab(image(640, 480));
+    f.showAndWait();
+    f.spin("spinboxRow")->setValue(50);
+    f.spin("spinboxColumn")->setValue(50);
+    ImageOverlayWidget* widget = f.view()->imageOverlayWidget();
+    const QTransform toWidget = widget->imageTransform();
+    const QPointF start = toWidget.map(f.rectangle()->imageCoordinates() + handle);
+    const QPointF end = toWidget.map(f.rectangle()->imageCoordinates() + handle + drag);
+
+    mouse(widget, QEvent::MouseButtonPress, start, Qt::LeftButton);
+    QVERIFY(f.rectangle()->isDragging());
+    mouse(widget, QEvent::MouseMove, (start + end) / 2, Qt::LeftButton);
+    mouse(widget, QEvent::MouseMove, end, Qt::LeftButton);
+    mouse(widget, QEvent::MouseButtonRelease, end, Qt::NoButton);
+
+    const Rectangle2& measured = f.tool->pendingSettings().rect2();
+    const QPointF centre = f.rectangle()->imageCoordinates();
+    QCOMPARE(centre, QPointF(measured.columnCenter(), measured.rowCenter()));
+    QCOMPARE(f.rectangle()->length1(), measured.fullLength1());
+    QCOMPARE(f.rectangle()->length2(), measured.fullLength2());
+    if (length)
+    {
+        QCOMPARE(measured.fullLength1(), 800.0);
+        QCOMPARE(measured.columnCenter() - measured.fullLength1() / 2, 0.0);
+        QCOMPARE(measured.rowCenter(), 50.0);
+    }
+    else
+    {
+        QCOMPARE(measured.fullLength2(), 800.0);
+        QCOMPARE(measured.rowCenter() - measured.fullLength2() / 2, 40.0);
+        QCOMPARE(measured.columnCenter(), 50.0);
+    }
 }
 
 void tst_Metrology1DEditor::dialogCancelRevertsOkApplies()

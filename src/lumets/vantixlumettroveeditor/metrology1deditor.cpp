@@ -458,6 +458,9 @@ void Metrology1DEditor::handleImageChanged(QImage image, ImagePtr vantixImage)
     setMaximum(ui->spinboxLength, ui->sliderLength, diagonal);
 
     m_rectangle->setRestrictionImageCoordinates(QRectF(0, 0, ui->spinboxColumn->maximum(), ui->spinboxRow->maximum()));
+    // A drag stops where the spin boxes stop: what is drawn is what the tool measures.
+    m_rectangle->setMaxFullLength1(ui->spinboxLength->maximum());
+    m_rectangle->setMaxFullLength2(ui->spinboxWidth->maximum());
 
     if (hasImage && image.size() != m_imageSize)
     {

@@ -8,6 +8,10 @@
 namespace Plugin {
 namespace VantixLumetTroveCompanion {
 
+namespace {
+constexpr const char* kReleaseOnClose = "vantixReleaseOnClose";
+} // namespace
+
 ToolGate::ToolGate(QWidget* editor)
     : QObject(editor)
 { }
@@ -29,19 +33,27 @@ void ToolGate::close(QWidget& editor)
     if (!gate)
         gate = new ToolGate(&editor);
     gate->m_open = false;
-    // A slider pressed on its groove goes on paging while the mouse is down, hidden or not: each one
-    // is let go as the user would let go of the mouse. A slider that is not pressed ignores the release,
-    // which goes no further.
-    const auto sliders = editor.findChildren<QAbstractSlider*>();
-    for (QAbstractSlider* slider : sliders)
+    // A slider pressed on its groove goes on paging while the mouse is down, hidden or not, and a marked
+    // widget goes on with its drag or stroke at the next move with the button down, also in the next
+    // show: each one is let go as the user would let go of the mouse. A widget that holds nothing
+    // ignores the release, which goes no further.
+    const auto widgets = editor.findChildren<QWidget*>();
+    for (QWidget* widget : widgets)
     {
-        const bool propagates = !slider->testAttribute(Qt::WA_NoMousePropagation);
-        slider->setAttribute(Qt::WA_NoMousePropagation);
+        if (!qobject_cast<QAbstractSlider*>(widget) && !widget->property(kReleaseOnClose).toBool())
+            continue;
+        const bool propagates = !widget->testAttribute(Qt::WA_NoMousePropagation);
+        widget->setAttribute(Qt::WA_NoMousePropagation);
         QMouseEvent release(QEvent::MouseButtonRelease, QPointF(), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(slider, &release);
+        QCoreApplication::sendEvent(widget, &release);
         if (propagates)
-            slider->setAttribute(Qt::WA_NoMousePropagation, false);
+            widget->setAttribute(Qt::WA_NoMousePropagation, false);
     }
+}
+
+void ToolGate::releaseOnClose(QWidget& widget)
+{
+    widget.setProperty(kReleaseOnClose, true);
 }
 
 void ToolGate::open(QWidget& editor)

@@ -873,18 +873,24 @@ void CalibrationEditor::setupMarkers()
     m_markerP1 = std::make_shared<ImageEditorOverlayImageMarker>(host);
     m_markerP2 = std::make_shared<ImageEditorOverlayImageMarker>(host);
     const QList<std::shared_ptr<ImageEditorOverlayImageMarker>> markers{m_markerP1, m_markerP2};
+    // Laid out in logical pixels, at the crosshair's device pixel ratio, which a high-resolution
+    // screen gives the icons.
+    const qreal ratio = crosshair.devicePixelRatio();
+    const QSizeF crosshairSize = QSizeF(crosshair.size()) / ratio;
+    const QSizeF markerSize = crosshairSize + QSizeF(8, 8);
     for (int n = 0; n < markers.size(); ++n)
     {
         const QPixmap label =
             iconPixmap(QStringLiteral(":/calibrationeditor/resource/icons/p%1_orange_16.svg").arg(n + 1), 16);
-        QImage image(crosshair.width() + 8, crosshair.height() + 8, QImage::Format_ARGB32_Premultiplied);
+        QImage image((markerSize * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(ratio);
         image.fill(Qt::transparent);
         QPainter painter(&image);
-        painter.drawPixmap(0, 0, label);
-        painter.drawPixmap(8, 8, crosshair);
+        painter.drawPixmap(QPointF(0, 0), label);
+        painter.drawPixmap(QPointF(8, 8), crosshair);
         painter.end();
         markers[n]->setMarkerImage(image);
-        markers[n]->setHotSpot(QPointF(crosshair.width() * 0.5 + 8, crosshair.height() * 0.5 + 8));
+        markers[n]->setHotSpot(QPointF(crosshairSize.width() * 0.5 + 8, crosshairSize.height() * 0.5 + 8));
     }
     resetMarkers();
     ui->imageEditorMachineCalibResult->setMarkers({m_markerP1, m_markerP2});

@@ -1,6 +1,7 @@
 #include "imageeditoroverlayimagemarker.h"
 
 #include <QPainter>
+#include <QSizeF>
 #include <QTransform>
 #include <QWidget>
 
@@ -28,6 +29,7 @@ void ImageEditorOverlayImageMarker::paint(QPainter* painter, const QTransform& i
 {
     painter->save();
     const QPointF p = imageToWidget.map(m_imageCoordinates);
+    // At its logical size: QPainter scales an image of another device pixel ratio.
     painter->drawImage(p - m_hotSpot, m_markerImage);
     painter->restore();
 }
@@ -35,8 +37,8 @@ void ImageEditorOverlayImageMarker::paint(QPainter* painter, const QTransform& i
 bool ImageEditorOverlayImageMarker::hitTest(const QPointF& widgetPos, const QTransform& imageToWidget)
 {
     const QPointF p = imageToWidget.map(m_imageCoordinates);
-    const QRectF hit(p.x() - m_markerImage.width() / 2.0, p.y() - m_markerImage.height() / 2.0, m_markerImage.width(),
-                     m_markerImage.height());
+    const QSizeF size = QSizeF(m_markerImage.size()) / m_markerImage.devicePixelRatio();
+    const QRectF hit(p.x() - size.width() / 2.0, p.y() - size.height() / 2.0, size.width(), size.height());
     return hit.contains(widgetPos);
 }
 

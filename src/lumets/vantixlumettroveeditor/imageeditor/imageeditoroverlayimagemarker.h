@@ -27,8 +27,11 @@ public:
 
     QPointF imageCoordinates() const { return m_imageCoordinates; }
     QRectF restrictionImageCoordinates() const { return m_restriction; }
+    // The point of the marker image that sits on the marked point, in the image's logical pixels
+    // (its pixels divided by its device pixel ratio).
     void setHotSpot(QPointF hotSpot) { m_hotSpot = hotSpot; }
     QPointF hotSpot() const { return m_hotSpot; }
+    // Drawn and hit at its logical size, whatever its device pixel ratio.
     void setMarkerImage(QImage markerImage) { m_markerImage = markerImage; }
     QImage markerImage() const { return m_markerImage; }
 

@@ -2,6 +2,8 @@
 
 #include "iimageeditoroverlay.h"
 
+#include <vantixlumettroveeditor_base/toolgate.h>
+
 #include <QCursor>
 #include <QDebug>
 #include <QEasingCurve>
@@ -72,6 +74,8 @@ ImageOverlayWidget::ImageOverlayWidget(QWidget* parent)
 {
     // Lets the image signal cross queued connections.
     Vantix::DataProcessingGui::Core::registerImageMetaType();
+    // A drag, stroke or pan still held when the editor's dialog ends is let go with it.
+    Plugin::VantixLumetTroveCompanion::ToolGate::releaseOnClose(*this);
 }
 
 ImageOverlayWidget::~ImageOverlayWidget()

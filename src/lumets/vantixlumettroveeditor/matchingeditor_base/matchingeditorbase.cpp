@@ -469,9 +469,11 @@ void MatchingEditorBase::updateUiElements()
             state = tool.teachState();
         });
     });
-    // A tool that is not there or cannot be read empties the view, and no widget is written.
+    // A tool that is not there or cannot be read empties the view, and no widget is written. The
+    // emptied view's signals send nothing and evaluate nothing: the tool keeps its teach inputs and state.
     if (!read || !attached)
     {
+        RefreshGuard::ScopedFlag updating(m_updatingFromTool);
         ui->imageOverlayEditor->clearImage();
         return;
     }
@@ -762,15 +764,16 @@ void MatchingEditorBase::setupReferencePointMarker()
             &MatchingEditorBase::enableReferencePointManualMode);
     if (m_referencePointMarker)
         return;
-    connect(view, &ImageOverlayEditor::imageChanged, this, [this](const QImage& image) {
-        m_referencePointMarker->setRestrictionImageCoordinates(QRectF(0, 0, image.width(), image.height()));
-    });
+    connect(view, &ImageOverlayEditor::imageChanged, this,
+            [this](const QImage& image) { restrictReferencePointToImage(image); });
     const QPixmap pixmap = QIcon(QString::fromLatin1(kMarkerIcon)).pixmap(QSize(48, 48), QIcon::Normal, QIcon::Off);
     if (pixmap.isNull())
         qWarning("could not load %s", kMarkerIcon);
     m_referencePointMarker = std::make_shared<ImageEditorOverlayImageMarker>(view->imageOverlayWidget());
     m_referencePointMarker->setMarkerImage(pixmap.toImage());
-    m_referencePointMarker->setHotSpot(QPointF(pixmap.width() / 2.0, pixmap.height() / 2.0));
+    // The centre in logical pixels: a pixmap of a high-resolution screen has more pixels than that.
+    const QSizeF size = QSizeF(pixmap.size()) / pixmap.devicePixelRatio();
+    m_referencePointMarker->setHotSpot(QPointF(size.width() / 2.0, size.height() / 2.0));
     connect(m_referencePointMarker.get(), &ImageEditorOverlayImageMarker::stoppedDragging, this,
             &MatchingEditorBase::referencePointMarkerToTool);
     updateReferencePointMarker();
@@ -838,6 +841,31 @@ void MatchingEditorBase::referencePointMarkerToTool()
         tool.setReferencePointManualRow(point.y());
         tool.setReferencePointManualColumn(point.x());
     });
+}
+
+// The marker stays on the image. A point placed by hand that a new image leaves outside goes to the
+// tool where the marker now shows it, so that the tool teaches with a point on its teach image (Cancel
+// reverts it with the image). A refresh shows the tool's point as far as the image allows, and writes
+// nothing back.
+void MatchingEditorBase::restrictReferencePointToImage(const QImage& image)
+{
+    m_referencePointMarker->setRestrictionImageCoordinates(QRectF(0, 0, image.width(), image.height()));
+    if (m_updatingFromTool)
+        return;
+    bool manual = false;
+    QPointF held;
+    ToolCall::guardedCall<MatchingBase>(*this, failures(), "reading the reference point", [&](MatchingBase& tool) {
+        manual = tool.referencePointManualMode();
+        held = QPointF(tool.referencePointManualColumn(), tool.referencePointManualRow());
+    });
+    if (!manual)
+        return;
+    const QPointF shown =
+        ImageEditorOverlayImageMarker::clampToRestriction(held, m_referencePointMarker->restrictionImageCoordinates());
+    if (shown == held)
+        return;
+    m_referencePointMarker->setImageCoordinates(shown);
+    referencePointMarkerToTool();
 }
 
 void MatchingEditorBase::updateReferencePointAvailability()

@@ -131,6 +131,7 @@ private:
     // Reference point.
     void setupReferencePointMarker();
     void updateReferencePointAvailability();
+    void restrictReferencePointToImage(const QImage& image);
 
     // Settings panel.
     void setupContrastWidgets();
