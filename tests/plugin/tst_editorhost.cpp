@@ -11,6 +11,10 @@
 
 #include "testtemporarydir.h"
 
+#include <elf.h>
+
+#include <cstring>
+
 namespace {
 
 struct Run
@@ -134,6 +138,26 @@ QString standardErrorFault(const Run& run, const QString& reason)
     return standardErrorFault(run, QRegularExpression(QRegularExpression::escape(reason)));
 }
 
+// Where the load segments of a shared object end in its file: as much of it as the dynamic loader maps.
+qint64 loadSegmentsEnd(const QString& fileName)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray start = file.read(64 * 1024);
+    Elf64_Ehdr header;
+    std::memcpy(&header, start.constData(), sizeof header);
+    qint64 end = 0;
+    for (int i = 0; i < header.e_phnum; ++i)
+    {
+        Elf64_Phdr segment;
+        std::memcpy(&segment, start.constData() + header.e_phoff + i * sizeof segment, sizeof segment);
+        if (segment.p_type == PT_LOAD)
+            end = qMax(end, qint64(segment.p_offset + segment.p_filesz));
+    }
+    return end;
+}
+
 const char* const moduleNames[] = {
     "ColorClassifierBasicEditor",
     "RegionFeatureExtractionEditor",
@@ -168,6 +192,8 @@ private slots:
     void failsClearly_data();
     void failsClearly();
     void fixtureFolder();
+    void damagedPluginCopies_data();
+    void damagedPluginCopies();
     void withoutWindowServer_data();
     void withoutWindowServer();
     void opensEveryNameOfTheReadme();
@@ -344,6 +370,68 @@ void tst_EditorHost::fixtureFolder()
     QVERIFY(run.err.contains(QStringLiteral("No valid factory name passed.")));
     QVERIFY(run.err.contains(QStringLiteral("libNotALibraryEditor.so")));
     QVERIFY(!run.err.contains(QStringLiteral("libFixtureHelper.so")));
+}
+
+void tst_EditorHost::damagedPluginCopies_data()
+{
+    QTest::addColumn<bool>("beside"); // the plug-in itself is in the folder too
+    QTest::addColumn<QList<qint64>>("lengths"); // of the cut copies; -1: where its load segments end
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<int>("editors");
+    QTest::newRow("cut copies beside the plug-in") << true << QList<qint64>{2048, 20480, 102400, 1048576} << 0 << 18;
+    QTest::newRow("cut copies alone") << false << QList<qint64>{2048, 1048576} << 2 << 0;
+    // The dynamic loader needs nothing past the load segments (section headers, symbols, debug data).
+    QTest::newRow("load segments whole, the rest cut") << false << QList<qint64>{-1} << 0 << 18;
+}
+
+// Copies of the plug-in cut short, as a failed copy or download leaves them, are each named with the
+// reason; the plug-in beside them is listed.
+void tst_EditorHost::damagedPluginCopies()
+{
+    QFETCH(bool, beside);
+    QFETCH(QList<qint64>, lengths);
+    QFETCH(int, exitCode);
+    QFETCH(int, editors);
+    const QString pluginFile = QStringLiteral(VANTIX_PLUGIN_FILE);
+    const qint64 loadEnd = loadSegmentsEnd(pluginFile);
+    QVERIFY(loadEnd > 1024 * 1024 && loadEnd < QFileInfo(pluginFile).size());
+    QTemporaryDir dir;
+    if (beside)
+        QVERIFY(QFile::link(pluginFile, dir.filePath(QStringLiteral("libVantixLumetTroveEditor.so"))));
+    QStringList reasons;
+    for (const qint64 length : lengths)
+    {
+        const QString name = length < 0 ? QStringLiteral("libVantixLumetTroveEditor.so")
+                                        : QStringLiteral("libCut%1Editor.so").arg(length);
+        QFile plugin(pluginFile);
+        QFile cut(dir.filePath(name));
+        QVERIFY(plugin.open(QIODevice::ReadOnly) && cut.open(QIODevice::WriteOnly));
+        QVERIFY(cut.write(plugin.read(length < 0 ? loadEnd : length)) > 0);
+        if (length >= 0)
+            reasons << QStringLiteral("Cannot load plug-in file \"%1\": it is cut short: it ends at byte %2, but its "
+                                      "load segments reach to byte %3.")
+                           .arg(cut.fileName())
+                           .arg(length)
+                           .arg(loadEnd);
+    }
+
+    reasons.sort(); // the order of the file names
+    const Run run = runHost({QStringLiteral("--list"), QStringLiteral("--plugins"), dir.path()});
+    QVERIFY2(run.exitCode == exitCode, qPrintable(run.err));
+    QCOMPARE(linesOf(run.out).size(), editors);
+    if (editors > 0)
+    {
+        QStringList told;
+        for (const QString& reason : reasons)
+            told << QStringLiteral("editorhost: ") + reason;
+        QCOMPARE(linesOf(run.err), told);
+    }
+    else
+    {
+        QCOMPARE(linesOf(run.err),
+                 QStringList{QStringLiteral("editorhost: the plug-in folder \"%1\" yields no editors: %2")
+                                 .arg(dir.path(), reasons.join(QLatin1Char(' ')))});
+    }
 }
 
 void tst_EditorHost::withoutWindowServer_data()
