@@ -12,7 +12,9 @@
 #include "testtemporarydir.h"
 
 #include <elf.h>
+#include <sys/stat.h>
 
+#include <csignal>
 #include <cstring>
 
 namespace {
@@ -204,6 +206,8 @@ private slots:
     void printsNoQtNoise_data();
     void printsNoQtNoise();
     void languageOfOneRun();
+    void signalsLeaveNoSettings_data();
+    void signalsLeaveNoSettings();
 };
 
 void tst_EditorHost::listsTheRealPlugin()
@@ -283,7 +287,18 @@ void tst_EditorHost::failsClearly_data()
             << open("MeasurementsBasicEditor",
                     QStringList{QStringLiteral("--screenshot-configuration"), QStringLiteral("1")} + extra)
             << 1 << QStringLiteral("--screenshot-configuration sets up the editor for --screenshot FILE");
+        // The option as written, whichever Qt takes or reads as letters.
+        QTest::addRow("option of Qt that is not passed on, %s", where)
+            << absent << list(QStringList{QStringLiteral("-display"), QStringLiteral(":97")} + extra) << 1
+            << QStringLiteral("unknown option \"-display\" \\(");
+        QTest::addRow("option name cut short, %s", where)
+            << absent << list(QStringList{QStringLiteral("--plugin"), QStringLiteral("/nonexistent")} + extra) << 1
+            << QStringLiteral("unknown option \"--plugin\"; perhaps --plugins \\(");
     }
+    QTest::newRow("Qt's platform for a window, display not there")
+        << absent << open("ThresholdAuto", {QStringLiteral("-platform"), QStringLiteral("xcb")}) << 2
+        << QStringLiteral("the window platform \"xcb\" could not be started \\(DISPLAY is \":4711\"\\), so no "
+                          "window can be shown");
     QTest::newRow("unknown name") << none << open("NoSuchEditor") << 2
                                   << QStringLiteral("unknown editor or tool type \"NoSuchEditor\"");
     QTest::newRow("unknown name, display not there")
@@ -463,6 +478,22 @@ void tst_EditorHost::withoutWindowServer_data()
         << display << QString() << QStringList{QStringLiteral("--log")} + screenshot << 0 << saved;
     QTest::newRow("absent display: help") << display << QString() << QStringList{QStringLiteral("--help")} << 0
                                           << QStringLiteral("--screenshot-configuration <N>");
+    QTest::newRow("absent display: help with Qt's options")
+        << display << QString() << QStringList{QStringLiteral("--help-all")} << 0
+        << QStringLiteral("--qwindowtitle <TITLE>");
+    for (const QStringList& platform :
+         {QStringList{QStringLiteral("-platform"), xcb}, QStringList{QStringLiteral("--platform"), xcb},
+          QStringList{QStringLiteral("--platform=xcb")}})
+    {
+        const QByteArray given = platform.join(QLatin1Char(' ')).toLatin1();
+        QTest::addRow("absent display, %s: list", given.constData())
+            << display << QString() << platform + list << 0 << listed;
+        QTest::addRow("absent display, %s: screenshot", given.constData())
+            << display << QString() << platform + screenshot << 0 << saved;
+    }
+    QTest::newRow("absent display, -platform offscreen: window")
+        << display << QString() << QStringList{QStringLiteral("-platform"), QStringLiteral("offscreen")} + window << 2
+        << QStringLiteral("no window server is available (platform \"offscreen\"), so no window can be shown");
     QTest::newRow("absent display: usage error")
         << display << QString() << QStringList() << 1 << QStringLiteral("give either --list or --open NAME");
     QTest::newRow("absent display: window")
@@ -612,6 +643,13 @@ void tst_EditorHost::flags_data()
     QTest::newRow("missing plug-in folder, said once")
         << QStringList{QStringLiteral("--list"), QStringLiteral("--plugins"), QStringLiteral("/nonexistent")} << 2
         << QStringLiteral("Search path \"/nonexistent\" is neither a folder nor a file.") << QByteArray();
+    QTest::newRow("Qt option passed on") << QStringList{QStringLiteral("--open"), QStringLiteral("ThresholdAuto"),
+                                                        QStringLiteral("-reverse"), QStringLiteral("--screenshot"),
+                                                        QStringLiteral("PICTURE.png")}
+                                         << 0 << QStringLiteral("screenshot saved") << QByteArray("png");
+    QTest::newRow("Qt option without its value")
+        << QStringList{QStringLiteral("--list"), QStringLiteral("-platform")} << 1
+        << QStringLiteral("missing value after '-platform'") << QByteArray();
     QTest::newRow("argument that means nothing") << QStringList{QStringLiteral("--list"), QStringLiteral("extra")} << 1
                                                  << QStringLiteral("unexpected argument \"extra\"") << QByteArray();
     QTest::newRow("image that is a folder")
@@ -725,6 +763,53 @@ void tst_EditorHost::languageOfOneRun()
     QCOMPARE(file.readAll(), userText);
     QCOMPARE(QDir(home.filePath(QStringLiteral("Corvane"))).entryList(QDir::Files),
              QStringList{QStringLiteral("Global.conf")});
+}
+
+void tst_EditorHost::signalsLeaveNoSettings_data()
+{
+    QTest::addColumn<int>("signal");
+    QTest::newRow("SIGINT") << int(SIGINT);
+    QTest::newRow("SIGTERM") << int(SIGTERM);
+    QTest::newRow("SIGHUP") << int(SIGHUP);
+}
+
+// A run in a language of its own that a signal ends (Ctrl-C, kill, a closed terminal) leaves no
+// settings folder behind, and still ends by that signal.
+void tst_EditorHost::signalsLeaveNoSettings()
+{
+    QFETCH(int, signal);
+    QTemporaryDir temporary;
+    // Nobody writes to the pipe: the run waits for its image, inside the host, until the signal comes.
+    const QString image = temporary.filePath(QStringLiteral("image.fifo"));
+    QCOMPARE(mkfifo(QFile::encodeName(image).constData(), 0600), 0);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("TMPDIR"), temporary.path());
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    {
+        // A signal this test ignores, the host would ignore too.
+        struct sigaction inherited;
+        sigaction(signal, nullptr, &inherited);
+        if (inherited.sa_handler == SIG_IGN)
+            std::signal(signal, SIG_DFL);
+        process.start(QStringLiteral(VANTIX_EDITORHOST),
+                      {QStringLiteral("--open"), QStringLiteral("ThresholdAuto"), QStringLiteral("--language"),
+                       QStringLiteral("ja"), QStringLiteral("--image"), image, QStringLiteral("--screenshot"),
+                       temporary.filePath(QStringLiteral("dialog.png"))});
+        QVERIFY(process.waitForStarted());
+        sigaction(signal, &inherited, nullptr);
+    }
+    const QDir folder(temporary.path());
+    const QStringList runSettings{QStringLiteral("editorhost-*")};
+    QTRY_VERIFY_WITH_TIMEOUT(!folder.entryList(runSettings, QDir::Dirs).isEmpty()
+                                 && QFile::exists(folder.filePath(folder.entryList(runSettings, QDir::Dirs).constFirst()
+                                                                  + QStringLiteral("/Corvane/Global.conf"))),
+                             30000);
+
+    QCOMPARE(kill(pid_t(process.processId()), signal), 0);
+    QVERIFY(process.waitForFinished(30000));
+    QCOMPARE(process.exitStatus(), QProcess::CrashExit);
+    QCOMPARE(folder.entryList(runSettings, QDir::Dirs | QDir::Hidden), QStringList());
 }
 
 QTEST_GUILESS_MAIN(tst_EditorHost)
