@@ -208,6 +208,8 @@ private slots:
     void languageOfOneRun();
     void signalsLeaveNoSettings_data();
     void signalsLeaveNoSettings();
+    void mainJobChecksEveryEditor_data();
+    void mainJobChecksEveryEditor();
 };
 
 void tst_EditorHost::listsTheRealPlugin()
@@ -810,6 +812,80 @@ void tst_EditorHost::signalsLeaveNoSettings()
     QVERIFY(process.waitForFinished(30000));
     QCOMPARE(process.exitStatus(), QProcess::CrashExit);
     QCOMPARE(folder.entryList(runSettings, QDir::Dirs | QDir::Hidden), QStringList());
+}
+
+void tst_EditorHost::mainJobChecksEveryEditor_data()
+{
+    QTest::addColumn<QString>("unlisted"); // a module that the host does not list
+    QTest::addColumn<QString>("withoutPicture"); // a module whose run saves no picture
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("failed"); // the last line of the summary
+    QTest::newRow("every editor listed and pictured") << QString() << QString() << 0 << "  failed: nothing";
+    QTest::newRow("an editor not listed")
+        << "RegionSelectionEditor" << QString() << 1 << "  failed: list (not listed: RegionSelectionEditor)";
+    QTest::newRow("an editor without its picture")
+        << QString() << "RegionMorphologyEditor" << 1 << "  failed: RegionMorphologyEditor (no picture)";
+}
+
+// The main job on a tree of its own whose host lists and saves pictures as told: it fails when the host
+// leaves out an editor of the plug-in's description or a picture, and its summary says so on standard
+// output.
+void tst_EditorHost::mainJobChecksEveryEditor()
+{
+    QFETCH(QString, unlisted);
+    QFETCH(QString, withoutPicture);
+    QFETCH(int, exitCode);
+    QFETCH(QString, failed);
+    QTemporaryDir root;
+    const QDir tree(root.path());
+    for (const char* file :
+         {"scripts/run-main.sh", "src/lumets/vantixlumettroveeditor/vantixlumettroveeditor_info.json.in"})
+    {
+        const QString target = tree.filePath(QString::fromLatin1(file));
+        QVERIFY(tree.mkpath(QFileInfo(target).path()));
+        QVERIFY(QFile::copy(QStringLiteral(VANTIX_SOURCE_DIR "/") + QString::fromLatin1(file), target));
+    }
+    QString listed;
+    for (const char* name : moduleNames)
+    {
+        if (unlisted != QLatin1String(name))
+            listed += QStringLiteral("%1\tEditor for %1\tPlugin::Editor\tPlugin::Tool\n").arg(QLatin1String(name));
+    }
+    QFile host(tree.filePath(QStringLiteral("host.sh")));
+    QVERIFY(host.open(QIODevice::WriteOnly));
+    host.write(QStringLiteral("#!/bin/sh\n"
+                              "if [ \"$1\" = --list ]; then\n"
+                              "    cat <<'EOF'\n%1EOF\n"
+                              "    exit 0\n"
+                              "fi\n"
+                              "name=$2\n"
+                              "while [ $# -gt 0 ]; do [ \"$1\" = --screenshot ] && picture=$2; shift; done\n"
+                              "[ \"$name\" = '%2' ] || echo picture >\"$picture\"\n"
+                              "echo \"screenshot saved: $picture\"\n")
+                   .arg(listed, withoutPicture)
+                   .toUtf8());
+    host.close();
+    QVERIFY(host.setPermissions(host.permissions() | QFileDevice::ExeOwner));
+    QFile project(tree.filePath(QStringLiteral("CMakeLists.txt")));
+    QVERIFY(project.open(QIODevice::WriteOnly));
+    project.write(
+        "cmake_minimum_required(VERSION 3.13)\n"
+        "project(StandInHost NONE)\n"
+        "add_custom_target(editorhost\n"
+        "    COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/host.sh ${CMAKE_BINARY_DIR}/bin/editorhost)\n");
+    project.close();
+
+    QProcess job;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("VANTIX_JOBS"), QStringLiteral("1"));
+    job.setProcessEnvironment(environment);
+    job.start(QStringLiteral("bash"), {tree.filePath(QStringLiteral("scripts/run-main.sh"))});
+    QVERIFY(job.waitForFinished(120000));
+    const QString out = QString::fromLocal8Bit(job.readAllStandardOutput());
+    const QString err = QString::fromLocal8Bit(job.readAllStandardError());
+    QVERIFY2(job.exitStatus() == QProcess::NormalExit && job.exitCode() == exitCode, qPrintable(out + err));
+    QCOMPARE(linesOf(out).constLast(), failed);
+    QVERIFY2(!err.contains(QLatin1String("failed:")), qPrintable(err));
 }
 
 QTEST_GUILESS_MAIN(tst_EditorHost)
