@@ -397,8 +397,9 @@ void tst_EditorHost::damagedPluginCopies_data()
     QTest::addColumn<int>("editors");
     QTest::newRow("cut copies beside the plug-in") << true << QList<qint64>{2048, 20480, 102400, 1048576} << 0 << 18;
     QTest::newRow("cut copies alone") << false << QList<qint64>{2048, 1048576} << 2 << 0;
-    // The dynamic loader needs nothing past the load segments (section headers, symbols, debug data).
-    QTest::newRow("load segments whole, the rest cut") << false << QList<qint64>{-1} << 0 << 18;
+    // What the dynamic loader maps is whole; the section headers, which a sanitizer's symbolizer reads
+    // when it reports, are not.
+    QTest::newRow("cut after its load segments") << true << QList<qint64>{-1} << 0 << 18;
 }
 
 // Copies of the plug-in cut short, as a failed copy or download leaves them, are each named with the
@@ -416,20 +417,22 @@ void tst_EditorHost::damagedPluginCopies()
     if (beside)
         QVERIFY(QFile::link(pluginFile, dir.filePath(QStringLiteral("libVantixLumetTroveEditor.so"))));
     QStringList reasons;
-    for (const qint64 length : lengths)
+    for (qint64 length : lengths)
     {
-        const QString name = length < 0 ? QStringLiteral("libVantixLumetTroveEditor.so")
-                                        : QStringLiteral("libCut%1Editor.so").arg(length);
+        // The section headers end the file.
+        const QString what = length < 0
+            ? QStringLiteral("section headers reach to byte %1").arg(QFileInfo(pluginFile).size())
+            : QStringLiteral("load segments reach to byte %1").arg(loadEnd);
+        if (length < 0)
+            length = loadEnd;
         QFile plugin(pluginFile);
-        QFile cut(dir.filePath(name));
+        QFile cut(dir.filePath(QStringLiteral("libCut%1Editor.so").arg(length)));
         QVERIFY(plugin.open(QIODevice::ReadOnly) && cut.open(QIODevice::WriteOnly));
-        QVERIFY(cut.write(plugin.read(length < 0 ? loadEnd : length)) > 0);
-        if (length >= 0)
-            reasons << QStringLiteral("Cannot load plug-in file \"%1\": it is cut short: it ends at byte %2, but its "
-                                      "load segments reach to byte %3.")
-                           .arg(cut.fileName())
-                           .arg(length)
-                           .arg(loadEnd);
+        QCOMPARE(cut.write(plugin.read(length)), length);
+        reasons << QStringLiteral("Cannot load plug-in file \"%1\": it is cut short: it ends at byte %2, but its %3.")
+                       .arg(cut.fileName())
+                       .arg(length)
+                       .arg(what);
     }
 
     reasons.sort(); // the order of the file names

@@ -189,6 +189,11 @@ void tst_PluginBaseLoader::cutCopiesBesideTheRealPlugin_data()
     for (const qint64 length : {2 * 1024, 20 * 1024, 100 * 1024, 1024 * 1024})
         QTest::addRow("%lld bytes", length)
             << length << QStringLiteral("it ends at byte %1, but its load segments reach to byte ").arg(length);
+    // The section headers come last.
+    const qint64 size = QFileInfo(QStringLiteral(VANTIX_PLUGIN_FILE)).size();
+    QTest::newRow("one byte short")
+        << size - 1
+        << QStringLiteral("it ends at byte %1, but its section headers reach to byte %2").arg(size - 1).arg(size);
 }
 
 // A copy of the plug-in cut short, as a failed copy or download leaves it, is refused with its reason

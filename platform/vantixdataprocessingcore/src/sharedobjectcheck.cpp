@@ -103,6 +103,14 @@ std::string sharedObjectShortfall(const std::string& filePath)
     }
     if (loadEnd > fileSize)
         return cutShort(fileSize, "its load segments reach", loadEnd);
+
+    // Debuggers and the sanitizers' symbolizers read the sections; the section headers come last, so a
+    // file that lacks them is cut short too. With no section headers e_shoff is 0; with very many, e_shnum
+    // is 0 and the first header holds their number.
+    const std::uint64_t sectionHeaders = header.e_shnum != 0 ? header.e_shnum : (header.e_shoff != 0 ? 1 : 0);
+    const std::uint64_t sectionsEnd = endOf(header.e_shoff, sectionHeaders * header.e_shentsize);
+    if (sectionsEnd > fileSize)
+        return cutShort(fileSize, "its section headers reach", sectionsEnd);
     return std::string();
 }
 
