@@ -2,8 +2,10 @@
 # The main job: builds the libraries, the plug-in and the stand-in host (not the tests and benchmarks),
 # lists the plug-in's editors, then opens each one headless on a stand-in tool whose input image is
 # samples/parts.png and keeps a picture of every dialog in build/screenshots/, the measurement editor in
-# each of the other languages and the colour classifier in Japanese. Each step's output goes to a log in build/main-job/, printed when the step fails
-# (the build shows its progress as it goes); the job ends with a summary and fails when any step failed.
+# each of the other languages and the colour classifier in Japanese. Each step's output goes to a log in
+# build/main-job/, printed when the step fails (the build shows its progress as it goes). The job ends with a
+# summary on standard output and fails when any step failed, when the host does not list every editor of the
+# plug-in's description, or when an editor opened without leaving its picture.
 # VANTIX_JOBS sets the number of parallel build jobs (default: every core).
 set -uo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
@@ -79,6 +81,21 @@ fi
 cat "$logs/list.log"
 # The editor lines: module, display name, editor type, tool type.
 mapfile -t modules < <(awk -F'\t' 'NF == 4 { print $1 }' "$logs/list.log")
+# Every module of the plug-in's description is an editor the host must list.
+description="$root/src/lumets/vantixlumettroveeditor/vantixlumettroveeditor_info.json.in"
+mapfile -t described < <(sed -n 's/^ *"Name" *: *"\([^"]*\)".*/\1/p' "$description")
+unlisted=()
+for module in "${described[@]}"; do
+    [[ " ${modules[*]} " == *" $module "* ]] || unlisted+=("$module")
+done
+if ((${#described[@]} == 0)); then
+    echo "main job: no editor modules found in $description" >&2
+    failed+=("description (no modules)")
+elif ((${#unlisted[@]})); then
+    echo "main job: of the ${#described[@]} editors the plug-in describes, the host does not list" \
+        "${unlisted[*]}" >&2
+    failed+=("list (not listed: ${unlisted[*]})")
+fi
 
 opened=0
 pictures=()
@@ -87,9 +104,14 @@ picture() {
     local name="$1"; shift
     rm -f "$shots/$name.png"
     if run "$name" "$host" "$@" --screenshot "$shots/$name.png"; then
-        opened=$((opened + 1))
-        pictures+=("$name.png")
-        echo "main job: opened $name"
+        if [[ -s $shots/$name.png ]]; then
+            opened=$((opened + 1))
+            pictures+=("$name.png")
+            echo "main job: opened $name"
+        else
+            echo "main job: step \"$name\" saved no picture in $shots/$name.png" >&2
+            failed+=("$name (no picture)")
+        fi
     fi
 }
 for module in "${modules[@]}"; do
@@ -109,13 +131,13 @@ picture CalibrationBasicEditor-step2 --open CalibrationBasicEditor --image "$roo
 
 echo
 echo "main job: summary"
-echo "  editors listed: ${#modules[@]}"
-echo "  dialogs opened: $opened of $(( ${#modules[@]} + ${#languages[@]} + 3 )) (every editor, the measurement editor in" \
+echo "  editors listed: ${#modules[@]} (the plug-in describes ${#described[@]})"
+echo "  dialogs opened: $opened of $(( ${#described[@]} + ${#languages[@]} + 3 )) (every editor, the measurement editor in" \
     "each of ${languages[*]}, the colour classifier in ja, one through its QML button, the calibration's step 2)"
 echo "  pictures saved in $shots: ${pictures[*]:-none}"
 echo "  logs in $logs"
 if ((${#failed[@]})); then
-    echo "  failed: ${failed[*]}" >&2
+    echo "  failed: ${failed[*]}"
     exit 1
 fi
 echo "  failed: nothing"

@@ -3,29 +3,35 @@
 #include "editorhost.h"
 #include "hostcommandline.h"
 #include "hostlog.h"
+#include "runsettings.h"
 
 #include <QApplication>
+#include <QByteArray>
+#include <QCoreApplication>
 #include <QDir>
 #include <QQuickWindow>
 #include <QSGRendererInterface>
-#include <QSettings>
 #include <QStringList>
-#include <QTemporaryDir>
 
 #include <cstdio>
 #include <memory>
+#include <vector>
 
 namespace {
 
-bool isHeadlessPlatform(const QString& platformName)
+// A platform as QT_QPA_PLATFORM and -platform give it: its name, then its options after a ":".
+bool isHeadlessPlatform(const QString& platform)
 {
-    return platformName == QLatin1String("offscreen") || platformName == QLatin1String("minimal");
+    const QString name = platform.section(QLatin1Char(':'), 0, 0);
+    return name == QLatin1String("offscreen") || name == QLatin1String("minimal");
 }
 
-// The window platform that the environment asks for: QT_QPA_PLATFORM, else the X server of DISPLAY
+// The window platform asked for: -platform NAME, else QT_QPA_PLATFORM, else the X server of DISPLAY
 // or the Wayland compositor of WAYLAND_DISPLAY; empty when there is none.
-QByteArray requestedWindowPlatform()
+QByteArray requestedWindowPlatform(const QString& commandLinePlatform)
 {
+    if (!commandLinePlatform.isEmpty())
+        return commandLinePlatform.toLocal8Bit();
     if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         return qgetenv("QT_QPA_PLATFORM");
     if (!qEnvironmentVariableIsEmpty("DISPLAY"))
@@ -46,13 +52,13 @@ QString displaySetting()
     return QStringLiteral("DISPLAY is not set");
 }
 
-// Runs that need no window (listing, screenshots, help) use the offscreen platform whatever the
-// environment says. A window run tries the requested platform and falls back to the offscreen one
-// when it cannot start (a display that is not there), so that it can end with a message rather than
-// an abort. Returns the requested window platform, empty for none.
-QByteArray chooseQtPlatform(bool needsWindow)
+// Runs that need no window (listing, screenshots) use the offscreen platform whatever the command line
+// and the environment say. A window run tries the requested platform and falls back to the offscreen
+// one when it cannot start (a display that is not there), so that it can end with a message rather
+// than an abort. Returns the requested window platform, empty for none.
+QByteArray chooseQtPlatform(bool needsWindow, const QString& commandLinePlatform)
 {
-    const QByteArray requested = needsWindow ? requestedWindowPlatform() : QByteArray();
+    const QByteArray requested = needsWindow ? requestedWindowPlatform(commandLinePlatform) : QByteArray();
     if (requested.isEmpty() || isHeadlessPlatform(QString::fromLocal8Bit(requested)))
         qputenv("QT_QPA_PLATFORM", requested.isEmpty() ? QByteArrayLiteral("offscreen") : requested);
     else
@@ -66,19 +72,6 @@ int usageError(const QString& message)
     return 1;
 }
 
-// Moves the user scope of the settings into `folder` for this process and sets the language there.
-bool useLanguage(const QTemporaryDir& folder, const QString& language)
-{
-    if (!folder.isValid())
-        return false;
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder.path());
-    QSettings settings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Corvane"),
-                       QStringLiteral("Global"));
-    settings.setValue(QStringLiteral("Language"), language);
-    settings.sync();
-    return settings.status() == QSettings::NoError;
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -86,43 +79,50 @@ int main(int argc, char** argv)
     // Software rendering keeps the QML road working without a GPU or window server.
     QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software);
 
-    // The command line is checked before the platform is chosen and the application exists, so that a
-    // usage error is told alone, whatever the display. Arguments that do not parse yet may hold Qt's own
-    // (-style ...): they are checked once the application has taken those out, and such a run may show
-    // a window.
+    // The whole command line, Qt's options too, is checked before the application exists, so that a
+    // usage error is told alone, whatever the display.
     HostCommandLine commandLine;
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
-    const bool parsed = commandLine.parse(arguments);
+    const QString parseError = commandLine.parse(arguments);
     HostLog::install(commandLine.printsLog());
-    if (parsed && !commandLine.printsTextOnly())
+    if (!parseError.isEmpty())
+        return usageError(parseError);
+    QCoreApplication::setApplicationName(QStringLiteral("editorhost"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(VANTIX_VERSION));
+    QCoreApplication::setOrganizationName(QStringLiteral("Corvane"));
+    if (commandLine.printsTextOnly())
     {
-        const QString error = commandLine.usageError();
-        if (!error.isEmpty())
-            return usageError(error);
+        // No window platform: the help needs only the program's name.
+        int textArgc = 1;
+        QCoreApplication textApp(textArgc, argv);
+        std::fputs(qPrintable(commandLine.text()), stdout);
+        return 0;
     }
-    const QByteArray windowPlatform = chooseQtPlatform(!parsed || commandLine.needsWindow());
+    const QString error = commandLine.usageError();
+    if (!error.isEmpty())
+        return usageError(error);
+    const QByteArray windowPlatform = chooseQtPlatform(commandLine.needsWindow(), commandLine.platform());
 
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("editorhost"));
-    QApplication::setApplicationVersion(QStringLiteral(VANTIX_VERSION));
-    QApplication::setOrganizationName(QStringLiteral("Corvane"));
-    commandLine.process(app);
-    if (!parsed)
-    {
-        const QString error = commandLine.usageError();
-        if (!error.isEmpty())
-            return usageError(error);
-    }
+    // The application gets the Qt options that the command line passes on, the platform aside.
+    std::vector<QByteArray> qtArguments{QByteArray(argv[0])};
+    for (const QString& argument : commandLine.qtArguments())
+        qtArguments.push_back(argument.toLocal8Bit());
+    std::vector<char*> qtArgv;
+    for (QByteArray& argument : qtArguments)
+        qtArgv.push_back(argument.data());
+    qtArgv.push_back(nullptr);
+    int qtArgc = int(qtArguments.size());
+    QApplication app(qtArgc, qtArgv.data());
 
     // The plug-in reads the language from the user's settings; a run with its own language gets settings
     // of its own, in a folder that lives as long as the run.
-    std::unique_ptr<QTemporaryDir> runSettings;
+    std::unique_ptr<RunSettings> runSettings;
     if (!commandLine.language().isEmpty())
     {
-        runSettings = std::make_unique<QTemporaryDir>();
-        if (!useLanguage(*runSettings, commandLine.language()))
+        runSettings = std::make_unique<RunSettings>();
+        if (!runSettings->setLanguage(commandLine.language()))
         {
             std::fprintf(stderr, "editorhost: cannot write the settings of this run in \"%s\".\n",
                          qPrintable(runSettings->path()));

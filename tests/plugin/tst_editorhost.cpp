@@ -11,6 +11,12 @@
 
 #include "testtemporarydir.h"
 
+#include <elf.h>
+#include <sys/stat.h>
+
+#include <csignal>
+#include <cstring>
+
 namespace {
 
 struct Run
@@ -134,6 +140,26 @@ QString standardErrorFault(const Run& run, const QString& reason)
     return standardErrorFault(run, QRegularExpression(QRegularExpression::escape(reason)));
 }
 
+// Where the load segments of a shared object end in its file: as much of it as the dynamic loader maps.
+qint64 loadSegmentsEnd(const QString& fileName)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray start = file.read(64 * 1024);
+    Elf64_Ehdr header;
+    std::memcpy(&header, start.constData(), sizeof header);
+    qint64 end = 0;
+    for (int i = 0; i < header.e_phnum; ++i)
+    {
+        Elf64_Phdr segment;
+        std::memcpy(&segment, start.constData() + header.e_phoff + i * sizeof segment, sizeof segment);
+        if (segment.p_type == PT_LOAD)
+            end = qMax(end, qint64(segment.p_offset + segment.p_filesz));
+    }
+    return end;
+}
+
 const char* const moduleNames[] = {
     "ColorClassifierBasicEditor",
     "RegionFeatureExtractionEditor",
@@ -168,6 +194,8 @@ private slots:
     void failsClearly_data();
     void failsClearly();
     void fixtureFolder();
+    void damagedPluginCopies_data();
+    void damagedPluginCopies();
     void withoutWindowServer_data();
     void withoutWindowServer();
     void opensEveryNameOfTheReadme();
@@ -178,6 +206,10 @@ private slots:
     void printsNoQtNoise_data();
     void printsNoQtNoise();
     void languageOfOneRun();
+    void signalsLeaveNoSettings_data();
+    void signalsLeaveNoSettings();
+    void mainJobChecksEveryEditor_data();
+    void mainJobChecksEveryEditor();
 };
 
 void tst_EditorHost::listsTheRealPlugin()
@@ -257,7 +289,18 @@ void tst_EditorHost::failsClearly_data()
             << open("MeasurementsBasicEditor",
                     QStringList{QStringLiteral("--screenshot-configuration"), QStringLiteral("1")} + extra)
             << 1 << QStringLiteral("--screenshot-configuration sets up the editor for --screenshot FILE");
+        // The option as written, whichever Qt takes or reads as letters.
+        QTest::addRow("option of Qt that is not passed on, %s", where)
+            << absent << list(QStringList{QStringLiteral("-display"), QStringLiteral(":97")} + extra) << 1
+            << QStringLiteral("unknown option \"-display\" \\(");
+        QTest::addRow("option name cut short, %s", where)
+            << absent << list(QStringList{QStringLiteral("--plugin"), QStringLiteral("/nonexistent")} + extra) << 1
+            << QStringLiteral("unknown option \"--plugin\"; perhaps --plugins \\(");
     }
+    QTest::newRow("Qt's platform for a window, display not there")
+        << absent << open("ThresholdAuto", {QStringLiteral("-platform"), QStringLiteral("xcb")}) << 2
+        << QStringLiteral("the window platform \"xcb\" could not be started \\(DISPLAY is \":4711\"\\), so no "
+                          "window can be shown");
     QTest::newRow("unknown name") << none << open("NoSuchEditor") << 2
                                   << QStringLiteral("unknown editor or tool type \"NoSuchEditor\"");
     QTest::newRow("unknown name, display not there")
@@ -346,6 +389,71 @@ void tst_EditorHost::fixtureFolder()
     QVERIFY(!run.err.contains(QStringLiteral("libFixtureHelper.so")));
 }
 
+void tst_EditorHost::damagedPluginCopies_data()
+{
+    QTest::addColumn<bool>("beside"); // the plug-in itself is in the folder too
+    QTest::addColumn<QList<qint64>>("lengths"); // of the cut copies; -1: where its load segments end
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<int>("editors");
+    QTest::newRow("cut copies beside the plug-in") << true << QList<qint64>{2048, 20480, 102400, 1048576} << 0 << 18;
+    QTest::newRow("cut copies alone") << false << QList<qint64>{2048, 1048576} << 2 << 0;
+    // What the dynamic loader maps is whole; the section headers, which a sanitizer's symbolizer reads
+    // when it reports, are not.
+    QTest::newRow("cut after its load segments") << true << QList<qint64>{-1} << 0 << 18;
+}
+
+// Copies of the plug-in cut short, as a failed copy or download leaves them, are each named with the
+// reason; the plug-in beside them is listed.
+void tst_EditorHost::damagedPluginCopies()
+{
+    QFETCH(bool, beside);
+    QFETCH(QList<qint64>, lengths);
+    QFETCH(int, exitCode);
+    QFETCH(int, editors);
+    const QString pluginFile = QStringLiteral(VANTIX_PLUGIN_FILE);
+    const qint64 loadEnd = loadSegmentsEnd(pluginFile);
+    QVERIFY(loadEnd > 1024 * 1024 && loadEnd < QFileInfo(pluginFile).size());
+    QTemporaryDir dir;
+    if (beside)
+        QVERIFY(QFile::link(pluginFile, dir.filePath(QStringLiteral("libVantixLumetTroveEditor.so"))));
+    QStringList reasons;
+    for (qint64 length : lengths)
+    {
+        // The section headers end the file.
+        const QString what = length < 0
+            ? QStringLiteral("section headers reach to byte %1").arg(QFileInfo(pluginFile).size())
+            : QStringLiteral("load segments reach to byte %1").arg(loadEnd);
+        if (length < 0)
+            length = loadEnd;
+        QFile plugin(pluginFile);
+        QFile cut(dir.filePath(QStringLiteral("libCut%1Editor.so").arg(length)));
+        QVERIFY(plugin.open(QIODevice::ReadOnly) && cut.open(QIODevice::WriteOnly));
+        QCOMPARE(cut.write(plugin.read(length)), length);
+        reasons << QStringLiteral("Cannot load plug-in file \"%1\": it is cut short: it ends at byte %2, but its %3.")
+                       .arg(cut.fileName())
+                       .arg(length)
+                       .arg(what);
+    }
+
+    reasons.sort(); // the order of the file names
+    const Run run = runHost({QStringLiteral("--list"), QStringLiteral("--plugins"), dir.path()});
+    QVERIFY2(run.exitCode == exitCode, qPrintable(run.err));
+    QCOMPARE(linesOf(run.out).size(), editors);
+    if (editors > 0)
+    {
+        QStringList told;
+        for (const QString& reason : reasons)
+            told << QStringLiteral("editorhost: ") + reason;
+        QCOMPARE(linesOf(run.err), told);
+    }
+    else
+    {
+        QCOMPARE(linesOf(run.err),
+                 QStringList{QStringLiteral("editorhost: the plug-in folder \"%1\" yields no editors: %2")
+                                 .arg(dir.path(), reasons.join(QLatin1Char(' ')))});
+    }
+}
+
 void tst_EditorHost::withoutWindowServer_data()
 {
     QTest::addColumn<QString>("display");
@@ -375,6 +483,22 @@ void tst_EditorHost::withoutWindowServer_data()
         << display << QString() << QStringList{QStringLiteral("--log")} + screenshot << 0 << saved;
     QTest::newRow("absent display: help") << display << QString() << QStringList{QStringLiteral("--help")} << 0
                                           << QStringLiteral("--screenshot-configuration <N>");
+    QTest::newRow("absent display: help with Qt's options")
+        << display << QString() << QStringList{QStringLiteral("--help-all")} << 0
+        << QStringLiteral("--qwindowtitle <TITLE>");
+    for (const QStringList& platform :
+         {QStringList{QStringLiteral("-platform"), xcb}, QStringList{QStringLiteral("--platform"), xcb},
+          QStringList{QStringLiteral("--platform=xcb")}})
+    {
+        const QByteArray given = platform.join(QLatin1Char(' ')).toLatin1();
+        QTest::addRow("absent display, %s: list", given.constData())
+            << display << QString() << platform + list << 0 << listed;
+        QTest::addRow("absent display, %s: screenshot", given.constData())
+            << display << QString() << platform + screenshot << 0 << saved;
+    }
+    QTest::newRow("absent display, -platform offscreen: window")
+        << display << QString() << QStringList{QStringLiteral("-platform"), QStringLiteral("offscreen")} + window << 2
+        << QStringLiteral("no window server is available (platform \"offscreen\"), so no window can be shown");
     QTest::newRow("absent display: usage error")
         << display << QString() << QStringList() << 1 << QStringLiteral("give either --list or --open NAME");
     QTest::newRow("absent display: window")
@@ -524,6 +648,13 @@ void tst_EditorHost::flags_data()
     QTest::newRow("missing plug-in folder, said once")
         << QStringList{QStringLiteral("--list"), QStringLiteral("--plugins"), QStringLiteral("/nonexistent")} << 2
         << QStringLiteral("Search path \"/nonexistent\" is neither a folder nor a file.") << QByteArray();
+    QTest::newRow("Qt option passed on") << QStringList{QStringLiteral("--open"), QStringLiteral("ThresholdAuto"),
+                                                        QStringLiteral("-reverse"), QStringLiteral("--screenshot"),
+                                                        QStringLiteral("PICTURE.png")}
+                                         << 0 << QStringLiteral("screenshot saved") << QByteArray("png");
+    QTest::newRow("Qt option without its value")
+        << QStringList{QStringLiteral("--list"), QStringLiteral("-platform")} << 1
+        << QStringLiteral("missing value after '-platform'") << QByteArray();
     QTest::newRow("argument that means nothing") << QStringList{QStringLiteral("--list"), QStringLiteral("extra")} << 1
                                                  << QStringLiteral("unexpected argument \"extra\"") << QByteArray();
     QTest::newRow("image that is a folder")
@@ -637,6 +768,127 @@ void tst_EditorHost::languageOfOneRun()
     QCOMPARE(file.readAll(), userText);
     QCOMPARE(QDir(home.filePath(QStringLiteral("Corvane"))).entryList(QDir::Files),
              QStringList{QStringLiteral("Global.conf")});
+}
+
+void tst_EditorHost::signalsLeaveNoSettings_data()
+{
+    QTest::addColumn<int>("signal");
+    QTest::newRow("SIGINT") << int(SIGINT);
+    QTest::newRow("SIGTERM") << int(SIGTERM);
+    QTest::newRow("SIGHUP") << int(SIGHUP);
+}
+
+// A run in a language of its own that a signal ends (Ctrl-C, kill, a closed terminal) leaves no
+// settings folder behind, and still ends by that signal.
+void tst_EditorHost::signalsLeaveNoSettings()
+{
+    QFETCH(int, signal);
+    QTemporaryDir temporary;
+    // Nobody writes to the pipe: the run waits for its image, inside the host, until the signal comes.
+    const QString image = temporary.filePath(QStringLiteral("image.fifo"));
+    QCOMPARE(mkfifo(QFile::encodeName(image).constData(), 0600), 0);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("TMPDIR"), temporary.path());
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    {
+        // A signal this test ignores, the host would ignore too.
+        struct sigaction inherited;
+        sigaction(signal, nullptr, &inherited);
+        if (inherited.sa_handler == SIG_IGN)
+            std::signal(signal, SIG_DFL);
+        process.start(QStringLiteral(VANTIX_EDITORHOST),
+                      {QStringLiteral("--open"), QStringLiteral("ThresholdAuto"), QStringLiteral("--language"),
+                       QStringLiteral("ja"), QStringLiteral("--image"), image, QStringLiteral("--screenshot"),
+                       temporary.filePath(QStringLiteral("dialog.png"))});
+        QVERIFY(process.waitForStarted());
+        sigaction(signal, &inherited, nullptr);
+    }
+    const QDir folder(temporary.path());
+    const QStringList runSettings{QStringLiteral("editorhost-*")};
+    QTRY_VERIFY_WITH_TIMEOUT(!folder.entryList(runSettings, QDir::Dirs).isEmpty()
+                                 && QFile::exists(folder.filePath(folder.entryList(runSettings, QDir::Dirs).constFirst()
+                                                                  + QStringLiteral("/Corvane/Global.conf"))),
+                             30000);
+
+    QCOMPARE(kill(pid_t(process.processId()), signal), 0);
+    QVERIFY(process.waitForFinished(30000));
+    QCOMPARE(process.exitStatus(), QProcess::CrashExit);
+    QCOMPARE(folder.entryList(runSettings, QDir::Dirs | QDir::Hidden), QStringList());
+}
+
+void tst_EditorHost::mainJobChecksEveryEditor_data()
+{
+    QTest::addColumn<QString>("unlisted"); // a module that the host does not list
+    QTest::addColumn<QString>("withoutPicture"); // a module whose run saves no picture
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("failed"); // the last line of the summary
+    QTest::newRow("every editor listed and pictured") << QString() << QString() << 0 << "  failed: nothing";
+    QTest::newRow("an editor not listed")
+        << "RegionSelectionEditor" << QString() << 1 << "  failed: list (not listed: RegionSelectionEditor)";
+    QTest::newRow("an editor without its picture")
+        << QString() << "RegionMorphologyEditor" << 1 << "  failed: RegionMorphologyEditor (no picture)";
+}
+
+// The main job on a tree of its own whose host lists and saves pictures as told: it fails when the host
+// leaves out an editor of the plug-in's description or a picture, and its summary says so on standard
+// output.
+void tst_EditorHost::mainJobChecksEveryEditor()
+{
+    QFETCH(QString, unlisted);
+    QFETCH(QString, withoutPicture);
+    QFETCH(int, exitCode);
+    QFETCH(QString, failed);
+    QTemporaryDir root;
+    const QDir tree(root.path());
+    for (const char* file :
+         {"scripts/run-main.sh", "src/lumets/vantixlumettroveeditor/vantixlumettroveeditor_info.json.in"})
+    {
+        const QString target = tree.filePath(QString::fromLatin1(file));
+        QVERIFY(tree.mkpath(QFileInfo(target).path()));
+        QVERIFY(QFile::copy(QStringLiteral(VANTIX_SOURCE_DIR "/") + QString::fromLatin1(file), target));
+    }
+    QString listed;
+    for (const char* name : moduleNames)
+    {
+        if (unlisted != QLatin1String(name))
+            listed += QStringLiteral("%1\tEditor for %1\tPlugin::Editor\tPlugin::Tool\n").arg(QLatin1String(name));
+    }
+    QFile host(tree.filePath(QStringLiteral("host.sh")));
+    QVERIFY(host.open(QIODevice::WriteOnly));
+    host.write(QStringLiteral("#!/bin/sh\n"
+                              "if [ \"$1\" = --list ]; then\n"
+                              "    cat <<'EOF'\n%1EOF\n"
+                              "    exit 0\n"
+                              "fi\n"
+                              "name=$2\n"
+                              "while [ $# -gt 0 ]; do [ \"$1\" = --screenshot ] && picture=$2; shift; done\n"
+                              "[ \"$name\" = '%2' ] || echo picture >\"$picture\"\n"
+                              "echo \"screenshot saved: $picture\"\n")
+                   .arg(listed, withoutPicture)
+                   .toUtf8());
+    host.close();
+    QVERIFY(host.setPermissions(host.permissions() | QFileDevice::ExeOwner));
+    QFile project(tree.filePath(QStringLiteral("CMakeLists.txt")));
+    QVERIFY(project.open(QIODevice::WriteOnly));
+    project.write(
+        "cmake_minimum_required(VERSION 3.13)\n"
+        "project(StandInHost NONE)\n"
+        "add_custom_target(editorhost\n"
+        "    COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/host.sh ${CMAKE_BINARY_DIR}/bin/editorhost)\n");
+    project.close();
+
+    QProcess job;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("VANTIX_JOBS"), QStringLiteral("1"));
+    job.setProcessEnvironment(environment);
+    job.start(QStringLiteral("bash"), {tree.filePath(QStringLiteral("scripts/run-main.sh"))});
+    QVERIFY(job.waitForFinished(120000));
+    const QString out = QString::fromLocal8Bit(job.readAllStandardOutput());
+    const QString err = QString::fromLocal8Bit(job.readAllStandardError());
+    QVERIFY2(job.exitStatus() == QProcess::NormalExit && job.exitCode() == exitCode, qPrintable(out + err));
+    QCOMPARE(linesOf(out).constLast(), failed);
+    QVERIFY2(!err.contains(QLatin1String("failed:")), qPrintable(err));
 }
 
 QTEST_GUILESS_MAIN(tst_EditorHost)

@@ -56,6 +56,8 @@ private slots:
     void loadsFixtureFolder();
     void brokenFiles_data();
     void brokenFiles();
+    void cutCopiesBesideTheRealPlugin_data();
+    void cutCopiesBesideTheRealPlugin();
     void createsAndDestroysResources();
     void reportsFilesAgainWithoutReloading();
     void searchesSubfoldersOnRequest();
@@ -176,6 +178,53 @@ void tst_PluginBaseLoader::brokenFiles()
     QVERIFY(failure->reason.toStdString().find(reason.toStdString()) != std::string::npos);
     // The good file still loaded beside it.
     QCOMPARE(infosOf(infos, fixture("libFixtureGoodEditor.so")).size(), std::size_t(6));
+}
+
+void tst_PluginBaseLoader::cutCopiesBesideTheRealPlugin_data()
+{
+    QTest::addColumn<qint64>("length");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("inside the ELF header") << qint64(40) << "it ends at byte 40, but its ELF header reaches to byte 64";
+    QTest::newRow("inside the program headers") << qint64(300) << "it ends at byte 300, but its program headers reach";
+    for (const qint64 length : {2 * 1024, 20 * 1024, 100 * 1024, 1024 * 1024})
+        QTest::addRow("%lld bytes", length)
+            << length << QStringLiteral("it ends at byte %1, but its load segments reach to byte ").arg(length);
+    // The section headers come last.
+    const qint64 size = QFileInfo(QStringLiteral(VANTIX_PLUGIN_FILE)).size();
+    QTest::newRow("one byte short")
+        << size - 1
+        << QStringLiteral("it ends at byte %1, but its section headers reach to byte %2").arg(size - 1).arg(size);
+}
+
+// A copy of the plug-in cut short, as a failed copy or download leaves it, is refused with its reason
+// (the dynamic loader would map it and die reading past its end); the plug-in beside it loads.
+void tst_PluginBaseLoader::cutCopiesBesideTheRealPlugin()
+{
+    QFETCH(qint64, length);
+    QFETCH(QString, reason);
+    QTemporaryDir dir;
+    QVERIFY(
+        QFile::link(QStringLiteral(VANTIX_PLUGIN_FILE), dir.filePath(QStringLiteral("libVantixLumetTroveEditor.so"))));
+    QFile plugin(QStringLiteral(VANTIX_PLUGIN_FILE));
+    QFile cut(dir.filePath(QStringLiteral("libCutEditor.so")));
+    QVERIFY(plugin.open(QIODevice::ReadOnly) && cut.open(QIODevice::WriteOnly));
+    QCOMPARE(cut.write(plugin.read(length)), length);
+    cut.close();
+
+    LogCapture log;
+    PluginBaseLoader loader(PluginLoaderFlags(), EditorPattern);
+    const auto infos = loader.addPluginPaths({dir.path().toStdString()});
+    const std::string cutPath = cut.fileName().toStdString();
+    QVERIFY(infosOf(infos, cutPath).empty());
+    QCOMPARE(infosOf(infos, dir.filePath(QStringLiteral("libVantixLumetTroveEditor.so")).toStdString()).size(),
+             std::size_t(18));
+    const auto failures = loader.getLoadFailures();
+    QCOMPARE(failures.size(), std::size_t(1));
+    QCOMPARE(failures.front().filePath.toStdString(), cutPath);
+    QVERIFY2(QString::fromStdString(failures.front().reason.toStdString())
+                 .startsWith(QStringLiteral("it is cut short: ") + reason),
+             failures.front().reason.c_str());
+    QCOMPARE(log.count("Cannot load plug-in file \"" + cutPath + "\": it is cut short: ", 3), 1);
 }
 
 void tst_PluginBaseLoader::createsAndDestroysResources()

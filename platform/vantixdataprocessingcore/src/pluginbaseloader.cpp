@@ -1,5 +1,6 @@
 #include <vantixdataprocessingcore/pluginbaseloader.h>
 
+#include "sharedobjectcheck.h"
 #include "staticdescription.h"
 
 #include <vantixdataprocessingcore/helper.h>
@@ -240,6 +241,10 @@ std::vector<std::shared_ptr<PluginInfo>> PluginBaseLoader::Private::loadFile(con
     std::vector<std::shared_ptr<PluginInfo>>& entry = files[key];
     try
     {
+        // The dynamic loader would map a file cut short and read past its end, which ends the process.
+        const std::string shortfall = sharedObjectShortfall(filePath);
+        if (!shortfall.empty())
+            throw FileError{shortfall};
         // Bound at once and never unloaded: the type registry keeps the plug-in's cast functions.
         const int mode =
             RTLD_NOW | RTLD_NODELETE | (flags.testFlag(PluginLoaderFlag::GlobalSymbols) ? RTLD_GLOBAL : RTLD_LOCAL);

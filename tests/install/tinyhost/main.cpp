@@ -1,5 +1,7 @@
-// A tiny host built by a plain compiler command line with pkg-config:
-//   c++ -std=c++17 main.cpp -o tinyhost $(pkg-config --cflags --libs VantixDataProcessingGui)
+// A tiny host built by a plain compiler command line with pkg-config; the run-time path (-rpath) lets it
+// find the installed libraries without LD_LIBRARY_PATH:
+//   libdir=$(pkg-config --variable=libdir VantixDataProcessingGui)
+//   c++ -std=c++17 main.cpp -o tinyhost $(pkg-config --cflags --libs VantixDataProcessingGui) -Wl,-rpath,$libdir
 //   ./tinyhost "$(pkg-config --variable=plugindir VantixDataProcessingGui)"
 // Lists the editors of the plug-in folder, one per line: module name and display name.
 

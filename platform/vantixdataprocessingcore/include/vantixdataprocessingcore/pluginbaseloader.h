@@ -16,10 +16,10 @@ namespace Core {
 //
 // Each regular file of a search path whose name does not match the file-name pattern is opened
 // with its symbols bound at once and is never unloaded. A file gives one PluginInfo per module
-// record of its static description. A file that cannot be used, or a folder that cannot be
-// listed, gives one log record naming it and the reason; a module whose record or functions are
-// broken is reported with hasError(). With SearchSubdirectories each folder is searched once,
-// however many links lead to it.
+// record of its static description. A file that cannot be used (also an ELF file cut short, which
+// is not opened), or a folder that cannot be listed, gives one log record naming it and the
+// reason; a module whose record or functions are broken is reported with hasError(). With
+// SearchSubdirectories each folder is searched once, however many links lead to it.
 class PluginBaseLoader
 {
 public:
