@@ -60,6 +60,38 @@ private:
     TypeInfo m_type;
 };
 
+// Adds 64 factories to `owner` from inside the first call for its descriptors, as a host factory that
+// registers further factories of its own when first asked may; offers nothing itself.
+class GrowingFactory : public IEditorFactory
+{
+public:
+    GrowingFactory(EditorFactory& owner, const TypeInfo& added)
+        : m_owner(owner)
+        , m_added(added)
+    { }
+    TypeInfo getTypeInfo(bool mustExist) const override { return Utils::objectTypeInfo<IEditorFactory>(mustExist); }
+    void* getRawPointer() override { return static_cast<IEditorFactory*>(this); }
+    const void* getRawPointer() const override { return static_cast<const IEditorFactory*>(this); }
+    GenICam::gcstring getName() const override { return "GrowingFactory"; }
+    std::vector<EditorDescriptor> getEditorDescriptors() const override
+    {
+        if (!m_grown)
+        {
+            m_grown = true;
+            std::vector<std::shared_ptr<IEditorFactory>> more;
+            for (int i = 0; i < 64; ++i)
+                more.push_back(std::make_shared<ListingFactory>(m_added));
+            m_owner.addEditorFactories(more);
+        }
+        return {};
+    }
+
+private:
+    EditorFactory& m_owner;
+    TypeInfo m_added;
+    mutable bool m_grown = false;
+};
+
 QDialog* runningDialog()
 {
     return qobject_cast<QDialog*>(QApplication::activeModalWidget());
@@ -104,6 +136,8 @@ private slots:
     void removedWhileRunning();
     void helpRequests();
     void hostThreadHoldsNodeLock();
+    void lookupWhileAFactoryAddsFactories_data();
+    void lookupWhileAFactoryAddsFactories();
     void destroyedAfterEventLoop_data();
     void destroyedAfterEventLoop();
 
@@ -436,6 +470,45 @@ void tst_EditorFactory::hostThreadHoldsNodeLock()
     m_factory->showEditor(editorType(), node);
     host.join();
     QVERIFY(toolCallGotLock);
+}
+
+void tst_EditorFactory::lookupWhileAFactoryAddsFactories_data()
+{
+    QTest::addColumn<int>("lookup");
+    QTest::newRow("getEditorDescriptors") << 0;
+    QTest::newRow("getQmlComponent") << 1;
+    QTest::newRow("showEditor") << 2;
+}
+
+// A host factory adds factories to the list from inside its getEditorDescriptors while the list is
+// being walked.
+void tst_EditorFactory::lookupWhileAFactoryAddsFactories()
+{
+    QFETCH(int, lookup);
+    EditorFactory factory{Core::PluginLoaderFlags()};
+    factory.addEditorFactory(std::make_shared<GrowingFactory>(factory, Fixtures::goodType("SecondEditor")));
+    factory.addSearchPath(Fixtures::goodFile());
+    const int live = Fixtures::liveEditors();
+    const auto node = Fixtures::newNode();
+    switch (lookup)
+    {
+    case 0:
+        QCOMPARE(factory.getEditorDescriptors().size(), std::size_t(4));
+        break;
+    case 1:
+    {
+        QQmlEngine engine;
+        delete factory.getQmlComponent(editorType(), node, &engine);
+        QCOMPARE(Fixtures::liveEditors(), live + 1);
+        break;
+    }
+    default:
+        whenRunning([] { clickOk(runningDialog()); });
+        factory.showEditor(editorType(), node);
+        QCOMPARE(Fixtures::liveEditors(), live + 1);
+        break;
+    }
+    QCOMPARE(factory.getEditorDescriptors().size(), std::size_t(4));
 }
 
 void tst_EditorFactory::destroyedAfterEventLoop_data()

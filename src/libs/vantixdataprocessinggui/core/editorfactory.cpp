@@ -58,7 +58,9 @@ struct EditorFactory::Private
 
     std::shared_ptr<IEditorWidgetFactory> findWidgetFactory(const TypeInfo& editorType) const
     {
-        for (const std::shared_ptr<IEditorFactory>& factory : factories)
+        // Copied first: a factory's call may add factories on the same thread.
+        const std::vector<std::shared_ptr<IEditorFactory>> walked = factories;
+        for (const std::shared_ptr<IEditorFactory>& factory : walked)
         {
             if (!factory)
                 continue;
