@@ -3,6 +3,8 @@
 // to the tool afterwards and touches it no more, in every editor, for every control the user can hold.
 // Inside a running dialog a held slider still pages as long as it is held. A drag, brush stroke or pan
 // held on the image while the dialog ends is let go with it: the next showing starts with none.
+// A host thread that removes the editor leaves all of the ending to the GUI thread, also while it holds
+// the tool's lock.
 //
 // The table is long (a second per row); CTest runs it in shards side by side (VANTIX_TEST_SHARD=i/n).
 
@@ -10,6 +12,8 @@
 #include "editortestsupport.h"
 #include "hostimage.h"
 #include "measurementsetup.h"
+#include "runawayguard.h"
+#include "threadwarningwatch.h"
 #include "toolcatalog.h"
 
 #include "imageeditor/imageeditoroverlayimagemarker.h"
@@ -228,6 +232,21 @@ bool eventLoopLeavesToolAlone(const std::shared_ptr<RecursiveMutex>& lock, int m
     return !waitedInVain;
 }
 
+// The GUI thread's event loop runs for a second and reaches the tool no more, not even to ask for its lock.
+void verifyToolLeftAlone(const std::shared_ptr<Vantix::DataProcessing::Utils::IObject>& tool,
+                         const std::shared_ptr<RecursiveMutex>& lock)
+{
+    const auto record = std::dynamic_pointer_cast<Plugin::VantixLumetTrove::ToolBase>(tool);
+    QVERIFY(record);
+    const int accesses = record->accessCount();
+    const int applies = record->applyCount();
+    const int reverts = record->revertCount();
+    QVERIFY2(eventLoopLeavesToolAlone(lock, 1000), "the editor called its tool after its dialog had ended");
+    QCOMPARE(record->accessCount(), accesses);
+    QCOMPARE(record->applyCount(), applies);
+    QCOMPARE(record->revertCount(), reverts);
+}
+
 // A point on a slider's groove away from its handle, so that a press pages towards it.
 QPoint grooveAwayFromHandle(const QSlider* slider)
 {
@@ -309,6 +328,8 @@ private slots:
     void heldSliderStepsInARunningDialog();
     void heldGestureEndsWithTheDialog_data();
     void heldGestureEndsWithTheDialog();
+    void removedByAHostThread_data();
+    void removedByAHostThread();
 
 private:
     struct Controls
@@ -407,15 +428,9 @@ void tst_EditorHeldControls::heldControlReachesNothingOnceTheDialogEnded()
     }));
     QVERIFY(ended);
 
-    const auto record = std::dynamic_pointer_cast<Plugin::VantixLumetTrove::ToolBase>(tool);
-    QVERIFY(record);
-    const int accesses = record->accessCount();
-    const int applies = record->applyCount();
-    const int reverts = record->revertCount();
-    QVERIFY2(eventLoopLeavesToolAlone(lock, 1000), "the editor called its tool after its dialog had ended");
-    QCOMPARE(record->accessCount(), accesses);
-    QCOMPARE(record->applyCount(), applies);
-    QCOMPARE(record->revertCount(), reverts);
+    verifyToolLeftAlone(tool, lock);
+    if (QTest::currentTestFailed())
+        return;
 
     if (held)
         QTest::mouseRelease(held, Qt::LeftButton);
@@ -545,6 +560,83 @@ void tst_EditorHeldControls::heldGestureEndsWithTheDialog()
     QVERIFY(!followed);
     factory.removeEditor(node);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void tst_EditorHeldControls::removedByAHostThread_data()
+{
+    QTest::addColumn<bool>("holdSlider");
+    QTest::addColumn<bool>("holdLock");
+    int index = 0;
+    bool any = false;
+    for (bool holdSlider : {false, true})
+    {
+        for (bool holdLock : {false, true})
+        {
+            if (!inShard(index++))
+                continue;
+            QTest::addRow("%s, %s", holdSlider ? "slider held" : "nothing held",
+                          holdLock ? "node lock held" : "node lock free")
+                << holdSlider << holdLock;
+            any = true;
+        }
+    }
+    if (!any)
+        QSKIP("no row in this shard");
+}
+
+// A host thread of its own removes the region selection editor while its dialog runs, holding the tool
+// node's lock across the call or not: the dialog ends on the GUI thread, its editor goes, and nothing of
+// it reaches the tool afterwards.
+void tst_EditorHeldControls::removedByAHostThread()
+{
+    QFETCH(bool, holdSlider);
+    QFETCH(bool, holdLock);
+    const QString module = QStringLiteral("RegionSelectionEditor");
+    const EditorDescriptor* descriptor = m_editors->descriptor(module);
+    QVERIFY(descriptor);
+    QVERIFY(!m_controls[module].sliders.isEmpty());
+    ThreadWarningWatch warnings;
+    RunawayGuard watchdog;
+    auto tool = toolWithImage(*descriptor);
+    const auto lock = nodeLock(tool);
+    QVERIFY(lock);
+    auto node = std::make_shared<GraphNode>(tool);
+    EditorFactory& factory = m_editors->factory();
+
+    QPointer<QDialog> dialog;
+    QPointer<QSlider> slider;
+    std::thread host;
+    QVERIFY(runDialog(factory, descriptor->getEditorType(), node, [&](QDialog* running, EditorWidgetBase* editor) {
+        dialog = running;
+        if (holdSlider)
+        {
+            slider = editor->findChild<QSlider*>(m_controls[module].sliders.front());
+            QVERIFY(slider);
+            QTest::mousePress(slider, Qt::LeftButton, {}, grooveAwayFromHandle(slider));
+            QTest::qWait(50);
+        }
+        host = std::thread([&] {
+            if (holdLock)
+                lock->lock();
+            factory.removeEditor(node);
+            if (holdLock)
+                lock->unlock();
+        });
+        QTRY_VERIFY(!running->isVisible());
+    }));
+    host.join();
+    QVERIFY(dialog);
+    QVERIFY(!dialog->isVisible());
+
+    verifyToolLeftAlone(tool, lock);
+    if (QTest::currentTestFailed())
+        return;
+
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!dialog);
+    QVERIFY(!slider);
+    QCOMPARE(node.use_count(), 1L);
+    QVERIFY2(warnings.messages().isEmpty(), qPrintable(warnings.messages().join('\n')));
 }
 
 QTEST_MAIN(tst_EditorHeldControls)

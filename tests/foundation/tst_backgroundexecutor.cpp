@@ -91,6 +91,7 @@ private slots:
     void cancelBeforeTheStartIsKept();
     void cancelDuringTheRun();
     void editorDeletedDuringTraining();
+    void handlerDeletesTheEditor();
     void trainingIgnoringTheInterruptionDoesNotBlockForever();
     void withoutWidgetParentStillFreesItself();
     void spinnerStaysCentred();
@@ -240,6 +241,26 @@ void tst_BackgroundExecutor::editorDeletedDuringTraining()
     QVERIFY(QApplication::overrideCursor() == nullptr);
     QTest::qWait(20);
     QCOMPARE(handled, 0);
+}
+
+// The result handler deletes the editor, and with it the executor, while the executor emits.
+void tst_BackgroundExecutor::handlerDeletesTheEditor()
+{
+    FakeTool tool([](TrainData&) { return resultOf(0); });
+    QPointer<QWidget> editor = new QWidget;
+    QPointer<BackgroundExecutor> executor = new BackgroundExecutor(&tool, editor);
+    executor->setUseWaitCursor(true);
+    int handled = 0;
+    connect(executor, &BackgroundExecutor::handleResults, this, [&](Result) {
+        ++handled;
+        delete editor.data();
+    });
+    emit executor->operate();
+    QTRY_COMPARE(handled, 1);
+    QVERIFY(editor.isNull());
+    QVERIFY(executor.isNull());
+    QVERIFY(QApplication::overrideCursor() == nullptr);
+    QTRY_VERIFY(tool.m_trainDataDestroyed->load());
 }
 
 void tst_BackgroundExecutor::trainingIgnoringTheInterruptionDoesNotBlockForever()

@@ -4,6 +4,7 @@
 #include <vantixdataprocessinggui/core/editorfactory.h>
 #include <vantixdataprocessinggui/core/editorwidgetbase.h>
 #include <vantixdataprocessinggui/core/ieditorfactory.h>
+#include <vantixdataprocessinggui/core/ieditorwidgetfactory.h>
 #include <vantixdataprocessinggui/qml/editorqmlcomponent.h>
 #include <vantixdataprocessinggui/qml/editorwidgetcontroller.h>
 #include <vantixdataprocessinggui/qml/editorwidgetdialog.h>
@@ -15,6 +16,8 @@
 #include <gcbase/exceptions.h>
 
 #include "fixtures.h"
+#include "runawayguard.h"
+#include "threadwarningwatch.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -23,6 +26,7 @@
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QSignalSpy>
+#include <QThread>
 #include <QtTest>
 
 #include <atomic>
@@ -34,7 +38,9 @@ using namespace Vantix::DataProcessing;
 using Utils::TypeInfo;
 using Vantix::DataProcessingGui::Core::EditorDescriptor;
 using Vantix::DataProcessingGui::Core::EditorFactory;
+using Vantix::DataProcessingGui::Core::EditorWidgetBase;
 using Vantix::DataProcessingGui::Core::IEditorFactory;
+using Vantix::DataProcessingGui::Core::IEditorWidgetFactory;
 using Controller = Vantix_DataProcessingGui_QmlEditorWidgetController;
 using Fixtures::messageOf;
 
@@ -58,6 +64,102 @@ public:
 
 private:
     TypeInfo m_type;
+};
+
+// Adds 64 factories to `owner` from inside the first call for its descriptors, as a host factory that
+// registers further factories of its own when first asked may; offers nothing itself.
+class GrowingFactory : public IEditorFactory
+{
+public:
+    GrowingFactory(EditorFactory& owner, const TypeInfo& added)
+        : m_owner(owner)
+        , m_added(added)
+    { }
+    TypeInfo getTypeInfo(bool mustExist) const override { return Utils::objectTypeInfo<IEditorFactory>(mustExist); }
+    void* getRawPointer() override { return static_cast<IEditorFactory*>(this); }
+    const void* getRawPointer() const override { return static_cast<const IEditorFactory*>(this); }
+    GenICam::gcstring getName() const override { return "GrowingFactory"; }
+    std::vector<EditorDescriptor> getEditorDescriptors() const override
+    {
+        if (!m_grown)
+        {
+            m_grown = true;
+            std::vector<std::shared_ptr<IEditorFactory>> more;
+            for (int i = 0; i < 64; ++i)
+                more.push_back(std::make_shared<ListingFactory>(m_added));
+            m_owner.addEditorFactories(more);
+        }
+        return {};
+    }
+
+private:
+    EditorFactory& m_owner;
+    TypeInfo m_added;
+    mutable bool m_grown = false;
+};
+
+// Makes the good fixture's editor and hands it the node's object after taking the node's lock, as an
+// editor does when it first reads its tool; `making` is set right before it asks for the lock.
+class NodeReadingFactory : public IEditorWidgetFactory
+{
+public:
+    explicit NodeReadingFactory(const TypeInfo& type)
+        : m_type(type)
+    { }
+    TypeInfo getTypeInfo(bool mustExist) const override
+    {
+        return Utils::objectTypeInfo<IEditorWidgetFactory>(mustExist);
+    }
+    void* getRawPointer() override { return static_cast<IEditorWidgetFactory*>(this); }
+    const void* getRawPointer() const override { return static_cast<const IEditorWidgetFactory*>(this); }
+    GenICam::gcstring getName() const override { return "NodeReadingFactory"; }
+    std::vector<EditorDescriptor> getEditorDescriptors() const override
+    {
+        return {EditorDescriptor("ReadingEditor", "Reading", "", "", m_type, {}, false)};
+    }
+    EditorWidgetBase* createEditor(const TypeInfo&, QWidget* parent) override
+    {
+        void* handle = dlopen(Fixtures::goodFile().c_str(), RTLD_NOW | RTLD_NOLOAD);
+        auto create = reinterpret_cast<Utils::IObject* (*)()>(dlsym(handle, "create_GoodEditor"));
+        dlclose(handle);
+        EditorWidgetBase* editor = Utils::type_cast<EditorWidgetBase>(create());
+        editor->setParent(parent);
+        return editor;
+    }
+    EditorWidgetBase* createEditor(const TypeInfo& type, const std::shared_ptr<Utils::IObject>& object,
+                                   QWidget* parent) override
+    {
+        making = true;
+        {
+            Vantix::DataProcessingGui::Core::Detail::NodeLockGuard guard(
+                std::dynamic_pointer_cast<Core::NodeBase>(object)->getLock());
+        }
+        EditorWidgetBase* editor = createEditor(type, parent);
+        editor->setObject(object);
+        return editor;
+    }
+
+    std::atomic<bool> making{false};
+
+private:
+    TypeInfo m_type;
+};
+
+// Counts the events that reach the watched objects on a thread other than the application's.
+class OffThreadEvents : public QObject
+{
+public:
+    void watch(QObject* object) { object->installEventFilter(this); }
+    int count() const { return m_count; }
+    bool eventFilter(QObject*, QEvent*) override
+    {
+        if (QThread::currentThread() != QCoreApplication::instance()->thread())
+            ++m_count;
+        return false;
+    }
+
+private:
+    std::atomic<int> m_count{0};
 };
 
 QDialog* runningDialog()
@@ -104,6 +206,11 @@ private slots:
     void removedWhileRunning();
     void helpRequests();
     void hostThreadHoldsNodeLock();
+    void hostThreadHoldsNodeLockWhileTheEditorIsMade();
+    void hostThreadCalls_data();
+    void hostThreadCalls();
+    void lookupWhileAFactoryAddsFactories_data();
+    void lookupWhileAFactoryAddsFactories();
     void destroyedAfterEventLoop_data();
     void destroyedAfterEventLoop();
 
@@ -436,6 +543,218 @@ void tst_EditorFactory::hostThreadHoldsNodeLock()
     m_factory->showEditor(editorType(), node);
     host.join();
     QVERIFY(toolCallGotLock);
+}
+
+// A host thread holds a node's lock while the GUI thread makes that node's editor, which waits for
+// the lock; the host thread's call into the factory must not wait for that editor.
+void tst_EditorFactory::hostThreadHoldsNodeLockWhileTheEditorIsMade()
+{
+    RunawayGuard watchdog;
+    EditorFactory factory{Core::PluginLoaderFlags()};
+    const auto reading = std::make_shared<NodeReadingFactory>(editorType());
+    factory.addEditorFactory(reading);
+    const auto node = Fixtures::newNode();
+    const std::shared_ptr<Threading::RecursiveMutex> nodeLock =
+        std::dynamic_pointer_cast<Core::NodeBase>(node->getObject())->getLock();
+    std::atomic<bool> holding{false};
+    std::size_t listed = 0;
+    std::thread host([&] {
+        std::lock_guard<Threading::RecursiveMutex> lock(*nodeLock);
+        holding = true;
+        while (!reading->making)
+            std::this_thread::yield();
+        listed = factory.getEditorDescriptors().size();
+    });
+    while (!holding)
+        std::this_thread::yield();
+    whenRunning([] { clickOk(runningDialog()); });
+    factory.showEditor(editorType(), node);
+    host.join();
+    QCOMPARE(listed, std::size_t(1));
+}
+
+enum class HostCall
+{
+    RemoveEditor,
+    DestroyFactory,
+    DestroyIdleFactory,
+    ShowEditor,
+    QmlComponent,
+};
+
+void tst_EditorFactory::hostThreadCalls_data()
+{
+    QTest::addColumn<int>("call");
+    QTest::addColumn<QString>("editor");
+    QTest::addColumn<QString>("failure");
+    QTest::newRow("removeEditor") << int(HostCall::RemoveEditor) << "Editor" << QString();
+    QTest::newRow("factory destroyed") << int(HostCall::DestroyFactory) << "Editor" << QString();
+    QTest::newRow("factory destroyed, dialog idle") << int(HostCall::DestroyIdleFactory) << "Editor" << QString();
+    QTest::newRow("showEditor") << int(HostCall::ShowEditor) << "Editor" << QString();
+    QTest::newRow("getQmlComponent") << int(HostCall::QmlComponent) << "Editor" << QString();
+    QTest::newRow("getQmlComponent, editor fails") << int(HostCall::QmlComponent) << "ThrowingEditor"
+                                                   << "Fixture editor refuses to be built.";
+}
+
+// A host thread of its own calls into the factory: the widgets are made, run, ended and freed on the
+// GUI thread only, a call that waits returns once its work is done there, and failures reach the
+// host thread.
+void tst_EditorFactory::hostThreadCalls()
+{
+    QFETCH(int, call);
+    QFETCH(QString, editor);
+    QFETCH(QString, failure);
+    ThreadWarningWatch warnings;
+    RunawayGuard watchdog;
+    QQmlEngine engine;
+    const TypeInfo type = Fixtures::goodType(editor.toLatin1().constData());
+    const auto node = Fixtures::newNode();
+    const int live = Fixtures::liveEditors();
+    OffThreadEvents offThread;
+    QPointer<QDialog> dialog;
+    std::atomic<bool> ended{false};
+    bool endedWhenShowReturned = false;
+    std::unique_ptr<QQmlComponent> component;
+    QString hostFailure;
+    std::atomic<bool> hostDone{false};
+    std::thread host;
+    const auto onHost = [&](std::function<void()> work) {
+        host = std::thread([&, work] {
+            try
+            {
+                work();
+            }
+            catch (const std::exception& e)
+            {
+                hostFailure = QString::fromUtf8(e.what());
+            }
+            hostDone = true;
+        });
+    };
+    const auto watchRunning = [&] {
+        dialog = runningDialog();
+        offThread.watch(dialog);
+        offThread.watch(dialog->findChild<EditorWidgetBase*>());
+    };
+
+    switch (HostCall(call))
+    {
+    case HostCall::RemoveEditor:
+    case HostCall::DestroyFactory:
+        whenRunning([&] {
+            watchRunning();
+            onHost([&] {
+                if (HostCall(call) == HostCall::RemoveEditor)
+                    m_factory->removeEditor(node);
+                else
+                    m_factory.reset();
+            });
+        });
+        m_factory->showEditor(type, node);
+        break;
+    case HostCall::DestroyIdleFactory:
+    {
+        delete m_factory->getQmlComponent(type, node, &engine);
+        auto* controller = qobject_cast<Controller*>(
+            engine.rootContext()->contextProperty(QStringLiteral("_editorFactoryWidgetController")).value<QObject*>());
+        QVERIFY(controller);
+        dialog = controller->dialog(QStringLiteral("EditorWidget"));
+        QVERIFY(dialog);
+        offThread.watch(dialog);
+        offThread.watch(dialog->findChild<EditorWidgetBase*>());
+        onHost([&] { m_factory.reset(); });
+        break;
+    }
+    case HostCall::ShowEditor:
+    {
+        QTimer poll;
+        poll.setInterval(10);
+        connect(&poll, &QTimer::timeout, [&] {
+            if (dialog || !runningDialog())
+                return;
+            watchRunning();
+            ended = true;
+            clickOk(dialog);
+        });
+        poll.start();
+        onHost([&] {
+            m_factory->showEditor(type, node);
+            endedWhenShowReturned = ended;
+        });
+        QTRY_VERIFY(hostDone);
+        break;
+    }
+    case HostCall::QmlComponent:
+        onHost([&] { component.reset(m_factory->getQmlComponent(type, node, &engine)); });
+        break;
+    }
+    QTRY_VERIFY(hostDone);
+    host.join();
+    QCOMPARE(hostFailure, failure);
+
+    if (HostCall(call) == HostCall::QmlComponent && failure.isEmpty())
+    {
+        QVERIFY(component);
+        QCOMPARE(component->thread(), QCoreApplication::instance()->thread());
+        auto* controller = qobject_cast<Controller*>(
+            engine.rootContext()->contextProperty(QStringLiteral("_editorFactoryWidgetController")).value<QObject*>());
+        QVERIFY(controller);
+        dialog = controller->dialog(QStringLiteral("EditorWidget"));
+        QVERIFY(dialog);
+        QCOMPARE(dialog->thread(), QCoreApplication::instance()->thread());
+        QCOMPARE(Fixtures::liveEditors(), live + 1);
+        m_factory->removeEditor(node);
+    }
+    if (HostCall(call) == HostCall::ShowEditor)
+    {
+        QVERIFY(dialog);
+        QVERIFY(endedWhenShowReturned);
+        m_factory->removeEditor(node);
+    }
+    QTRY_VERIFY(!dialog);
+    QCOMPARE(Fixtures::liveEditors(), live);
+    QCOMPARE(node.use_count(), 1L);
+    QCOMPARE(offThread.count(), 0);
+    QVERIFY2(warnings.messages().isEmpty(), qPrintable(warnings.messages().join('\n')));
+}
+
+void tst_EditorFactory::lookupWhileAFactoryAddsFactories_data()
+{
+    QTest::addColumn<int>("lookup");
+    QTest::newRow("getEditorDescriptors") << 0;
+    QTest::newRow("getQmlComponent") << 1;
+    QTest::newRow("showEditor") << 2;
+}
+
+// A host factory adds factories to the list from inside its getEditorDescriptors while the list is
+// being walked.
+void tst_EditorFactory::lookupWhileAFactoryAddsFactories()
+{
+    QFETCH(int, lookup);
+    EditorFactory factory{Core::PluginLoaderFlags()};
+    factory.addEditorFactory(std::make_shared<GrowingFactory>(factory, Fixtures::goodType("SecondEditor")));
+    factory.addSearchPath(Fixtures::goodFile());
+    const int live = Fixtures::liveEditors();
+    const auto node = Fixtures::newNode();
+    switch (lookup)
+    {
+    case 0:
+        QCOMPARE(factory.getEditorDescriptors().size(), std::size_t(4));
+        break;
+    case 1:
+    {
+        QQmlEngine engine;
+        delete factory.getQmlComponent(editorType(), node, &engine);
+        QCOMPARE(Fixtures::liveEditors(), live + 1);
+        break;
+    }
+    default:
+        whenRunning([] { clickOk(runningDialog()); });
+        factory.showEditor(editorType(), node);
+        QCOMPARE(Fixtures::liveEditors(), live + 1);
+        break;
+    }
+    QCOMPARE(factory.getEditorDescriptors().size(), std::size_t(4));
 }
 
 void tst_EditorFactory::destroyedAfterEventLoop_data()

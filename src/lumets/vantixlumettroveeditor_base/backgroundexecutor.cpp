@@ -275,7 +275,11 @@ void BackgroundExecutor::releasePaints()
 
 void BackgroundExecutor::forwardResults(SharedPtr<BackgroundExecutorResult> ptrResult)
 {
+    // A handler may delete the editor, and this executor with it.
+    const QPointer<BackgroundExecutor> self(this);
     emit handleResults(ptrResult);
+    if (!self)
+        return;
     m_resultsForwarded = true;
     deleteIfSlotsWereCalled();
 }

@@ -13,13 +13,18 @@
 
 #include <gcbase/exceptions.h>
 
+#include <QCoreApplication>
+#include <QMetaObject>
 #include <QPointer>
 #include <QQmlContext>
 #include <QQmlEngine>
+#include <QThread>
 #include <QVariant>
 
 #include <algorithm>
+#include <condition_variable>
 #include <exception>
+#include <functional>
 #include <mutex>
 #include <set>
 
@@ -38,13 +43,76 @@ const char* const SourceFile = "editorfactory";
 
 using Locker = std::lock_guard<DataProcessing::Threading::RecursiveMutex>;
 
+// Whether this is the thread of the application object, on which every widget lives; without an
+// application there is no other.
+bool onGuiThread()
+{
+    const QCoreApplication* application = QCoreApplication::instance();
+    return !application || QThread::currentThread() == application->thread();
+}
+
+// Hands `work` to the GUI thread's event loop, behind whatever was handed to it before.
+void postToGuiThread(std::function<void()> work)
+{
+    QMetaObject::invokeMethod(QCoreApplication::instance(), std::move(work), Qt::QueuedConnection);
+}
+
+// Runs `work` on the GUI thread: at once on that thread, else from its event loop while the caller
+// waits; its exception passes on to the caller.
+void runOnGuiThread(const std::function<void()>& work)
+{
+    if (onGuiThread())
+    {
+        work();
+        return;
+    }
+    struct Call
+    {
+        std::mutex mutex;
+        std::condition_variable ended;
+        bool done = false;
+        std::exception_ptr failure;
+    };
+    // Ends the wait once the handed-over work is gone: run, or dropped unrun with the application.
+    struct Completion
+    {
+        explicit Completion(std::shared_ptr<Call> c)
+            : call(std::move(c))
+        { }
+        ~Completion()
+        {
+            std::lock_guard<std::mutex> lock(call->mutex);
+            call->done = true;
+            call->ended.notify_all();
+        }
+        std::shared_ptr<Call> call;
+    };
+    const auto call = std::make_shared<Call>();
+    {
+        const auto completion = std::make_shared<Completion>(call);
+        postToGuiThread([completion, &work] {
+            try
+            {
+                work();
+            }
+            catch (...)
+            {
+                completion->call->failure = std::current_exception();
+            }
+        });
+    }
+    std::unique_lock<std::mutex> lock(call->mutex);
+    call->ended.wait(lock, [&call] { return call->done; });
+    if (call->failure)
+        std::rethrow_exception(call->failure);
+}
+
 } // namespace
 
 struct EditorFactory::Private
 {
     explicit Private(DataProcessing::Core::PluginLoaderFlags flags)
         : loader(flags)
-        , controller(new Controller(nullptr))
     { }
 
     void takeOverLoaderFactories()
@@ -56,9 +124,12 @@ struct EditorFactory::Private
         }
     }
 
+    // Call it under the lock.
     std::shared_ptr<IEditorWidgetFactory> findWidgetFactory(const TypeInfo& editorType) const
     {
-        for (const std::shared_ptr<IEditorFactory>& factory : factories)
+        // Copied first: a factory's call may add factories on the same thread.
+        const std::vector<std::shared_ptr<IEditorFactory>> walked = factories;
+        for (const std::shared_ptr<IEditorFactory>& factory : walked)
         {
             if (!factory)
                 continue;
@@ -77,12 +148,18 @@ struct EditorFactory::Private
                                                 103);
     }
 
-    static void checkArguments(const TypeInfo& editorType, const std::shared_ptr<IGraphNode>& graphNode)
+    // The arguments tested and the editor widget factory of the type found, under the lock. It is
+    // released before the editor is made: a host thread that holds the node's lock and calls in here
+    // must not wait for an editor that waits for that lock.
+    std::shared_ptr<IEditorWidgetFactory> lookUp(const TypeInfo& editorType,
+                                                 const std::shared_ptr<IGraphNode>& graphNode)
     {
+        Locker lock(editorFactoryMutex);
         if (!editorType.isValid())
             throw GenICam::InvalidArgumentException("No valid editor typeinfo passed.", SourceFile, 74);
         if (!graphNode)
             throw GenICam::InvalidArgumentException("No valid graph node passed.", SourceFile, 79);
+        return findWidgetFactory(editorType);
     }
 
     DataProcessing::Threading::RecursiveMutex editorFactoryMutex;
@@ -95,15 +172,20 @@ EditorFactory::EditorFactory(DataProcessing::Core::PluginLoaderFlags flags, QObj
     : QObject(parent)
     , d(std::make_shared<Private>(flags))
 {
+    // The controller lives on the GUI thread with its dialogs, also when the factory is made on another.
+    runOnGuiThread([this] { d->controller = new Controller(nullptr); });
     try
     {
         d->takeOverLoaderFactories();
-        connect(d->controller.data(), &Controller::callHelpUrl, this, &EditorFactory::callHelpUrl);
-        connect(d->controller.data(), &Controller::getHelpUrl, this, &EditorFactory::getHelpUrl);
+        // Direct: the controller emits them on the GUI thread, and the host's answer to getHelpUrl travels
+        // back by reference, also through a factory made on another thread.
+        connect(d->controller.data(), &Controller::callHelpUrl, this, &EditorFactory::callHelpUrl,
+                Qt::DirectConnection);
+        connect(d->controller.data(), &Controller::getHelpUrl, this, &EditorFactory::getHelpUrl, Qt::DirectConnection);
     }
     catch (...)
     {
-        delete d->controller.data();
+        runOnGuiThread([this] { delete d->controller.data(); });
         throw;
     }
 }
@@ -115,10 +197,20 @@ EditorFactory::~EditorFactory()
     disconnect(d->controller.data(), nullptr, this, nullptr);
     // The host's event loop may have ended already: free dialogs, editors and nodes now unless a
     // dialog is running, whose run then ends and frees them once it has returned.
-    if (d->controller->hasRunningDialog())
-        d->controller->deleteLater();
+    const std::shared_ptr<Private> keep = d;
+    const auto dispose = [keep] {
+        Controller* controller = keep->controller;
+        if (!controller)
+            return;
+        if (controller->hasRunningDialog())
+            controller->deleteLater();
+        else
+            delete controller;
+    };
+    if (onGuiThread())
+        dispose();
     else
-        delete d->controller.data();
+        postToGuiThread(dispose);
 }
 
 void EditorFactory::addEditorFactories(const std::vector<std::shared_ptr<IEditorFactory>>& factories)
@@ -203,22 +295,13 @@ std::vector<EditorDescriptor> EditorFactory::getEditorDescriptors() const
 void EditorFactory::showEditor(const TypeInfo& editorType, const std::shared_ptr<IGraphNode>& graphNode)
 {
     const std::shared_ptr<Private> keep = d;
-    QPointer<Controller> controller;
-    QString dialogName;
-    {
-        Locker lock(keep->editorFactoryMutex);
-        Private::checkArguments(editorType, graphNode);
-        const std::shared_ptr<IEditorWidgetFactory> factory = keep->findWidgetFactory(editorType);
-        controller = keep->controller;
-        if (!controller)
-            return;
-        dialogName = controller->getOrCreateDialog(graphNode, editorType, factory);
-    }
-    // The modal run goes without the lock: a host thread that holds a node's lock and calls in
-    // here must not wait for a dialog whose editor waits for that node's lock. Only the GUI
-    // thread touches the controller; this factory may be destroyed during the run.
-    if (controller)
-        controller->showDialog(dialogName);
+    runOnGuiThread([&] {
+        const std::shared_ptr<IEditorWidgetFactory> factory = keep->lookUp(editorType, graphNode);
+        // This factory may be destroyed during the modal run.
+        const QPointer<Controller> controller = keep->controller;
+        if (controller)
+            controller->showDialog(graphNode, editorType, factory);
+    });
 }
 
 Qml::EditorQmlComponent* EditorFactory::getQmlComponent(const TypeInfo& editorType,
@@ -228,16 +311,17 @@ Qml::EditorQmlComponent* EditorFactory::getQmlComponent(const TypeInfo& editorTy
     if (!engine)
         throw GenICam::InvalidArgumentException("No valid QML engine passed.", SourceFile, 240);
     const std::shared_ptr<Private> keep = d;
-    Locker lock(keep->editorFactoryMutex);
+    Qml::EditorQmlComponent* component = nullptr;
+    runOnGuiThread([&] {
+        QQmlContext* context = engine->rootContext();
+        const QVariant published = context->contextProperty(QStringLiteral("_editorFactoryWidgetController"));
+        if (!published.value<QObject*>())
+            context->setContextProperty(QStringLiteral("_editorFactoryWidgetController"), keep->controller.data());
 
-    QQmlContext* context = engine->rootContext();
-    const QVariant published = context->contextProperty(QStringLiteral("_editorFactoryWidgetController"));
-    if (!published.value<QObject*>())
-        context->setContextProperty(QStringLiteral("_editorFactoryWidgetController"), keep->controller.data());
-
-    Private::checkArguments(editorType, graphNode);
-    const std::shared_ptr<IEditorWidgetFactory> factory = keep->findWidgetFactory(editorType);
-    return keep->controller->getQmlComponent(graphNode, editorType, factory, engine);
+        const std::shared_ptr<IEditorWidgetFactory> factory = keep->lookUp(editorType, graphNode);
+        component = keep->controller->getQmlComponent(graphNode, editorType, factory, engine);
+    });
+    return component;
 }
 
 Qml::EditorQmlComponent* EditorFactory::getQmlComponent(const TypeInfo& editorType,
@@ -245,18 +329,29 @@ Qml::EditorQmlComponent* EditorFactory::getQmlComponent(const TypeInfo& editorTy
 {
     if (!parent)
         throw GenICam::InvalidArgumentException("No parent object passed.", SourceFile, 222);
-    QQmlEngine* engine = qmlEngine(parent);
-    if (!engine)
-        throw GenICam::InvalidArgumentException("No valid parent QML object passed.", SourceFile, 228);
-    return getQmlComponent(editorType, graphNode, engine);
+    Qml::EditorQmlComponent* component = nullptr;
+    runOnGuiThread([&] {
+        QQmlEngine* engine = qmlEngine(parent);
+        if (!engine)
+            throw GenICam::InvalidArgumentException("No valid parent QML object passed.", SourceFile, 228);
+        component = getQmlComponent(editorType, graphNode, engine);
+    });
+    return component;
 }
 
 void EditorFactory::removeEditor(const std::shared_ptr<IGraphNode>& graphNode)
 {
+    Controller::checkNodeToRemove(graphNode);
     const std::shared_ptr<Private> keep = d;
-    Locker lock(keep->editorFactoryMutex);
-    if (keep->controller)
-        keep->controller->removeEditor(graphNode);
+    const auto remove = [keep, graphNode] {
+        if (keep->controller)
+            keep->controller->removeEditor(graphNode);
+    };
+    // Another thread does not wait: the dialog's editor may wait for a node lock that thread holds.
+    if (onGuiThread())
+        remove();
+    else
+        postToGuiThread(remove);
 }
 
 } // namespace Core

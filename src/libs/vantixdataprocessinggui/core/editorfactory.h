@@ -32,10 +32,27 @@ class IEditorFactory;
 // The host's entry point: loads editor plug-ins, lists their editors and opens the editor of a
 // graph node as a modal dialog or behind a QML button.
 //
-// One recursive lock guards the factory list, the loader and the controller. showEditor holds it
-// while it finds or creates the node's dialog, not during the modal run, so that calls from other
-// threads and from inside the running dialog (a second showEditor, a help handler, a host timer)
-// go on.
+// One recursive lock guards the factory list and the loader; the factories are asked for their
+// descriptors under it. It is held neither while an editor is made (createEditor is called on the GUI
+// thread without it) nor while its dialog runs or ends, so that calls from other threads and from
+// inside the running dialog (a second showEditor, a help handler, a host timer) go on, and a host
+// thread that holds a node's lock is never kept waiting for an editor that waits for that lock.
+//
+// Editors, dialogs and QML components live on the GUI thread (the application object's) only. A call
+// from another thread leaves its widget work to the GUI thread's event loop, in the order the calls
+// were made, and returns:
+// - showEditor: once the dialog has ended, as on the GUI thread;
+// - getQmlComponent: once editor, dialog and component are made; the component lives on the GUI
+//   thread (delete it there, or with deleteLater);
+// - removeEditor and the destructor: at once, without waiting for any editor, so that a thread may
+//   call them while it holds a node's lock. The GUI thread then ends the dialog (its editor reverts
+//   the tool's pending settings, as at every end, once the lock is free) and frees dialog and editor;
+//   from then on nothing of the editor reaches its tool. A later call for the same node from the
+//   same thread is served after that.
+// The exceptions of showEditor and getQmlComponent reach the calling thread. Both wait for the
+// GUI thread's event loop and for the new editor, which reads its tool under the node's lock: the
+// calling thread must not hold that lock. The constructor waits for the GUI thread to make the dialog
+// controller; the other calls run on the calling thread.
 class EditorFactory : public QObject
 {
     Q_OBJECT

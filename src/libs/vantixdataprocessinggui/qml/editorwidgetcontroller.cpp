@@ -178,10 +178,15 @@ EditorQmlComponent* Vantix_DataProcessingGui_QmlEditorWidgetController::getQmlCo
     return createQmlComponent(engine, getOrCreateDialog(node, editorType, factory));
 }
 
-void Vantix_DataProcessingGui_QmlEditorWidgetController::removeEditor(const std::shared_ptr<IGraphNode>& node)
+void Vantix_DataProcessingGui_QmlEditorWidgetController::checkNodeToRemove(const std::shared_ptr<IGraphNode>& node)
 {
     if (!node)
         throw GenICam::InvalidArgumentException("No valid graph node passed.", SourceFile, 183);
+}
+
+void Vantix_DataProcessingGui_QmlEditorWidgetController::removeEditor(const std::shared_ptr<IGraphNode>& node)
+{
+    checkNodeToRemove(node);
     const auto known = m_dialogNames.find(node);
     if (known == m_dialogNames.end())
         return;

@@ -55,6 +55,8 @@ public:
                     const std::shared_ptr<IEditorWidgetFactory>& factory, QQmlEngine* engine);
     // Forgets the node and disposes of its dialog.
     void removeEditor(const std::shared_ptr<IGraphNode>& node);
+    // What removeEditor throws for an empty node; touches nothing, so any thread may call it.
+    static void checkNodeToRemove(const std::shared_ptr<IGraphNode>& node);
 
     // A dialog of this controller is in its modal run.
     bool hasRunningDialog() const;
