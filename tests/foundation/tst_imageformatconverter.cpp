@@ -84,6 +84,9 @@ private slots:
     void bottomUpReversesLines();
     void bilinearDemosaic();
     void outputPaddingIsLeftAlone();
+    void bgraHasTheValuesOfTheOtherOutputs_data();
+    void bgraHasTheValuesOfTheOtherOutputs();
+    void sixteenBitValuesRoundToNearest();
     void sixteenBitLinesAtAnyAlignment_data();
     void sixteenBitLinesAtAnyAlignment();
     void exactBuffersForAnyGeometry();
@@ -192,6 +195,109 @@ void tst_ImageFormatConverter::outputPaddingIsLeftAlone()
     QCOMPARE(converter.GetBufferSizeForConversion(2, 1), std::size_t(11));
     converter.Convert(out.data(), out.size(), in.data(), in.size(), PixelType_RGB8, 2, 1, 0, ImageOrientation_TopDown);
     QCOMPARE(out, (std::vector<std::uint8_t>{30, 20, 10, 255, 60, 50, 40, 255, 0xEE, 0xEE, 0xEE}));
+}
+
+void tst_ImageFormatConverter::bgraHasTheValuesOfTheOtherOutputs_data()
+{
+    QTest::addColumn<uint>("source");
+    QTest::addColumn<uint>("values"); // the output whose values BGRa8 shows
+    const struct
+    {
+        const char* name;
+        EPixelType source;
+        EPixelType values;
+    } rows[] = {
+        {"Mono8s", PixelType_Mono8s, PixelType_Mono8},
+        {"Custom_Mono1", PixelType_Custom_Mono1, PixelType_Mono8},
+        {"Custom_Mono2", PixelType_Custom_Mono2, PixelType_Mono8},
+        {"Custom_Mono4", PixelType_Custom_Mono4, PixelType_Mono8},
+        {"Mono10", PixelType_Mono10, PixelType_Mono16},
+        {"Mono10Packed", PixelType_Mono10Packed, PixelType_Mono16},
+        {"Mono10p", PixelType_Mono10p, PixelType_Mono16},
+        {"Mono12", PixelType_Mono12, PixelType_Mono16},
+        {"Mono12Packed", PixelType_Mono12Packed, PixelType_Mono16},
+        {"Mono12p", PixelType_Mono12p, PixelType_Mono16},
+        {"Mono16", PixelType_Mono16, PixelType_Mono16},
+        {"RGB10", PixelType_RGB10, PixelType_RGB16},
+        {"BGR10", PixelType_BGR10, PixelType_RGB16},
+        {"RGB12", PixelType_RGB12, PixelType_RGB16},
+        {"BGR12", PixelType_BGR12, PixelType_RGB16},
+        {"RGB16", PixelType_RGB16, PixelType_RGB16},
+        {"RGB16_Planar", PixelType_RGB16_Planar, PixelType_RGB16},
+    };
+    for (const auto& row : rows)
+        QTest::newRow(row.name) << uint(row.source) << uint(row.values);
+}
+
+// BGRa8 from the mono and deeper colour types shows the values of their Mono8, Mono16 or RGB16
+// output, 16-bit ones rounded to the nearest 8-bit value, top-down and bottom-up.
+void tst_ImageFormatConverter::bgraHasTheValuesOfTheOtherOutputs()
+{
+    QFETCH(uint, source);
+    QFETCH(uint, values);
+    const EPixelType type = EPixelType(source);
+    // 32- and 16-pixel blocks and a rest; padded lines.
+    const std::uint32_t width = 53, height = 3;
+    const std::size_t padding = 3;
+    std::vector<std::uint8_t> in(ComputeBufferSize(type, width, height, padding));
+    QRandomGenerator random(source);
+    for (std::uint8_t& byte : in)
+        byte = std::uint8_t(random.bounded(256));
+
+    CImageFormatConverter reference;
+    reference.SetOutputPixelFormat(EPixelType(values));
+    std::vector<std::uint8_t> expected(reference.GetBufferSizeForConversion(width, height));
+    reference.Convert(expected.data(), expected.size(), in.data(), in.size(), type, width, height, padding,
+                      ImageOrientation_TopDown);
+    const bool deep = values != PixelType_Mono8;
+    const int channels = values == PixelType_RGB16 ? 3 : 1;
+    const auto channel = [&](std::uint32_t x, std::uint32_t y, int c) {
+        const std::size_t at = (std::size_t(y) * width + x) * std::size_t(channels) + std::size_t(c);
+        if (!deep)
+            return int(expected[at]);
+        std::uint16_t v;
+        std::memcpy(&v, expected.data() + 2 * at, 2);
+        return qRound(v / 257.0);
+    };
+
+    CImageFormatConverter converter;
+    converter.SetOutputPixelFormat(PixelType_BGRa8);
+    for (EImageOrientation orientation : {ImageOrientation_TopDown, ImageOrientation_BottomUp})
+    {
+        std::vector<std::uint8_t> out(converter.GetBufferSizeForConversion(width, height));
+        converter.Convert(out.data(), out.size(), in.data(), in.size(), type, width, height, padding, orientation);
+        for (std::uint32_t y = 0; y < height; ++y)
+        {
+            const std::uint32_t row = orientation == ImageOrientation_BottomUp ? height - 1 - y : y;
+            for (std::uint32_t x = 0; x < width; ++x)
+            {
+                const std::uint8_t* p = out.data() + (std::size_t(row) * width + x) * 4;
+                const int r = channel(x, y, 0), g = channel(x, y, channels == 3 ? 1 : 0),
+                          b = channel(x, y, channels == 3 ? 2 : 0);
+                if (p[0] != b || p[1] != g || p[2] != r || p[3] != 255)
+                    QFAIL(qPrintable(QString::asprintf("pixel (%u, %u) of output line %u is B %d G %d R %d A %d, "
+                                                       "expected %d %d %d 255",
+                                                       x, y, row, p[0], p[1], p[2], p[3], b, g, r)));
+            }
+        }
+    }
+}
+
+void tst_ImageFormatConverter::sixteenBitValuesRoundToNearest()
+{
+    // The ends, and pairs either side of a half step of v / 257.
+    const std::uint16_t in[] = {0, 128, 129, 385, 386, 32767, 32768, 65406, 65407, 65535};
+    const std::uint8_t grey[] = {0, 0, 1, 1, 2, 127, 128, 254, 255, 255};
+    const std::uint32_t width = std::uint32_t(std::size(in));
+    CImageFormatConverter converter;
+    converter.SetOutputPixelFormat(PixelType_BGRa8);
+    std::vector<std::uint8_t> out(converter.GetBufferSizeForConversion(width, 1));
+    converter.Convert(out.data(), out.size(), in, sizeof(in), PixelType_Mono16, width, 1, 0, ImageOrientation_TopDown);
+    for (std::uint32_t x = 0; x < width; ++x)
+    {
+        QCOMPARE(out[4 * x], grey[x]);
+        QCOMPARE(out[4 * x + 2], grey[x]);
+    }
 }
 
 void tst_ImageFormatConverter::sixteenBitLinesAtAnyAlignment_data()

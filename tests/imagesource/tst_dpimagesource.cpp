@@ -1,5 +1,8 @@
 #include <vantixdataprocessinggui/qml/dpimageconvertertask.h>
 #include <vantixdataprocessinggui/qml/dpimagesource.h>
+#include <vantixlumettroveeditor_base/vantixqt.h>
+
+#include "warningcapture.h"
 
 #include <vantixbase/pixeltype.h>
 #include <vantixdataprocessingcore/bufferprovider.h>
@@ -8,9 +11,11 @@
 #include <vantixutility/imageformatconverter.h>
 
 #include <QAbstractVideoSurface>
+#include <QDeadlineTimer>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 #include <QVideoSurfaceFormat>
 
 #include <memory>
@@ -194,6 +199,53 @@ bool showsPattern(QImage const& picture, Vantix::EPixelType type, int index, QSt
     return true;
 }
 
+// An image of the type whose every byte, padding included, is pseudo-random.
+ImagePtr makeNoiseImage(Vantix::EPixelType type, int width, int height, int padding)
+{
+    ImagePtr image(new Core::Image(type, uint32_t(width), uint32_t(height), size_t(padding),
+                                   Core::HeapBufferProvider::create(), std::make_shared<Threading::RecursiveMutex>()));
+    size_t paddingX = 0;
+    auto* buffer = static_cast<uchar*>(image->getBuffer(paddingX));
+    quint32 state = 2463534242u ^ quint32(type);
+    for (size_t i = 0; i < image->getBufferSize(); ++i)
+    {
+        state ^= state << 13;
+        state ^= state >> 17;
+        state ^= state << 5;
+        buffer[i] = uchar(state >> 8);
+    }
+    return image;
+}
+
+// The first pixel in which two pictures of one size differ, or an empty text.
+QString firstDifference(QImage const& picture, QImage const& expected)
+{
+    if (picture.size() != expected.size())
+        return QString("size %1 x %2, expected %3 x %4")
+            .arg(picture.width())
+            .arg(picture.height())
+            .arg(expected.width())
+            .arg(expected.height());
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            if (picture.pixel(x, y) != expected.pixel(x, y))
+                return QString::asprintf("pixel (%d, %d) is %08x, expected %08x", x, y, picture.pixel(x, y),
+                                         expected.pixel(x, y));
+    return QString();
+}
+
+// Serves events until the surface has received `count` frames, waking as each event comes rather
+// than at QTRY's polling steps; false after five seconds.
+bool waitForFrames(RecordingSurface const& surface, size_t count)
+{
+    QDeadlineTimer const deadline(5000);
+    QTimer wakeUp;
+    wakeUp.start(20);
+    while (surface.received.size() < count && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    return surface.received.size() >= count;
+}
+
 int sharedImages(std::vector<ImagePtr> const& images)
 {
     int shared = 0;
@@ -216,7 +268,9 @@ private slots:
     void framesArriveInOrder();
     void writtenFrameIsNeverTheShownOne();
     void floodIsBounded();
-    void failedConversionIsReported();
+    void showsWhatTheWidgetsShow_data();
+    void showsWhatTheWidgetsShow();
+    void typeNotShownIsToldOnce();
     void refusedFrameIsReported();
     void surfaceThatDoesNotStart();
     void frameTooLargeIsRefused_data();
@@ -423,19 +477,148 @@ void tst_DPImageSource::floodIsBounded()
     QVERIFY(surface.received.size() <= size_t(count));
 }
 
-void tst_DPImageSource::failedConversionIsReported()
+void tst_DPImageSource::showsWhatTheWidgetsShow_data()
+{
+    QTest::addColumn<Vantix::EPixelType>("type");
+    QTest::addColumn<QSize>("imageSize");
+    QTest::addColumn<int>("padding");
+    QTest::addColumn<QSize>("itemSize");
+
+    struct Type
+    {
+        char const* name;
+        Vantix::EPixelType type;
+    };
+    // Every pixel type that the widgets' conversion takes.
+    Type const types[] = {
+        {"Mono8", Vantix::PixelType_Mono8},
+        {"Mono8s", Vantix::PixelType_Mono8s},
+        {"Mono10", Vantix::PixelType_Mono10},
+        {"Mono10Packed", Vantix::PixelType_Mono10Packed},
+        {"Mono10p", Vantix::PixelType_Mono10p},
+        {"Mono12", Vantix::PixelType_Mono12},
+        {"Mono12Packed", Vantix::PixelType_Mono12Packed},
+        {"Mono12p", Vantix::PixelType_Mono12p},
+        {"Mono16", Vantix::PixelType_Mono16},
+        {"Custom_Mono1", Vantix::PixelType_Custom_Mono1},
+        {"Custom_Mono2", Vantix::PixelType_Custom_Mono2},
+        {"Custom_Mono4", Vantix::PixelType_Custom_Mono4},
+        {"BayerGR8", Vantix::PixelType_BayerGR8},
+        {"BayerRG8", Vantix::PixelType_BayerRG8},
+        {"BayerGB8", Vantix::PixelType_BayerGB8},
+        {"BayerBG8", Vantix::PixelType_BayerBG8},
+        {"BayerGR10", Vantix::PixelType_BayerGR10},
+        {"BayerRG10", Vantix::PixelType_BayerRG10},
+        {"BayerGB10", Vantix::PixelType_BayerGB10},
+        {"BayerBG10", Vantix::PixelType_BayerBG10},
+        {"BayerGR12", Vantix::PixelType_BayerGR12},
+        {"BayerRG12", Vantix::PixelType_BayerRG12},
+        {"BayerGB12", Vantix::PixelType_BayerGB12},
+        {"BayerBG12", Vantix::PixelType_BayerBG12},
+        {"BayerGR12Packed", Vantix::PixelType_BayerGR12Packed},
+        {"BayerRG12Packed", Vantix::PixelType_BayerRG12Packed},
+        {"BayerGB12Packed", Vantix::PixelType_BayerGB12Packed},
+        {"BayerBG12Packed", Vantix::PixelType_BayerBG12Packed},
+        {"BayerBG10p", Vantix::PixelType_BayerBG10p},
+        {"BayerGB10p", Vantix::PixelType_BayerGB10p},
+        {"BayerGR10p", Vantix::PixelType_BayerGR10p},
+        {"BayerRG10p", Vantix::PixelType_BayerRG10p},
+        {"BayerBG12p", Vantix::PixelType_BayerBG12p},
+        {"BayerGB12p", Vantix::PixelType_BayerGB12p},
+        {"BayerGR12p", Vantix::PixelType_BayerGR12p},
+        {"BayerRG12p", Vantix::PixelType_BayerRG12p},
+        {"BayerGR16", Vantix::PixelType_BayerGR16},
+        {"BayerRG16", Vantix::PixelType_BayerRG16},
+        {"BayerGB16", Vantix::PixelType_BayerGB16},
+        {"BayerBG16", Vantix::PixelType_BayerBG16},
+        {"YUV411_8_UYYVYY", Vantix::PixelType_YUV411_8_UYYVYY},
+        {"YUV422_8_UYVY", Vantix::PixelType_YUV422_8_UYVY},
+        {"YUV8_UYV", Vantix::PixelType_YUV8_UYV},
+        {"YUV422_8", Vantix::PixelType_YUV422_8},
+        {"Custom_Color12", Vantix::PixelType_Custom_Color12},
+        {"Custom_Color16", Vantix::PixelType_Custom_Color16},
+        {"Custom_Color24", Vantix::PixelType_Custom_Color24},
+        {"RGB8", Vantix::PixelType_RGB8},
+        {"BGR8", Vantix::PixelType_BGR8},
+        {"RGBa8", Vantix::PixelType_RGBa8},
+        {"BGRa8", Vantix::PixelType_BGRa8},
+        {"RGB8_Planar", Vantix::PixelType_RGB8_Planar},
+        {"RGB10", Vantix::PixelType_RGB10},
+        {"BGR10", Vantix::PixelType_BGR10},
+        {"RGB12", Vantix::PixelType_RGB12},
+        {"BGR12", Vantix::PixelType_BGR12},
+        {"RGB16", Vantix::PixelType_RGB16},
+        {"RGB16_Planar", Vantix::PixelType_RGB16_Planar},
+    };
+    for (auto const& t : types)
+    {
+        // Converted straight into the frame; lines long enough for the vector code and a rest.
+        QTest::addRow("%s at its size", t.name) << t.type << QSize(70, 23) << 3 << QSize(70, 23);
+        // Enlarged eight times: each source pixel becomes a square of eight by eight.
+        QTest::addRow("%s enlarged", t.name) << t.type << QSize(40, 30) << 5 << QSize(320, 240);
+    }
+}
+
+// Each pixel type shows the pixels of the widgets' picture as Qt draws it in 8 bits per channel.
+void tst_DPImageSource::showsWhatTheWidgetsShow()
+{
+    QFETCH(Vantix::EPixelType, type);
+    QFETCH(QSize, imageSize);
+    QFETCH(int, padding);
+    QFETCH(QSize, itemSize);
+
+    ImagePtr const image = makeNoiseImage(type, imageSize.width(), imageSize.height(), padding);
+    QImage const shown = VantixQt::VantixImageToQImage(image).convertToFormat(QImage::Format_ARGB32);
+    // Enlarged by hand: Qt's own scaling would change the colours of pixels that are not opaque.
+    QImage expected(itemSize, QImage::Format_ARGB32);
+    for (int y = 0; y < itemSize.height(); ++y)
+        for (int x = 0; x < itemSize.width(); ++x)
+            expected.setPixel(
+                x, y, shown.pixel(x * shown.width() / itemSize.width(), y * shown.height() / itemSize.height()));
+
+    Source source;
+    RecordingSurface surface;
+    source.setSize(itemSize);
+    source.setVideoSurface(&surface);
+    source.updateDpImage(image);
+    QVERIFY(waitForFrames(surface, 1));
+    QString const difference = firstDifference(surface.received.front().picture, expected);
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));
+}
+
+// A pixel type that cannot be shown is told once for the item as a warning, and the surface keeps
+// the last picture; later images show.
+void tst_DPImageSource::typeNotShownIsToldOnce()
 {
     Source source;
     RecordingSurface surface;
+    surface.held = 1;
     source.setVideoSurface(&surface);
-    // A pixel type that no converter knows.
-    QTest::ignoreMessage(QtDebugMsg, QRegularExpression("^Failed to convert data processing image: .+"));
-    source.updateDpImage(makeImage(Vantix::PixelType_Mono8, 8, 8, 0, 0));
+    source.updateDpImage(makeImage(Vantix::PixelType_Mono8, 8, 8, 0, 3));
     QTRY_COMPARE(surface.received.size(), size_t(1));
-    ImagePtr const odd(new Core::Image(static_cast<Vantix::EPixelType>(0x010800FF), 16, 16, 0,
-                                       Core::HeapBufferProvider::create(),
-                                       std::make_shared<Threading::RecursiveMutex>()));
-    source.updateDpImage(odd);
+
+    auto const unknown = [](quint32 type) {
+        return ImagePtr(new Core::Image(static_cast<Vantix::EPixelType>(type), 16, 16, 0,
+                                        Core::HeapBufferProvider::create(),
+                                        std::make_shared<Threading::RecursiveMutex>()));
+    };
+    WarningCapture warnings;
+    for (int i = 0; i < 3; ++i)
+        source.updateDpImage(unknown(0x010800FF));
+    QTRY_COMPARE(warnings.count("Failed to convert data processing image: "), 1);
+    QCOMPARE(warnings.count("0x010800FF"), 1);
+    QCOMPARE(surface.received.size(), size_t(1));
+    surface.checkHeld();
+    QVERIFY(!surface.changedWhileHeld);
+
+    // Another configuration of the same item: the type is not told again, a new one is.
+    source.setSize(QSize(64, 48));
+    source.updateDpImage(unknown(0x010800FF));
+    source.updateDpImage(unknown(0x021800FE));
+    QTRY_COMPARE(warnings.count("0x021800FE"), 1);
+    QCoreApplication::processEvents();
+    QCOMPARE(warnings.warnings().size(), 2);
+
     source.updateDpImage(makeImage(Vantix::PixelType_RGB8, 16, 16, 0, 7));
     QTRY_COMPARE(surface.received.size(), size_t(2));
     QVERIFY(showsPattern(surface.received.back().picture, Vantix::PixelType_RGB8, 7));

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstring>
+#include <type_traits>
 #include <vector>
 
 #ifdef __SSE2__
@@ -235,6 +236,70 @@ void narrowLine8(const u8* src, std::size_t count, unsigned int bits, u8* out)
         std::memcpy(&v, src + 2 * x, 2);
         out[x] = u8((v & mask) >> shift);
     }
+}
+
+// A 16-bit value rounded to 8 bits: round(v / 257), the nearest of the 256 levels.
+inline u8 roundTo8(unsigned int v)
+{
+    const unsigned int t = v + 128u;
+    return u8((t - (t >> 8)) >> 8);
+}
+
+// A value of Bits bits scaled to 16 bits as scaleTo16, then rounded to 8 bits.
+template <unsigned int Bits>
+inline u8 scaleRoundTo8(unsigned int v)
+{
+    v &= (1u << Bits) - 1u;
+    if (Bits < 16)
+        v = (v << (16 - Bits)) | (v >> (Bits > 16 - Bits ? Bits - (16 - Bits) : Bits));
+    return roundTo8(v);
+}
+
+// Plain 16-bit values of Bits bits (unaligned bytes) scaled and rounded to 8 bits (scaleRoundTo8),
+// each written as one byte, or with Grey as a BGRa8 grey pixel; in a loop that the compiler
+// vectorises for the CPU at hand.
+template <unsigned int Bits, bool Grey>
+__attribute__((target_clones("avx2", "default"))) void roundLine8(const u8* __restrict src, std::size_t count,
+                                                                  u8* __restrict out)
+{
+    for (std::size_t x = 0; x < count; ++x)
+    {
+        u16 v;
+        std::memcpy(&v, src + 2 * x, 2);
+        const u8 value = scaleRoundTo8<Bits>(v);
+        if (Grey)
+        {
+            const std::uint32_t pixel = 0xFF000000u | std::uint32_t(value) * 0x010101u;
+            std::memcpy(out + 4 * x, &pixel, 4);
+        }
+        else
+        {
+            out[x] = value;
+        }
+    }
+}
+
+// Calls `line` with 10, 12 or 16 (any other `bits`) as a compile-time constant.
+template <typename Line>
+void withBits(unsigned int bits, const Line& line)
+{
+    if (bits == 10)
+        line(std::integral_constant<unsigned int, 10>());
+    else if (bits == 12)
+        line(std::integral_constant<unsigned int, 12>());
+    else
+        line(std::integral_constant<unsigned int, 16>());
+}
+
+void roundLine8(const u8* src, std::size_t count, unsigned int bits, u8* out)
+{
+    withBits(bits, [&](auto b) { roundLine8<decltype(b)::value, false>(src, count, out); });
+}
+
+// Plain 16-bit grey values of `bits` bits, scaled and rounded as roundLine8, into BGRa8 pixels.
+void greyLine16ToBGRa(const u8* src, std::size_t count, unsigned int bits, u8* dst)
+{
+    withBits(bits, [&](auto b) { roundLine8<decltype(b)::value, true>(src, count, dst); });
 }
 
 // One source line as 16-bit mono values of `bits` bits (not yet scaled).
@@ -667,57 +732,60 @@ void unpackSmall(const u8* src, std::uint32_t width, u8* dst)
         dst[x] = u8(((src[x / perByte] >> ((x % perByte) * Bits)) & mask) * scale);
 }
 
-bool toMono8(const Job& job)
+bool isMono8Source(EPixelType type)
 {
-    const std::uint32_t w = job.width;
-    unsigned int bits = 0;
-    switch (job.sourceType)
+    return type == PixelType_Mono8 || type == PixelType_Mono8s || type == PixelType_Custom_Mono1
+        || type == PixelType_Custom_Mono2 || type == PixelType_Custom_Mono4;
+}
+
+// One line of a source that the Mono8 output takes (isMono8Source): Mono8 copied, Mono8s offset by
+// 128, the custom mono types scaled up.
+void mono8Line(EPixelType type, const u8* src, std::uint32_t width, u8* dst)
+{
+    switch (type)
     {
     case PixelType_Mono8:
-        bits = 8;
+        std::memcpy(dst, src, width);
         break;
     case PixelType_Mono8s:
-        bits = 8;
+        for (std::size_t x = 0; x < width; ++x)
+            dst[x] = u8(src[x] ^ 0x80u);
         break;
     case PixelType_Custom_Mono1:
-        bits = 1;
+        unpackSmall<1>(src, width, dst);
         break;
     case PixelType_Custom_Mono2:
-        bits = 2;
-        break;
-    case PixelType_Custom_Mono4:
-        bits = 4;
+        unpackSmall<2>(src, width, dst);
         break;
     default:
+        unpackSmall<4>(src, width, dst);
+        break;
+    }
+}
+
+bool toMono8(const Job& job)
+{
+    if (!isMono8Source(job.sourceType))
         return false;
-    }
     for (std::uint32_t y = 0; y < job.height; ++y)
-    {
-        const u8* src = job.in.line(job.source, y);
-        u8* dst = job.out.line(job.target, job.outRow(y));
-        if (job.sourceType == PixelType_Mono8)
-        {
-            std::memcpy(dst, src, w);
-        }
-        else if (job.sourceType == PixelType_Mono8s)
-        {
-            for (std::size_t x = 0; x < w; ++x)
-                dst[x] = u8(src[x] ^ 0x80u);
-        }
-        else if (bits == 1)
-        {
-            unpackSmall<1>(src, w, dst);
-        }
-        else if (bits == 2)
-        {
-            unpackSmall<2>(src, w, dst);
-        }
-        else
-        {
-            unpackSmall<4>(src, w, dst);
-        }
-    }
+        mono8Line(job.sourceType, job.in.line(job.source, y), job.width, job.out.line(job.target, job.outRow(y)));
     return true;
+}
+
+// One line of a mono source deeper than 8 bits as 16-bit values, scaled to 16 bits.
+void mono16Line(const MonoSource& mono, const u8* src, std::size_t lineBytes, std::uint32_t width, u16* values)
+{
+    if (mono.packing == MonoSource::Plain16)
+    {
+        scaleLine16(src, width, mono.bits, values);
+        return;
+    }
+    const std::size_t x =
+        Kernels::unpackTo16(src, lineBytes, width, mono.bits, mono.packing == MonoSource::GigE, values);
+    // Whole bytes: x is a multiple of 16.
+    const std::size_t at = mono.packing == MonoSource::GigE ? x / 2 * 3 : x * mono.bits / 8;
+    readMono16(mono, src + at, lineBytes - at, std::uint32_t(width - x), values + x);
+    scaleTo16(values + x, width - x, mono.bits);
 }
 
 bool toMono16(const Job& job)
@@ -739,55 +807,57 @@ bool toMono16(const Job& job)
         }
         else
         {
-            if (mono.packing == MonoSource::Plain16)
-            {
-                scaleLine16(src, w, mono.bits, values);
-            }
-            else
-            {
-                const std::size_t x =
-                    Kernels::unpackTo16(src, job.in.lineBytes, w, mono.bits, mono.packing == MonoSource::GigE, values);
-                // Whole bytes: x is a multiple of 16.
-                const std::size_t at = mono.packing == MonoSource::GigE ? x / 2 * 3 : x * mono.bits / 8;
-                readMono16(mono, src + at, job.in.lineBytes - at, std::uint32_t(w - x), values + x);
-                scaleTo16(values + x, w - x, mono.bits);
-            }
+            mono16Line(mono, src, job.in.lineBytes, w, values);
         }
         line.end();
     }
     return true;
 }
 
-bool toRGB16(const Job& job)
+// A colour source of more than 8 bits a channel, as the RGB16 output takes it.
+struct ColourSource
 {
-    const std::uint32_t w = job.width;
     unsigned int bits = 16;
-    bool swap = false;
+    bool swap = false; // B, G, R in memory
     bool planar = false;
-    switch (job.sourceType)
+};
+
+bool colourSource(EPixelType type, ColourSource& source)
+{
+    switch (type)
     {
     case PixelType_RGB10:
-        bits = 10;
-        break;
+        source = {10, false, false};
+        return true;
     case PixelType_BGR10:
-        bits = 10;
-        swap = true;
-        break;
+        source = {10, true, false};
+        return true;
     case PixelType_RGB12:
-        bits = 12;
-        break;
+        source = {12, false, false};
+        return true;
     case PixelType_BGR12:
-        bits = 12;
-        swap = true;
-        break;
+        source = {12, true, false};
+        return true;
     case PixelType_RGB16:
-        break;
+        source = {16, false, false};
+        return true;
     case PixelType_RGB16_Planar:
-        planar = true;
-        break;
+        source = {16, false, true};
+        return true;
     default:
         return false;
     }
+}
+
+bool toRGB16(const Job& job)
+{
+    const std::uint32_t w = job.width;
+    ColourSource colour;
+    if (!colourSource(job.sourceType, colour))
+        return false;
+    const unsigned int bits = colour.bits;
+    const bool swap = colour.swap;
+    const bool planar = colour.planar;
     const std::size_t count = std::size_t(w) * 3;
     Line16 line;
     std::vector<u16> plane(planar ? w : 0);
@@ -1243,6 +1313,76 @@ bool libyuvToBGRa(const Job& job)
     }
 }
 
+// Three 8-bit channels a pixel, R, G, B in memory (or B, G, R), into BGRa8; libyuv's row
+// functions where its int sizes hold the line.
+void rgb8LineToBGRa(const u8* src, std::uint32_t width, bool bgr, u8* dst)
+{
+    if (width <= std::uint32_t(INT_MAX / 4))
+    {
+        if (bgr)
+            libyuv::RGB24ToARGB(src, 0, dst, 0, int(width), 1);
+        else
+            libyuv::RAWToARGB(src, 0, dst, 0, int(width), 1);
+    }
+    else if (bgr)
+    {
+        rgb8ToBGRa<2>(src, width, dst);
+    }
+    else
+    {
+        rgb8ToBGRa<0>(src, width, dst);
+    }
+}
+
+// Mono8s, the custom mono types, and the mono and colour types of more than 8 bits into BGRa8: the
+// values that the Mono8, Mono16 or RGB16 output has, 16-bit ones rounded to 8 bits (roundTo8).
+bool deepToBGRa(const Job& job)
+{
+    const std::uint32_t w = job.width;
+    const EPixelType type = job.sourceType;
+    MonoSource mono;
+    ColourSource colour;
+    const bool deepMono = monoSource(type, mono);
+    const bool deepColour = colourSource(type, colour);
+    if (!deepMono && !deepColour && !isMono8Source(type))
+        return false;
+    const bool packedMono = deepMono && mono.packing != MonoSource::Plain16;
+    std::vector<u8> scratch(deepColour ? std::size_t(w) * 3 : deepMono ? 0 : w);
+    std::vector<u16> values(packedMono ? w : 0);
+    for (std::uint32_t y = 0; y < job.height; ++y)
+    {
+        const u8* src = job.in.line(job.source, y);
+        u8* dst = job.out.line(job.target, job.outRow(y));
+        if (packedMono)
+        {
+            mono16Line(mono, src, job.in.lineBytes, w, values.data());
+            greyLine16ToBGRa(reinterpret_cast<const u8*>(values.data()), w, 16, dst);
+        }
+        else if (deepMono)
+        {
+            greyLine16ToBGRa(src, w, mono.bits, dst);
+        }
+        else if (deepColour && colour.planar)
+        {
+            u8* r = scratch.data();
+            for (int p = 0; p < 3; ++p)
+                roundLine8(job.in.line(job.source, y, p), w, colour.bits, r + std::size_t(p) * w);
+            interleaveBGRa(r, r + w, r + 2 * std::size_t(w), w, dst);
+        }
+        else if (deepColour)
+        {
+            roundLine8(src, std::size_t(w) * 3, colour.bits, scratch.data());
+            rgb8LineToBGRa(scratch.data(), w, colour.swap, dst);
+        }
+        else
+        {
+            mono8Line(type, src, w, scratch.data());
+            mono8ToBGRa(scratch.data(), w, dst);
+        }
+    }
+    return true;
+}
+
 bool toBGRa8(const Job& job)
 {
     const std::uint32_t w = job.width;
@@ -1256,6 +1396,8 @@ bool toBGRa8(const Job& job)
     case PixelType_Mono8:
         break;
     default:
+        if (deepToBGRa(job))
+            return true;
         // Bayer, YUV and the custom colour types: one pass, line by line through scratch planes.
         return toRGB8Planar(job, true);
     }
@@ -1296,16 +1438,17 @@ bool isSupported(EPixelType source, EPixelType target)
     switch (target)
     {
     case PixelType_Mono8:
-        return source == PixelType_Mono8 || source == PixelType_Mono8s || source == PixelType_Custom_Mono1
-            || source == PixelType_Custom_Mono2 || source == PixelType_Custom_Mono4;
+        return isMono8Source(source);
     case PixelType_Mono16:
     {
         MonoSource mono;
         return source == PixelType_Mono8 || monoSource(source, mono);
     }
     case PixelType_RGB16:
-        return source == PixelType_RGB10 || source == PixelType_BGR10 || source == PixelType_RGB12
-            || source == PixelType_BGR12 || source == PixelType_RGB16 || source == PixelType_RGB16_Planar;
+    {
+        ColourSource colour;
+        return colourSource(source, colour);
+    }
     case PixelType_RGB8_Planar:
     {
         BayerSource bayer;
@@ -1315,7 +1458,8 @@ bool isSupported(EPixelType source, EPixelType target)
     }
     case PixelType_BGRa8:
         return source == PixelType_RGB8 || source == PixelType_BGR8 || source == PixelType_RGBa8
-            || source == PixelType_BGRa8 || source == PixelType_RGB8_Planar || source == PixelType_Mono8
+            || source == PixelType_BGRa8 || source == PixelType_RGB8_Planar || isSupported(source, PixelType_Mono8)
+            || isSupported(source, PixelType_Mono16) || isSupported(source, PixelType_RGB16)
             || isSupported(source, PixelType_RGB8_Planar);
     default:
         return false;

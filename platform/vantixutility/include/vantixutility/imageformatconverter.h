@@ -21,7 +21,9 @@ enum EImageOrientation
 // - RGB16: RGB10, BGR10, RGB12, BGR12, RGB16, RGB16_Planar (scaled to 16 bits, channel order R, G, B).
 // - RGB8_Planar: every Bayer type (bilinear demosaic after scaling to 8 bits), the four YUV types
 //   (BT.601), the custom colour types (12 bits: RGB444, 16 bits: RGB565, 24 bits: BGR888).
-// - BGRa8: RGB8, BGR8, RGBa8, BGRa8, RGB8_Planar, Mono8.
+// - BGRa8: RGB8, BGR8, RGBa8, BGRa8, RGB8_Planar, and every input of the outputs above, with the values
+//   those outputs have: 16-bit ones rounded to the nearest 8-bit value (v / 257), Bayer and YUV as for
+//   RGB8_Planar.
 //
 // Source lines are `sourcePaddingX` bytes longer than their pixels; output lines get the output
 // padding. The last line's padding may be missing from the source buffer. Every read and write stays

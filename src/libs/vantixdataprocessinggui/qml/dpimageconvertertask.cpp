@@ -4,7 +4,6 @@
 #include <vantixbase/pixeltype.h>
 #include <vantixutility/imageformatconverter.h>
 
-#include <QDebug>
 #include <QMutexLocker>
 
 #include <exception>
@@ -99,22 +98,29 @@ void Vantix_DataProcessingGui_QmlDPImageConverterTask::doWork()
             lock.unlock();
 
             QVideoFrame frame;
+            QString failure;
             try
             {
                 frame = convert(image);
             }
             catch (GenICam_3_1_Corvane_vantix::GenericException const& e)
             {
-                qDebug("Failed to convert data processing image: %s", e.what());
+                failure = QString::fromUtf8(e.what());
             }
             catch (std::exception const& e)
             {
-                qDebug("Failed to convert data processing image: %s", e.what());
+                failure = QString::fromUtf8(e.what());
             }
             catch (...)
             {
-                qDebug("Failed to convert data processing image: unknown error.");
+                failure = QStringLiteral("unknown error.");
             }
+            if (!failure.isNull())
+                emit conversionFailed(QStringLiteral("Failed to convert data processing image: %1 (pixel type 0x%2)")
+                                          .arg(failure,
+                                               QString::number(static_cast<uint>(image->getPixelType()), 16)
+                                                   .rightJustified(8, '0')
+                                                   .toUpper()));
             image.reset();
 
             lock.relock();
@@ -270,10 +276,26 @@ bool Vantix_DataProcessingGui_QmlDPImageConverterTask::convertsLineByLine(Vantix
     switch (pixelType)
     {
     case Vantix::PixelType_Mono8:
+    case Vantix::PixelType_Mono8s:
+    case Vantix::PixelType_Custom_Mono1:
+    case Vantix::PixelType_Custom_Mono2:
+    case Vantix::PixelType_Custom_Mono4:
+    case Vantix::PixelType_Mono10:
+    case Vantix::PixelType_Mono10Packed:
+    case Vantix::PixelType_Mono10p:
+    case Vantix::PixelType_Mono12:
+    case Vantix::PixelType_Mono12Packed:
+    case Vantix::PixelType_Mono12p:
+    case Vantix::PixelType_Mono16:
     case Vantix::PixelType_RGB8:
     case Vantix::PixelType_BGR8:
     case Vantix::PixelType_RGBa8:
     case Vantix::PixelType_BGRa8:
+    case Vantix::PixelType_RGB10:
+    case Vantix::PixelType_BGR10:
+    case Vantix::PixelType_RGB12:
+    case Vantix::PixelType_BGR12:
+    case Vantix::PixelType_RGB16:
         return true;
     default:
         return false;

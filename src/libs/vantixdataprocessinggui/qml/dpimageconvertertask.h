@@ -10,6 +10,7 @@
 #include <QMutex>
 #include <QObject>
 #include <QSize>
+#include <QString>
 #include <QVideoFrame>
 #include <QWaitCondition>
 
@@ -51,6 +52,9 @@ public:
 signals:
     // A frame is ready for takeConvertedFrame. Not repeated while an earlier frame waits.
     void videoFrameConverted();
+    // An image could not be converted: what failed and the image's pixel type. Its frame is not
+    // written over; the next image is converted as usual.
+    void conversionFailed(QString const& message);
 
 public slots:
     void onConvertToVideoFrame(ImagePtr const& ptrDPImage);

@@ -6,6 +6,7 @@
 #include <QAbstractVideoSurface>
 #include <QDebug>
 #include <QPointer>
+#include <QSet>
 #include <QThread>
 #include <QVideoSurfaceFormat>
 
@@ -25,6 +26,8 @@ public:
     QSize size{320, 240};
     Vantix_DataProcessingGui_QmlDPImageConverterTask* task = nullptr;
     QThread* thread = nullptr;
+    // Conversion failures already told: each is told once for the item, whichever worker met it.
+    QSet<QString> toldFailures;
 };
 
 Vantix_DataProcessingGui_QmlDPImageSource::Vantix_DataProcessingGui_QmlDPImageSource(QQuickItem* parent)
@@ -174,6 +177,13 @@ void Vantix_DataProcessingGui_QmlDPImageSource::update()
             &Vantix_DataProcessingGui_QmlDPImageConverterTask::onConvertToVideoFrame, Qt::DirectConnection);
     connect(d->task, &Vantix_DataProcessingGui_QmlDPImageConverterTask::videoFrameConverted, this,
             &Vantix_DataProcessingGui_QmlDPImageSource::onVideoFrameConverted);
+    connect(d->task, &Vantix_DataProcessingGui_QmlDPImageConverterTask::conversionFailed, this,
+            [this](QString const& message) {
+                if (d->toldFailures.contains(message))
+                    return;
+                d->toldFailures.insert(message);
+                qWarning("%s", qPrintable(message));
+            });
 
     d->thread->start(QThread::InheritPriority);
 }

@@ -19,6 +19,8 @@ class QAbstractVideoSurface;
 // worker thread, scaled to size and presented on the surface from the GUI thread.
 // When images come faster than they are converted, the oldest waiting ones are dropped (at most
 // Vantix_DataProcessingGui_QmlDPImageConverterTask::MaxQueuedImages wait); the newest is shown.
+// An image that cannot be converted leaves the picture shown as it is; each such failure (its reason
+// and pixel type) is told once for the item on Qt's warning log.
 class Vantix_DataProcessingGui_QmlDPImageSource : public QQuickItem
 {
     Q_OBJECT
