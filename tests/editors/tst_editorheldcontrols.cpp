@@ -9,6 +9,7 @@
 #include "editortestsupport.h"
 #include "hostimage.h"
 #include "measurementsetup.h"
+#include "testshard.h"
 #include "toolcatalog.h"
 
 #include <vantixdataprocessinggui/core/editordescriptor.h>
@@ -71,18 +72,6 @@ QString endingName(Ending ending)
         return "removeEditor";
     }
     return QString();
-}
-
-// Whether this program runs row `index` of a table: all rows, or those of its shard.
-bool inShard(int index)
-{
-    const QByteArray shard = qgetenv("VANTIX_TEST_SHARD");
-    const int slash = shard.indexOf('/');
-    if (slash < 0)
-        return true;
-    const int number = shard.left(slash).toInt();
-    const int count = shard.mid(slash + 1).toInt();
-    return count <= 0 || index % count == number;
 }
 
 // A tool of the editor's tool type as the stand-in host gives it with an image: the sample as input
