@@ -5,9 +5,10 @@
 // (a key or a wheel notch), then OK, with a Teach in between where the model must be taught anew.
 //
 // After OK a setting of the tool is as it was unless the dialog visibly changed a widget that shows
-// it; the stepped control moved one step from what it showed (or not at all at its end); a new
-// editor on the tool shows what the dialog showed at OK; and moving the focus on its own (Tab)
-// changes nothing at all.
+// it; the stepped control moved one step from what it showed (or not at all at its end); refreshed
+// from the tool, the editor shows the stepped control and the settings that changed as the dialog
+// showed them at OK; and moving the focus on its own (Tab) changes nothing at all. Once the dialog
+// has ended, the editor's public slots reach nothing and report no failed call.
 //
 // The table is long; CTest runs it in shards side by side (VANTIX_TEST_SHARD=i/n).
 
