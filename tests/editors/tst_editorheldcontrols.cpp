@@ -13,6 +13,7 @@
 #include "hostimage.h"
 #include "measurementsetup.h"
 #include "runawayguard.h"
+#include "testshard.h"
 #include "threadwarningwatch.h"
 #include "toolcatalog.h"
 
@@ -163,18 +164,6 @@ QPointF startGesture(Gesture gesture, EditorWidgetBase* editor, ImageOverlayWidg
     at += QPointF(6, 4);
     mouseOnView(view, QEvent::MouseMove, at);
     return at;
-}
-
-// Whether this program runs row `index` of a table: all rows, or those of its shard.
-bool inShard(int index)
-{
-    const QByteArray shard = qgetenv("VANTIX_TEST_SHARD");
-    const int slash = shard.indexOf('/');
-    if (slash < 0)
-        return true;
-    const int number = shard.left(slash).toInt();
-    const int count = shard.mid(slash + 1).toInt();
-    return count <= 0 || index % count == number;
 }
 
 // A tool of the editor's tool type as the stand-in host gives it with an image: the sample as input

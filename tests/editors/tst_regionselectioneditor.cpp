@@ -124,8 +124,8 @@ void tst_RegionSelectionEditor::sliderRaisesTheMaximumAtOnce()
     f.w<QSlider>("sliderAreaMin")->setValue(3000);
     QCOMPARE(f.w<QDoubleSpinBox>("spinBoxAreaMin")->value(), 300.0);
     QCOMPARE(f.w<QDoubleSpinBox>("spinBoxAreaMax")->value(), 300.0);
-    // First for the minimum's change with the old maximum, then for the raised maximum.
-    QCOMPARE(f.tool->calls, (QStringList{"unit 1", "min 300", "max 200", "unit 1", "min 300", "max 300"}));
+    // The minimum's change, then the raised maximum's: each bound alone.
+    QCOMPARE(f.tool->calls, (QStringList{"min 300", "max 300"}));
     QCOMPARE(f.tool->unlockedAccessCount(), 0);
 }
 
@@ -235,12 +235,14 @@ void tst_RegionSelectionEditor::areaUnitOnRefresh()
     QCOMPARE(f.w<QDoubleSpinBox>("spinBoxAreaMax")->value(), shownMax);
     QCOMPARE(f.tool->calls, QStringList()); // the refresh sends nothing
 
-    // The next change sends the unit that the combo shows, with the values as shown.
+    // The next change of a bound sends that bound alone, in the unit the tool holds: a unit that the
+    // combo does not offer stays.
     f.w<QDoubleSpinBox>("spinBoxAreaMin")->setValue(shownMin + 1);
-    const bool world = current == "Square Millimeters";
-    QCOMPARE(f.tool->pendingParams().areaUnit, world ? Params::AreaUnit_World : Params::AreaUnit_Pixels);
-    QCOMPARE(f.tool->pendingParams().areaMin, world ? (shownMin + 1) * 1e-6 : shownMin + 1);
-    QCOMPARE(f.tool->pendingParams().areaMax, world ? shownMax * 1e-6 : shownMax);
+    const double factor = unit == Params::AreaUnit_World ? 1e-6 : 1.0;
+    QCOMPARE(f.tool->calls, QStringList{QString("min %1").arg((shownMin + 1) * factor)});
+    QCOMPARE(int(f.tool->pendingParams().areaUnit), unit);
+    QCOMPARE(f.tool->pendingParams().areaMin, (shownMin + 1) * factor);
+    QCOMPARE(f.tool->pendingParams().areaMax, toolMax);
 }
 
 void tst_RegionSelectionEditor::areaUnitSwitchSendsTheShownValues()
@@ -276,10 +278,10 @@ void tst_RegionSelectionEditor::unlimitedAndEnableSwitches()
     QVERIFY(!f.w<QSlider>("sliderAreaMax")->isEnabled());
     QVERIFY(f.w<QDoubleSpinBox>("spinBoxAreaMin")->isEnabled());
 
-    // Every area push carries the maximum, limited or not.
+    // A change of the minimum sends the minimum alone.
     f.tool->calls.clear();
     f.w<QDoubleSpinBox>("spinBoxAreaMin")->setValue(60);
-    QCOMPARE(f.tool->calls.size(), 3);
+    QCOMPARE(f.tool->calls, QStringList{"min 60"});
 
     f.tool->calls.clear();
     f.w<QCheckBox>("cbAreaEnable")->click();

@@ -17,7 +17,9 @@ private slots:
     void everyPositionIsReachable_data();
     void everyPositionIsReachable();
     void softLimitNarrowsAndGrows();
-    void programmaticValueOutsideSoftRangeLeavesSlider();
+    void valueOutsideTheSliderWidensIt_data();
+    void valueOutsideTheSliderWidensIt();
+    void narrowedSliderFollowsBeyondItsRange();
     void softLimitExcludingTheValueMovesBoth();
     void rangeTextUsesGeneralFormat();
     void tooltipIsShared();
@@ -127,26 +129,95 @@ void tst_EntangleSpinboxSlider::softLimitNarrowsAndGrows()
     QCOMPARE(slider.toolTip(), QString("Grey minimum\nRange: 0 - 255"));
     QCOMPARE(spin.toolTip(), QString("Grey minimum\nRange: 0 - 65535"));
 
-    spin.setValue(1000); // typed: outside the slider's range, the slider waits for editing to finish
-    QCOMPARE(slider.value(), 0);
-    emit spin.editingFinished();
+    // Typed: the slider follows 1, 10 and 100, and waits with 1000 for the editing to finish.
+    QTest::keyClick(&spin, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(&spin, "1000");
+    QCOMPARE(spin.value(), 1000);
+    QCOMPARE(slider.value(), 100);
+    QCOMPARE(slider.maximum(), 255);
+    QTest::keyClick(&spin, Qt::Key_Return);
     QCOMPARE(slider.maximum(), 1000);
     QCOMPARE(slider.value(), 1000);
     QCOMPARE(slider.toolTip(), QString("Grey minimum\nRange: 0 - 1000"));
     QCOMPARE(slider.property("LAST_RANGE_TEXT").toString(), QString("Range: 0 - 1000"));
     QCOMPARE(spin.toolTip(), QString("Grey minimum\nRange: 0 - 65535"));
+
+    // After the editing a value beyond the range is no longer being typed.
+    slider.setValue(20);
+    spin.setValue(2000);
+    QCOMPARE(slider.value(), 2000);
 }
 
-void tst_EntangleSpinboxSlider::programmaticValueOutsideSoftRangeLeavesSlider()
+void tst_EntangleSpinboxSlider::valueOutsideTheSliderWidensIt_data()
+{
+    QTest::addColumn<double>("minimum");
+    QTest::addColumn<double>("step");
+    QTest::addColumn<double>("maximum");
+    QTest::addColumn<int>("factor");
+    QTest::addColumn<double>("softMin");
+    QTest::addColumn<double>("softMax");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<int>("action");
+    QTest::addColumn<double>("stepped");
+    QTest::addColumn<QString>("rangeLine");
+    const int add = QAbstractSlider::SliderSingleStepAdd;
+    const int sub = QAbstractSlider::SliderSingleStepSub;
+    const int page = QAbstractSlider::SliderPageStepSub;
+    QTest::newRow("gray value above the soft range")
+        << 0.0 << 1.0 << 65535.0 << 1 << 0.0 << 255.0 << 1000.0 << sub << 999.0 << "Range: 0 - 1000";
+    QTest::newRow("area of a 5-megapixel image")
+        << 0.0 << 1.0 << 1e7 << 10 << 0.0 << 999999.0 << 5e6 << sub << 4999999.0 << "Range: 0 - 5e+06";
+    QTest::newRow("threshold below the soft range")
+        << 0.5 << 0.5 << 255.0 << 10 << 5.0 << 100.0 << 0.5 << add << 1.0 << "Range: 0.5 - 100";
+    QTest::newRow("smoothing above the soft range, a page")
+        << 0.4 << 0.5 << 100.0 << 10 << 0.5 << 10.0 << 32.5 << page << 27.5 << "Range: 0.5 - 32.5";
+}
+
+// A value set by the program beyond the slider's soft range (one the tool holds) widens the range as
+// typing does: the slider shows the value, and one step on it moves one step from there.
+void tst_EntangleSpinboxSlider::valueOutsideTheSliderWidensIt()
+{
+    QFETCH(double, minimum);
+    QFETCH(double, step);
+    QFETCH(double, maximum);
+    QFETCH(int, factor);
+    QFETCH(double, softMin);
+    QFETCH(double, softMax);
+    QFETCH(double, value);
+    QFETCH(int, action);
+    QFETCH(double, stepped);
+    QFETCH(QString, rangeLine);
+    QSlider slider;
+    QDoubleSpinBox spin;
+    spin.setDecimals(1);
+    slider.setToolTip("Setting");
+    QtUtils::entangleSpinboxSlider(&slider, &spin, minimum, step, maximum, factor);
+    QtUtils::enableSoftLimit(&slider, &spin, softMin, softMax);
+    slider.setValue((slider.minimum() + slider.maximum()) / 2);
+
+    spin.setValue(value);
+    QCOMPARE(slider.value(), qRound(value * factor));
+    QCOMPARE(slider.toolTip(), "Setting\n" + rangeLine);
+    slider.triggerAction(QAbstractSlider::SliderAction(action));
+    QCOMPARE(spin.value(), stepped);
+}
+
+// A slider that the editor narrows below its spin box's range without a soft limit (the matching
+// search angle) shows a value beyond it too, its tooltip unchanged.
+void tst_EntangleSpinboxSlider::narrowedSliderFollowsBeyondItsRange()
 {
     QSlider slider;
-    QSpinBox spin;
-    QtUtils::entangleSpinboxSlider(&slider, &spin, 0, 1, 65535, 1);
-    QtUtils::enableSoftLimit(&slider, &spin, 0, 255);
-    slider.setValue(100);
-    spin.setValue(4000);
-    QCOMPARE(slider.value(), 100);
-    QCOMPARE(slider.maximum(), 255);
+    QDoubleSpinBox spin;
+    spin.setToolTip("Angle");
+    QtUtils::entangleSpinboxSlider(&slider, &spin, -360.0, 1.0, 360.0, 10);
+    slider.setRange(-1800, 1800);
+    spin.setDecimals(1);
+    spin.setValue(225.0);
+    QCOMPARE(slider.value(), 2250);
+    QCOMPARE(slider.minimum(), -1800);
+    QCOMPARE(slider.toolTip(), QString("Angle"));
+    slider.triggerAction(QAbstractSlider::SliderSingleStepSub);
+    QCOMPARE(spin.value(), 224.0);
 }
 
 void tst_EntangleSpinboxSlider::softLimitExcludingTheValueMovesBoth()

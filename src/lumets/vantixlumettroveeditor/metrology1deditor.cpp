@@ -313,6 +313,15 @@ void Metrology1DEditor::refreshFromTool()
         ui->spinboxThreshold->setValue(settings.threshold());
         QtUtils::selectComboBoxItem(ui->cbTransition, int(settings.transition()), QtUtils::MissingItem::NoneCurrent);
         QtUtils::selectComboBoxItem(ui->cbSelect, int(settings.select()), QtUtils::MissingItem::NoneCurrent);
+        // The widgets' handlers wrote what the widgets show into the copy; it holds the values read
+        // again, so that a value a widget shows bounded or rounded (an angle of 180.03 shown as
+        // -180.0) reaches the tool unchanged with the next push of another field. The teach image
+        // stays the copy in the editor's own buffers.
+        m_settings.rect2() = settings.rect2();
+        m_settings.setSigma(settings.sigma());
+        m_settings.setThreshold(settings.threshold());
+        m_settings.setTransition(settings.transition());
+        m_settings.setSelect(settings.select());
     }
     previewEdges();
 }

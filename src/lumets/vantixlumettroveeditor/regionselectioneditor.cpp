@@ -4,6 +4,7 @@
 #include <vantixlumettroveeditor_base/editorlifecycle.h>
 #include <vantixlumettroveeditor_base/qtutils.h>
 #include <vantixlumettroveeditor_base/refreshguard.h>
+#include <vantixlumettroveeditor_base/spinboxediting.h>
 #include <vantixlumettroveeditor_base/vantixlumettrovecompanionbase.h>
 
 #include <vantixlumettrove/regionselection.h>
@@ -11,7 +12,7 @@
 #include <QHideEvent>
 #include <QShowEvent>
 
-#include <algorithm>
+#include <utility>
 
 namespace Plugin {
 namespace VantixLumetTroveCompanion {
@@ -24,27 +25,10 @@ constexpr int kUnitWorld = 2;
 // The tool keeps world areas in square metres, the editor shows square millimetres.
 constexpr double kSquareMillimetre = 1e-6;
 
-// Keeps a minimum spin box at or below its maximum. While the user types into one of the two, its
-// partner waits for the end of the editing; a change made with the slider or by the program moves
-// the partner at once. With waitForFocusOut, Enter in the minimum leaves the maximum alone until
-// the focus leaves the minimum.
-void coupleMinMax(QObject* context, QDoubleSpinBox* min, QDoubleSpinBox* max, bool waitForFocusOut)
+// The tool's area in a unit is the boxes' number times this factor; 1 for a unit without an entry.
+double unitFactor(int unit)
 {
-    QObject::connect(min, QOverload<double>::of(&QDoubleSpinBox::valueChanged), context, [min, max](double v) {
-        if (!min->hasFocus())
-            max->setValue(std::max(v, max->value()));
-    });
-    QObject::connect(max, QOverload<double>::of(&QDoubleSpinBox::valueChanged), context, [min, max](double v) {
-        if (!max->hasFocus())
-            min->setValue(std::min(v, min->value()));
-    });
-    QObject::connect(min, &QDoubleSpinBox::editingFinished, context, [min, max, waitForFocusOut] {
-        if (waitForFocusOut && min->hasFocus())
-            return;
-        max->setValue(std::max(min->value(), max->value()));
-    });
-    QObject::connect(max, &QDoubleSpinBox::editingFinished, context,
-                     [min, max] { min->setValue(std::min(min->value(), max->value())); });
+    return unit == kUnitWorld ? kSquareMillimetre : 1.0;
 }
 
 void checkSameRange(double minOfMin, double minOfMax, double maxOfMin, double maxOfMax, const char* text)
@@ -157,7 +141,8 @@ void RegionSelectionEditor::setupAreaMinMaxConnections()
             &RegionSelectionEditor::updateToTool_Area);
     connect(ui->spinBoxAreaMax, QOverload<double>::of(&QDoubleSpinBox::valueChanged), this,
             &RegionSelectionEditor::updateToTool_Area);
-    coupleMinMax(this, ui->spinBoxAreaMin, ui->spinBoxAreaMax, false);
+    SpinBoxEditing::coupleMinMax(this, ui->spinBoxAreaMin, ui->spinBoxAreaMax, m_updatingFromTool,
+                                 SpinBoxEditing::DuringRefresh::Couple, SpinBoxEditing::MinimumOnEnter::Couple);
 
     ui->spinBoxAreaMin->setValue(Params::sm_defaultAreaMin);
     ui->spinBoxAreaMax->setValue(Params::sm_defaultAreaMax);
@@ -211,7 +196,9 @@ void RegionSelectionEditor::setupRoundnessMinMaxConnections()
         ToolCall::guardedCall<RegionSelection>(*this, {m_title, kLogCategory}, "changing the roundness",
                                                [v](RegionSelection& tool) { tool.setRoundnessMax(v); });
     });
-    coupleMinMax(this, ui->spinBoxRoundnessMin, ui->spinBoxRoundnessMax, true);
+    SpinBoxEditing::coupleMinMax(this, ui->spinBoxRoundnessMin, ui->spinBoxRoundnessMax, m_updatingFromTool,
+                                 SpinBoxEditing::DuringRefresh::Couple,
+                                 SpinBoxEditing::MinimumOnEnter::WaitForFocusOut);
 
     ui->spinBoxRoundnessMin->setValue(Params::sm_defaultRoundnessMin);
     ui->spinBoxRoundnessMax->setValue(Params::sm_defaultRoundnessMax);
@@ -250,7 +237,9 @@ void RegionSelectionEditor::setupRectangularityMinMaxConnections()
         ToolCall::guardedCall<RegionSelection>(*this, {m_title, kLogCategory}, "changing the rectangularity",
                                                [v](RegionSelection& tool) { tool.setRectangularityMax(v); });
     });
-    coupleMinMax(this, ui->spinBoxRectangularityMin, ui->spinBoxRectangularityMax, true);
+    SpinBoxEditing::coupleMinMax(this, ui->spinBoxRectangularityMin, ui->spinBoxRectangularityMax, m_updatingFromTool,
+                                 SpinBoxEditing::DuringRefresh::Couple,
+                                 SpinBoxEditing::MinimumOnEnter::WaitForFocusOut);
 
     ui->spinBoxRectangularityMin->setValue(Params::sm_defaultRectangularityMin);
     ui->spinBoxRectangularityMax->setValue(Params::sm_defaultRectangularityMax);
@@ -264,22 +253,33 @@ void RegionSelectionEditor::updateToTool_Area()
 {
     if (m_updatingFromTool)
         return;
-    double min = ui->spinBoxAreaMin->value();
-    double max = ui->spinBoxAreaMax->value();
-    int unit = kUnitPixels;
-    const QString unitText = ui->cbAreaUnit->currentText();
-    if (unitText != m_pixelsText && unitText == m_squareMillimetersText)
-    {
-        unit = kUnitWorld;
-        min *= kSquareMillimetre;
-        max *= kSquareMillimetre;
-    }
+    const AreaShown shown = areaShown();
+    const AreaShown held = std::exchange(m_areaInTool, shown);
     ToolCall::guardedCall<RegionSelection>(*this, {m_title, kLogCategory}, "changing the area",
-                                           [unit, min, max](RegionSelection& tool) {
-                                               tool.setAreaUnit(static_cast<Params::AreaUnit>(unit));
-                                               tool.setAreaMin(min);
-                                               tool.setAreaMax(max);
+                                           [&shown, &held](RegionSelection& tool) {
+                                               // The user chose a unit: the area as the boxes show it, in that unit.
+                                               if (shown.unit != held.unit)
+                                               {
+                                                   const double factor = unitFactor(shown.unit);
+                                                   tool.setAreaUnit(static_cast<Params::AreaUnit>(shown.unit));
+                                                   tool.setAreaMin(shown.min * factor);
+                                                   tool.setAreaMax(shown.max * factor);
+                                                   return;
+                                               }
+                                               // A bound the user changed, in the unit the tool holds.
+                                               const double factor = unitFactor(static_cast<int>(tool.areaUnit()));
+                                               if (shown.min != held.min)
+                                                   tool.setAreaMin(shown.min * factor);
+                                               if (shown.max != held.max)
+                                                   tool.setAreaMax(shown.max * factor);
                                            });
+}
+
+RegionSelectionEditor::AreaShown RegionSelectionEditor::areaShown() const
+{
+    const QString unitText = ui->cbAreaUnit->currentText();
+    const bool world = unitText != m_pixelsText && unitText == m_squareMillimetersText;
+    return {world ? kUnitWorld : kUnitPixels, ui->spinBoxAreaMin->value(), ui->spinBoxAreaMax->value()};
 }
 
 void RegionSelectionEditor::enableGroupArea(bool enabled)
@@ -358,7 +358,7 @@ void RegionSelectionEditor::enableGroupRectangularity(bool enabled)
 void RegionSelectionEditor::putAreaInForce(RegionSelection& tool, bool min, bool max)
 {
     // The boxes show the tool's areas in its own unit.
-    const double factor = static_cast<int>(tool.areaUnit()) == kUnitWorld ? kSquareMillimetre : 1.0;
+    const double factor = unitFactor(static_cast<int>(tool.areaUnit()));
     if (min)
         RefreshGuard::putInForce(ui->spinBoxAreaMin, tool.areaMin() / factor,
                                  [&tool, factor](double v) { tool.setAreaMin(v * factor); });
@@ -426,6 +426,8 @@ void RegionSelectionEditor::updateUiElements()
     ui->spinBoxRectangularityMin->setValue(rectangularityMin);
     ui->spinBoxRectangularityMax->setValue(rectangularityMax);
     enableGroupRectangularity(rectangularityIsEnabled);
+
+    m_areaInTool = areaShown();
 }
 } // namespace VantixLumetTroveCompanion
 } // namespace Plugin

@@ -55,11 +55,25 @@ private:
     void putAreaInForce(Plugin::VantixLumetTrove::RegionSelection& tool, bool min, bool max);
     void updateUiElements();
 
+    // The area as the widgets show it: the unit of the combo's entry (pixels without one) and the
+    // boxes' numbers.
+    struct AreaShown
+    {
+        int unit;
+        double min;
+        double max;
+    };
+    AreaShown areaShown() const;
+
     Ui::RegionSelectionEditor* ui;
     QString m_title;
     QString m_pixelsText;
     QString m_squareMillimetersText;
     bool m_updatingFromTool;
+    // The area as the widgets showed it when the tool last held what they show: an area push sends
+    // what the user changed since, so that a bound the user did not touch keeps what the tool holds,
+    // also where its box shows it rounded, bounded or pulled in order.
+    AreaShown m_areaInTool{1, 0.0, 0.0};
 };
 } // namespace VantixLumetTroveCompanion
 } // namespace Plugin

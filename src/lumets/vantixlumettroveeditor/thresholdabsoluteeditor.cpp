@@ -4,12 +4,11 @@
 #include <vantixlumettroveeditor_base/editorlifecycle.h>
 #include <vantixlumettroveeditor_base/qtutils.h>
 #include <vantixlumettroveeditor_base/refreshguard.h>
+#include <vantixlumettroveeditor_base/spinboxediting.h>
 #include <vantixlumettroveeditor_base/vantixlumettrovecompanionbase.h>
 
 #include <QHideEvent>
 #include <QShowEvent>
-
-#include <algorithm>
 
 namespace Plugin {
 namespace VantixLumetTroveCompanion {
@@ -121,24 +120,8 @@ void ThresholdAbsoluteEditor::setupGrayRangeWidgets()
     }
 
     // Keeps the lower threshold at or below the upper one; a refresh shows the range as read.
-    QSpinBox* const min = ui->spinboxMinGray;
-    QSpinBox* const max = ui->spinboxMaxGray;
-    connect(min, QOverload<int>::of(&QSpinBox::valueChanged), max, [this, min, max](int v) {
-        if (!m_updatingFromTool && !min->hasFocus())
-            max->setValue(std::max(v, max->value()));
-    });
-    connect(min, &QSpinBox::editingFinished, max, [this, min, max] {
-        if (!m_updatingFromTool)
-            max->setValue(std::max(min->value(), max->value()));
-    });
-    connect(max, QOverload<int>::of(&QSpinBox::valueChanged), min, [this, min, max](int v) {
-        if (!m_updatingFromTool && !max->hasFocus())
-            min->setValue(std::min(min->value(), v));
-    });
-    connect(max, &QSpinBox::editingFinished, min, [this, min, max] {
-        if (!m_updatingFromTool)
-            min->setValue(std::min(min->value(), max->value()));
-    });
+    SpinBoxEditing::coupleMinMax(this, ui->spinboxMinGray, ui->spinboxMaxGray, m_updatingFromTool,
+                                 SpinBoxEditing::DuringRefresh::Pause, SpinBoxEditing::MinimumOnEnter::Couple);
 }
 
 void ThresholdAbsoluteEditor::updateUiElements()

@@ -1,6 +1,6 @@
-# The plug-in's foundation: Qt helpers, style, the editors' tool calls, life cycle and refresh guard, image and
-# region conversion, background training with its dialog seam, teach-state display and training job, image loading,
-# help label and expand button, and the compiled-in resources: every file of this folder.
+# The plug-in's foundation: Qt helpers, style, the editors' tool calls, life cycle and refresh guard, spin-box
+# editing, image and region conversion, background training with its dialog seam, teach-state display and training
+# job, image loading, help label and expand button, and the compiled-in resources: every file of this folder.
 # Built once as an object library whose objects go into the plug-in (and into the tests that use them).
 set(VANTIX_FOUNDATION_DIR ${CMAKE_CURRENT_LIST_DIR})
 
@@ -33,6 +33,8 @@ add_library(VantixLumetTroveEditorFoundation OBJECT
     ${VANTIX_FOUNDATION_DIR}/refreshguard.cpp
     ${VANTIX_FOUNDATION_DIR}/keptvalues.h
     ${VANTIX_FOUNDATION_DIR}/keptvalues.cpp
+    ${VANTIX_FOUNDATION_DIR}/spinboxediting.h
+    ${VANTIX_FOUNDATION_DIR}/spinboxediting.cpp
     ${VANTIX_FOUNDATION_DIR}/buttonexpand.h
     ${VANTIX_FOUNDATION_DIR}/buttonexpand.cpp
     ${VANTIX_FOUNDATION_DIR}/imageloaderasync.h

@@ -3,6 +3,7 @@
 #include <QAbstractSpinBox>
 #include <QDoubleSpinBox>
 #include <QImage>
+#include <QLineEdit>
 #include <QList>
 #include <QMessageBox>
 #include <QObject>
@@ -103,6 +104,8 @@ constexpr const char* propIsEnabledSoftLimit = "IS_ENABLED_SOFT_LIMIT";
 constexpr const char* propFactor = "SPINBOX_SLIDER_FACTOR";
 constexpr const char* propLastRangeText = "LAST_RANGE_TEXT";
 constexpr const char* propValueChangedBySpinbox = "VALUE_CHANGED_BY_SPINBOX";
+// True from the user's first keystroke in the spin box's text until the editing finishes.
+constexpr const char* propValueTyped = "VALUE_TYPED";
 
 inline int clampToInt(double value)
 {
@@ -170,6 +173,25 @@ inline int sliderFactor(const QSlider* slider)
     return ok ? value : 0;
 }
 
+// Widens the slider's range to include position. A slider with a soft limit shows its new range in
+// its tooltip, in place of the range line it showed before.
+template <typename T>
+void growRange(QSlider* slider, int position, int factor)
+{
+    const int newMin = qMin(position, slider->minimum());
+    const int newMax = qMax(position, slider->maximum());
+    slider->setRange(newMin, newMax);
+    if (!slider->property(propIsEnabledSoftLimit).toBool())
+        return;
+    const QString range = rangeText(fromPosition<T>(newMin, factor), fromPosition<T>(newMax, factor));
+    QString toolTip = slider->toolTip();
+    const QString last = slider->property(propLastRangeText).toString();
+    if (!last.isEmpty())
+        toolTip.replace(last, range, Qt::CaseSensitive);
+    slider->setToolTip(toolTip);
+    slider->setProperty(propLastRangeText, range);
+}
+
 inline QString appendLine(const QString& toolTip, const QString& line)
 {
     QString text = toolTip;
@@ -217,6 +239,7 @@ void entangleSpinboxSlider(QSlider* slider, SB* spinBox, typename Detail::Identi
     slider->setProperty(Detail::propFactor, factor);
     slider->setProperty(Detail::propLastRangeText, QString());
     slider->setProperty(Detail::propValueChangedBySpinbox, false);
+    slider->setProperty(Detail::propValueTyped, false);
 
     QObject::connect(slider, &QSlider::valueChanged, spinBox, [slider, spinBox, factor](int position) {
         if (slider->property(Detail::propValueChangedBySpinbox).toBool())
@@ -229,32 +252,31 @@ void entangleSpinboxSlider(QSlider* slider, SB* spinBox, typename Detail::Identi
         // The slider follows the typed value without echoing its rounded position back into the
         // spin box: the typed value is the one that stays and reaches the tool.
         slider->setProperty(Detail::propValueChangedBySpinbox, true);
-        if (slider->property(Detail::propIsEnabledSoftLimit).toBool())
-        {
-            const int newMin = qMin(position, slider->minimum());
-            const int newMax = qMax(position, slider->maximum());
-            slider->setRange(newMin, newMax);
-            const QString range =
-                Detail::rangeText(Detail::fromPosition<T>(newMin, factor), Detail::fromPosition<T>(newMax, factor));
-            QString toolTip = slider->toolTip();
-            const QString last = slider->property(Detail::propLastRangeText).toString();
-            if (!last.isEmpty())
-                toolTip.replace(last, range, Qt::CaseSensitive);
-            slider->setToolTip(toolTip);
-            slider->setProperty(Detail::propLastRangeText, range);
-        }
+        slider->setProperty(Detail::propValueTyped, false);
+        Detail::growRange<T>(slider, position, factor);
         slider->setValue(position);
         slider->setProperty(Detail::propValueChangedBySpinbox, false);
     });
 
     QObject::connect(spinBox, static_cast<void (SB::*)(T)>(&SB::valueChanged), slider, [slider, factor](T value) {
         const int position = Detail::toPosition(value, factor);
-        if (position < slider->minimum() || position > slider->maximum())
+        const bool outside = position < slider->minimum() || position > slider->maximum();
+        // While the user types, the slider waits for the end of the editing to follow a value beyond
+        // its range. Every other value beyond it (one the tool holds, one a coupled box or a step
+        // gives) widens the range as typing does, so that the slider shows the value and a step on
+        // it moves one step from there.
+        if (outside && slider->property(Detail::propValueTyped).toBool())
             return;
         slider->setProperty(Detail::propValueChangedBySpinbox, true);
+        if (outside)
+            Detail::growRange<T>(slider, position, factor);
         slider->setValue(position);
         slider->setProperty(Detail::propValueChangedBySpinbox, false);
     });
+
+    if (QLineEdit* edit = spinBox->template findChild<QLineEdit*>())
+        QObject::connect(edit, &QLineEdit::textEdited, slider,
+                         [slider] { slider->setProperty(Detail::propValueTyped, true); });
 
     emit spinBox->valueChanged(spinBox->value());
 }

@@ -51,7 +51,8 @@ struct TrainingOutcome
 // - start<Tool>() makes the executor for the editor's tool while holding the tool node's lock (the
 //   executor takes the TrainData then) and starts it. The editor is the executor's parent: it is
 //   disabled, with the spinner, until the run's result has arrived. A run that cannot start (no tool,
-//   trainData() throws) is logged as "<ClassName> %p: Could not start training" and returns 0.
+//   trainData() throws) is logged as "<ClassName> %p: Could not start training" and returns 0; once
+//   the editor's dialog has ended (ToolGate) nothing starts and nothing is logged.
 // - finished(outcome) is emitted on the GUI thread for every run that delivers a result, while the
 //   editor is still disabled. Show the state from outcome.result when outcome.isTaken(), and hand
 //   outcome.toolResult() to the tool.
@@ -143,11 +144,13 @@ private:
 template <class Tool>
 quint64 TrainingJob::start()
 {
+    // Once the editor's dialog has ended nothing starts, and there is no failure to tell.
+    if (!m_editor || !ToolGate::isOpen(*m_editor))
+        return 0;
     BackgroundExecutor* executor = nullptr;
-    if (m_editor)
-        ToolCall::withTool<Tool>(*m_editor, [this, &executor](Tool& tool) {
-            executor = makeExecutor(static_cast<Plugin::VantixLumetTrove::TrainableTool*>(&tool));
-        });
+    ToolCall::withTool<Tool>(*m_editor, [this, &executor](Tool& tool) {
+        executor = makeExecutor(static_cast<Plugin::VantixLumetTrove::TrainableTool*>(&tool));
+    });
     return launch(executor);
 }
 } // namespace VantixLumetTroveCompanion

@@ -8,6 +8,7 @@
 #include <vantixlumettroveeditor_base/imagefileloader.h>
 #include <vantixlumettroveeditor_base/qtutils.h>
 #include <vantixlumettroveeditor_base/refreshguard.h>
+#include <vantixlumettroveeditor_base/spinboxediting.h>
 #include <vantixlumettroveeditor_base/teachstatedisplay.h>
 #include <vantixlumettroveeditor_base/trainingjob.h>
 #include <vantixlumettroveeditor_base/userdialogs.h>
@@ -29,6 +30,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 static void initMatchingResources()
 {
@@ -105,24 +107,6 @@ QImage sharedPart(const QImage& image, const QRect& rect)
     }
     shared.setOffset(image.offset() + part.topLeft());
     return shared;
-}
-
-// Keeps a minimum at or below its maximum: a change by slider, sync or refresh pushes the partner at
-// once; while the user types into one box its partner waits for the end of the editing.
-void coupleMinMax(QDoubleSpinBox* min, QDoubleSpinBox* max)
-{
-    QObject::connect(min, QOverload<double>::of(&QDoubleSpinBox::valueChanged), max, [min, max](double v) {
-        if (!min->hasFocus())
-            max->setValue(std::max(v, max->value()));
-    });
-    QObject::connect(min, &QDoubleSpinBox::editingFinished, max,
-                     [min, max] { max->setValue(std::max(min->value(), max->value())); });
-    QObject::connect(max, QOverload<double>::of(&QDoubleSpinBox::valueChanged), min, [min, max](double v) {
-        if (!max->hasFocus())
-            min->setValue(std::min(v, min->value()));
-    });
-    QObject::connect(max, &QDoubleSpinBox::editingFinished, min,
-                     [min, max] { min->setValue(std::min(max->value(), min->value())); });
 }
 } // namespace
 
@@ -987,8 +971,11 @@ void MatchingEditorBase::setupScalingWidgets()
     connect(ui->spinboxMaxRow, QOverload<double>::of(&QDoubleSpinBox::valueChanged), this, maxSync);
     connect(ui->spinboxMaxColumn, QOverload<double>::of(&QDoubleSpinBox::valueChanged), this, maxSync);
 
-    coupleMinMax(ui->spinboxMinRow, ui->spinboxMaxRow);
-    coupleMinMax(ui->spinboxMinColumn, ui->spinboxMaxColumn);
+    // A change by slider, sync or refresh pushes the partner at once.
+    for (auto pair : {std::make_pair(ui->spinboxMinRow, ui->spinboxMaxRow),
+                      std::make_pair(ui->spinboxMinColumn, ui->spinboxMaxColumn)})
+        SpinBoxEditing::coupleMinMax(this, pair.first, pair.second, m_updatingFromTool,
+                                     SpinBoxEditing::DuringRefresh::Couple, SpinBoxEditing::MinimumOnEnter::Couple);
 
     ui->labelIconLockMax->setToolTip(ui->labelIconLockMin->toolTip());
     // Once for the first method.
@@ -1074,7 +1061,8 @@ void MatchingEditorBase::setupSearchAngleWidgets()
 {
     QDoubleSpinBox* target = ui->spinboxSearchAngleTarget;
     QSlider* targetSlider = ui->sliderSearchAngleTarget;
-    connect(target, &QDoubleSpinBox::editingFinished, target, [target, targetSlider] {
+    // An angle the user entered beyond half a turn wraps; one the tool holds stays as it is.
+    SpinBoxEditing::onEditedValueFinished(target, m_updatingFromTool, target, [target, targetSlider] {
         const double v = target->value();
         if (v < -180.0)
         {
@@ -1086,6 +1074,7 @@ void MatchingEditorBase::setupSearchAngleWidgets()
             target->setValue(v - 360.0);
             targetSlider->setValue(int(std::trunc((v - 360.0) * 10)));
         }
+        return true;
     });
     QtUtils::entangleSpinboxSlider(targetSlider, target, -360.0, 1.0, 360.0, 10);
     targetSlider->setMinimum(-1800);
