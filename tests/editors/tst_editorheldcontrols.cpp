@@ -10,12 +10,10 @@
 
 #include "editordialog.h"
 #include "editortestsupport.h"
-#include "hostimage.h"
-#include "measurementsetup.h"
+#include "hostededitors.h"
 #include "runawayguard.h"
 #include "testshard.h"
 #include "threadwarningwatch.h"
-#include "toolcatalog.h"
 
 #include "imageeditor/imageeditoroverlayimagemarker.h"
 #include "imageeditor/imageeditoroverlayrectangle2.h"
@@ -166,22 +164,6 @@ QPointF startGesture(Gesture gesture, EditorWidgetBase* editor, ImageOverlayWidg
     return at;
 }
 
-// A tool of the editor's tool type as the stand-in host gives it with an image: the sample as input
-// image, the matching tools' teach inputs, the measuring rectangle on the strongest edge.
-std::shared_ptr<Vantix::DataProcessing::Utils::IObject> toolWithImage(const EditorDescriptor& descriptor)
-{
-    const std::string type = descriptor.getSupportedTypes().front().getName().c_str();
-    auto tool = ToolCatalog::createTool(type);
-    QString error;
-    const HostImage::ImagePtr image = HostImage::read(QStringLiteral(VANTIX_SAMPLE_IMAGE), &error);
-    if (tool && image)
-    {
-        ToolCatalog::setInputImage(type, tool, image);
-        MeasurementSetup::teachOnInputImage(tool, image);
-    }
-    return tool;
-}
-
 std::shared_ptr<RecursiveMutex> nodeLock(const std::shared_ptr<Vantix::DataProcessing::Utils::IObject>& tool)
 {
     const auto node = std::dynamic_pointer_cast<NodeBase>(tool);
@@ -278,28 +260,6 @@ QStringList holdableControls(QWidget* editor)
     names.sort();
     return names;
 }
-
-class OpenedEditors
-{
-public:
-    OpenedEditors() { m_factory.addSearchPath(pluginDirectory().toUtf8().constData()); }
-    EditorFactory& factory() { return m_factory; }
-    std::vector<EditorDescriptor> descriptors() const { return m_factory.getEditorDescriptors(); }
-    const EditorDescriptor* descriptor(const QString& module) const
-    {
-        for (const EditorDescriptor& d : m_descriptors)
-        {
-            if (QString::fromUtf8(d.getName().c_str()) == module)
-                return &d;
-        }
-        return nullptr;
-    }
-    void keepDescriptors() { m_descriptors = m_factory.getEditorDescriptors(); }
-
-private:
-    EditorFactory m_factory{Vantix::DataProcessing::Core::PluginLoaderFlags{}};
-    std::vector<EditorDescriptor> m_descriptors;
-};
 
 } // namespace
 

@@ -80,6 +80,7 @@ enum class Measure
 {
     LayoutHint,
     LayoutMinimum,
+    LayoutMinimumAtLeast, // the expected size is a lower bound
     PartSize,
     PartOffset,
 };
@@ -455,13 +456,14 @@ void tst_EditorStyleSheet::sizes_data()
     QTest::newRow("push button") << Kind::PushButton << Measure::LayoutHint << Part::Whole << QSize(72, 24);
     QTest::newRow("push button, minimum") << Kind::PushButton << Measure::LayoutMinimum << Part::Whole << QSize(72, 24);
     QTest::newRow("default button") << Kind::DefaultButton << Measure::LayoutHint << Part::Whole << QSize(72, 24);
-    // Spin boxes at least 54 wide, step buttons 24 wide; input fields 22 high.
-    QTest::newRow("spin box, minimum") << Kind::SpinBox << Measure::LayoutMinimum << Part::Whole << QSize(54, 22);
+    // Spin boxes at least 54 wide (wider where their values need it), step buttons 24 wide; input fields 22 high.
+    QTest::newRow("spin box, minimum") << Kind::SpinBox << Measure::LayoutMinimumAtLeast << Part::Whole
+                                       << QSize(54, 22);
     QTest::newRow("spin box, height") << Kind::SpinBox << Measure::LayoutHint << Part::Whole << QSize(-1, 22);
     QTest::newRow("spin box, up button") << Kind::SpinBox << Measure::PartSize << Part::UpButton << QSize(24, -1);
     QTest::newRow("spin box, down button") << Kind::SpinBox << Measure::PartSize << Part::DownButton << QSize(24, -1);
     QTest::newRow("double spin box, minimum")
-        << Kind::DoubleSpinBox << Measure::LayoutMinimum << Part::Whole << QSize(54, 22);
+        << Kind::DoubleSpinBox << Measure::LayoutMinimumAtLeast << Part::Whole << QSize(54, 22);
     QTest::newRow("double spin box, up button")
         << Kind::DoubleSpinBox << Measure::PartSize << Part::UpButton << QSize(24, -1);
     QTest::newRow("double spin box, down button")
@@ -514,6 +516,7 @@ void tst_EditorStyleSheet::sizes()
         measured = item.sizeHint();
         break;
     case Measure::LayoutMinimum:
+    case Measure::LayoutMinimumAtLeast:
         measured = item.minimumSize();
         break;
     case Measure::PartSize:
@@ -527,6 +530,8 @@ void tst_EditorStyleSheet::sizes()
         measured.setWidth(-1);
     if (expected.height() < 0)
         measured.setHeight(-1);
+    if (measure == Measure::LayoutMinimumAtLeast)
+        measured = measured.boundedTo(expected);
     QCOMPARE(measured, expected);
 }
 

@@ -1,11 +1,15 @@
 #include <vantixlumettroveeditor_base/vantixlumettrovecompanionbase.h>
 
 #include <QDir>
+#include <QDoubleSpinBox>
 #include <QFile>
+#include <QHBoxLayout>
 #include <QIcon>
 #include <QImageReader>
+#include <QLineEdit>
 #include <QMovie>
 #include <QPixmap>
+#include <QSpinBox>
 #include <QWidget>
 #include <QtTest>
 
@@ -19,6 +23,8 @@ private slots:
     void backgroundAndMarker();
     void styleSheetIsCompiledIn();
     void unreadableStyleFileWarns();
+    void spinBoxesKeepRoomForTheirValues_data();
+    void spinBoxesKeepRoomForTheirValues();
     void resourceFolders_data();
     void resourceFolders();
     void iconsNamedByTheEditors_data();
@@ -62,6 +68,69 @@ void tst_VantixLumetTroveCompanionBase::styleSheetIsCompiledIn()
         ++images;
     }
     QVERIFY(images > 10);
+}
+
+// How the styled editor comes to be shown.
+enum class Showing
+{
+    Styled, // styled, then shown
+    PolishedBeforeStyled, // measured before it was styled, then styled and shown
+    SheetMovedAsTheDialogDoes, // the sheet taken off and given back before it is shown
+    SheetMovedWhileShown,
+};
+Q_DECLARE_METATYPE(Showing)
+
+void tst_VantixLumetTroveCompanionBase::spinBoxesKeepRoomForTheirValues_data()
+{
+    QTest::addColumn<Showing>("showing");
+    QTest::newRow("styled") << Showing::Styled;
+    QTest::newRow("polished before styled") << Showing::PolishedBeforeStyled;
+    QTest::newRow("sheet moved as the dialog does") << Showing::SheetMovedAsTheDialogDoes;
+    QTest::newRow("sheet moved while shown") << Showing::SheetMovedWhileShown;
+}
+
+// Squeezed by a layout short of room, a styled spin box keeps its value readable beside its step buttons,
+// and one with a minimum width of its form keeps that.
+void tst_VantixLumetTroveCompanionBase::spinBoxesKeepRoomForTheirValues()
+{
+    QFETCH(Showing, showing);
+    QWidget editor;
+    auto* layout = new QHBoxLayout(&editor);
+    auto* wide = new QDoubleSpinBox;
+    wide->setRange(0.0, 50000.0);
+    wide->setValue(50000.0);
+    auto* formMinimum = new QSpinBox;
+    formMinimum->setMinimumWidth(80);
+    layout->addWidget(wide);
+    layout->addWidget(formMinimum);
+    if (showing == Showing::PolishedBeforeStyled)
+        editor.sizeHint();
+    Plugin::VantixLumetTroveCompanionBase::setStyle(&editor);
+    const QString sheet = editor.styleSheet();
+    if (showing == Showing::SheetMovedAsTheDialogDoes)
+    {
+        editor.setStyleSheet(QString());
+        editor.setStyleSheet(sheet);
+    }
+    editor.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&editor));
+    if (showing == Showing::SheetMovedWhileShown)
+    {
+        editor.setStyleSheet(QString());
+        editor.setStyleSheet(sheet);
+    }
+    QTRY_VERIFY(editor.minimumSizeHint().width() > 2 * 54);
+    editor.resize(1, editor.height());
+    QTRY_COMPARE(editor.width(), editor.minimumSizeHint().width());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+
+    const auto* field = wide->findChild<QLineEdit*>();
+    QVERIFY(field);
+    QCOMPARE(field->text(), QString("50000.00"));
+    QVERIFY2(field->width() >= field->fontMetrics().horizontalAdvance(field->text()) + 4,
+             qPrintable(QString("the value's field is %1 px wide").arg(field->width())));
+    QCOMPARE(formMinimum->minimumWidth(), 80);
+    QVERIFY(formMinimum->width() >= 80);
 }
 
 void tst_VantixLumetTroveCompanionBase::unreadableStyleFileWarns()

@@ -1,9 +1,13 @@
 #include "vantixlumettrovecompanionbase.h"
 
+#include <QAbstractSpinBox>
+#include <QEvent>
 #include <QFile>
 #include <QPalette>
 #include <QTextStream>
 #include <QWidget>
+
+#include <algorithm>
 
 static void initStyleBundle()
 {
@@ -14,6 +18,54 @@ namespace Plugin {
 namespace VantixLumetTroveCompanionBase {
 namespace {
 bool s_styleBundleRegistered = false;
+
+// Each time the style sheet polishes a spin box, it makes the sheet's min-width the spin box's minimum
+// width, which leaves no room for a value beside the step buttons and overrides both the form's own
+// minimum and the size hints, which measure the widest value. Put back after every polish, the form's
+// minimum lets a layout short of room give the spin box no less than its hints.
+class SpinBoxMinimumKeeper : public QObject
+{
+public:
+    explicit SpinBoxMinimumKeeper(QAbstractSpinBox* spinBox)
+        : QObject(spinBox)
+        , m_minimumWidth(spinBox->minimumWidth())
+    {
+        spinBox->installEventFilter(this);
+    }
+
+    // Called before the sheet is set, while the spin boxes hold their forms' minimums.
+    static void keep(QWidget* widget)
+    {
+        QList<QAbstractSpinBox*> spinBoxes = widget->findChildren<QAbstractSpinBox*>();
+        if (auto* spinBox = qobject_cast<QAbstractSpinBox*>(widget))
+            spinBoxes << spinBox;
+        for (QAbstractSpinBox* spinBox : qAsConst(spinBoxes))
+        {
+            const QObjectList& children = spinBox->children();
+            const bool kept = std::any_of(children.begin(), children.end(), [](const QObject* child) {
+                return dynamic_cast<const SpinBoxMinimumKeeper*>(child) != nullptr;
+            });
+            if (!kept)
+                new SpinBoxMinimumKeeper(spinBox);
+        }
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        // StyleChange follows the polish that caused it, and the first polish precedes the first Show;
+        // the Polish event comes before the polish it announces.
+        if (event->type() == QEvent::StyleChange || event->type() == QEvent::Show)
+        {
+            auto* spinBox = static_cast<QWidget*>(watched);
+            if (spinBox->minimumWidth() != m_minimumWidth)
+                spinBox->setMinimumWidth(m_minimumWidth);
+        }
+        return false;
+    }
+
+private:
+    const int m_minimumWidth;
+};
 } // namespace
 
 void setupEditorWidgetBackground(QWidget* widget)
@@ -50,8 +102,10 @@ void setStyle(QWidget* widget)
         s_styleBundleRegistered = true;
     }
     static const QString styleSheet = loadStyleSheet(QStringLiteral(":/style/%1").arg(QStringLiteral("vantix.qss")));
-    if (widget)
-        widget->setStyleSheet(styleSheet);
+    if (!widget)
+        return;
+    SpinBoxMinimumKeeper::keep(widget);
+    widget->setStyleSheet(styleSheet);
 }
 } // namespace VantixLumetTroveCompanionBase
 } // namespace Plugin

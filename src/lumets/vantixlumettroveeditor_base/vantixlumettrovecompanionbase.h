@@ -11,7 +11,9 @@ namespace VantixLumetTroveCompanionBase {
 void setupEditorWidgetBackground(QWidget* widget);
 // The whole text of a style file; empty (with a warning) when it cannot be read.
 QString loadStyleSheet(const QString& path);
-// Applies the compiled-in style sheet ":/style/vantix.qss", read once per process.
+// Applies the compiled-in style sheet ":/style/vantix.qss", read once per process. Spin boxes below the
+// widget keep their own minimum widths each time the sheet polishes them, so that a layout short of room
+// still leaves room for their values.
 void setStyle(QWidget* widget);
 } // namespace VantixLumetTroveCompanionBase
 } // namespace Plugin

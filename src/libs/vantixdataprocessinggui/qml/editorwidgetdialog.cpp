@@ -42,6 +42,11 @@ EditorWidgetDialog::EditorWidgetDialog(Core::EditorWidgetBase* editor, QWidget* 
     // its style (one that fits a list to its styled texts) measures itself when it is polished,
     // not in its constructor, which would style it twice more in the move above.
     editor->ensurePolished();
+    // The polish changed the hints of the editor's widgets; their layouts keep what they computed
+    // before until a posted layout request runs.
+    const QList<QLayout*> layouts = editor->findChildren<QLayout*>();
+    for (QLayout* editorLayout : layouts)
+        editorLayout->invalidate();
     resize(editor->sizeHint());
 }
 

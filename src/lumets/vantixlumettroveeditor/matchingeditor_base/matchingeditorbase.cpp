@@ -23,6 +23,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QResizeEvent>
+#include <QScrollBar>
 #include <QShowEvent>
 #include <QSignalBlocker>
 #include <QToolButton>
@@ -1199,13 +1200,33 @@ void MatchingEditorBase::hidePolaritySettings()
 // ---------------------------------------------------------------------------------------------
 // One or two columns
 
+bool MatchingEditorBase::twoColumnsAllowed() const
+{
+    return m_policy.showScalingSettings && m_policy.showPolaritySettings && m_policy.showSearchAngleSettings;
+}
+
+QSize MatchingEditorBase::sizeHint() const
+{
+    QSize hint = EditorWidgetBase::sizeHint();
+    if (!twoColumnsAllowed())
+        return hint;
+    // The splitter shares its width in halves, and the settings pane is the wider one: the layout's own
+    // hint, the sum of both panes, would leave it a horizontal scroll bar.
+    const int content =
+        std::max(ui->widgetSplit1->minimumSizeHint().width(), ui->widgetSplit2->minimumSizeHint().width());
+    const QMargins inner = ui->verticalLayoutScrollAreaWidgetContents2->contentsMargins();
+    const int pane = content + inner.left() + inner.right() + ui->scrollArea2->verticalScrollBar()->sizeHint().width()
+        + 2 * ui->scrollArea2->frameWidth();
+    const QMargins outer = ui->mainLayout->contentsMargins();
+    hint.setWidth(std::max(hint.width(), 2 * pane + ui->splitter->handleWidth() + outer.left() + outer.right()));
+    return hint;
+}
+
 void MatchingEditorBase::resizeEvent(QResizeEvent* event)
 {
     const int w = event->size().width();
     const int h = event->size().height();
-    const bool twoColumns = m_policy.showScalingSettings && m_policy.showPolaritySettings
-        && m_policy.showSearchAngleSettings && w > std::max(h, 800);
-    applyColumnMode(twoColumns, w);
+    applyColumnMode(twoColumnsAllowed() && w > std::max(h, 800), w);
 }
 
 void MatchingEditorBase::applyColumnMode(bool twoColumns, int width)

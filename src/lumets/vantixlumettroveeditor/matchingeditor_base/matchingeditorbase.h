@@ -49,6 +49,8 @@ public:
     ~MatchingEditorBase() override;
 
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // Where the policy allows two columns, wide enough for halves that each hold their pane's content.
+    QSize sizeHint() const override;
 
     void setObject(std::shared_ptr<Vantix::DataProcessing::Utils::IObject> object) override;
     void resetObject() override;
@@ -153,6 +155,7 @@ private:
     void updateTeachWidgetsEnabled();
 
     // Layout.
+    bool twoColumnsAllowed() const;
     void applyColumnMode(bool twoColumns, int width);
 
     // A setting's f(tool) under the node lock, unless the refresh writes the widgets; a failure is
