@@ -7,8 +7,6 @@
 #include <QTextStream>
 #include <QWidget>
 
-#include <algorithm>
-
 static void initStyleBundle()
 {
     Q_INIT_RESOURCE(vantix);
@@ -41,12 +39,10 @@ public:
             spinBoxes << spinBox;
         for (QAbstractSpinBox* spinBox : qAsConst(spinBoxes))
         {
-            const QObjectList& children = spinBox->children();
-            const bool kept = std::any_of(children.begin(), children.end(), [](const QObject* child) {
-                return dynamic_cast<const SpinBoxMinimumKeeper*>(child) != nullptr;
-            });
-            if (!kept)
-                new SpinBoxMinimumKeeper(spinBox);
+            if (spinBox->property(KeptProperty).toBool())
+                continue;
+            spinBox->setProperty(KeptProperty, true);
+            new SpinBoxMinimumKeeper(spinBox);
         }
     }
 
@@ -64,6 +60,8 @@ public:
     }
 
 private:
+    // Set on a spin box that has its keeper, so that styling it again adds none.
+    static constexpr const char* KeptProperty = "vantixMinimumWidthKept";
     const int m_minimumWidth;
 };
 } // namespace
