@@ -1,6 +1,8 @@
 #include "imageoverlaywidget.h"
 #include "viewtesthelpers.h"
 
+#include "picturedifference.h"
+
 #include <QBitmap>
 #include <QSignalSpy>
 #include <QtTest>
@@ -60,27 +62,7 @@ int selectedAlpha(const ImageOverlayWidget& view, int x, int y)
     return qAlpha(view.selection().pixel(x, y));
 }
 
-// The first pixel in which two pictures differ, or nothing.
-QString firstDifference(const QImage& shown, const QImage& expected)
-{
-    if (shown.size() != expected.size())
-        return QStringLiteral("size %1x%2 instead of %3x%4")
-            .arg(shown.width())
-            .arg(shown.height())
-            .arg(expected.width())
-            .arg(expected.height());
-    if (shown == expected)
-        return QString();
-    for (int y = 0; y < shown.height(); ++y)
-        for (int x = 0; x < shown.width(); ++x)
-            if (shown.pixel(x, y) != expected.pixel(x, y))
-                return QStringLiteral("widget pixel %1,%2 shows %3 instead of %4")
-                    .arg(x)
-                    .arg(y)
-                    .arg(shown.pixel(x, y), 8, 16)
-                    .arg(expected.pixel(x, y), 8, 16);
-    return QString();
-}
+using TestPictures::firstDifference;
 
 // Changes the selection of a view.
 using SelectionAction = std::function<void(ImageOverlayWidget*)>;

@@ -2,6 +2,7 @@
 #include <vantixdataprocessinggui/qml/dpimagesource.h>
 #include <vantixlumettroveeditor_base/vantixqt.h>
 
+#include "picturedifference.h"
 #include "warningcapture.h"
 
 #include <vantixbase/pixeltype.h>
@@ -217,22 +218,7 @@ ImagePtr makeNoiseImage(Vantix::EPixelType type, int width, int height, int padd
     return image;
 }
 
-// The first pixel in which two pictures of one size differ, or an empty text.
-QString firstDifference(QImage const& picture, QImage const& expected)
-{
-    if (picture.size() != expected.size())
-        return QString("size %1 x %2, expected %3 x %4")
-            .arg(picture.width())
-            .arg(picture.height())
-            .arg(expected.width())
-            .arg(expected.height());
-    for (int y = 0; y < picture.height(); ++y)
-        for (int x = 0; x < picture.width(); ++x)
-            if (picture.pixel(x, y) != expected.pixel(x, y))
-                return QString::asprintf("pixel (%d, %d) is %08x, expected %08x", x, y, picture.pixel(x, y),
-                                         expected.pixel(x, y));
-    return QString();
-}
+using TestPictures::firstDifference;
 
 // Serves events until the surface has received `count` frames, waking as each event comes rather
 // than at QTRY's polling steps; false after five seconds.
